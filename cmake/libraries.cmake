@@ -1,0 +1,9 @@
+# Everything the game links from the system, as the one target `libraries`.
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(system REQUIRED IMPORTED_TARGET
+                  sdl2 SDL2_ttf SDL2_image SDL2_mixer fmt pugixml libcurl openssl libzip gmpxx zxing)
+
+add_library(libraries INTERFACE)
+target_link_libraries(libraries INTERFACE PkgConfig::system)
+target_link_options(libraries INTERFACE LINKER:--as-needed)
