@@ -1,4 +1,5 @@
 // Precompiled for every test.
+#define GTEST_HAS_PTHREAD 1
 #include <algorithm>
 #include <any>
 #include <array>
