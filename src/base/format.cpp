@@ -43,7 +43,7 @@ NumberStyle ReadStyle(std::string_view style) {
 std::string FormatNumber(long double value, const NumberStyle& style) {
     // The nudge lifts a half that binary cannot hold exactly, such as 1.005, to where it was meant to be.
     const long double scaled = std::abs(value) * std::pow(10.0L, style.mostDecimals);
-    const long double rounded = std::round(scaled + (scaled == std::floor(scaled) ? 0 : scaled * 1e-16L));
+    const long double rounded = std::round(scaled + (scaled == std::floor(scaled) ? 0 : scaled * 3e-16L));
     const std::string digits = fmt::format("{:0{}.0f}", rounded, style.mostDecimals + std::max(style.leastDigits, 1));
 
     std::string whole = digits.substr(0, digits.size() - style.mostDecimals);
