@@ -24,7 +24,8 @@ struct Certificate {
         X509_set_pubkey(x509.get(), key.get());
 
         X509_NAME* name = X509_get_subject_name(x509.get());
-        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test server"), -1, -1, 0);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("test server"), -1,
+                                   -1, 0);
         X509_set_issuer_name(x509.get(), name);
 
         const char* host = tls == TestServer::Tls::WrongHost ? "DNS:elsewhere.invalid" : "IP:127.0.0.1";
@@ -55,8 +56,7 @@ struct TestServer::State {
 
     void Handle(const httplib::Request& in, httplib::Response& out) {
         Request request{in.method, in.path, in.body, {}};
-        for (const auto& [name, value] : in.headers)
-            request.headers[ToLower(name)] = value;
+        for (const auto& [name, value] : in.headers) request.headers[ToLower(name)] = value;
 
         std::unique_lock guard(lock);
         requests.push_back(request);
@@ -66,8 +66,7 @@ struct TestServer::State {
         const Answer answer = handler ? handler(request) : Answer{404};
         out.status = answer.status == 200 && !in.ranges.empty() ? 206 : answer.status;
         out.set_content(answer.body, "application/octet-stream");
-        for (const auto& [name, value] : answer.headers)
-            out.set_header(name, value);
+        for (const auto& [name, value] : answer.headers) out.set_header(name, value);
     }
 };
 
@@ -79,7 +78,9 @@ TestServer::TestServer(Tls tls) : m_State(std::make_unique<State>()) {
     else
         state.server = std::make_unique<httplib::SSLServer>(certificate.x509.get(), certificate.key.get());
 
-    const httplib::Server::Handler handle = [&state](const httplib::Request& in, httplib::Response& out) { state.Handle(in, out); };
+    const httplib::Server::Handler handle = [&state](const httplib::Request& in, httplib::Response& out) {
+        state.Handle(in, out);
+    };
     state.server->Get(".*", handle).Post(".*", handle).Put(".*", handle);
     const std::string port = std::to_string(state.server->bind_to_any_port("127.0.0.1"));
     state.base = (tls == Tls::Off ? "http://127.0.0.1:" : "https://127.0.0.1:") + port;
@@ -91,8 +92,7 @@ TestServer::TestServer(Tls tls) : m_State(std::make_unique<State>()) {
     }
 
     state.thread = std::thread([&state] { state.server->listen_after_bind(); });
-    while (!state.server->is_running())
-        std::this_thread::yield();
+    while (!state.server->is_running()) std::this_thread::yield();
 }
 
 TestServer::~TestServer() {
@@ -105,7 +105,9 @@ TestServer::~TestServer() {
     }
 }
 
-std::string TestServer::Url(std::string_view path) const { return m_State->base + std::string(path); }
+std::string TestServer::Url(std::string_view path) const {
+    return m_State->base + std::string(path);
+}
 
 void TestServer::Serve(const std::string& path, std::string body, int status) {
     Serve(path, [answer = Answer{status, std::move(body)}](const Request&) { return answer; });

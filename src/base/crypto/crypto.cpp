@@ -22,14 +22,12 @@ unsigned char* Out(std::string& bytes) {
 }
 
 int Length(std::string_view bytes) {
-    if (bytes.size() > std::numeric_limits<int>::max() / 2)
-        throw std::length_error("Too many bytes to encode at once");
+    if (bytes.size() > std::numeric_limits<int>::max() / 2) throw std::length_error("Too many bytes to encode at once");
     return static_cast<int>(bytes.size());
 }
 
 void Require(bool succeeded, const char* problem) {
-    if (!succeeded)
-        throw std::invalid_argument(problem);
+    if (!succeeded) throw std::invalid_argument(problem);
 }
 
 const EVP_MD* Algorithm(Digest digest) {
@@ -56,15 +54,16 @@ const EVP_CIPHER* Algorithm(Cipher cipher) {
 std::string Transform(Cipher cipher, std::string_view key, std::string_view iv, std::string_view bytes, bool encrypt) {
     // Single DES needs OpenSSL's legacy provider. Triple DES with one key three times is the same cipher.
     std::string fullKey(key);
-    if (cipher == Cipher::DesCbc)
-        fullKey.append(key).append(key);
+    if (cipher == Cipher::DesCbc) fullKey.append(key).append(key);
 
     const EVP_CIPHER* algorithm = Algorithm(cipher);
     Require(Length(fullKey) == EVP_CIPHER_key_length(algorithm), "The key has the wrong size for the cipher");
     Require(Length(iv) == EVP_CIPHER_iv_length(algorithm), "The IV has the wrong size for the cipher");
 
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    Require(context && EVP_CipherInit_ex(context.get(), algorithm, nullptr, In(fullKey), In(iv), encrypt), "The cipher is not available");
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
+    Require(context && EVP_CipherInit_ex(context.get(), algorithm, nullptr, In(fullKey), In(iv), encrypt),
+            "The cipher is not available");
 
     std::string result(bytes.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int body = 0;
@@ -85,7 +84,8 @@ bool IsBase64Digit(char c) {
 std::string Hash(Digest digest, std::string_view bytes) {
     std::string result(EVP_MAX_MD_SIZE, '\0');
     unsigned size = 0;
-    Require(EVP_Digest(In(bytes), bytes.size(), Out(result), &size, Algorithm(digest), nullptr), "The digest is not available");
+    Require(EVP_Digest(In(bytes), bytes.size(), Out(result), &size, Algorithm(digest), nullptr),
+            "The digest is not available");
     result.resize(size);
     return result;
 }
@@ -93,7 +93,8 @@ std::string Hash(Digest digest, std::string_view bytes) {
 std::string Hmac(Digest digest, std::string_view key, std::string_view bytes) {
     std::string result(EVP_MAX_MD_SIZE, '\0');
     unsigned size = 0;
-    Require(HMAC(Algorithm(digest), In(key), Length(key), In(bytes), bytes.size(), Out(result), &size) != nullptr, "The digest is not available");
+    Require(HMAC(Algorithm(digest), In(key), Length(key), In(bytes), bytes.size(), Out(result), &size) != nullptr,
+            "The digest is not available");
     result.resize(size);
     return result;
 }

@@ -11,8 +11,7 @@ namespace {
 
 template <class T>
 const T& Expect(const auto& value, const char* kind) {
-    if (const T* found = std::get_if<T>(&value))
-        return *found;
+    if (const T* found = std::get_if<T>(&value)) return *found;
     throw JsonError(fmt::format("The JSON value is not {}", kind));
 }
 
@@ -38,12 +37,10 @@ void WriteString(std::string& out, std::string_view text) {
 }
 
 void WriteNumber(std::string& out, double number) {
-    if (!std::isfinite(number))
-        throw JsonError("JSON has no form for a number that is not finite");
+    if (!std::isfinite(number)) throw JsonError("JSON has no form for a number that is not finite");
     const std::string text = fmt::format("{}", number);
     out += text;
-    if (text.find_first_of(".e") == std::string::npos)
-        out += ".0"; // or it would read back as an integer
+    if (text.find_first_of(".e") == std::string::npos) out += ".0"; // or it would read back as an integer
 }
 
 } // namespace
@@ -59,30 +56,39 @@ Json::Json(std::string value) : m_Value(std::move(value)) {}
 Json::Json(Array elements) : m_Value(std::move(elements)) {}
 Json::Json(Object members) : m_Value(std::move(members)) {}
 
-bool Json::AsBool() const { return Expect<bool>(m_Value, "a boolean"); }
-int64_t Json::AsInteger() const { return Expect<int64_t>(m_Value, "an integer"); }
-double Json::AsNumber() const { return IsInteger() ? static_cast<double>(AsInteger()) : Expect<double>(m_Value, "a number"); }
-const std::string& Json::AsString() const { return Expect<std::string>(m_Value, "a string"); }
-const Json::Array& Json::AsArray() const { return Expect<Array>(m_Value, "an array"); }
-const Json::Object& Json::AsObject() const { return Expect<Object>(m_Value, "an object"); }
+bool Json::AsBool() const {
+    return Expect<bool>(m_Value, "a boolean");
+}
+int64_t Json::AsInteger() const {
+    return Expect<int64_t>(m_Value, "an integer");
+}
+double Json::AsNumber() const {
+    return IsInteger() ? static_cast<double>(AsInteger()) : Expect<double>(m_Value, "a number");
+}
+const std::string& Json::AsString() const {
+    return Expect<std::string>(m_Value, "a string");
+}
+const Json::Array& Json::AsArray() const {
+    return Expect<Array>(m_Value, "an array");
+}
+const Json::Object& Json::AsObject() const {
+    return Expect<Object>(m_Value, "an object");
+}
 
 const Json* Json::Find(std::string_view name) const {
     const Object& members = AsObject();
     for (auto member = members.rbegin(); member != members.rend(); ++member)
-        if (member->name == name)
-            return &member->value;
+        if (member->name == name) return &member->value;
     return nullptr;
 }
 
 const Json& Json::operator[](std::string_view name) const {
-    if (const Json* member = Find(name))
-        return *member;
+    if (const Json* member = Find(name)) return *member;
     throw JsonError(fmt::format("The JSON object has no member \"{}\"", name));
 }
 
 void Json::Set(std::string_view name, Json value) {
-    if (IsNull())
-        m_Value = Object();
+    if (IsNull()) m_Value = Object();
     if (const Json* existing = Find(name))
         *const_cast<Json*>(existing) = std::move(value);
     else

@@ -30,7 +30,8 @@ Json Write(const T& value) {
     } else if constexpr (HasFields<T>) {
         Json record = Json::Object();
         if constexpr (requires { value.WriteProperties(record); }) value.WriteProperties(record);
-        const_cast<T&>(value).ListFields([&](std::string_view name, const auto& field) { record.Set(name, Write(field)); });
+        const_cast<T&>(value).ListFields(
+            [&](std::string_view name, const auto& field) { record.Set(name, Write(field)); });
         return record;
     } else {
         return Json(value);

@@ -47,8 +47,7 @@ private:
     }
 
     bool Open(Container container) {
-        if (m_Open.size() == Json::MAX_DEPTH)
-            throw JsonError("The JSON is nested too deeply");
+        if (m_Open.size() == Json::MAX_DEPTH) throw JsonError("The JSON is nested too deeply");
         m_Open.push_back(std::move(container));
         return true;
     }

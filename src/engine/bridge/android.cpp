@@ -12,7 +12,9 @@ std::map<std::string, AndroidObject, std::less<>> s_Classes, s_Receivers;
 
 } // namespace
 
-bool IsPresent() { return s_Classes.contains(PLAYER_CLASS); }
+bool IsPresent() {
+    return s_Classes.contains(PLAYER_CLASS);
+}
 
 AndroidObject Class(std::string_view name) {
     const auto found = s_Classes.find(name);
@@ -20,13 +22,21 @@ AndroidObject Class(std::string_view name) {
     return found->second;
 }
 
-AndroidObject CurrentActivity() { return Class(PLAYER_CLASS).Get<AndroidObject>("currentActivity"); }
+AndroidObject CurrentActivity() {
+    return Class(PLAYER_CLASS).Get<AndroidObject>("currentActivity");
+}
 
-void SetMessageReceiver(std::string objectName, AndroidObject receiver) { s_Receivers[std::move(objectName)] = std::move(receiver); }
+void SetMessageReceiver(std::string objectName, AndroidObject receiver) {
+    s_Receivers[std::move(objectName)] = std::move(receiver);
+}
 
-AndroidObject Define(const std::string& name) { return s_Classes.try_emplace(name, AndroidObject::Implement(name)).first->second; }
+AndroidObject Define(const std::string& name) {
+    return s_Classes.try_emplace(name, AndroidObject::Implement(name)).first->second;
+}
 
-void Post(std::function<void()> answer) { Scene::Post(std::move(answer)); }
+void Post(std::function<void()> answer) {
+    Scene::Post(std::move(answer));
+}
 
 void SendMessage(std::string objectName, std::string method, std::string text) {
     Post([=] {

@@ -13,7 +13,8 @@ struct AndroidObject::Body {
         Function function;
 
         bool Accepts(const AndroidArray& arguments) const {
-            return std::ranges::equal(parameters, arguments, [](auto fits, const AndroidValue& value) { return fits(value); });
+            return std::ranges::equal(parameters, arguments,
+                                      [](auto fits, const AndroidValue& value) { return fits(value); });
         }
     };
 
@@ -28,8 +29,7 @@ AndroidCallLog* s_CallLog = nullptr;
 
 std::string Describe(const AndroidArray& values) {
     std::vector<std::string> texts;
-    for (const AndroidValue& value : values)
-        texts.push_back(value.ToString());
+    for (const AndroidValue& value : values) texts.push_back(value.ToString());
     return fmt::format("{}", fmt::join(texts, ", "));
 }
 
@@ -37,7 +37,9 @@ std::string Describe(const AndroidObject& object) {
     return object.HasMethod("toString") ? object.Call<std::string>("toString") : "<" + object.className() + ">";
 }
 
-std::string Describe(std::monostate) { return "null"; }
+std::string Describe(std::monostate) {
+    return "null";
+}
 
 } // namespace
 
@@ -49,12 +51,13 @@ AndroidObject AndroidObject::Implement(std::string className) {
 }
 
 AndroidObject::Body& AndroidObject::body() const {
-    if (!m_Body)
-        throw AndroidError("The Android object is null");
+    if (!m_Body) throw AndroidError("The Android object is null");
     return *m_Body;
 }
 
-const std::string& AndroidObject::className() const { return body().className; }
+const std::string& AndroidObject::className() const {
+    return body().className;
+}
 
 const AndroidObject& AndroidObject::Set(std::string field, AndroidValue value) const {
     body().fields.insert_or_assign(std::move(field), std::move(value));
@@ -73,19 +76,18 @@ bool AndroidObject::HasMethod(std::string_view method) const {
 }
 
 const AndroidObject& AndroidObject::AddMethod(std::string method, Parameters parameters, Function function) const {
-    std::erase_if(body().methods, [&](const Body::Method& old) { return old.name == method && old.parameters == parameters; });
+    std::erase_if(body().methods,
+                  [&](const Body::Method& old) { return old.name == method && old.parameters == parameters; });
     body().methods.push_back({std::move(method), std::move(parameters), std::move(function)});
     return *this;
 }
 
 AndroidValue AndroidObject::Invoke(std::string_view method, const AndroidArray& arguments) const {
     const auto describe = [&] { return fmt::format("{}.{}({})", className(), method, Describe(arguments)); };
-    if (s_CallLog && method != "toString")
-        s_CallLog->calls.push_back(describe());
+    if (s_CallLog && method != "toString") s_CallLog->calls.push_back(describe());
     for (const Body::Method& candidate : body().methods) {
         // The method runs as a copy, because it may replace itself or drop the last handle on its object.
-        if (candidate.name == method && candidate.Accepts(arguments))
-            return Function(candidate.function)(arguments);
+        if (candidate.name == method && candidate.Accepts(arguments)) return Function(candidate.function)(arguments);
     }
     throw AndroidError("No such Android method: " + describe());
 }
@@ -105,4 +107,6 @@ std::string AndroidValue::ToString() const {
 
 AndroidCallLog::AndroidCallLog() : m_Outer(std::exchange(s_CallLog, this)) {}
 
-AndroidCallLog::~AndroidCallLog() { s_CallLog = m_Outer; }
+AndroidCallLog::~AndroidCallLog() {
+    s_CallLog = m_Outer;
+}

@@ -74,10 +74,10 @@ public:
     AndroidValue(const char* value) : m_Value(std::string(value)) {}
     AndroidValue(std::string_view value) : m_Value(std::string(value)) {}
     AndroidValue(std::string value) : m_Value(std::move(value)) {}
-    AndroidValue(const std::optional<std::string>& value) : AndroidValue(value ? AndroidValue(*value) : AndroidValue()) {}
+    AndroidValue(const std::optional<std::string>& value)
+        : AndroidValue(value ? AndroidValue(*value) : AndroidValue()) {}
     AndroidValue(const AndroidObject& value) {
-        if (value)
-            m_Value = value;
+        if (value) m_Value = value;
     }
     template <class T>
     AndroidValue(const std::vector<T>& values) : m_Value(AndroidArray(values.begin(), values.end())) {}
@@ -99,8 +99,7 @@ public:
         if constexpr (std::same_as<T, AndroidValue>) {
             return *this;
         } else {
-            if (!Fits<T>(*this))
-                throw AndroidError("Android gave a value of another type: " + ToString());
+            if (!Fits<T>(*this)) throw AndroidError("Android gave a value of another type: " + ToString());
             return IsNull() ? T() : std::get<T>(m_Value);
         }
     }
@@ -114,8 +113,7 @@ Result AndroidObject::Call(std::string_view method, const Arguments&... argument
     AndroidArray values;
     (values.emplace_back(arguments), ...);
     const AndroidValue result = Invoke(method, values);
-    if constexpr (!std::is_void_v<Result>)
-        return result.As<Result>();
+    if constexpr (!std::is_void_v<Result>) return result.As<Result>();
 }
 
 template <class T>
@@ -125,7 +123,8 @@ T AndroidObject::Get(std::string_view field) const {
 
 template <class Result, class... Arguments>
 const AndroidObject& AndroidObject::Bind(std::string method, std::function<Result(Arguments...)> function) const {
-    const auto unpack = []<size_t... I>(const auto& target, [[maybe_unused]] const AndroidArray& values, std::index_sequence<I...>) -> AndroidValue {
+    const auto unpack = []<size_t... I>(const auto& target, [[maybe_unused]] const AndroidArray& values,
+                                        std::index_sequence<I...>) -> AndroidValue {
         if constexpr (std::is_void_v<Result>) {
             target(values[I].template As<std::decay_t<Arguments>>()...);
             return {};

@@ -61,8 +61,7 @@ private:
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
 
         const std::scoped_lock lock(s_RootsLock);
-        if (!s_TrustedRoots.empty())
-            Set(CURLOPT_CAINFO, s_TrustedRoots.c_str());
+        if (!s_TrustedRoots.empty()) Set(CURLOPT_CAINFO, s_TrustedRoots.c_str());
     }
 
     void ConfigureMessage(const HttpRequest& request) {
@@ -71,16 +70,12 @@ private:
         } else if (request.method != "GET") {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
             Set(CURLOPT_POSTFIELDS, request.body.data());
-            if (request.method != "POST")
-                Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+            if (request.method != "POST") Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
         }
-        if (request.rangeStart)
-            Set(CURLOPT_RANGE, (std::to_string(*request.rangeStart) + "-").c_str());
+        if (request.rangeStart) Set(CURLOPT_RANGE, (std::to_string(*request.rangeStart) + "-").c_str());
 
-        if (!request.contentType.empty())
-            AddHeader("Content-Type", request.contentType);
-        for (const auto& [name, value] : request.headers)
-            AddHeader(name, value);
+        if (!request.contentType.empty()) AddHeader("Content-Type", request.contentType);
+        for (const auto& [name, value] : request.headers) AddHeader(name, value);
         Set(CURLOPT_HTTPHEADER, m_Headers.get());
 
         Set(CURLOPT_HEADERFUNCTION, &Forward<&Attempt::OnHeader>);
@@ -94,8 +89,7 @@ private:
     }
 
     CURLcode Transfer(const std::stop_token& stop) {
-        if (curl_multi_add_handle(m_Multi.get(), m_Easy.get()) != CURLM_OK)
-            return CURLE_FAILED_INIT;
+        if (curl_multi_add_handle(m_Multi.get(), m_Easy.get()) != CURLM_OK) return CURLE_FAILED_INIT;
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(m_Multi.get()); });
         int running = 1;
         while (!stop.stop_requested() && curl_multi_perform(m_Multi.get(), &running) == CURLM_OK && running > 0)
@@ -133,11 +127,9 @@ private:
 
     bool OnBody(std::string_view piece) {
         ReadStatus();
-        if (m_Sink)
-            return m_Sink(m_Response, piece);
+        if (m_Sink) return m_Sink(m_Response, piece);
         m_Response.body += piece;
-        if (m_OnProgress)
-            m_OnProgress(m_Response);
+        if (m_OnProgress) m_OnProgress(m_Response);
         return m_Response.body.size() <= MAX_BODY_IN_MEMORY;
     }
 
@@ -162,15 +154,16 @@ private:
 bool Sleep(float seconds, const std::stop_token& stop) {
     std::mutex mutex;
     std::unique_lock lock(mutex);
-    std::condition_variable_any().wait_for(lock, stop, std::chrono::milliseconds(static_cast<long>(seconds * 1000)), [] { return false; });
+    std::condition_variable_any().wait_for(lock, stop, std::chrono::milliseconds(static_cast<long>(seconds * 1000)),
+                                           [] { return false; });
     return !stop.stop_requested();
 }
 
-HttpResponse PerformWithRetries(const HttpRequest& request, const std::stop_token& stop, const Http::BodySink& sink, const ProgressSink& onProgress) {
+HttpResponse PerformWithRetries(const HttpRequest& request, const std::stop_token& stop, const Http::BodySink& sink,
+                                const ProgressSink& onProgress) {
     for (int retriesLeft = sink ? 0 : request.retries;; --retriesLeft) {
         HttpResponse response = Attempt(request, sink, onProgress).Run(stop);
-        if (response.ok() || retriesLeft <= 0 || !Sleep(request.retrySecondsDelay, stop))
-            return response;
+        if (response.ok() || retriesLeft <= 0 || !Sleep(request.retrySecondsDelay, stop)) return response;
     }
 }
 
@@ -198,13 +191,13 @@ void Http::SetTrustedRoots(std::string pemFile) {
 
 WebRequest::WebRequest(HttpRequest request)
     : m_Thread([this, request = std::move(request)](const std::stop_token& stop) {
-          m_Response = PerformWithRetries(request, stop, {}, [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); });
+          m_Response = PerformWithRetries(request, stop, {},
+                                          [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); });
           m_Progress = 1;
           m_IsDone = true;
       }) {}
 
 const HttpResponse& WebRequest::response() const {
-    if (!m_IsDone)
-        throw std::logic_error("The request is still under way");
+    if (!m_IsDone) throw std::logic_error("The request is still under way");
     return m_Response;
 }

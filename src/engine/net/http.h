@@ -28,10 +28,10 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;           ///< 0 when no server answered
-    std::string statusText;   ///< such as "Not Found"
-    std::string error;        ///< empty unless the transfer failed or the status is 400 or more
-    HttpHeaders headers;      ///< by lower-case name
+    int status = 0;             ///< 0 when no server answered
+    std::string statusText;     ///< such as "Not Found"
+    std::string error;          ///< empty unless the transfer failed or the status is 400 or more
+    HttpHeaders headers;        ///< by lower-case name
     int64_t contentLength = -1; ///< as announced; -1 when it was not
     std::string body;
 

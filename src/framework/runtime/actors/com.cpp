@@ -15,7 +15,9 @@ void BoundCom::DestroyCom() {
     m_Actor = nullptr;
 }
 
-void AbstractMonoCom::OnComUpdate(float) { throw std::logic_error("A scene component is updated by the scene, not by its actor"); }
+void AbstractMonoCom::OnComUpdate(float) {
+    throw std::logic_error("A scene component is updated by the scene, not by its actor");
+}
 
 void AbstractMonoCom::DestroyCom() {
     BoundCom::DestroyCom();

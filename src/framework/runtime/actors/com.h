@@ -1,6 +1,7 @@
 #pragma once
 
-// The parts that an actor drives: plain objects, which it also updates, and components of its node, which the scene does.
+// The parts that an actor drives: plain objects, which it also updates, and components of its node, which the scene
+// does.
 
 #include "engine/scene/node.h"
 

@@ -26,7 +26,8 @@ class BinaryHeap {
 public:
     using Element = std::shared_ptr<T>;
 
-    BinaryHeap(int minSize, eBinaryHeapSortMode sortMode) : m_Array(static_cast<size_t>(minSize)), m_SortMode(sortMode) {}
+    BinaryHeap(int minSize, eBinaryHeapSortMode sortMode)
+        : m_Array(static_cast<size_t>(minSize)), m_SortMode(sortMode) {}
     BinaryHeap(std::span<const Element> dataArray, eBinaryHeapSortMode sortMode)
         : m_Array(dataArray.empty() ? DEFAULT_SIZE : dataArray.size() + 1), m_SortMode(sortMode) {
         Insert(dataArray, eBinaryHeapBuildMode::kN);
@@ -48,10 +49,8 @@ public:
 
     void Insert(std::span<const Element> dataArray, eBinaryHeapBuildMode buildMode) {
         const bool oneByOne = buildMode == eBinaryHeapBuildMode::kNLog;
-        for (const Element& element : dataArray)
-            oneByOne ? Insert(element) : Append(element);
-        if (!oneByOne)
-            SortAsCurrentMode();
+        for (const Element& element : dataArray) oneByOne ? Insert(element) : Append(element);
+        if (!oneByOne) SortAsCurrentMode();
     }
 
     Element Pop() {
@@ -61,8 +60,7 @@ public:
     }
 
     void RemoveAt(int index) {
-        if (!Holds(index))
-            return;
+        if (!Holds(index)) return;
         Element last = std::move(At(m_LastChildIndex--));
         if (Holds(index)) {
             Place(std::move(last), index);
@@ -72,8 +70,7 @@ public:
 
     /// Restores the order after the score of the element in that slot has changed.
     void RebuildAtIndex(int index) {
-        if (!Holds(index))
-            return;
+        if (!Holds(index)) return;
         if (index > 1 && Precedes(At(index), At(index / 2)))
             SiftUp(index);
         else
@@ -81,15 +78,13 @@ public:
     }
 
     void Sort(eBinaryHeapSortMode sortMode) {
-        if (m_SortMode == sortMode)
-            return;
+        if (m_SortMode == sortMode) return;
         m_SortMode = sortMode;
         SortAsCurrentMode();
     }
 
     void SortAsCurrentMode() {
-        for (int index = m_LastChildIndex / 2; index >= 1; --index)
-            SiftDown(index);
+        for (int index = m_LastChildIndex / 2; index >= 1; --index) SiftDown(index);
     }
 
 private:
@@ -102,7 +97,8 @@ private:
     const Element& At(int index) const { return m_Array[static_cast<size_t>(index)]; }
 
     bool Precedes(const Element& a, const Element& b) const {
-        return m_SortMode == eBinaryHeapSortMode::kMin ? a->sortScore() < b->sortScore() : a->sortScore() > b->sortScore();
+        return m_SortMode == eBinaryHeapSortMode::kMin ? a->sortScore() < b->sortScore()
+                                                       : a->sortScore() > b->sortScore();
     }
 
     void Place(Element element, int index) {
@@ -111,10 +107,8 @@ private:
     }
 
     void Append(Element element) {
-        if (!element)
-            throw std::invalid_argument("BinaryHeap Not Support Insert Null Object");
-        if (m_LastChildIndex + 1 >= std::ssize(m_Array))
-            Grow();
+        if (!element) throw std::invalid_argument("BinaryHeap Not Support Insert Null Object");
+        if (m_LastChildIndex + 1 >= std::ssize(m_Array)) Grow();
         Place(std::move(element), ++m_LastChildIndex);
     }
 
@@ -122,24 +116,22 @@ private:
         const auto scaled = static_cast<size_t>(std::nearbyint(static_cast<float>(m_Array.size()) * m_GrowthFactor));
         const size_t size = std::max(m_Array.size() + 4, scaled);
         if (size > MAX_SIZE)
-            throw std::length_error("Binary Heap Size really large (2^18). A heap size this large is probably the cause of pathfinding running in an infinite loop.");
+            throw std::length_error(
+                "Binary Heap Size really large (2^18). A heap size this large is probably the cause of pathfinding running in an infinite loop.");
         m_Array.resize(size);
     }
 
     void SiftUp(int index) {
         Element element = std::move(At(index));
-        for (; index > 1 && Precedes(element, At(index / 2)); index /= 2)
-            Place(std::move(At(index / 2)), index);
+        for (; index > 1 && Precedes(element, At(index / 2)); index /= 2) Place(std::move(At(index / 2)), index);
         Place(std::move(element), index);
     }
 
     void SiftDown(int index) {
         Element element = std::move(At(index));
         for (int child = 2 * index; Holds(child); child = 2 * index) {
-            if (Holds(child + 1) && Precedes(At(child + 1), At(child)))
-                ++child;
-            if (!Precedes(At(child), element))
-                break;
+            if (Holds(child + 1) && Precedes(At(child + 1), At(child))) ++child;
+            if (!Precedes(At(child), element)) break;
             Place(std::move(At(child)), index);
             index = child;
         }

@@ -20,9 +20,13 @@ size_t DoubledSize(size_t length) {
 
 ByteBuffer::ByteBuffer(Bytes bytes) : buf(std::move(bytes)), capacity(static_cast<int>(buf.size())) {}
 
-ByteBuffer ByteBuffer::Allocate(int capacity) { return ByteBuffer(Bytes(static_cast<size_t>(capacity))); }
+ByteBuffer ByteBuffer::Allocate(int capacity) {
+    return ByteBuffer(Bytes(static_cast<size_t>(capacity)));
+}
 
-ByteBuffer ByteBuffer::Allocate(Bytes bytes) { return ByteBuffer(std::move(bytes)); }
+ByteBuffer ByteBuffer::Allocate(Bytes bytes) {
+    return ByteBuffer(std::move(bytes));
+}
 
 void ByteBuffer::WriteBytes(std::span<const uint8_t> bytes, int startIndex, int length) {
     const auto source = Slice(bytes, startIndex, length);
@@ -33,13 +37,11 @@ void ByteBuffer::WriteBytes(std::span<const uint8_t> bytes, int startIndex, int 
 }
 
 void ByteBuffer::Write(const ByteBuffer* buffer) {
-    if (buffer && buffer->ReadableBytes() > 0)
-        WriteBytes(buffer->ToArray());
+    if (buffer && buffer->ReadableBytes() > 0) WriteBytes(buffer->ToArray());
 }
 
 void ByteBuffer::Grow(size_t futureLength) {
-    if (futureLength <= buf.size())
-        return;
+    if (futureLength <= buf.size()) return;
     const size_t doubled = DoubledSize(buf.size());
     buf.resize(doubled >= futureLength ? doubled : DoubledSize(futureLength));
     capacity = static_cast<int>(buf.size());
@@ -56,20 +58,17 @@ ByteBuffer::Bytes ByteBuffer::ToArray() const {
 }
 
 void ByteBuffer::DiscardReadBytes() {
-    if (readIndex <= 0)
-        return;
+    if (readIndex <= 0) return;
     buf.erase(buf.begin(), buf.begin() + std::ssize(Slice<uint8_t>(buf, 0, readIndex)));
     writeIndex = std::max(writeIndex - readIndex, 0);
     markReadIndex = std::max(markReadIndex - readIndex, 0);
     markWirteIndex -= readIndex;
-    if (markWirteIndex < readIndex || markWirteIndex < markReadIndex)
-        markWirteIndex = writeIndex;
+    if (markWirteIndex < readIndex || markWirteIndex < markReadIndex) markWirteIndex = writeIndex;
     readIndex = 0;
 }
 
 void ByteBuffer::SetReaderIndex(int index) {
-    if (index >= 0)
-        readIndex = index;
+    if (index >= 0) readIndex = index;
 }
 
 } // namespace Brask

@@ -68,8 +68,7 @@ private:
     void Grow(size_t futureLength);
 
     static void SwapWithNetworkOrder(std::span<uint8_t> bytes) {
-        if constexpr (std::endian::native == std::endian::little)
-            std::reverse(bytes.begin(), bytes.end());
+        if constexpr (std::endian::native == std::endian::little) std::reverse(bytes.begin(), bytes.end());
     }
 
     template <class T>

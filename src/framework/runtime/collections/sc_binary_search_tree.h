@@ -52,11 +52,9 @@ public:
 
         bool HasNext() const override { return m_Current || !m_Stack.IsEmpty(); }
         T* Next() override {
-            for (; m_Current; m_Current = m_Current->LeftChild.get())
-                m_Stack.Push(m_Current);
+            for (; m_Current; m_Current = m_Current->LeftChild.get()) m_Stack.Push(m_Current);
             const Node* node = m_Stack.Pop();
-            if (!node)
-                return nullptr;
+            if (!node) return nullptr;
             m_Current = node->RightChild.get();
             return node->Data();
         }
@@ -68,15 +66,13 @@ public:
 
     /// Sorted input makes one long chain, too deep to free by recursion.
     ~SCBinarySearchTree() override {
-        while (m_HeadNode)
-            Unlink(*m_HeadNode);
+        while (m_HeadNode) Unlink(*m_HeadNode);
     }
 
     Node* HeadNode() const { return m_HeadNode.get(); }
 
     void Insert(T* data) {
-        if (!data)
-            throw std::invalid_argument("BinarySearchTree Not Support Insert Null Object");
+        if (!data) throw std::invalid_argument("BinarySearchTree Not Support Insert Null Object");
         Node* parent = nullptr;
         eNodeType side = eNodeType::kRoot;
         while (Node* next = Link(parent, side).get()) {
@@ -87,13 +83,11 @@ public:
     }
 
     void Insert(std::span<T* const> array) {
-        for (T* data : array)
-            Insert(data);
+        for (T* data : array) Insert(data);
     }
 
     Node* Find(Node* head, const T* data) {
-        while (data && head && head->Data() != data)
-            head = Link(head, SideFor(*data, *head)).get();
+        while (data && head && head->Data() != data) head = Link(head, SideFor(*data, *head)).get();
         return data ? head : nullptr;
     }
 
@@ -105,15 +99,15 @@ public:
     }
 
     void Accept(const DataVisitor& visitor) const {
-        for (BinarySearchTreeIterator iterator(HeadNode()); iterator.HasNext();)
-            visitor(iterator.Next());
+        for (BinarySearchTreeIterator iterator(HeadNode()); iterator.HasNext();) visitor(iterator.Next());
     }
 
-    std::unique_ptr<Brask::Iterator<T*>> Iterator() const override { return std::make_unique<BinarySearchTreeIterator>(HeadNode()); }
+    std::unique_ptr<Brask::Iterator<T*>> Iterator() const override {
+        return std::make_unique<BinarySearchTreeIterator>(HeadNode());
+    }
 
     static Node* GetMinNode(Node* head) {
-        while (head->LeftChild)
-            head = head->LeftChild.get();
+        while (head->LeftChild) head = head->LeftChild.get();
         return head;
     }
 
@@ -123,14 +117,12 @@ private:
     }
 
     std::unique_ptr<Node>& Link(Node* parent, eNodeType side) {
-        if (!parent)
-            return m_HeadNode;
+        if (!parent) return m_HeadNode;
         return side == eNodeType::kLeft ? parent->LeftChild : parent->RightChild;
     }
 
     void Attach(std::unique_ptr<Node> node, Node* parent, eNodeType side) {
-        if (node)
-            node->SetParent(parent, side);
+        if (node) node->SetParent(parent, side);
         Link(parent, side) = std::move(node);
     }
 

@@ -50,8 +50,7 @@ struct ListNode {
     ListNode(T data, std::shared_ptr<ListNode> next) : Data(std::move(data)), Next(std::move(next)) {}
     /// Frees the tail in a loop: recursion would overflow the stack on a long list.
     ~ListNode() {
-        while (Next.use_count() == 1)
-            Next = std::move(Next->Next);
+        while (Next.use_count() == 1) Next = std::move(Next->Next);
     }
 };
 
@@ -67,8 +66,7 @@ public:
 
         bool HasNext() const override { return m_CurrentNode->Next != nullptr; }
         T Next() override {
-            if (!HasNext())
-                return T();
+            if (!HasNext()) return T();
             m_CurrentNode = Link(m_CurrentNode->Next);
             return m_CurrentNode->Data;
         }
@@ -81,16 +79,16 @@ public:
     SCLinkedList(const SCLinkedList&) = delete;
 
     void InsertHead(T data) { m_HeadNode = std::make_shared<ListNode<T>>(std::move(data), m_HeadNode); }
-    void InsertTail(T data) { (IsEmpty() ? m_HeadNode : TailNode()->Next) = std::make_shared<ListNode<T>>(std::move(data), nullptr); }
+    void InsertTail(T data) {
+        (IsEmpty() ? m_HeadNode : TailNode()->Next) = std::make_shared<ListNode<T>>(std::move(data), nullptr);
+    }
     void RemoveHead() { RemoveAt(0); }
 
     /// An index below 0 removes the head.
     bool RemoveAt(int index) {
         Link* link = &m_HeadNode;
-        for (; *link && index > 0; --index)
-            link = &(*link)->Next;
-        if (!*link)
-            return false;
+        for (; *link && index > 0; --index) link = &(*link)->Next;
+        if (!*link) return false;
         *link = Link((*link)->Next);
         return true;
     }
@@ -104,16 +102,14 @@ public:
     int Query(const T& data) const {
         int index = 0;
         for (const ListNode<T>* node = HeadNode(); node; node = node->Next.get(), ++index)
-            if (node->Data == data)
-                return index;
+            if (node->Data == data) return index;
         return -1;
     }
 
     ListNode<T>* HeadNode() const { return m_HeadNode.get(); }
     ListNode<T>* TailNode() const {
         ListNode<T>* node = HeadNode();
-        while (node && node->Next)
-            node = node->Next.get();
+        while (node && node->Next) node = node->Next.get();
         return node;
     }
     T HeadData() const { return IsEmpty() ? T() : HeadNode()->Data; }
@@ -124,10 +120,11 @@ public:
         Accept([&](const T& data) { visitor.Visit(data); });
     }
     void Accept(const ListVisitorDelegate<T>& visitor) const override {
-        for (LinkedListIterator iterator(m_HeadNode); iterator.HasNext();)
-            visitor(iterator.Next());
+        for (LinkedListIterator iterator(m_HeadNode); iterator.HasNext();) visitor(iterator.Next());
     }
-    std::unique_ptr<Brask::Iterator<T>> Iterator() const override { return std::make_unique<LinkedListIterator>(m_HeadNode); }
+    std::unique_ptr<Brask::Iterator<T>> Iterator() const override {
+        return std::make_unique<LinkedListIterator>(m_HeadNode);
+    }
 
 private:
     Link m_HeadNode;

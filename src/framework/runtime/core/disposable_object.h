@@ -13,10 +13,8 @@ protected:
     /// A class with native resources calls `Dispose(false)` from its own destructor, the last moment at which
     /// its `DisposeNGC` can still be reached.
     void Dispose(bool disposing) {
-        if (m_Disposed)
-            return;
-        if (disposing)
-            DisposeGC();
+        if (m_Disposed) return;
+        if (disposing) DisposeGC();
         DisposeNGC();
         m_Disposed = true;
     }

@@ -24,11 +24,14 @@ void e(std::string_view msg);
 void e(const std::exception& exception);
 
 void i(std::string_view msg, const auto& first, const auto&... rest) {
-    if (Level() >= LogLevel::Normal)
-        i(Format(msg, first, rest...));
+    if (Level() >= LogLevel::Normal) i(Format(msg, first, rest...));
 }
-void w(std::string_view msg, const auto& first, const auto&... rest) { w(Format(msg, first, rest...)); }
-void e(std::string_view msg, const auto& first, const auto&... rest) { e(Format(msg, first, rest...)); }
+void w(std::string_view msg, const auto& first, const auto&... rest) {
+    w(Format(msg, first, rest...));
+}
+void e(std::string_view msg, const auto& first, const auto&... rest) {
+    e(Format(msg, first, rest...));
+}
 
 } // namespace Log
 } // namespace Brask

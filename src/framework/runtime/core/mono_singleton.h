@@ -12,8 +12,8 @@ public:
     static bool isApplicationQuit() { return m_IsApplicationQuit; }
     static void SetApplicationQuit(bool quit);
 
-    /// Adopts an active `T` of the scene, or else makes one: at `T::AbsolutePath` when the class declares that constant,
-    /// otherwise on a node of its own. It is stored in `instance` before it is initialised.
+    /// Adopts an active `T` of the scene, or else makes one: at `T::AbsolutePath` when the class declares that
+    /// constant, otherwise on a node of its own. It is stored in `instance` before it is initialised.
     template <class T>
     static Ref<T> CreateMonoSingleton(Ref<T>& instance) {
         if (isApplicationQuit()) return nullptr;

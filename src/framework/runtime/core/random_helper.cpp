@@ -12,11 +12,12 @@ int& State() {
     return state;
 }
 
-int Step() { return State() = CalSeed(State()); }
+int Step() {
+    return State() = CalSeed(State());
+}
 
 int64_t Pick(int64_t min, int64_t max, int state) {
-    if (min >= max)
-        return min;
+    if (min >= max) return min;
     const auto mixed = static_cast<uint64_t>(state ^ (state >> 15));
     return min + static_cast<int64_t>(mixed % (static_cast<uint64_t>(max) - static_cast<uint64_t>(min)));
 }
@@ -28,15 +29,31 @@ float PickFloat(float min, float max, int state) {
 
 } // namespace
 
-int Range(int min, int max) { return static_cast<int>(Pick(min, max, Step())); }
-int64_t Range(int64_t min, int64_t max) { return Pick(min, max, Step()); }
-float Range(float min, float max) { return PickFloat(min, max, Step()); }
-int Range(int min, int max, int newSeed) { return static_cast<int>(Pick(min, max, CalSeed(newSeed))); }
-float Range(float min, float max, int newSeed) { return PickFloat(min, max, CalSeed(newSeed)); }
+int Range(int min, int max) {
+    return static_cast<int>(Pick(min, max, Step()));
+}
+int64_t Range(int64_t min, int64_t max) {
+    return Pick(min, max, Step());
+}
+float Range(float min, float max) {
+    return PickFloat(min, max, Step());
+}
+int Range(int min, int max, int newSeed) {
+    return static_cast<int>(Pick(min, max, CalSeed(newSeed)));
+}
+float Range(float min, float max, int newSeed) {
+    return PickFloat(min, max, CalSeed(newSeed));
+}
 
-int CalSeed(int inputSeed) { return static_cast<int>(static_cast<uint32_t>(inputSeed) * 214013u + 2531011u); }
+int CalSeed(int inputSeed) {
+    return static_cast<int>(static_cast<uint32_t>(inputSeed) * 214013u + 2531011u);
+}
 
-int seed() { return State(); }
-void SetSeed(int seed) { State() = seed; }
+int seed() {
+    return State();
+}
+void SetSeed(int seed) {
+    State() = seed;
+}
 
 } // namespace Brask::RandomHelper

@@ -21,8 +21,7 @@ template <class Callback, class... Arguments>
 bool Run(std::exception_ptr& except, Callback run, Arguments&&... arguments) {
     try {
         if constexpr (std::is_constructible_v<bool, Callback> && !std::is_empty_v<Callback>) {
-            if (!run)
-                throw std::bad_function_call();
+            if (!run) throw std::bad_function_call();
         }
         std::invoke(run, std::forward<Arguments>(arguments)...);
         except = nullptr;
@@ -40,8 +39,7 @@ template <class Callback, class... Arguments>
     requires std::invocable<Callback&, Arguments...>
 bool Run(Callback run, Arguments&&... arguments) {
     std::exception_ptr except;
-    if (Run(except, std::move(run), std::forward<Arguments>(arguments)...))
-        return true;
+    if (Run(except, std::move(run), std::forward<Arguments>(arguments)...)) return true;
     LogFailure(except);
     return false;
 }

@@ -15,8 +15,7 @@ std::vector<std::function<void()>>& Resets() {
 
 std::function<void()> TakeNewest() {
     const std::scoped_lock lock(s_Lock);
-    if (Resets().empty())
-        return {};
+    if (Resets().empty()) return {};
     auto reset = std::move(Resets().back());
     Resets().pop_back();
     return reset;
@@ -30,8 +29,7 @@ void AtReset(std::function<void()> reset) {
 }
 
 void ResetAll() {
-    while (const auto reset = TakeNewest())
-        reset();
+    while (const auto reset = TakeNewest()) reset();
 }
 
 } // namespace Brask::Singletons

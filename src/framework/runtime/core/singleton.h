@@ -33,8 +33,7 @@ class TSingleton : public Object, public ISingleton {
 public:
     /// The instance, made on first use from any thread.
     static T& S() {
-        if (T* instance = s_Initialised.load(std::memory_order_acquire))
-            return *instance;
+        if (T* instance = s_Initialised.load(std::memory_order_acquire)) return *instance;
         const std::scoped_lock lock(s_lock);
         return m_Instance ? *m_Instance : ResetInstance();
     }
@@ -44,8 +43,7 @@ public:
         s_Initialised = nullptr;
         T* instance = m_Instance = new T();
         Singletons::AtReset([instance] {
-            if (m_Instance == instance)
-                s_Initialised = m_Instance = nullptr;
+            if (m_Instance == instance) s_Initialised = m_Instance = nullptr;
             delete instance;
         });
         static_cast<ISingleton*>(instance)->OnSingletonInit();

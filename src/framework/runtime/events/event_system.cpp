@@ -4,7 +4,8 @@
 
 namespace Brask {
 
-/// The listeners of one key. A removed one leaves an empty slot, which is swept only while no dispatch is counting on it.
+/// The listeners of one key. A removed one leaves an empty slot, which is swept only while no dispatch is counting on
+/// it.
 class EventSystem::ListenerWrap {
 public:
     bool Add(OnEvent listener) {
@@ -55,7 +56,8 @@ bool EventSystem::Register(EnumKey key, OnEvent fun) {
 }
 
 void EventSystem::UnRegister(EnumKey key, const OnEvent& fun) {
-    if (const auto found = m_AllListenerMap.find(key.value()); found != m_AllListenerMap.end()) found->second->Remove(fun);
+    if (const auto found = m_AllListenerMap.find(key.value()); found != m_AllListenerMap.end())
+        found->second->Remove(fun);
 }
 
 bool EventSystem::Send(EnumKey key, const Args& param) {

@@ -10,14 +10,19 @@ namespace Brask {
 /// What both vectors share, written over their indexers.
 template <class Vector, int SIZE>
 struct IntVectorArithmetic {
-    friend Vector operator+(const Vector& a, const Vector& b) { return Each([&](int i) { return int64_t{a[i]} + b[i]; }); }
-    friend Vector operator-(const Vector& a, const Vector& b) { return Each([&](int i) { return int64_t{a[i]} - b[i]; }); }
+    friend Vector operator+(const Vector& a, const Vector& b) {
+        return Each([&](int i) { return int64_t{a[i]} + b[i]; });
+    }
+    friend Vector operator-(const Vector& a, const Vector& b) {
+        return Each([&](int i) { return int64_t{a[i]} - b[i]; });
+    }
     friend Vector operator-(const Vector& a) { return Vector() - a; }
-    friend Vector operator*(const Vector& a, int d) { return Each([&](int i) { return int64_t{a[i]} * d; }); }
+    friend Vector operator*(const Vector& a, int d) {
+        return Each([&](int i) { return int64_t{a[i]} * d; });
+    }
     friend Vector operator*(int d, const Vector& a) { return a * d; }
     friend Vector operator/(const Vector& a, int d) {
-        if (d == 0)
-            throw std::domain_error("Division by zero");
+        if (d == 0) throw std::domain_error("Division by zero");
         return Each([&](int i) { return int64_t{a[i]} / d; });
     }
     bool operator==(const IntVectorArithmetic&) const = default;
@@ -25,8 +30,7 @@ struct IntVectorArithmetic {
 private:
     static Vector Each(auto component) {
         Vector result;
-        for (int i = 0; i < SIZE; ++i)
-            result.SetAt(i, static_cast<int>(component(i)));
+        for (int i = 0; i < SIZE; ++i) result.SetAt(i, static_cast<int>(component(i)));
         return result;
     }
 };

@@ -4,12 +4,15 @@ namespace Brask {
 namespace {
 
 void Sample(std::span<Vec3> points, auto curve) {
-    for (size_t i = 0; i < points.size(); ++i) points[i] = curve(static_cast<float>(i + 1) / static_cast<float>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i] = curve(static_cast<float>(i + 1) / static_cast<float>(points.size()));
 }
 
 } // namespace
 
-float MathHelper::AngleOfVector(Vec3 v) { return std::atan2(v.y, v.x) * 57.29578f; }
+float MathHelper::AngleOfVector(Vec3 v) {
+    return std::atan2(v.y, v.x) * 57.29578f;
+}
 
 eMovingDir MathHelper::Angle2AnimDir(float angle) {
     if (angle > 150 || angle < -135) return eMovingDir::kLeft;

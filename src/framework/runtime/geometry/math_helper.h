@@ -14,7 +14,9 @@ enum class eMovingDir { kNull, kUp, kDown, kLeft, kRight, kUp_Right, kUp_Left, k
 namespace MathHelper {
 
 float AngleOfVector(Vec3 v);
-inline float AngleFrom2Position(Vec3 from, Vec3 to) { return AngleOfVector(to - from); }
+inline float AngleFrom2Position(Vec3 from, Vec3 to) {
+    return AngleOfVector(to - from);
+}
 /// One of the six directions that a figure is drawn in: never straight up or down.
 eMovingDir Angle2AnimDir(float angle);
 
@@ -38,16 +40,30 @@ namespace Helper {
 float AngleFit(float angle);
 /// Into [0, 360).
 float AngleFit2(float angle);
-inline Vec3 EulerFit(Vec3 euler) { return {AngleFit(euler.x), AngleFit(euler.y), AngleFit(euler.z)}; }
+inline Vec3 EulerFit(Vec3 euler) {
+    return {AngleFit(euler.x), AngleFit(euler.y), AngleFit(euler.z)};
+}
 /// The angles equal to `dest` that are reached from `begin` the short way round.
-inline Vec3 GetSmoothEulerDest(Vec3 begin, Vec3 dest) { return begin + EulerFit(dest - begin); }
-inline float Angle2Radian(float angle) { return angle * kPi / 180; }
-inline float Radian2Angle(float radian) { return radian * 180 / kPi; }
+inline Vec3 GetSmoothEulerDest(Vec3 begin, Vec3 dest) {
+    return begin + EulerFit(dest - begin);
+}
+inline float Angle2Radian(float angle) {
+    return angle * kPi / 180;
+}
+inline float Radian2Angle(float radian) {
+    return radian * 180 / kPi;
+}
 
 using ::Distance;
-inline Vec3 IgnoreHeight(Vec3 point) { return {point.x, 0, point.z}; }
-inline float Distance2D(Vec3 pos1, Vec3 pos2) { return IgnoreHeight(pos1 - pos2).Length(); }
-inline bool IsDistanceLonger(Vec3 pos1, Vec3 pos2, float distance) { return (pos1 - pos2).LengthSquared() > distance * distance; }
+inline Vec3 IgnoreHeight(Vec3 point) {
+    return {point.x, 0, point.z};
+}
+inline float Distance2D(Vec3 pos1, Vec3 pos2) {
+    return IgnoreHeight(pos1 - pos2).Length();
+}
+inline bool IsDistanceLonger(Vec3 pos1, Vec3 pos2, float distance) {
+    return (pos1 - pos2).LengthSquared() > distance * distance;
+}
 
 } // namespace Helper
 } // namespace Brask

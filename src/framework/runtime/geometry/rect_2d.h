@@ -5,7 +5,9 @@ namespace Brask {
 /// An upright rectangle given by its centre and size.
 class Rect2D {
 public:
-    Rect2D(float x, float y, float width, float height) : m_X(x), m_Y(y), m_Width(width), m_Height(height) { UpdateValue(); }
+    Rect2D(float x, float y, float width, float height) : m_X(x), m_Y(y), m_Width(width), m_Height(height) {
+        UpdateValue();
+    }
 
     float x() const { return m_X; }
     float y() const { return m_Y; }

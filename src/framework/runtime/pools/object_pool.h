@@ -29,22 +29,21 @@ protected:
     ~CountObserverAble() = default;
 };
 
-/// The one pool of an `ICacheAble` type. Objects are shared, because one that a full pool turns away may still be running.
+/// The one pool of an `ICacheAble` type. Objects are shared, because one that a full pool turns away may still be
+/// running.
 template <class T>
 class ObjectPool : public TSingleton<ObjectPool<T>>, public CountObserverAble {
 public:
     /// Sets the cache limit and fills the cache with `initCount` objects, as far as the limit allows.
     void Init(int maxCount, int initCount) {
         SetMaxCacheCount(maxCount);
-        while (currentCount() < initCount && !IsFull())
-            Recycle(std::make_shared<T>());
+        while (currentCount() < initCount && !IsFull()) Recycle(std::make_shared<T>());
     }
 
     /// The most recently cached object, else a new one, or null at the creation limit.
     std::shared_ptr<T> Allocate() {
         if (m_CacheStack.empty()) {
-            if (maxCreateCount != 0 && m_CreateCount >= maxCreateCount)
-                return nullptr;
+            if (maxCreateCount != 0 && m_CreateCount >= maxCreateCount) return nullptr;
             ++m_CreateCount;
             return std::make_shared<T>();
         }
@@ -56,13 +55,11 @@ public:
 
     /// Whether the object was kept. One that finds the cache full is cleared all the same.
     bool Recycle(std::shared_ptr<T> object) {
-        if (!object || object->cacheFlag)
-            return false;
+        if (!object || object->cacheFlag) return false;
         const bool keep = !IsFull();
         object->cacheFlag = keep;
         object->OnCacheReset();
-        if (keep)
-            m_CacheStack.push_back(std::move(object));
+        if (keep) m_CacheStack.push_back(std::move(object));
         return keep;
     }
 
@@ -72,8 +69,7 @@ public:
     int maxCacheCount() const { return m_MaxCount; }
     void SetMaxCacheCount(int count) {
         m_MaxCount = count;
-        if (IsFull())
-            m_CacheStack.resize(static_cast<size_t>(count));
+        if (IsFull()) m_CacheStack.resize(static_cast<size_t>(count));
     }
 
     /// How many objects `Allocate` may ever make: 0 is no limit, and a negative limit forbids making any.
@@ -92,8 +88,7 @@ template <class T>
 class ListPool {
 public:
     static std::vector<T> Allocate() {
-        if (s_Lists.empty())
-            return {};
+        if (s_Lists.empty()) return {};
         std::vector<T> list = std::move(s_Lists.back());
         s_Lists.pop_back();
         return list;

@@ -17,8 +17,7 @@ public:
     int refCount() const override { return m_RefCount; }
     void AddRef() override { ++m_RefCount; }
     void SubRef() override {
-        if (--m_RefCount == 0)
-            OnZeroRef();
+        if (--m_RefCount == 0) OnZeroRef();
     }
 
 protected:

@@ -6,11 +6,16 @@
 
 namespace Brask {
 
-void UIPoolStrategy::OnAllocate(Node& object) { Helper::SetLayerRecursively(&object, LayerDefine::LAYER_UI); }
+void UIPoolStrategy::OnAllocate(Node& object) {
+    Helper::SetLayerRecursively(&object, LayerDefine::LAYER_UI);
+}
 
-void UIPoolStrategy::OnRecycle(Node& object) { Helper::SetLayerRecursively(&object, LayerDefine::LAYER_HIDE_UI); }
+void UIPoolStrategy::OnRecycle(Node& object) {
+    Helper::SetLayerRecursively(&object, LayerDefine::LAYER_HIDE_UI);
+}
 
-void SceneNodePool::InitPool(const std::string& poolName, Node* parent, Node* blueprint, int maxCount, int initCount, ISceneNodePoolStrategy* strategy) {
+void SceneNodePool::InitPool(const std::string& poolName, Node* parent, Node* blueprint, int maxCount, int initCount,
+                             ISceneNodePoolStrategy* strategy) {
     if (m_Blueprint) return Log::e("Already Init SceneNodePool.");
     if (!blueprint) return;
 

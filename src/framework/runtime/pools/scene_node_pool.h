@@ -83,7 +83,9 @@ public:
     };
 
     /// The pool must outlive the observer.
-    void AddObserverObject(std::string name, const CountObserverAble& pool) { m_Pools.push_back({std::move(name), &pool, pool.currentCount()}); }
+    void AddObserverObject(std::string name, const CountObserverAble& pool) {
+        m_Pools.push_back({std::move(name), &pool, pool.currentCount()});
+    }
     void UpdateState() {
         for (Observed& observed : m_Pools) observed.count = observed.pool->currentCount();
     }

@@ -16,7 +16,8 @@ void SceneNodePoolGroup::AddPool(const std::string& poolName, Node* blueprint, i
 }
 
 void SceneNodePoolGroup::AddPool(std::shared_ptr<SceneNodePool> pool) {
-    if (!m_PoolMap.emplace(Require(pool).poolName(), pool).second) Log::e("Already Init SceneNodePool:" + pool->poolName());
+    if (!m_PoolMap.emplace(Require(pool).poolName(), pool).second)
+        Log::e("Already Init SceneNodePool:" + pool->poolName());
 }
 
 void SceneNodePoolGroup::RemovePool(const std::string& poolName, bool destroyBlueprint) {
@@ -46,7 +47,8 @@ std::shared_ptr<SceneNodePoolGroup> SceneNodePoolMgr::CreatePoolGroup(ISceneNode
     return std::make_shared<SceneNodePoolGroup>(&node(), strategy);
 }
 
-std::shared_ptr<SceneNodePool> SceneNodePoolMgr::CreatePool(const std::string& poolName, Node* blueprint, int maxCount, int initCount, ISceneNodePoolStrategy* strategy) {
+std::shared_ptr<SceneNodePool> SceneNodePoolMgr::CreatePool(const std::string& poolName, Node* blueprint, int maxCount,
+                                                            int initCount, ISceneNodePoolStrategy* strategy) {
     const auto pool = std::make_shared<SceneNodePool>();
     pool->InitPool(poolName, &node(), blueprint, maxCount, initCount, strategy);
     return pool;

@@ -12,7 +12,8 @@ namespace Brask {
 class SceneNodePoolGroup {
 public:
     /// Its pools get their roots under `parent`, and share the strategy.
-    explicit SceneNodePoolGroup(Node* parent, ISceneNodePoolStrategy* strategy = nullptr) : m_Parent(parent), m_Strategy(strategy) {}
+    explicit SceneNodePoolGroup(Node* parent, ISceneNodePoolStrategy* strategy = nullptr)
+        : m_Parent(parent), m_Strategy(strategy) {}
 
     bool HasPool(const std::string& name) const { return m_PoolMap.contains(name); }
     /// The first pool of a name stays.
@@ -40,7 +41,9 @@ public:
     void OnSingletonInit() override { m_Group = CreatePoolGroup(nullptr); }
     SceneNodePoolGroup& group() { return *m_Group; }
 
-    void AddPool(const std::string& poolName, Node* blueprint, int maxCount, int initCount) { group().AddPool(poolName, blueprint, maxCount, initCount); }
+    void AddPool(const std::string& poolName, Node* blueprint, int maxCount, int initCount) {
+        group().AddPool(poolName, blueprint, maxCount, initCount);
+    }
     void RemovePool(const std::string& name, bool deleteBlueprint) { group().RemovePool(name, deleteBlueprint); }
     void RemoveAllPool(bool deleteBlueprint) { group().RemoveAllPool(deleteBlueprint); }
     Ref<Node> Allocate(const std::string& poolName) { return group().Allocate(poolName); }

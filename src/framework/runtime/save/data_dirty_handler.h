@@ -28,8 +28,7 @@ protected:
 
 private:
     void Mark(bool dirty) const {
-        if (m_Recorder)
-            m_Recorder->SetIsDirty(dirty);
+        if (m_Recorder) m_Recorder->SetIsDirty(dirty);
     }
 };
 

@@ -29,8 +29,7 @@ std::string Without(std::string_view text, char unwanted) {
 /// The first eight characters as ASCII, in which any other character is "?".
 std::string DesBlock(std::string_view text) {
     std::string bytes;
-    for (const char16_t unit : ToUtf16(text).substr(0, DES_BLOCK))
-        bytes += unit < 128 ? static_cast<char>(unit) : '?';
+    for (const char16_t unit : ToUtf16(text).substr(0, DES_BLOCK)) bytes += unit < 128 ? static_cast<char>(unit) : '?';
     return bytes;
 }
 
@@ -50,8 +49,7 @@ std::string UnAesStr(std::string_view value, std::string_view keyVal, std::strin
 
 std::string FormatByte(std::string_view strVal) {
     const std::string encoded = Base64(strVal);
-    if (encoded.size() < AES_BLOCK)
-        throw std::invalid_argument("A key or IV text needs at least 10 bytes");
+    if (encoded.size() < AES_BLOCK) throw std::invalid_argument("A key or IV text needs at least 10 bytes");
     return ToUpper(encoded.substr(0, AES_BLOCK));
 }
 
@@ -83,25 +81,38 @@ std::string UnDes(std::string_view value, std::string_view keyVal, std::string_v
     return "解密出错！";
 }
 
-std::string HashAlgorithmBase(Digest algorithm, std::string_view source) { return ToHexString(Crypto::Hash(algorithm, source)); }
+std::string HashAlgorithmBase(Digest algorithm, std::string_view source) {
+    return ToHexString(Crypto::Hash(algorithm, source));
+}
 
 std::string Md532(std::string_view value, std::optional<std::string_view> salt) {
     return HashAlgorithmBase(Digest::Md5, salt ? Format("{0}『{1}』", value, *salt) : std::string(value));
 }
 
-std::string HmacMd5(std::string_view value, std::string_view keyVal) { return HexHmac(Digest::Md5, value, keyVal); }
-std::string HmacSha1(std::string_view value, std::string_view keyVal) { return HexHmac(Digest::Sha1, value, keyVal); }
-std::string HmacSha256(std::string_view value, std::string_view keyVal) { return HexHmac(Digest::Sha256, value, keyVal); }
-std::string HmacSha384(std::string_view value, std::string_view keyVal) { return HexHmac(Digest::Sha384, value, keyVal); }
-std::string HmacSha512(std::string_view value, std::string_view keyVal) { return HexHmac(Digest::Sha512, value, keyVal); }
+std::string HmacMd5(std::string_view value, std::string_view keyVal) {
+    return HexHmac(Digest::Md5, value, keyVal);
+}
+std::string HmacSha1(std::string_view value, std::string_view keyVal) {
+    return HexHmac(Digest::Sha1, value, keyVal);
+}
+std::string HmacSha256(std::string_view value, std::string_view keyVal) {
+    return HexHmac(Digest::Sha256, value, keyVal);
+}
+std::string HmacSha384(std::string_view value, std::string_view keyVal) {
+    return HexHmac(Digest::Sha384, value, keyVal);
+}
+std::string HmacSha512(std::string_view value, std::string_view keyVal) {
+    return HexHmac(Digest::Sha512, value, keyVal);
+}
 
 std::string Bytes2Str(std::string_view bytes, std::string_view formatStr) {
     std::string text;
-    for (const char byte : bytes)
-        text += Format(formatStr, int{static_cast<unsigned char>(byte)});
+    for (const char byte : bytes) text += Format(formatStr, int{static_cast<unsigned char>(byte)});
     return text;
 }
 
-std::string StrToHexByte(std::string_view hexString) { return Crypto::FromHex(Without(hexString, ' ')); }
+std::string StrToHexByte(std::string_view hexString) {
+    return Crypto::FromHex(Without(hexString, ' '));
+}
 
 } // namespace Brask::EncryptUtil

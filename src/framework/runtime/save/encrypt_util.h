@@ -26,17 +26,31 @@ std::string UnAesStr_EPHU(std::string_view data, std::string_view keyVal, std::s
 std::string Des(std::string_view value, std::string_view keyVal, std::string_view ivVal);
 std::string UnDes(std::string_view value, std::string_view keyVal, std::string_view ivVal);
 
-inline std::string Base64(std::string_view value) { return Crypto::ToBase64(value); }
-inline std::string UnBase64(std::string_view value) { return Crypto::FromBase64(value); }
+inline std::string Base64(std::string_view value) {
+    return Crypto::ToBase64(value);
+}
+inline std::string UnBase64(std::string_view value) {
+    return Crypto::FromBase64(value);
+}
 /// An encoding, not a cipher, despite the names.
-inline std::string Base64Encrypt(std::string_view value) { return Base64(value); }
-inline std::string Base64Decrypt(std::string_view ciphervalue) { return UnBase64(ciphervalue); }
+inline std::string Base64Encrypt(std::string_view value) {
+    return Base64(value);
+}
+inline std::string Base64Decrypt(std::string_view ciphervalue) {
+    return UnBase64(ciphervalue);
+}
 
 std::string HashAlgorithmBase(Crypto::Digest algorithm, std::string_view source);
 std::string Md532(std::string_view value, std::optional<std::string_view> salt = {});
-inline std::string Sha1(std::string_view value) { return HashAlgorithmBase(Crypto::Digest::Sha1, value); }
-inline std::string Sha256(std::string_view value) { return HashAlgorithmBase(Crypto::Digest::Sha256, value); }
-inline std::string Sha512(std::string_view value) { return HashAlgorithmBase(Crypto::Digest::Sha512, value); }
+inline std::string Sha1(std::string_view value) {
+    return HashAlgorithmBase(Crypto::Digest::Sha1, value);
+}
+inline std::string Sha256(std::string_view value) {
+    return HashAlgorithmBase(Crypto::Digest::Sha256, value);
+}
+inline std::string Sha512(std::string_view value) {
+    return HashAlgorithmBase(Crypto::Digest::Sha512, value);
+}
 
 std::string HmacMd5(std::string_view value, std::string_view keyVal);
 std::string HmacSha1(std::string_view value, std::string_view keyVal);
@@ -46,9 +60,13 @@ std::string HmacSha512(std::string_view value, std::string_view keyVal);
 
 /// Each byte through a format such as "{0:X2}".
 std::string Bytes2Str(std::string_view bytes, std::string_view formatStr);
-inline std::string ToHexString(std::string_view bytes) { return Crypto::ToHex(bytes); }
+inline std::string ToHexString(std::string_view bytes) {
+    return Crypto::ToHex(bytes);
+}
 /// Spaces between the digits are skipped.
 std::string StrToHexByte(std::string_view hexString);
-inline std::string Str2Bytes(std::string_view source) { return StrToHexByte(source); }
+inline std::string Str2Bytes(std::string_view source) {
+    return StrToHexByte(source);
+}
 
 } // namespace Brask::EncryptUtil

@@ -41,7 +41,8 @@ bool WriteJson(const std::string& path, const Json& json, bool encry) {
     if (path.empty()) return Refuse("SerializeJson Without Valid Path.");
     if (json.IsNull()) return Refuse("SerializeJson obj is Null.");
     const std::string text = json.ToString();
-    Files::WriteSafely(path, encry ? EncryptUtil::AesStr(text, cipherSettings().keyText, cipherSettings().ivText) : text);
+    Files::WriteSafely(path,
+                       encry ? EncryptUtil::AesStr(text, cipherSettings().keyText, cipherSettings().ivText) : text);
     return true;
 }
 

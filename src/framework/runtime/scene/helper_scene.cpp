@@ -3,7 +3,9 @@
 namespace Brask::Helper {
 namespace {
 
-std::vector<Node*> SubtreeOf(const Node* node) { return node ? node->Subtree() : std::vector<Node*>(); }
+std::vector<Node*> SubtreeOf(const Node* node) {
+    return node ? node->Subtree() : std::vector<Node*>();
+}
 
 } // namespace
 
@@ -23,7 +25,9 @@ void DestroyChildren(const Node* parent) {
     for (int i = parent ? parent->childCount() : 0; i-- > 0;) parent->GetChild(i)->Destroy();
 }
 
-bool IsMyChild(const Node* parent, const Node* child) { return parent && child && child != parent && child->IsChildOf(*parent); }
+bool IsMyChild(const Node* parent, const Node* child) {
+    return parent && child && child != parent && child->IsChildOf(*parent);
+}
 
 Ref<Node> FindChildRecursively(const Node* parent, std::string_view name) {
     for (Node* node : SubtreeOf(parent)) {

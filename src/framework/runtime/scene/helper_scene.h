@@ -6,8 +6,12 @@
 
 namespace Brask::Helper {
 
-inline void SetLocalPosition(Node& tran, Vec3 position) { tran.SetLocalPosition(position); }
-inline void SetLocalPosition(Node& tran, float x, float y, float z) { tran.SetLocalPosition({x, y, z}); }
+inline void SetLocalPosition(Node& tran, Vec3 position) {
+    tran.SetLocalPosition(position);
+}
+inline void SetLocalPosition(Node& tran, float x, float y, float z) {
+    tran.SetLocalPosition({x, y, z});
+}
 /// To its parent's origin, unscaled and unturned.
 void ResetTransform(Node& objTrans);
 

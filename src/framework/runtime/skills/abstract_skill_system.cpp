@@ -5,8 +5,7 @@
 namespace Brask {
 
 void AbstractSkillSystem::RegisterSkillFilter(const std::shared_ptr<ISkillReleaseFilter>& filter) {
-    if (std::ranges::count(m_SkillFilterList, filter) == 0)
-        m_SkillFilterList.push_back(filter);
+    if (std::ranges::count(m_SkillFilterList, filter) == 0) m_SkillFilterList.push_back(filter);
 }
 
 void AbstractSkillSystem::UnRegisterSkillFilter(const std::shared_ptr<ISkillReleaseFilter>& filter) {
@@ -14,14 +13,14 @@ void AbstractSkillSystem::UnRegisterSkillFilter(const std::shared_ptr<ISkillRele
 }
 
 bool AbstractSkillSystem::ReleaseSkill(std::shared_ptr<ISkill> skill, ISkillReleaser* releaser) {
-    if (!skill)
-        return false;
+    if (!skill) return false;
     if (skill->skillInfo()) {
         Log::w("Skill Already Release.");
         return false;
     }
     const auto filters = m_SkillFilterList; // a filter may unregister itself
-    if (!std::all_of(filters.rbegin(), filters.rend(), [&](const auto& filter) { return filter->CheckSkillReleaseAble(*skill, releaser); }))
+    if (!std::all_of(filters.rbegin(), filters.rend(),
+                     [&](const auto& filter) { return filter->CheckSkillReleaseAble(*skill, releaser); }))
         return false;
 
     SkillInfo& info = *m_SkillInfoList.emplace_back(SkillInfo::Allocate());
@@ -32,13 +31,11 @@ bool AbstractSkillSystem::ReleaseSkill(std::shared_ptr<ISkill> skill, ISkillRele
 }
 
 void AbstractSkillSystem::RemoveSkill(ISkill* skill) {
-    if (skill)
-        DoSkillRemove(skill->skillInfo());
+    if (skill) DoSkillRemove(skill->skillInfo());
 }
 
 void AbstractSkillSystem::DoSkillRemove(SkillInfo* info) {
-    if (!info)
-        return;
+    if (!info) return;
     info->skillState = SkillState::kRemove;
     // Taken out first, so that a skill which stops itself from its removal hook is not removed again.
     if (const std::shared_ptr<ISkill> skill = std::move(info->skill)) {
@@ -48,21 +45,18 @@ void AbstractSkillSystem::DoSkillRemove(SkillInfo* info) {
 }
 
 void AbstractSkillSystem::RemoveAllSkill() {
-    for (size_t i = m_SkillInfoList.size(); i-- > 0;)
-        DoSkillRemove(m_SkillInfoList.at(i).get());
+    for (size_t i = m_SkillInfoList.size(); i-- > 0;) DoSkillRemove(m_SkillInfoList.at(i).get());
 }
 
 void AbstractSkillSystem::RemoveSkillByReleaser(const ISkillReleaser* releaser) {
     for (size_t i = m_SkillInfoList.size(); releaser && i-- > 0;) {
         SkillInfo& info = *m_SkillInfoList.at(i);
-        if (info.skill && info.skill->skillReleaser() == releaser)
-            DoSkillRemove(&info);
+        if (info.skill && info.skill->skillReleaser() == releaser) DoSkillRemove(&info);
     }
 }
 
 void AbstractSkillSystem::Update(float time) {
-    if (isPause)
-        return;
+    if (isPause) return;
     for (size_t i = m_SkillInfoList.size(); i-- > 0;) {
         const std::shared_ptr<SkillInfo> info = m_SkillInfoList.at(i);
         if (const std::shared_ptr<ISkill> skill = info->skill; skill && info->skillState != SkillState::kRemove) {

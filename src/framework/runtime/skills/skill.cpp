@@ -15,21 +15,21 @@ void SkillInfo::OnCacheReset() {
     skillState = SkillState::kUnInit;
 }
 
-void SkillInfo::Recycle2Cache() { ObjectPool<SkillInfo>::S().Recycle(shared_from_this()); }
+void SkillInfo::Recycle2Cache() {
+    ObjectPool<SkillInfo>::S().Recycle(shared_from_this());
+}
 
 void AbstractSkill::DoSkillRelease(AbstractSkillSystem& system, ISkillReleaser* releaser) {
     m_RunTime = 0;
     m_SkillSystem = &system;
     m_SkillReleaser = releaser;
     OnSkillRelease();
-    if (releaser)
-        releaser->OnSkillRelease(*this);
+    if (releaser) releaser->OnSkillRelease(*this);
 }
 
 void AbstractSkill::DoSkillRemove() {
     OnSkillRemove();
-    if (m_SkillReleaser)
-        m_SkillReleaser->OnSkillRemove(*this);
+    if (m_SkillReleaser) m_SkillReleaser->OnSkillRemove(*this);
     m_SkillReleaser = nullptr;
     m_SkillInfo = nullptr;
     m_SkillSystem = nullptr;
@@ -41,8 +41,7 @@ void AbstractSkill::DoSkillUpdate(float deltaTime) {
 }
 
 void AbstractSkill::StopSelf() {
-    if (m_SkillSystem)
-        m_SkillSystem->RemoveSkill(this);
+    if (m_SkillSystem) m_SkillSystem->RemoveSkill(this);
 }
 
 } // namespace Brask

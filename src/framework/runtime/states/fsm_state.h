@@ -38,7 +38,8 @@ public:
     void RegisterCreator(EnumKey key, StateCreator creator) {
         if (!creator) return Log::e("Can not register null State Creator.");
         if (!m_CreatorMap) m_CreatorMap.emplace();
-        if (!m_CreatorMap->emplace(key.value(), std::move(creator)).second) Log::e("Already Register State Creator For: " + key.ToString());
+        if (!m_CreatorMap->emplace(key.value(), std::move(creator)).second)
+            Log::e("Already Register State Creator For: " + key.ToString());
     }
 
     void UnRegisterCreator(EnumKey key) {

@@ -35,29 +35,48 @@ Color FromChannels(std::vector<int> channels) {
 
 int ParseHex(std::string_view digits) {
     unsigned value = 0;
-    if (std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end()) throw ParseError(digits, "hexadecimal digits");
+    if (std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end())
+        throw ParseError(digits, "hexadecimal digits");
     return static_cast<int>(value);
 }
 
-Arg ArgAt(const Args& args, int index) { return index < args.size() ? args[index] : Arg(); }
+Arg ArgAt(const Args& args, int index) {
+    return index < args.size() ? args[index] : Arg();
+}
 
 } // namespace
 
-int String2Int(std::string_view value) { return TryParseInt(value).value_or(0); }
-int64_t String2Int64(std::string_view value) { return TryParseLong(value).value_or(0); }
-float String2Float(std::string_view value) { return TryParseFloat(Ungrouped(value)).value_or(0); }
-double String2Double(std::string_view value) { return TryParseDouble(Ungrouped(value)).value_or(0); }
-bool String2Bool(std::string_view value) { return String2Int(value) > 0 || TryParseBool(value).value_or(false); }
+int String2Int(std::string_view value) {
+    return TryParseInt(value).value_or(0);
+}
+int64_t String2Int64(std::string_view value) {
+    return TryParseLong(value).value_or(0);
+}
+float String2Float(std::string_view value) {
+    return TryParseFloat(Ungrouped(value)).value_or(0);
+}
+double String2Double(std::string_view value) {
+    return TryParseDouble(Ungrouped(value)).value_or(0);
+}
+bool String2Bool(std::string_view value) {
+    return String2Int(value) > 0 || TryParseBool(value).value_or(false);
+}
 
 std::vector<std::string> String2ListString(std::string_view value, std::string_view splitter) {
     return value.empty() ? std::vector<std::string>() : Parts(value, splitter);
 }
 
-std::vector<int> String2ListInt(std::string_view value, std::string_view splitter) { return ParseEach(String2ListString(value, splitter), String2Int); }
+std::vector<int> String2ListInt(std::string_view value, std::string_view splitter) {
+    return ParseEach(String2ListString(value, splitter), String2Int);
+}
 
-std::vector<float> String2ListFloat(std::string_view value, std::string_view splitter) { return ParseEach(String2ListString(value, splitter), String2Float); }
+std::vector<float> String2ListFloat(std::string_view value, std::string_view splitter) {
+    return ParseEach(String2ListString(value, splitter), String2Float);
+}
 
-std::vector<bool> String2ListBool(std::string_view value, std::string_view splitter) { return ParseEach(String2ListString(value, splitter), String2Bool); }
+std::vector<bool> String2ListBool(std::string_view value, std::string_view splitter) {
+    return ParseEach(String2ListString(value, splitter), String2Bool);
+}
 
 Args String2ObjectArray(std::string_view value, std::string_view splitter) {
     Args parts;
@@ -65,9 +84,13 @@ Args String2ObjectArray(std::string_view value, std::string_view splitter) {
     return parts;
 }
 
-std::vector<int> String2IntArray(std::string_view data, std::string_view split) { return ParseEach(Parts(data, split), String2Int); }
+std::vector<int> String2IntArray(std::string_view data, std::string_view split) {
+    return ParseEach(Parts(data, split), String2Int);
+}
 
-Vec2 String2Vector2(std::string_view pos, char split) { return String2Vector3(pos, split).xy(); }
+Vec2 String2Vector2(std::string_view pos, char split) {
+    return String2Vector3(pos, split).xy();
+}
 
 Vec3 String2Vector3(std::string_view pos, char split) {
     std::vector<float> parts = ParseEach(Split(pos, split), String2Float);
@@ -81,7 +104,8 @@ Color String2Color(std::string_view value, char split) {
 
 Color String2ColorHex(std::string_view value) {
     std::vector<int> channels;
-    for (size_t at = 0; at < value.size() && channels.size() < 4; at += 2) channels.push_back(ParseHex(value.substr(at, 2)));
+    for (size_t at = 0; at < value.size() && channels.size() < 4; at += 2)
+        channels.push_back(ParseHex(value.substr(at, 2)));
     return value.empty() ? Color::White() : FromChannels(channels);
 }
 
@@ -89,7 +113,9 @@ bool IsConfigStringValid(std::string_view value) {
     return !value.empty() && value != "-1" && value != "null" && value != "Null" && value != "NULL";
 }
 
-Args NewArgList(const Args& args, int start) { return start >= 0 && start < args.size() ? args.From(start) : Args(); }
+Args NewArgList(const Args& args, int start) {
+    return start >= 0 && start < args.size() ? args.From(start) : Args();
+}
 
 std::vector<std::string> NewStringList(const Args& args, int start) {
     std::vector<std::string> texts;
@@ -102,7 +128,11 @@ int QueryIntArgs(const Args& args, int index) {
     return arg.Is<std::string>() ? String2Int(arg.As<std::string>()) : arg.TryGet<int>().value_or(0);
 }
 
-bool QueryBoolArgs(const Args& args, int index) { return ArgAt(args, index).TryGet<bool>().value_or(false); }
-float QueryFloatArgs(const Args& args, int index) { return ArgAt(args, index).TryGet<float>().value_or(0); }
+bool QueryBoolArgs(const Args& args, int index) {
+    return ArgAt(args, index).TryGet<bool>().value_or(false);
+}
+float QueryFloatArgs(const Args& args, int index) {
+    return ArgAt(args, index).TryGet<float>().value_or(0);
+}
 
 } // namespace Brask::Helper

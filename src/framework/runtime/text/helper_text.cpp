@@ -24,7 +24,9 @@ std::string SafeFormat(std::string_view format, const std::string& paramList) {
     return SafeFormat(format, args);
 }
 
-std::string FormatAmount(int64_t count) { return count >= 10000 ? Format("{0}K", count / 1000) : std::to_string(count); }
+std::string FormatAmount(int64_t count) {
+    return count >= 10000 ? Format("{0}K", count / 1000) : std::to_string(count);
+}
 
 int GetCharacterCount(std::string_view str) {
     int width = 0;
@@ -40,7 +42,9 @@ OrderedMap<std::string, std::string> GetUrlParmDict(std::string_view parmStr) {
     return pairs;
 }
 
-std::string GetFuncName(std::string_view func) { return ReplaceAll(func.substr(0, func.find_first_of("()")), " ", ""); }
+std::string GetFuncName(std::string_view func) {
+    return ReplaceAll(func.substr(0, func.find_first_of("()")), " ", "");
+}
 
 std::vector<std::string> GetFuncParams(std::string_view func) {
     const size_t open = func.find('(');

@@ -15,8 +15,12 @@ std::string SafeFormat(std::string_view format, const std::string& paramList);
 /// Whole thousands, as "12K", from 10000 on.
 std::string FormatAmount(int64_t count);
 
-inline std::string StringClone(std::string_view value) { return std::string(value); }
-inline bool StringStartWith(std::string_view str, std::string_view value) { return str.starts_with(value); }
+inline std::string StringClone(std::string_view value) {
+    return std::string(value);
+}
+inline bool StringStartWith(std::string_view str, std::string_view value) {
+    return str.starts_with(value);
+}
 /// The width on display: 1 for an ASCII character, 2 for any other UTF-16 unit.
 int GetCharacterCount(std::string_view str);
 /// The pairs of "a=1&b=2". A repeated key throws.

@@ -27,7 +27,9 @@ std::string Helper::GetFileNameFromPath(std::string_view url) {
     return Contains(name, ".") ? std::string(name.substr(0, name.rfind('.'))) : "";
 }
 
-std::string Helper::GetDirFromPath(std::string_view url) { return BackDir(ReplaceAll(url, "\\", "/"), 1); }
+std::string Helper::GetDirFromPath(std::string_view url) {
+    return BackDir(ReplaceAll(url, "\\", "/"), 1);
+}
 
 std::string Helper::BackDir(std::string_view dir, int floor) {
     for (; floor > 0; --floor) {

@@ -6,8 +6,7 @@
 namespace Brask {
 
 void RegexHelper::RegisterKeyProcess(const std::string& key, KeyProcess process) {
-    if (!m_KeyProcess.emplace(key, std::move(process)).second)
-        Log::w("Already Register Key Process:" + key);
+    if (!m_KeyProcess.emplace(key, std::move(process)).second) Log::w("Already Register Key Process:" + key);
 }
 
 std::string RegexHelper::Key2Value(const std::string& key) const {

@@ -35,8 +35,7 @@ bool TaskLoop::OnceTaskLoop() {
     for (size_t i = m_TaskList.size(); i-- > 0;) {
         // The slot stays empty unless the task asks to run again, so one that throws is gone too.
         std::shared_ptr<IThreadTask> task = std::move(m_TaskList[i]);
-        if (task && !task->Execute())
-            m_TaskList[i] = std::move(task);
+        if (task && !task->Execute()) m_TaskList[i] = std::move(task);
     }
     std::erase(m_TaskList, nullptr);
     return any;
@@ -48,14 +47,12 @@ bool TaskLoop::OnceLoop() {
 }
 
 bool ResultTask::Execute() {
-    if (m_Task)
-        m_Task->ProcessResult();
+    if (m_Task) m_Task->ProcessResult();
     return true;
 }
 
 void CalculateResultTask::SendResult() {
-    if (m_SourceThread)
-        m_SourceThread->PostTask(std::make_shared<ResultTask>(shared_from_this()));
+    if (m_SourceThread) m_SourceThread->PostTask(std::make_shared<ResultTask>(shared_from_this()));
 }
 
 } // namespace Brask

@@ -4,7 +4,8 @@
 
 namespace Brask {
 
-ThreadHandler::ThreadHandler(std::string threadName) : m_ThreadName(std::move(threadName)), m_Thread(&ThreadHandler::Work, this) {}
+ThreadHandler::ThreadHandler(std::string threadName)
+    : m_ThreadName(std::move(threadName)), m_Thread(&ThreadHandler::Work, this) {}
 
 void ThreadHandler::PostTask(std::shared_ptr<IThreadTask> task) {
     if (!AcceptsWork()) return;

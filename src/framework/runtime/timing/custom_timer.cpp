@@ -16,7 +16,9 @@ void CustomTimer::UpdateTimer(float delta, float total) {
     if (m_TimerId == -1) StartTimer();
 }
 
-void CustomTimer::PauseTimer() { Timer::CancelAndForget(m_TimerId); }
+void CustomTimer::PauseTimer() {
+    Timer::CancelAndForget(m_TimerId);
+}
 
 void CustomTimer::ResumeTimer() {
     PauseTimer();

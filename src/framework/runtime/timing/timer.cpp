@@ -45,7 +45,9 @@ void TimeItem::OnTimeTick() {
     if (m_RepeatCount > 0) --m_RepeatCount;
 }
 
-void TimeItem::Recycle2Cache() { ObjectPool<TimeItem>::S().Recycle(shared_from_this()); }
+void TimeItem::Recycle2Cache() {
+    ObjectPool<TimeItem>::S().Recycle(shared_from_this());
+}
 
 void TimeItem::OnCacheReset() {
     m_Callback = nullptr;
@@ -53,7 +55,9 @@ void TimeItem::OnCacheReset() {
     LiveItems::S().s_TimeItemMap.erase(std::exchange(m_ID, -1));
 }
 
-int Timer::Post2Really(Run<int> callback, float delay, int repeat) { return Post2Really(TimeItem::Allocate(std::move(callback), delay, repeat)); }
+int Timer::Post2Really(Run<int> callback, float delay, int repeat) {
+    return Post2Really(TimeItem::Allocate(std::move(callback), delay, repeat));
+}
 
 int Timer::Post2Really(Run<int> callback, DateTime toTime) {
     const int64_t seconds = (toTime - WallClock::Now()).ticks / TimeSpan::kTicksPerSecond;
@@ -61,11 +65,17 @@ int Timer::Post2Really(Run<int> callback, DateTime toTime) {
     return Post2Really(std::move(callback), static_cast<float>(seconds));
 }
 
-int Timer::Post2Scale(Run<int> callback, float delay, int repeat) { return Post2Scale(TimeItem::Allocate(std::move(callback), delay, repeat)); }
+int Timer::Post2Scale(Run<int> callback, float delay, int repeat) {
+    return Post2Scale(TimeItem::Allocate(std::move(callback), delay, repeat));
+}
 
-int Timer::Post2Really(std::shared_ptr<TimeItem> item) { return Schedule(m_UnScaleTimeHeap, currentUnScaleTime(), std::move(item)); }
+int Timer::Post2Really(std::shared_ptr<TimeItem> item) {
+    return Schedule(m_UnScaleTimeHeap, currentUnScaleTime(), std::move(item));
+}
 
-int Timer::Post2Scale(std::shared_ptr<TimeItem> item) { return Schedule(m_ScaleTimeHeap, currentScaleTime(), std::move(item)); }
+int Timer::Post2Scale(std::shared_ptr<TimeItem> item) {
+    return Schedule(m_ScaleTimeHeap, currentScaleTime(), std::move(item));
+}
 
 int Timer::Schedule(Heap& heap, float now, std::shared_ptr<TimeItem> item) {
     item->SetSortScore(now + item->DelayTime());

@@ -9,8 +9,9 @@ namespace Brask {
 
 /// Delayed and repeating callbacks, on real time or on game time. It also sends `OnDateUpdate` when the day changes.
 ///
-/// A callback is given the number of its firing, from 1. `repeat` counts the firings, and a negative one never runs out.
-/// Each repetition is measured from the frame of the one before, so none is made up for. An item that throws is dropped.
+/// A callback is given the number of its firing, from 1. `repeat` counts the firings, and a negative one never runs
+/// out. Each repetition is measured from the frame of the one before, so none is made up for. An item that throws is
+/// dropped.
 class Timer : public TMonoSingleton<Timer> {
 public:
     class TimeItem final : public ICacheAble, public std::enable_shared_from_this<TimeItem> {
@@ -38,7 +39,9 @@ public:
         void SetSortScore(float due) { m_SortScore = due; }
         void SetHeapIndex(int index) { m_HeapIndex = index; }
         template <class Heap>
-        void RebuildHeap(Heap& heap) const { heap.RebuildAtIndex(m_HeapIndex); }
+        void RebuildHeap(Heap& heap) const {
+            heap.RebuildAtIndex(m_HeapIndex);
+        }
 
     private:
         int m_ID = -1;
