@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/scene_painter.h"
+#include "engine/render/surface.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+/// The desktop window that plays the phone's screen: it turns the desktop's events into input and shows the scene.
+/// A window much wider or taller than a phone gets bars at its sides.
+class Window {
+public:
+    struct Options {
+        int width = 0, height = 0; ///< Zero picks a size that fits the display.
+        bool offscreen = false;    ///< Needs no display; only good for Capture.
+    };
+
+    /// Throws, with a line fit for the player, when there is no display or nothing to draw with.
+    explicit Window(Options options);
+
+    /// Takes in what the desktop has sent. While minimised it sleeps until there is something.
+    void PumpEvents();
+    /// The close button, SIGINT or SIGTERM.
+    bool closeRequested() const { return m_CloseRequested; }
+    bool minimised() const { return m_Minimised; }
+
+    void Show();
+    Bitmap Capture();
+    void SetIcon(const Bitmap& icon);
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event);
+    void FitViewport();
+    void FollowTextField();
+    float density() const;
+    Vec2 ToScreen(int windowX, int windowY) const;
+
+    Video m_Video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> m_Handle;
+    Surface m_Surface;
+    ScenePainter m_Painter;
+    PixelRect m_Viewport;
+    bool m_CloseRequested = false, m_Minimised = false;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/enum_names.h"
+#include "base/geometry.h"
+#include "engine/render/sprite.h"
+
+#include <span>
+
+NAMED_ENUM(BlendMode, Normal, Additive, Multiply)
+
+struct Vertex {
+    Vec2 position;
+    Vec2 uv; ///< See Sprite::Uv.
+    Color color;
+};
+
+/// One frame's triangles in the order they are painted, gathered into as few draw calls as that order allows.
+class DrawList {
+public:
+    /// A vertex as the card takes it: screen pixels with y down, and alpha multiplied into the colour.
+    struct PackedVertex {
+        float x, y;
+        Pixel color;
+        float u, v;
+    };
+
+    /// A run of indices that is one draw call.
+    struct Batch {
+        TexturePtr texture;
+        bool multiply = false;
+        Rect clip;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+
+    /// Empties the list, keeping its memory, for a screen of this many pixels.
+    void Reset(Vec2 screenSize);
+
+    /// Takes the positions of what is added next to screen pixels (y up).
+    Affine transform;
+    /// Normal and additive drawing share a draw call.
+    BlendMode blend = BlendMode::Normal;
+
+    /// Confines drawing to a rectangle of screen pixels, within the clip already in force.
+    void PushClip(const Rect& screenRect);
+    void PopClip();
+    const Rect& clip() const { return m_Clips.back(); }
+
+    /// Stretches a sprite over `rect`. `part` picks a piece of it, in the fractions of Sprite::Uv.
+    void AddSprite(const Sprite& sprite, const Rect& rect, Color color, const Rect& part = {0, 0, 1, 1});
+    /// Stretches only the middle of a sprite. `borderScale` is the length of a design pixel in `rect`'s units.
+    void AddSliced(const Sprite& sprite, const Rect& rect, Color color, float borderScale = 1);
+    void AddRect(const Rect& rect, Color color);
+    /// The corners go round the quad. Without a texture it is plain colour.
+    void AddQuad(const TexturePtr& texture, const Vertex (&corners)[4]);
+    void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    const std::vector<PackedVertex>& vertices() const { return m_Vertices; }
+    /// Each counts from its batch's first vertex.
+    const std::vector<int>& indices() const { return m_Indices; }
+    const std::vector<Batch>& batches() const { return m_Batches; }
+    Vec2 screenSize() const { return m_ScreenSize; }
+
+private:
+    Vec2 m_ScreenSize;
+    std::vector<Rect> m_Clips{Rect{}};
+    std::vector<PackedVertex> m_Vertices;
+    std::vector<int> m_Indices;
+    std::vector<Batch> m_Batches;
+};

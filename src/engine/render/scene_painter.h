@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+
+class Camera;
+class Node;
+class Renderer;
+
+/// Turns the scene into a draw list, camera by camera.
+class ScenePainter {
+public:
+    /// The list is good until the next call.
+    const DrawList& Paint();
+
+private:
+    /// A renderer, or a sort group with the range of m_Items that it holds.
+    struct Item {
+        Renderer* renderer;
+        int order;
+        float y;
+        int firstMember, endMember;
+    };
+
+    void Gather(Node& node, bool grouped);
+    void Draw(int first, int end, const Camera& camera);
+    int Settle(size_t firstPending);
+
+    DrawList m_List;
+    std::vector<Item> m_Pending, m_Items;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+
+/// Draws a sprite in the world with its pivot on the node.
+class SpriteRenderer : public Renderer {
+    COMPONENT(SpriteRenderer, Renderer)
+
+public:
+    void Draw(DrawList& list, const Camera& camera) override;
+    /// What it covers in the node's own space.
+    Rect bounds() const;
+
+    SpritePtr sprite;
+    Color color;
+    bool flipX = false, flipY = false;
+    float fill = 1; ///< How much of it shows, from the left.
+    Vec2 size;      ///< In world units; zero is the sprite's own. A sprite with borders is sliced to fit.
+    BlendMode blend = BlendMode::Normal;
+    FIELDS(sprite, color, flipX, flipY, fill, size, blend)
+};

@@ -1,0 +1,157 @@
+#include "engine/render/surface.h"
+
+#include "base/console.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <cmath>
+#include <stdexcept>
+
+/// A texture's copy on the card. The renderer frees its textures when it goes, which may be first.
+struct UploadedTexture {
+    ~UploadedTexture() {
+        if (handle && !renderer.expired()) SDL_DestroyTexture(handle);
+    }
+
+    std::weak_ptr<SDL_Renderer> renderer;
+    SDL_Texture* handle = nullptr;
+};
+
+namespace {
+
+// Everything is drawn with alpha multiplied into the colour: filtering then leaves no dark fringes.
+SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
+    return SDL_ComposeCustomBlendMode(batch.multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+/// Goes a strip at a time, so that a large atlas is never in memory twice.
+void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture) {
+    constexpr int kStripHeight = 128;
+    std::vector<Pixel> strip;
+    for (int y = top; y < bottom; y += kStripHeight) {
+        const SDL_Rect area{0, y, bitmap.width, std::min(kStripHeight, bottom - y)};
+        const Pixel* first = &bitmap.At(0, y);
+        strip.resize(static_cast<size_t>(area.w) * area.h);
+        std::transform(first, first + strip.size(), strip.begin(), Premultiplied);
+        SDL_UpdateTexture(texture, &area, strip.data(), area.w * static_cast<int>(sizeof(Pixel)));
+    }
+}
+
+SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
+    const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = whole(clip.x), top = whole(screenHeight - clip.max().y);
+    return {left, top, whole(clip.max().x) - left, whole(screenHeight - clip.y) - top};
+}
+
+template <class Function> Function* GlFunction(const char* name) {
+    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+} // namespace
+
+Surface::Surface(SDL_Window* window, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
+    m_Renderer.reset(renderer, SDL_DestroyRenderer);
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (info.flags & SDL_RENDERER_SOFTWARE) throw std::runtime_error("cannot draw: no OpenGL driver is installed");
+    m_IsOpenGl = std::string_view(info.name) == "opengl";
+}
+
+void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
+    SDL_Renderer* renderer = m_Renderer.get();
+    const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(renderer, &view);
+    SDL_SetRenderDrawColor(renderer, 24, 26, 28, 255);
+    SDL_RenderClear(renderer);
+
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        const SDL_Rect scissor = ToScissor(batch.clip, list.screenSize().y);
+        if ((batch.texture && !texture) || SDL_RectEmpty(&scissor)) continue;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
+        else
+            SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(batch));
+        SDL_RenderSetClipRect(renderer, &scissor);
+
+        const DrawList::PackedVertex& first = list.vertices()[batch.firstVertex];
+        constexpr int kStride = sizeof first;
+        SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                              kStride, &first.u, kStride, batch.vertexCount, list.indices().data() + batch.firstIndex,
+                              batch.indexCount, sizeof(int));
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* Surface::Upload(Texture& texture) {
+    auto& uploaded = texture.m_Uploaded;
+    if (!uploaded || uploaded->renderer.lock() != m_Renderer) {
+        uploaded = std::make_shared<UploadedTexture>();
+        uploaded->renderer = m_Renderer;
+        uploaded->handle = SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             texture.width(), texture.height());
+        if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+        texture.m_ChangedTop = 0;
+        texture.m_ChangedBottom = texture.height();
+    }
+    if (!uploaded->handle || texture.m_ChangedTop == texture.m_ChangedBottom) return uploaded->handle;
+
+    const bool wasDecoded = texture.m_Pixels.has_value();
+    try {
+        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded->handle);
+        if (texture.mipmaps) BuildMipmaps(uploaded->handle);
+    } catch (const std::exception& error) {
+        Console::Error(std::string("A texture cannot be read: ") + error.what());
+        SDL_DestroyTexture(uploaded->handle);
+        uploaded->handle = nullptr;
+    }
+    if (!wasDecoded) texture.m_Pixels.reset();
+    texture.m_ChangedTop = texture.m_ChangedBottom = 0;
+    return uploaded->handle;
+}
+
+void Surface::BuildMipmaps(SDL_Texture* texture) {
+    constexpr float kSmallestLevel = 3;  // An eighth: any smaller and an atlas's neighbours run together.
+    constexpr float kSharpening = -0.6f; // Leans to the larger picture, which keeps ink lines crisp.
+    if (!m_IsOpenGl) return;
+    const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
+    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    generate(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(texture);
+}
+
+Bitmap Surface::ReadPixels(const PixelRect& viewport) const {
+    Bitmap bitmap(viewport.width, viewport.height);
+    if (SDL_RenderReadPixels(m_Renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                             viewport.width * static_cast<int>(sizeof(Pixel))) != 0)
+        throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Surface::Present() { SDL_RenderPresent(m_Renderer.get()); }
+
+PixelRect Surface::area() const {
+    PixelRect area;
+    SDL_GetRendererOutputSize(m_Renderer.get(), &area.width, &area.height);
+    return area;
+}

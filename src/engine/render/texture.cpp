@@ -1,0 +1,29 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+Texture::Texture(Bitmap pixels)
+    : m_Width(pixels.width), m_Height(pixels.height), m_Pixels(std::move(pixels)), m_ChangedBottom(m_Height) {}
+
+Texture::Texture(int width, int height, Source source)
+    : m_Width(width), m_Height(height), m_Source(std::move(source)), m_ChangedBottom(height) {}
+
+const Bitmap& Texture::pixels() const {
+    if (!m_Pixels) {
+        Bitmap decoded = Bitmap::Decode(m_Source());
+        if (decoded.width != m_Width || decoded.height != m_Height)
+            throw std::runtime_error("a texture's file is not of its stated size");
+        m_Pixels = std::move(decoded);
+    }
+    return *m_Pixels;
+}
+
+void Texture::Write(const Bitmap& patch, int x, int y) {
+    pixels();
+    m_Pixels->Paste(patch, x, y);
+    m_Source = nullptr; // The file no longer tells the truth.
+    const bool clean = m_ChangedTop == m_ChangedBottom;
+    m_ChangedTop = clean ? y : std::min(m_ChangedTop, y);
+    m_ChangedBottom = clean ? y + patch.height : std::max(m_ChangedBottom, y + patch.height);
+}

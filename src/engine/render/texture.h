@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+/// A picture that can be drawn. Nothing is decoded or uploaded until its pixels are first needed.
+class Texture {
+public:
+    /// Gives the bytes of a PNG or JPEG file. It may be asked more than once.
+    using Source = std::function<std::string()>;
+
+    explicit Texture(Bitmap pixels);
+    /// A picture of a known size whose pixels stay in their file, and later on the graphics card alone.
+    Texture(int width, int height, Source source);
+
+    int width() const { return m_Width; }
+    int height() const { return m_Height; }
+
+    const Bitmap& pixels() const;
+    /// Overwrites a part. Only the changed rows are uploaded again, so a glyph atlas can grow cheaply.
+    void Write(const Bitmap& patch, int x, int y);
+
+    /// Keeps the picture smooth when drawn small. Turn it off, before the first draw, for pixels drawn one to one.
+    bool mipmaps = true;
+
+private:
+    friend class Surface;
+
+    int m_Width, m_Height;
+    Source m_Source;
+    mutable std::optional<Bitmap> m_Pixels;
+    int m_ChangedTop = 0, m_ChangedBottom; ///< The rows [top, bottom) that the card does not have yet.
+    std::shared_ptr<struct UploadedTexture> m_Uploaded;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
