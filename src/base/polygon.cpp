@@ -13,6 +13,13 @@ bool Polygon::Contains(Vec2 point) const {
     return inside;
 }
 
+Rect Polygon::bounds() const {
+    if (points.empty()) return {};
+    const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
+    const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
+    return Rect::FromCorners({left.x, bottom.y}, {right.x, top.y});
+}
+
 Polygon Polygon::Transformed(const Affine& map) const {
     Polygon result = *this;
     for (Vec2& point : result.points) point = map.Point(point);

@@ -7,6 +7,7 @@
 /// A closed outline, wound either way.
 struct Polygon {
     bool Contains(Vec2 point) const;
+    Rect bounds() const;
     Polygon Transformed(const Affine& map) const;
 
     std::vector<Vec2> points;

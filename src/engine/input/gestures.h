@@ -11,6 +11,7 @@ struct Gesture {
     Vec2 deltaPosition; ///< Its way since the last frame.
     float actionTime = 0; ///< Unscaled seconds since it came down.
     bool isOverUI = false;
+    bool hasMoved = false; ///< It has strayed too far to be a tap.
 };
 
 /// Reads the pointer as a finger on a touch screen.
@@ -23,7 +24,12 @@ public:
     /// How far a finger may stray and still be tapping, in screen pixels.
     static float dragThreshold();
 
-    /// The host calls it before each frame, so the UI is judged as it was seen, before it reacts to the press.
+    /// The touch in progress, or the last one.
+    const Gesture& touch() const { return m_Touch; }
+
+    /// Before each frame, so that the UI is judged as it was seen, before it reacts to the press.
+    void LookUnderPointer();
+    /// Sends the frame's gestures. It comes after the UI's turn, so a panel that a touch opens is not pressed by it.
     void Update();
 
     Signal<const Gesture&> onTouchStart;
@@ -41,5 +47,5 @@ private:
     void Continue();
 
     Gesture m_Touch;
-    bool m_Touching = false, m_Moved = false, m_OnCollider = false;
+    bool m_Touching = false, m_OnCollider = false;
 };

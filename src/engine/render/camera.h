@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 /// An orthographic view of some layers of the scene. Screen points are pixels from the bottom left corner;
 /// viewport points run from (0,0) there to (1,1).
@@ -27,13 +27,17 @@ public:
     Vec2 WorldToViewportPoint(Vec2 world) const;
     Vec2 ViewportToWorldPoint(Vec2 viewport) const;
 
+    /// `sees="Default Facility"` sets the mask by the names of layers.
+    bool SetAttribute(std::string_view name, std::string_view value) override;
+
     float orthographicSize = 5; ///< Half the height of the view, in world units.
     int cullingMask = -1;       ///< A bit for each layer that it draws.
     int depth = 0;              ///< A camera draws over those of lower depth.
     Color backgroundColor{0, 0, 0, 1}; ///< The first camera's fills the screen.
-    FIELDS(orthographicSize, cullingMask, depth, backgroundColor)
 
 protected:
     void WhenEnabled() override;
     void WhenDisabled() override;
+
+    FIELDS(orthographicSize, cullingMask, depth, backgroundColor)
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 class Camera;
 class DrawList;
@@ -25,7 +25,7 @@ public:
 
 /// Makes the renderers at and below its node take one place among the others, by this `order` and this node's
 /// height. Among themselves they go by their own order and then by the tree.
-class SortGroup : public Component {
+class SortGroup final : public Component {
     COMPONENT(SortGroup, Component)
 
 public:

@@ -21,8 +21,13 @@ private:
         int firstMember, endMember;
     };
 
-    void Gather(Node& node, bool grouped);
+    struct Surroundings {
+        bool grouped = false, drawnFromAbove = false;
+    };
+
+    void Gather(const Node& node, Surroundings around);
     void Draw(int first, int end, const Camera& camera);
+    /// Sorts the pending items from there on into m_Items, and answers where they begin.
     int Settle(size_t firstPending);
 
     DrawList m_List;

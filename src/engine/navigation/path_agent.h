@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/delegate.h"
+#include "engine/scene/node.h"
+
+#include <optional>
+
+/// Walks its node over the current `WalkMap`, or straight when there is none. It always arrives: at the nearest ground
+/// when the destination is off the map, and also when it already stands there. Moved by other hands, it finds a new way.
+class PathAgent : public Component {
+    COMPONENT(PathAgent, Component)
+
+public:
+    /// Replaces the last request. On a later frame `onArrival` is called, and then `onDestinationReached`.
+    void SetDestination(Vec2 destination, Action onArrival = {});
+    /// Stands still, and reports nothing. So does disabling it.
+    void Stop();
+
+    bool hasDestination() const { return m_Destination.has_value(); }
+    /// In world units a second.
+    Vec2 velocity() const { return m_Velocity; }
+
+    float maxSpeed = 1.5f;
+    Signal<> onDestinationReached;
+
+protected:
+    void WhenDisabled() override { Stop(); }
+    void EachFrame() override;
+
+private:
+    void Plan();
+    void Walk();
+
+    std::optional<Vec2> m_Destination;
+    Action m_OnArrival;
+    int64_t m_RequestFrame = 0;
+    std::vector<Vec2> m_Way; ///< The next point is last.
+    Vec2 m_LeftAt, m_Velocity;
+
+    FIELDS(maxSpeed)
+};

@@ -1,0 +1,7 @@
+#include "engine/render/components.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/component_registry.h"
+
+void RegisterRenderComponents() { ComponentRegistry::Add<Camera, SortGroup, SpriteRenderer>(); }

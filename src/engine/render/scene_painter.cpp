@@ -1,0 +1,68 @@
+#include "engine/render/scene_painter.h"
+
+#include "base/console.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+
+#include <limits>
+
+const DrawList& ScenePainter::Paint() {
+    m_List.Reset(Screen::size());
+    m_Pending.clear();
+    m_Items.clear();
+    Gather(Scene::Root(), {});
+    const int first = Settle(0);
+
+    if (const Camera* main = Camera::Main()) m_List.AddRect(m_List.clip(), main->backgroundColor);
+    for (const Camera* camera : Camera::All()) Draw(first, static_cast<int>(m_Items.size()), *camera);
+    return m_List;
+}
+
+void ScenePainter::Gather(const Node& node, Surroundings around) {
+    const SortGroup* group = nullptr;
+    for (const auto& component : node.components())
+        if (const Component& each = *component; typeid(each) == typeid(SortGroup) && each.isActiveAndEnabled())
+            group = static_cast<const SortGroup*>(&each);
+
+    const auto height = [&node](bool counts) {
+        return counts ? node.localToWorld().origin.y : std::numeric_limits<float>::lowest();
+    };
+    const size_t firstMember = m_Pending.size();
+    Surroundings below{around.grouped || group, around.drawnFromAbove};
+    for (const auto& component : node.components()) {
+        auto* renderer = component->isActiveAndEnabled() ? dynamic_cast<Renderer*>(component.get()) : nullptr;
+        if (!renderer || (around.drawnFromAbove && !renderer->DrawsSubtree())) continue;
+        m_Pending.push_back({renderer, renderer->order, height(!below.grouped && renderer->SortsByHeight())});
+        below.drawnFromAbove |= renderer->DrawsSubtree();
+    }
+    for (const auto& child : node.children())
+        if (child->activeSelf()) Gather(*child, below);
+
+    if (!group) return;
+    const int first = Settle(firstMember);
+    m_Pending.push_back({nullptr, group->order, height(!around.grouped), first, static_cast<int>(m_Items.size())});
+}
+
+int ScenePainter::Settle(size_t firstPending) {
+    const int first = static_cast<int>(m_Items.size());
+    m_Items.insert(m_Items.end(), m_Pending.begin() + firstPending, m_Pending.end());
+    m_Pending.resize(firstPending);
+    std::stable_sort(m_Items.begin() + first, m_Items.end(),
+                     [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.y > b.y; });
+    return first;
+}
+
+void ScenePainter::Draw(int first, int end, const Camera& camera) {
+    const Affine view = camera.worldToScreen();
+    for (const Item& item : std::span(m_Items).subspan(first, end - first)) {
+        if (!item.renderer) {
+            Draw(item.firstMember, item.endMember, camera);
+        } else if (const Node& node = item.renderer->node(); camera.Sees(node.layer())) {
+            m_List.transform = view * node.localToWorld();
+            m_List.blend = BlendMode::Normal;
+            Guarded([&] { item.renderer->Draw(m_List, camera); });
+        }
+    }
+}
