@@ -21,7 +21,9 @@ std::optional<std::string> ReadInputLine() {
 
 } // namespace
 
-std::string ScriptLine::ToString() const { return file + ":" + std::to_string(number) + ": " + text; }
+std::string ScriptLine::ToString() const {
+    return file + ":" + std::to_string(number) + ": " + text;
+}
 
 ScriptLine ScriptLine::Parse(const std::string& written) {
     const size_t second = written.find(": "), first = written.rfind(':', second - 1);
@@ -50,7 +52,9 @@ std::optional<ScriptLine> Script::Next() {
     }
 }
 
-bool CommandWords::empty() const { return Trim(m_Text).empty(); }
+bool CommandWords::empty() const {
+    return Trim(m_Text).empty();
+}
 
 std::string CommandWords::Next() {
     m_Text = std::string(Trim(m_Text));
@@ -62,8 +66,12 @@ std::string CommandWords::Next() {
     return word;
 }
 
-double CommandWords::NextNumber() { return ParseDouble(Next()); }
-int CommandWords::NextInt() { return ParseInt(Next()); }
+double CommandWords::NextNumber() {
+    return ParseDouble(Next());
+}
+int CommandWords::NextInt() {
+    return ParseInt(Next());
+}
 
 std::string CommandWords::Rest() {
     const std::string rest(Trim(std::exchange(m_Text, {})));

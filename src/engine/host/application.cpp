@@ -24,22 +24,38 @@ bool HasDesktop() {
 
 } // namespace
 
-void Application::Quit() { s_QuitRequested = true; }
-bool Application::TakeQuitRequest() { return std::exchange(s_QuitRequested, false); }
+void Application::Quit() {
+    s_QuitRequested = true;
+}
+bool Application::TakeQuitRequest() {
+    return std::exchange(s_QuitRequested, false);
+}
 
 const std::string& Application::persistentDataPath() {
     if (s_DataPath.empty()) throw std::logic_error("no data folder is open");
     return s_DataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) { s_DataPath = std::move(path); }
-std::string Application::programFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+void Application::SetPersistentDataPath(std::string path) {
+    s_DataPath = std::move(path);
+}
+std::string Application::programFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
-SystemLanguage Application::systemLanguage() { return s_Language; }
-void Application::SetSystemLanguage(SystemLanguage language) { s_Language = language; }
+SystemLanguage Application::systemLanguage() {
+    return s_Language;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+    s_Language = language;
+}
 
-int Application::targetFrameRate() { return s_FrameRate; }
-void Application::SetTargetFrameRate(int framesPerSecond) { s_FrameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
+int Application::targetFrameRate() {
+    return s_FrameRate;
+}
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    s_FrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+}
 
 void Application::OpenURL(const std::string& url) {
     // Addresses come from tables that a server may replace; one must not be able to open a local file or program.
@@ -51,7 +67,9 @@ void Application::OpenURL(const std::string& url) {
         Console::Warning("Cannot open " + url + ": " + SDL_GetError());
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { s_UrlOpener = std::move(opener); }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    s_UrlOpener = std::move(opener);
+}
 
 std::string Application::clipboard() {
     if (!HasDesktop()) return s_OwnClipboard;

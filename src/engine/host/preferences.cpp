@@ -82,10 +82,18 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
     return text ? *text : fallback;
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, {"int", std::to_string(value)}); }
-void Preferences::SetFloat(const std::string& key, float value) { Set(key, {"float", fmt::format("{}", value)}); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, {"text", value}); }
-bool Preferences::HasKey(const std::string& key) { return store().values.contains(key); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Set(key, {"int", std::to_string(value)});
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    Set(key, {"float", fmt::format("{}", value)});
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Set(key, {"text", value});
+}
+bool Preferences::HasKey(const std::string& key) {
+    return store().values.contains(key);
+}
 
 void Preferences::DeleteKey(const std::string& key) {
     if (store().values.erase(key) > 0) store().Touch();

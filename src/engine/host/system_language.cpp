@@ -7,10 +7,10 @@
 namespace {
 
 /// In the order of SystemLanguage.
-constexpr std::array<std::string_view, 40> kCodes = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi",
-    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nb", "pl",
-    "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
+constexpr std::array<std::string_view, 40> kCodes = {"af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl",
+                                                     "en", "et", "fo", "fi", "fr", "de", "el", "he", "hu", "is",
+                                                     "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro",
+                                                     "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 
 } // namespace
 

@@ -14,7 +14,9 @@ namespace {
 
 constexpr float kWidest = static_cast<float>(Screen::DESIGN_WIDTH) / Screen::DESIGN_HEIGHT, kNarrowest = 9.f / 21;
 
-int Whole(float value) { return static_cast<int>(std::lround(value)); }
+int Whole(float value) {
+    return static_cast<int>(std::lround(value));
+}
 
 SDL_Window* Open(Window::Options options) {
     if (options.width == 0) {
@@ -38,11 +40,11 @@ KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_F1 && key <= SDLK_F12) return after(KeyCode::F1, key - SDLK_F1);
     using enum KeyCode;
     static constexpr std::pair<SDL_Keycode, KeyCode> kKeys[] = {
-        {SDLK_ESCAPE, Escape}, {SDLK_RETURN, Return},  {SDLK_KP_ENTER, Return}, {SDLK_BACKSPACE, Backspace},
-        {SDLK_DELETE, Delete}, {SDLK_TAB, Tab},        {SDLK_SPACE, Space},     {SDLK_HOME, Home},
-        {SDLK_END, End},       {SDLK_LEFT, LeftArrow}, {SDLK_RIGHT, RightArrow}, {SDLK_UP, UpArrow},
-        {SDLK_DOWN, DownArrow}, {SDLK_LCTRL, Control}, {SDLK_RCTRL, Control},   {SDLK_LSHIFT, Shift},
-        {SDLK_RSHIFT, Shift},  {SDLK_LALT, Alt},       {SDLK_RALT, Alt}};
+        {SDLK_ESCAPE, Escape},  {SDLK_RETURN, Return},  {SDLK_KP_ENTER, Return},  {SDLK_BACKSPACE, Backspace},
+        {SDLK_DELETE, Delete},  {SDLK_TAB, Tab},        {SDLK_SPACE, Space},      {SDLK_HOME, Home},
+        {SDLK_END, End},        {SDLK_LEFT, LeftArrow}, {SDLK_RIGHT, RightArrow}, {SDLK_UP, UpArrow},
+        {SDLK_DOWN, DownArrow}, {SDLK_LCTRL, Control},  {SDLK_RCTRL, Control},    {SDLK_LSHIFT, Shift},
+        {SDLK_RSHIFT, Shift},   {SDLK_LALT, Alt},       {SDLK_RALT, Alt}};
     for (const auto& [from, to] : kKeys)
         if (from == key) return to;
     return None;
@@ -64,10 +66,13 @@ Window::Video::Video(bool offscreen) {
         throw std::runtime_error(std::string("there is no display to open a window on: ") + SDL_GetError());
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Window::Window(Options options)
-    : m_Video(options.offscreen), m_Handle(Open(options), SDL_DestroyWindow),
+    : m_Video(options.offscreen),
+      m_Handle(Open(options), SDL_DestroyWindow),
       m_Surface(m_Handle.get(), !options.offscreen) {
     FitViewport();
     SDL_StopTextInput();

@@ -40,9 +40,14 @@ bool Collider::Contains(Vec2 worldPoint) const {
 
 Rect Collider::bounds() const {
     Polygon shape = outline;
-    if (shape.points.empty()) shape.points = {size * -0.5f, size * Vec2{0.5f, -0.5f}, size / 2, size * Vec2{-0.5f, 0.5f}};
+    if (shape.points.empty())
+        shape.points = {size * -0.5f, size * Vec2{0.5f, -0.5f}, size / 2, size * Vec2{-0.5f, 0.5f}};
     return shape.Transformed(node().localToWorld() * Affine{.origin = offset}).bounds();
 }
 
-void Collider::WhenEnabled() { EnabledColliders().push_back(this); }
-void Collider::WhenDisabled() { std::erase(EnabledColliders(), this); }
+void Collider::WhenEnabled() {
+    EnabledColliders().push_back(this);
+}
+void Collider::WhenDisabled() {
+    std::erase(EnabledColliders(), this);
+}

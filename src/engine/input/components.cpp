@@ -4,4 +4,6 @@
 #include "engine/input/pan_zoom.h"
 #include "engine/scene/component_registry.h"
 
-void RegisterInputComponents() { ComponentRegistry::Add<Collider, PanZoomCamera, PanZoomInput>(); }
+void RegisterInputComponents() {
+    ComponentRegistry::Add<Collider, PanZoomCamera, PanZoomInput>();
+}

@@ -6,9 +6,9 @@
 #include <functional>
 
 struct Gesture {
-    Vec2 position;      ///< In screen pixels.
-    Vec2 startPosition; ///< Where the finger came down.
-    Vec2 deltaPosition; ///< Its way since the last frame.
+    Vec2 position;        ///< In screen pixels.
+    Vec2 startPosition;   ///< Where the finger came down.
+    Vec2 deltaPosition;   ///< Its way since the last frame.
     float actionTime = 0; ///< Unscaled seconds since it came down.
     bool isOverUI = false;
     bool hasMoved = false; ///< It has strayed too far to be a tap.
@@ -35,8 +35,8 @@ public:
     Signal<const Gesture&> onTouchStart;
     Signal<const Gesture&> onTouchDown; ///< Every later frame that the finger stays.
     Signal<const Gesture&> onTouchUp;
-    Signal<const Gesture&> onDrag;    ///< Every frame that it moves, once past the threshold, if it began on a collider.
-    Signal<const Gesture&> onSwipe;   ///< The same if it began anywhere else.
+    Signal<const Gesture&> onDrag;  ///< Every frame that it moves, once past the threshold, if it began on a collider.
+    Signal<const Gesture&> onSwipe; ///< The same if it began anywhere else.
     Signal<const Gesture&> onLongTap; ///< Every frame, once it has rested for a second.
 
     /// Filled in by the UI.

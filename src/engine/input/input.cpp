@@ -55,31 +55,59 @@ struct State {
 
 State s_State;
 
-bool Changed(KeyCode key) { return s_State.keysChanged.test(static_cast<size_t>(key)); }
+bool Changed(KeyCode key) {
+    return s_State.keysChanged.test(static_cast<size_t>(key));
+}
 
 } // namespace
 
-bool Input::GetKey(KeyCode key) { return s_State.keysHeld.test(static_cast<size_t>(key)); }
-bool Input::GetKeyDown(KeyCode key) { return Changed(key) && GetKey(key); }
-bool Input::GetKeyUp(KeyCode key) { return Changed(key) && !GetKey(key); }
+bool Input::GetKey(KeyCode key) {
+    return s_State.keysHeld.test(static_cast<size_t>(key));
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return Changed(key) && GetKey(key);
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return Changed(key) && !GetKey(key);
+}
 
-Vec2 Input::pointerPosition() { return s_State.pointer; }
-bool Input::pointerHeld() { return s_State.buttonHeld; }
-bool Input::pointerDown() { return s_State.buttonChanged && s_State.buttonHeld; }
-bool Input::pointerUp() { return s_State.buttonChanged && !s_State.buttonHeld; }
-float Input::wheel() { return s_State.wheel; }
+Vec2 Input::pointerPosition() {
+    return s_State.pointer;
+}
+bool Input::pointerHeld() {
+    return s_State.buttonHeld;
+}
+bool Input::pointerDown() {
+    return s_State.buttonChanged && s_State.buttonHeld;
+}
+bool Input::pointerUp() {
+    return s_State.buttonChanged && !s_State.buttonHeld;
+}
+float Input::wheel() {
+    return s_State.wheel;
+}
 
-const std::vector<Input::Keystroke>& Input::keystrokes() { return s_State.keystrokes; }
-const std::string& Input::composition() { return s_State.composition; }
-void Input::StartTextInput(const Rect& field) { s_State.textField = field; }
-const Rect* Input::textInputField() { return s_State.textField ? &*s_State.textField : nullptr; }
+const std::vector<Input::Keystroke>& Input::keystrokes() {
+    return s_State.keystrokes;
+}
+const std::string& Input::composition() {
+    return s_State.composition;
+}
+void Input::StartTextInput(const Rect& field) {
+    s_State.textField = field;
+}
+const Rect* Input::textInputField() {
+    return s_State.textField ? &*s_State.textField : nullptr;
+}
 
 void Input::StopTextInput() {
     s_State.textField.reset();
     s_State.composition.clear();
 }
 
-void Input::Post(Event event) { s_State.posted.push_back(std::move(event)); }
+void Input::Post(Event event) {
+    s_State.posted.push_back(std::move(event));
+}
 
 void Input::BeginFrame() {
     s_State.keysChanged.reset();
@@ -89,4 +117,6 @@ void Input::BeginFrame() {
     while (!s_State.posted.empty() && std::visit(s_State, s_State.posted.front())) s_State.posted.pop_front();
 }
 
-void Input::Reset() { s_State = {}; }
+void Input::Reset() {
+    s_State = {};
+}

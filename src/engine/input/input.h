@@ -7,7 +7,9 @@
 #include <variant>
 #include <vector>
 
-NAMED_ENUM(KeyCode, None, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow, Home, End, Control, Shift, Alt, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z)
+NAMED_ENUM(KeyCode, None, Escape, Return, Backspace, Delete, Tab, Space, LeftArrow, RightArrow, UpArrow, DownArrow,
+           Home, End, Control, Shift, Alt, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, A, B, C, D, E, F, G, H, I,
+           J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z)
 
 /// The keyboard and the pointer as they stand in this frame. The host posts what happens; each frame takes at most
 /// one change of the pointer's button and of any one key, so the quickest click still has a down and an up frame.

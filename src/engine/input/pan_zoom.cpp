@@ -12,7 +12,9 @@ constexpr float kGlideFriction = 5, kSpeedSmoothing = 25, kZoomEasing = 14;
 constexpr float kRestingSpeed = 0.05f;
 constexpr float kZoomPerNotch = 0.88f;
 
-float ShareGone(float rate, float elapsed) { return 1 - std::exp(-rate * elapsed); }
+float ShareGone(float rate, float elapsed) {
+    return 1 - std::exp(-rate * elapsed);
+}
 
 /// Keeps a view of half-length `reach` between `low` and `high`, or in their middle if it cannot fit.
 float Confine(float centre, float reach, float low, float high) {
@@ -21,7 +23,9 @@ float Confine(float centre, float reach, float low, float high) {
 
 } // namespace
 
-Camera& PanZoomCamera::camera() const { return Require(node().PeekComponent<Camera>()); }
+Camera& PanZoomCamera::camera() const {
+    return Require(node().PeekComponent<Camera>());
+}
 
 void PanZoomCamera::Grab() {
     m_Held = enabled();
@@ -36,7 +40,9 @@ void PanZoomCamera::Drag(Vec2 screenDelta) {
         m_Velocity = Lerp(m_Velocity, offset / elapsed, ShareGone(kSpeedSmoothing, elapsed));
 }
 
-void PanZoomCamera::Release() { m_Held = false; }
+void PanZoomCamera::Release() {
+    m_Held = false;
+}
 
 void PanZoomCamera::Zoom(float factor, Vec2 screenPoint) {
     if (!enabled()) return;
@@ -83,7 +89,8 @@ void PanZoomInput::WhenDisabled() {
 void PanZoomInput::EachFrame() {
     PanZoomCamera& view = Require(node().PeekComponent<PanZoomCamera>());
     const Gesture& touch = Gestures::S().touch();
-    if (Input::wheel() != 0 && !touch.isOverUI) view.Zoom(std::pow(kZoomPerNotch, Input::wheel()), Input::pointerPosition());
+    if (Input::wheel() != 0 && !touch.isOverUI)
+        view.Zoom(std::pow(kZoomPerNotch, Input::wheel()), Input::pointerPosition());
 
     if (Input::pointerDown() && !touch.isOverUI) {
         m_Following = true;

@@ -4,4 +4,6 @@
 #include "engine/navigation/walk_map.h"
 #include "engine/scene/component_registry.h"
 
-void RegisterNavigationComponents() { ComponentRegistry::Add<PathAgent, WalkMap, WalkObstacle>(); }
+void RegisterNavigationComponents() {
+    ComponentRegistry::Add<PathAgent, WalkMap, WalkObstacle>();
+}

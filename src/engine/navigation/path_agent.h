@@ -6,7 +6,8 @@
 #include <optional>
 
 /// Walks its node over the current `WalkMap`, or straight when there is none. It always arrives: at the nearest ground
-/// when the destination is off the map, and also when it already stands there. Moved by other hands, it finds a new way.
+/// when the destination is off the map, and also when it already stands there. Moved by other hands, it finds a new
+/// way.
 class PathAgent : public Component {
     COMPONENT(PathAgent, Component)
 

@@ -4,13 +4,16 @@ namespace {
 Ref<WalkMap> s_Current;
 }
 
-WalkMap* WalkMap::Current() { return s_Current && s_Current->isActiveAndEnabled() ? s_Current.get() : nullptr; }
+WalkMap* WalkMap::Current() {
+    return s_Current && s_Current->isActiveAndEnabled() ? s_Current.get() : nullptr;
+}
 
 const WalkGraph& WalkMap::graph() {
     if (!m_Graph) {
         std::vector<Polygon> obstacles;
         for (const WalkObstacle* obstacle : GetComponentsInChildren<WalkObstacle>())
-            if (obstacle->enabled()) obstacles.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
+            if (obstacle->enabled())
+                obstacles.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
         m_Graph.emplace(outline.Transformed(node().localToWorld()), std::move(obstacles));
     }
     return *m_Graph;

@@ -18,7 +18,8 @@ SurfacePtr Own(SDL_Surface* surface) {
 }
 
 /// Collects what `save` writes to the stream that it is given.
-template <class Save> std::string Encode(const Bitmap& bitmap, Save save) {
+template <class Save>
+std::string Encode(const Bitmap& bitmap, Save save) {
     const SurfacePtr view =
         Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
                                                32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
@@ -59,7 +60,8 @@ std::string Bitmap::EncodePng() const {
 }
 
 std::string Bitmap::EncodeJpeg(int quality) const {
-    return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
+    return Encode(*this,
+                  [=](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, quality); });
 }
 
 const Pixel& Bitmap::At(int x, int y) const {
@@ -67,7 +69,9 @@ const Pixel& Bitmap::At(int x, int y) const {
     return pixels[static_cast<size_t>(y) * width + x];
 }
 
-Pixel& Bitmap::At(int x, int y) { return const_cast<Pixel&>(static_cast<const Bitmap*>(this)->At(x, y)); }
+Pixel& Bitmap::At(int x, int y) {
+    return const_cast<Pixel&>(static_cast<const Bitmap*>(this)->At(x, y));
+}
 
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
     if (source.pixels.empty()) return;

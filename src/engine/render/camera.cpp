@@ -30,9 +30,13 @@ Camera* Camera::ForLayer(int layer) {
     return last;
 }
 
-float Camera::pixelsPerUnit() const { return Screen::height() / (2 * orthographicSize); }
+float Camera::pixelsPerUnit() const {
+    return Screen::height() / (2 * orthographicSize);
+}
 
-Rect Camera::worldRect() const { return Rect::FromCorners(ViewportToWorldPoint({0, 0}), ViewportToWorldPoint({1, 1})); }
+Rect Camera::worldRect() const {
+    return Rect::FromCorners(ViewportToWorldPoint({0, 0}), ViewportToWorldPoint({1, 1}));
+}
 
 Affine Camera::worldToScreen() const {
     const float scale = pixelsPerUnit();
@@ -52,7 +56,9 @@ Vec2 Camera::WorldToViewportPoint(Vec2 world) const {
     return {screen.x / Screen::width(), screen.y / Screen::height()};
 }
 
-Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const { return ScreenToWorldPoint(viewport * Screen::size()); }
+Vec2 Camera::ViewportToWorldPoint(Vec2 viewport) const {
+    return ScreenToWorldPoint(viewport * Screen::size());
+}
 
 bool Camera::SetAttribute(std::string_view name, std::string_view value) {
     if (name != "sees") return false;
@@ -61,5 +67,9 @@ bool Camera::SetAttribute(std::string_view name, std::string_view value) {
     return true;
 }
 
-void Camera::WhenEnabled() { EnabledCameras().push_back(this); }
-void Camera::WhenDisabled() { std::erase(EnabledCameras(), this); }
+void Camera::WhenEnabled() {
+    EnabledCameras().push_back(this);
+}
+void Camera::WhenDisabled() {
+    std::erase(EnabledCameras(), this);
+}

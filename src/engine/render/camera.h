@@ -30,9 +30,9 @@ public:
     /// `sees="Default Facility"` sets the mask by the names of layers.
     bool SetAttribute(std::string_view name, std::string_view value) override;
 
-    float orthographicSize = 5; ///< Half the height of the view, in world units.
-    int cullingMask = -1;       ///< A bit for each layer that it draws.
-    int depth = 0;              ///< A camera draws over those of lower depth.
+    float orthographicSize = 5;        ///< Half the height of the view, in world units.
+    int cullingMask = -1;              ///< A bit for each layer that it draws.
+    int depth = 0;                     ///< A camera draws over those of lower depth.
     Color backgroundColor{0, 0, 0, 1}; ///< The first camera's fills the screen.
 
 protected:

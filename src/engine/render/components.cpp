@@ -4,4 +4,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/component_registry.h"
 
-void RegisterRenderComponents() { ComponentRegistry::Add<Camera, SortGroup, SpriteRenderer>(); }
+void RegisterRenderComponents() {
+    ComponentRegistry::Add<Camera, SortGroup, SpriteRenderer>();
+}

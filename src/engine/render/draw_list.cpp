@@ -6,7 +6,9 @@
 
 namespace {
 
-std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); }
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+}
 
 /// With alpha multiplied in, a colour of no alpha covers nothing and so only adds its light.
 Pixel Pack(Color color, BlendMode blend) {
@@ -71,7 +73,8 @@ void DrawList::AddSliced(const Sprite& sprite, const Rect& rect, Color color, fl
     std::array<Vertex, 16> grid;
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            grid[row * 4 + column] = {{x.at[column], y.at[row]}, sprite.Uv({x.fraction[column], y.fraction[row]}), color};
+            grid[row * 4 + column] = {
+                {x.at[column], y.at[row]}, sprite.Uv({x.fraction[column], y.fraction[row]}), color};
     AddTriangles(sprite.texture, grid, kSliceIndices);
 }
 

@@ -6,9 +6,15 @@ namespace {
 int s_Width = Screen::DESIGN_WIDTH, s_Height = Screen::DESIGN_HEIGHT;
 }
 
-int Screen::width() { return s_Width; }
-int Screen::height() { return s_Height; }
-Vec2 Screen::size() { return {float(s_Width), float(s_Height)}; }
+int Screen::width() {
+    return s_Width;
+}
+int Screen::height() {
+    return s_Height;
+}
+Vec2 Screen::size() {
+    return {float(s_Width), float(s_Height)};
+}
 
 void Screen::SetSize(int width, int height) {
     s_Width = std::max(width, 1);

@@ -23,8 +23,8 @@ namespace {
 // Everything is drawn with alpha multiplied into the colour: filtering then leaves no dark fringes.
 SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
     return SDL_ComposeCustomBlendMode(batch.multiply ? SDL_BLENDFACTOR_DST_COLOR : SDL_BLENDFACTOR_ONE,
-                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+                                      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
 Pixel Premultiplied(Pixel pixel) {
@@ -51,7 +51,8 @@ SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
     return {left, top, whole(clip.max().x) - left, whole(screenHeight - clip.y) - top};
 }
 
-template <class Function> Function* GlFunction(const char* name) {
+template <class Function>
+Function* GlFunction(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
@@ -148,7 +149,9 @@ Bitmap Surface::ReadPixels(const PixelRect& viewport) const {
     return bitmap;
 }
 
-void Surface::Present() { SDL_RenderPresent(m_Renderer.get()); }
+void Surface::Present() {
+    SDL_RenderPresent(m_Renderer.get());
+}
 
 PixelRect Surface::area() const {
     PixelRect area;

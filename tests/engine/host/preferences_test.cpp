@@ -64,7 +64,11 @@ TEST(DataFolderTest, IsMadeWithItsParentsAndHeldByOneGameAtATime) {
 
 TEST(SystemLanguageTest, ReadsLocaleNames) {
     using enum SystemLanguage;
-    const std::pair<const char*, SystemLanguage> cases[] = {{"zh_CN.UTF-8", ChineseSimplified}, {"zh_TW", ChineseTraditional},
-        {"C.UTF-8", English}, {"vi_VN", Vietnamese}, {"de:en", German}, {"tlh", Unknown}};
+    const std::pair<const char*, SystemLanguage> cases[] = {{"zh_CN.UTF-8", ChineseSimplified},
+                                                            {"zh_TW", ChineseTraditional},
+                                                            {"C.UTF-8", English},
+                                                            {"vi_VN", Vietnamese},
+                                                            {"de:en", German},
+                                                            {"tlh", Unknown}};
     for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
