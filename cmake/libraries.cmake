@@ -2,7 +2,7 @@
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(system REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_ttf SDL2_image SDL2_mixer fmt pugixml libcurl openssl libzip gmpxx zxing)
+                  sdl2 SDL2_ttf SDL2_image vorbisfile fmt pugixml libcurl openssl libzip gmpxx zxing)
 
 # Their feature macros only repeat the compiler's own, and would clash with the precompiled headers.
 set_property(TARGET PkgConfig::system PROPERTY INTERFACE_COMPILE_OPTIONS "")

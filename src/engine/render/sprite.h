@@ -33,3 +33,6 @@ struct Sprite {
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;
+
+/// Lets a template name a sprite. The empty text is none; an unknown name throws.
+void ParseField(std::string_view text, SpritePtr& value);
