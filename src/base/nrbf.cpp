@@ -30,8 +30,7 @@ enum class PrimitiveType : std::uint8_t { None = 0, Int16 = 7, Int32 = 8, Int64 
 constexpr int kMaxDepth = 16;
 
 void Expect(bool condition, const char* fault) {
-    if (!condition)
-        throw std::runtime_error(std::string("bad object graph: ") + fault);
+    if (!condition) throw std::runtime_error(std::string("bad object graph: ") + fault);
 }
 
 class Reader {
@@ -43,8 +42,7 @@ public:
         const auto rootId = Take<std::int32_t>();
         Take<std::int32_t>();
         Expect(Take<std::int32_t>() == 1 && Take<std::int32_t>() == 0, "unknown version");
-        for (auto type = TakeRecordType(); type != RecordType::MessageEnd; type = TakeRecordType())
-            TakeRecord(type, 0);
+        for (auto type = TakeRecordType(); type != RecordType::MessageEnd; type = TakeRecordType()) TakeRecord(type, 0);
         return Resolve({{}, rootId}, 0);
     }
 
@@ -72,14 +70,11 @@ private:
 
     Value Copy(const Value& shell) {
         Spend(sizeof(Value));
-        if (const auto* text = std::get_if<std::string>(&shell.data))
-            Spend(text->size());
-        if (const auto* array = std::get_if<Array>(&shell.data))
-            Spend(array->elementClass.size());
+        if (const auto* text = std::get_if<std::string>(&shell.data)) Spend(text->size());
+        if (const auto* array = std::get_if<Array>(&shell.data)) Spend(array->elementClass.size());
         if (const auto* object = std::get_if<Object>(&shell.data)) {
             Spend(object->className.size());
-            for (const std::string& name : object->memberNames)
-                Spend(sizeof name + name.size());
+            for (const std::string& name : object->memberNames) Spend(sizeof name + name.size());
         }
         return shell;
     }
@@ -91,7 +86,8 @@ private:
         return taken;
     }
 
-    template <class T> T Take() {
+    template <class T>
+    T Take() {
         std::uint64_t bits = 0;
         int shift = 0;
         for (const char byte : TakeBytes(sizeof(T))) {
@@ -107,8 +103,7 @@ private:
             Expect(shift < 35, "bad string length");
             const auto byte = Take<std::uint8_t>();
             length |= size_t{byte & 0x7Fu} << shift;
-            if (byte < 0x80)
-                return std::string(TakeBytes(length));
+            if (byte < 0x80) return std::string(TakeBytes(length));
         }
     }
 
@@ -125,28 +120,25 @@ private:
     std::string TakeTypeName(BinaryType type) {
         Expect(type > BinaryType::Primitive && type <= BinaryType::StringArray, "unsupported type");
         std::string name = type == BinaryType::Class || type == BinaryType::SystemClass ? TakeString() : "";
-        if (type == BinaryType::Class)
-            Take<std::int32_t>();
+        if (type == BinaryType::Class) Take<std::int32_t>();
         return name;
     }
 
     Class TakeClass() {
         Class description{{TakeString(), {}, {}}, {}};
-        for (auto left = Take<std::uint32_t>(); left > 0; --left)
-            description.shell.memberNames.push_back(TakeString());
+        for (auto left = Take<std::uint32_t>(); left > 0; --left) description.shell.memberNames.push_back(TakeString());
         for (const char tag : TakeBytes(description.shell.memberNames.size())) {
             const auto type = static_cast<BinaryType>(tag);
-            description.primitives.push_back(type == BinaryType::Primitive ? Take<PrimitiveType>() : PrimitiveType::None);
-            if (type != BinaryType::Primitive)
-                TakeTypeName(type);
+            description.primitives.push_back(type == BinaryType::Primitive ? Take<PrimitiveType>()
+                                                                           : PrimitiveType::None);
+            if (type != BinaryType::Primitive) TakeTypeName(type);
         }
         Take<std::int32_t>();
         return description;
     }
 
     Slot TakeSlot(RecordType type, int depth) {
-        if (type == RecordType::Null)
-            return {};
+        if (type == RecordType::Null) return {};
         return {{}, type == RecordType::MemberReference ? Take<std::int32_t>() : TakeRecord(type, depth + 1)};
     }
 
@@ -208,8 +200,7 @@ private:
     }
 
     Value Resolve(const Slot& slot, int depth) {
-        if (!slot.reference)
-            return Copy(slot.value);
+        if (!slot.reference) return Copy(slot.value);
         Expect(depth < kMaxDepth, "nested too deeply");
         const auto found = m_Records.find(*slot.reference);
         Expect(found != m_Records.end(), "a reference leads nowhere");
@@ -247,14 +238,14 @@ public:
 private:
     static constexpr std::int32_t kRootId = 1, kLibraryId = 2;
 
-    template <class T> void PutOne(T number) {
+    template <class T>
+    void PutOne(T number) {
         for (size_t byte = 0; byte < sizeof(T); ++byte)
             m_Bytes += static_cast<char>(static_cast<std::uint64_t>(number) >> (8 * byte));
     }
     void PutOne(const std::string& text) {
         size_t length = text.size();
-        for (; length >= 0x80; length >>= 7)
-            m_Bytes += static_cast<char>(length | 0x80);
+        for (; length >= 0x80; length >>= 7) m_Bytes += static_cast<char>(length | 0x80);
         m_Bytes += static_cast<char>(length);
         m_Bytes += text;
     }
@@ -263,8 +254,7 @@ private:
     static BinaryType TypeOf(const Value& value) {
         if (const auto* array = std::get_if<Array>(&value.data))
             return array->elementClass.empty() ? BinaryType::StringArray : BinaryType::Class;
-        if (std::holds_alternative<Object>(value.data))
-            return BinaryType::Class;
+        if (std::holds_alternative<Object>(value.data)) return BinaryType::Class;
         const bool isText = value.isNull() || std::holds_alternative<std::string>(value.data);
         return isText ? BinaryType::String : BinaryType::Primitive;
     }
@@ -274,15 +264,13 @@ private:
     void PutTypeDetail(std::int64_t) { Put(PrimitiveType::Int64); }
     void PutTypeDetail(const Object& object) { Put(object.className, kLibraryId); }
     void PutTypeDetail(const Array& array) {
-        if (!array.elementClass.empty())
-            Put(array.elementClass + "[]", kLibraryId);
+        if (!array.elementClass.empty()) Put(array.elementClass + "[]", kLibraryId);
     }
     void PutTypeDetail(const auto&) {}
 
     void PutValue(const Value& value) {
         const auto* array = std::get_if<Array>(&value.data);
-        if (value.isNull() || (array && array->isNull))
-            return Put(RecordType::Null);
+        if (value.isNull() || (array && array->isNull)) return Put(RecordType::Null);
         std::visit(
             [&]<class T>(const T& data) {
                 if constexpr (std::is_integral_v<T>)
@@ -301,16 +289,13 @@ private:
         } else {
             Put(RecordType::ClassWithMembersAndTypes, id, object.className,
                 static_cast<std::int32_t>(object.members.size()));
-            for (const std::string& name : object.memberNames)
-                Put(name);
-            for (const Value& member : object.members)
-                Put(TypeOf(member));
+            for (const std::string& name : object.memberNames) Put(name);
+            for (const Value& member : object.members) Put(TypeOf(member));
             for (const Value& member : object.members)
                 std::visit([&](const auto& data) { PutTypeDetail(data); }, member.data);
             Put(kLibraryId);
         }
-        for (const Value& member : object.members)
-            PutValue(member);
+        for (const Value& member : object.members) PutValue(member);
     }
 
     void PutArray(std::int32_t id, const Array& array) {
@@ -320,8 +305,7 @@ private:
         else
             Put(RecordType::BinaryArray, id, std::uint8_t{0}, 1, length, BinaryType::Class, array.elementClass,
                 kLibraryId);
-        for (const Value& item : array.items)
-            PutValue(item);
+        for (const Value& item : array.items) PutValue(item);
     }
 
     std::string m_Bytes;
@@ -338,8 +322,12 @@ const Value& Object::operator[](std::string_view name) const {
     return members.at(static_cast<size_t>(found - memberNames.begin()));
 }
 
-Value Read(std::string_view bytes) { return Reader(bytes).ReadGraph(); }
+Value Read(std::string_view bytes) {
+    return Reader(bytes).ReadGraph();
+}
 
-std::string Write(const Object& root, const std::string& libraryName) { return Writer().WriteGraph(root, libraryName); }
+std::string Write(const Object& root, const std::string& libraryName) {
+    return Writer().WriteGraph(root, libraryName);
+}
 
 } // namespace Nrbf

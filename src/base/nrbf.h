@@ -30,7 +30,10 @@ struct Object {
 struct Value {
     bool isNull() const { return data.index() == 0; }
     /// Throws when the value is of another type.
-    template <class T> const T& As() const { return std::get<T>(data); }
+    template <class T>
+    const T& As() const {
+        return std::get<T>(data);
+    }
 
     std::variant<std::monostate, std::int16_t, std::int32_t, std::int64_t, std::string, Array, Object> data;
 };

@@ -26,11 +26,9 @@ public:
             return;
         }
         result.markup += fmt::format("<{}", node.name());
-        for (const pugi::xml_attribute attribute : node.attributes())
-            WriteAttribute(node, attribute);
+        for (const pugi::xml_attribute attribute : node.attributes()) WriteAttribute(node, attribute);
         result.markup += '>';
-        for (const pugi::xml_node child : node.children())
-            WriteNode(child);
+        for (const pugi::xml_node child : node.children()) WriteNode(child);
         result.markup += fmt::format("</{}>", node.name());
     }
 
@@ -39,8 +37,7 @@ public:
                                                                 "id",    "class",  "x",       "y"};
         result.markup += fmt::format(R"(<g class="from-{}")", m_File.name);
         for (const pugi::xml_attribute attribute : root.attributes())
-            if (!kOfTheCanvas.contains(attribute.name()))
-                WriteAttribute(root, attribute);
+            if (!kOfTheCanvas.contains(attribute.name())) WriteAttribute(root, attribute);
         result.markup += '>';
     }
 
@@ -52,8 +49,7 @@ public:
         result.markup += "<style>";
         for (const std::string& rule : Split(sheet, '}')) {
             const size_t body = rule.find('{');
-            if (body == std::string::npos)
-                continue;
+            if (body == std::string::npos) continue;
             const std::string scope = ".from-" + m_File.name + " ";
             result.markup += scope + Substitute(rule.substr(0, body), {{",", "," + scope}}) + rule.substr(body) + "}";
         }
@@ -65,8 +61,7 @@ public:
 private:
     void WriteAttribute(pugi::xml_node element, pugi::xml_attribute attribute) {
         std::string_view name = attribute.name();
-        if (name.starts_with("data-") || name.starts_with("xmlns"))
-            return;
+        if (name.starts_with("data-") || name.starts_with("xmlns")) return;
         std::string value = Substitute(attribute.value(), m_Substitutions);
         if (name == "id") {
             value = fmt::format("{}{}{}", m_File.name, kIdJoint, value);
@@ -105,10 +100,8 @@ private:
 };
 
 void IndexIds(ArtLibrary::File& file, pugi::xml_node element) {
-    if (const pugi::xml_attribute id = element.attribute("id"))
-        file.elementsById.emplace(id.value(), element);
-    for (const pugi::xml_node child : element.children())
-        IndexIds(file, child);
+    if (const pugi::xml_attribute id = element.attribute("id")) file.elementsById.emplace(id.value(), element);
+    for (const pugi::xml_node child : element.children()) IndexIds(file, child);
 }
 
 } // namespace
@@ -134,8 +127,7 @@ ArtLibrary::File::File(const Path& path) : source(path), name(path.stem()) {
     scope = std::move(scopeWriter.result);
 
     FragmentWriter styleWriter(*this);
-    for (const pugi::xpath_node& sheet : root.select_nodes("style | defs/style"))
-        styleWriter.WriteStyle(sheet.node());
+    for (const pugi::xpath_node& sheet : root.select_nodes("style | defs/style")) styleWriter.WriteStyle(sheet.node());
     style = std::move(styleWriter.result);
 }
 
@@ -147,14 +139,12 @@ ArtLibrary::ArtLibrary(const Path& folder) {
 
 const ArtLibrary::File& ArtLibrary::Open(const Path& path) {
     std::unique_ptr<File>& file = m_Files[path.stem()];
-    if (!file)
-        file = std::make_unique<File>(path);
+    if (!file) file = std::make_unique<File>(path);
     return *file;
 }
 
 const ArtLibrary::Piece& ArtLibrary::FindPiece(const std::string& id, const File& user, pugi::xml_node usedAt) {
-    if (const auto known = m_Pieces.find(id); known != m_Pieces.end())
-        return known->second;
+    if (const auto known = m_Pieces.find(id); known != m_Pieces.end()) return known->second;
 
     const size_t joint = id.find(kIdJoint);
     const std::string fileName = id.substr(0, joint);
@@ -178,8 +168,7 @@ void ArtLibrary::Select(const File& file, const Fragment& fragment, Selection& s
         Select(file, file.style, selection);
     }
     for (const auto& [id, usedAt] : fragment.needs) {
-        if (selection.ids.contains(id))
-            continue;
+        if (selection.ids.contains(id)) continue;
         const Piece& piece = FindPiece(id, file, usedAt);
         Select(*piece.file, piece.fragment, selection);
         selection.markup[piece.file->name] += piece.fragment.markup;

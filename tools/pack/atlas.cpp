@@ -33,7 +33,9 @@ struct Page {
     std::string file;
 };
 
-int CellSize(int pixels) { return (pixels + 4 * kBleed - 1) / (2 * kBleed) * (2 * kBleed); }
+int CellSize(int pixels) {
+    return (pixels + 4 * kBleed - 1) / (2 * kBleed) * (2 * kBleed);
+}
 
 bool StandsAlone(const SheetSprite& sprite) {
     return sprite.pixelWidth * sprite.pixelHeight > kMaxSharedArea ||
@@ -65,8 +67,7 @@ void LayOut(const std::string& atlas, std::vector<const SheetSprite*> sprites, s
         page.width = std::max(page.width, x);
         page.height = std::max(page.height, y + height);
     }
-    if (!page.placements.empty())
-        pages.push_back(std::move(page));
+    if (!page.placements.empty()) pages.push_back(std::move(page));
 }
 
 std::string EncodeAtlasPage(const Page& page) {
@@ -104,10 +105,10 @@ void AddPage(const Page& page, Bundle& bundle) {
     bundle.push_back({page.kind, texture, "art", fmt::format("{} {}\n", page.width, page.height) + page.file});
     for (const auto& [sprite, x, y] : page.placements) {
         const float pivotX = -sprite->x / sprite->width, pivotY = 1 + sprite->y / sprite->height;
-        bundle.push_back({AssetKind::Sprite, sprite->name, sprite->place,
-                          fmt::format("{}\n{} {} {} {} {} {} {} {} {}", texture, x, y, sprite->pixelWidth,
-                                      sprite->pixelHeight, sprite->width, sprite->height, pivotX, pivotY,
-                                      fmt::join(sprite->slice, " "))});
+        bundle.push_back(
+            {AssetKind::Sprite, sprite->name, sprite->place,
+             fmt::format("{}\n{} {} {} {} {} {} {} {} {}", texture, x, y, sprite->pixelWidth, sprite->pixelHeight,
+                         sprite->width, sprite->height, pivotX, pivotY, fmt::join(sprite->slice, " "))});
     }
 }
 
@@ -117,8 +118,7 @@ void AddArt(const Path& artFolder, const BakeCache& cache, Bundles& bundles) {
     ArtLibrary library(artFolder);
     std::vector<SheetSprite> sprites;
     for (const Path& sheet : FilesUnder(artFolder, ".svg"))
-        for (SheetSprite& sprite : ReadSheet(library, sheet))
-            sprites.push_back(std::move(sprite));
+        for (SheetSprite& sprite : ReadSheet(library, sheet)) sprites.push_back(std::move(sprite));
     BakeSprites(sprites, cache);
 
     std::map<std::string, std::vector<const SheetSprite*>> atlases;
@@ -126,17 +126,14 @@ void AddArt(const Path& artFolder, const BakeCache& cache, Bundles& bundles) {
     for (const SheetSprite& sprite : sprites) {
         atlases[sprite.atlas].push_back(&sprite);
         const bool isVariant = sprite.name.find('@') != std::string::npos;
-        if (!isVariant)
-            sets[sprite.set] += sprite.name + "\n";
+        if (!isVariant) sets[sprite.set] += sprite.name + "\n";
     }
 
     std::vector<Page> pages;
-    for (const auto& [atlas, members] : atlases)
-        LayOut(atlas, members, pages);
+    for (const auto& [atlas, members] : atlases) LayOut(atlas, members, pages);
     InParallel(pages.size(), [&](size_t index) { Bake(pages[index], cache); });
 
-    for (const Page& page : pages)
-        AddPage(page, bundles["art/" + page.atlas]);
+    for (const Page& page : pages) AddPage(page, bundles["art/" + page.atlas]);
     for (const auto& [set, names] : sets)
         bundles["art/sprite_sets"].push_back({AssetKind::SpriteSet, set, "art", names});
 }

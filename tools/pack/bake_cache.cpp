@@ -41,19 +41,18 @@ std::string Digest(std::string_view bytes) {
 }
 
 Path BakeCache::DefaultFolder() {
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
-        return Path(cache) / "moxhaven";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return Path(home) / ".cache/moxhaven";
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) return Path(cache) / "moxhaven";
+    if (const char* home = std::getenv("HOME"); home && *home) return Path(home) / ".cache/moxhaven";
     return std::filesystem::temp_directory_path() / "moxhaven-cache";
 }
 
-BakeCache::BakeCache(const Path& folder) : m_Folder(absolute(folder)) { create_directories(m_Folder); }
+BakeCache::BakeCache(const Path& folder) : m_Folder(absolute(folder)) {
+    create_directories(m_Folder);
+}
 
 Path BakeCache::Get(std::string_view recipe, std::string_view extension, const Baker& bake) const {
     Path product = m_Folder / Digest(recipe).append(extension);
-    if (exists(product))
-        return product;
+    if (exists(product)) return product;
     const Workbench bench(product);
     if (!exists(product)) {
         const Path output = bench.folder / product.filename();

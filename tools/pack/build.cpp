@@ -21,15 +21,11 @@ using Entries = std::map<std::string, std::string>;
 
 AssetKind KindOf(const SourceFile& file, const std::string& topFolder) {
     const Path extension = file.path.extension();
-    if (extension != ".xml" && extension != ".asset")
-        return AssetKind::Text;
+    if (extension != ".xml" && extension != ".asset") return AssetKind::Text;
     const XmlElement root = XmlElement::Parse(file.text, file.path.string());
-    if (topFolder == "rigs")
-        return AssetKind::Text;
-    if (extension == ".asset")
-        return AssetKind::Data;
-    if (root.tag == "Pieces")
-        return AssetKind::Pieces;
+    if (topFolder == "rigs") return AssetKind::Text;
+    if (extension == ".asset") return AssetKind::Data;
+    if (root.tag == "Pieces") return AssetKind::Pieces;
     return topFolder == "scenes" ? AssetKind::Scene : AssetKind::Template;
 }
 
@@ -39,14 +35,15 @@ void AddPlainFiles(const Path& content, Bundles& bundles, Bundle& builtIn) {
     for (const Path& path : FilesUnder(content)) {
         const Path relative = path.lexically_relative(content);
         const std::string top = *relative.begin();
-        if (kBaked.contains(top) || !relative.has_parent_path() || path.extension() == ".md")
-            continue;
+        if (kBaked.contains(top) || !relative.has_parent_path() || path.extension() == ".md") continue;
         const SourceFile file(path);
         if (top == "resources") {
-            builtIn.push_back({KindOf(file, top), relative.lexically_relative(top).replace_extension(), path, file.text});
+            builtIn.push_back(
+                {KindOf(file, top), relative.lexically_relative(top).replace_extension(), path, file.text});
         } else {
             const std::string folder = relative.parent_path();
-            bundles[folder == top ? top + "/" + top : folder].push_back({KindOf(file, top), path.stem(), path, file.text});
+            bundles[folder == top ? top + "/" + top : folder].push_back(
+                {KindOf(file, top), path.stem(), path, file.text});
         }
     }
 }
@@ -56,13 +53,12 @@ void CheckNamesAreUnique(const Bundles& bundles) {
     std::string errors;
     for (const auto& [name, bundle] : bundles)
         for (const BundleFormat::Item& item : bundle) {
-            if (item.kind == AssetKind::Pieces)
-                continue;
-            if (const auto [first, isNew] = sources.emplace(std::pair(item.kind, ToLower(item.name)), item.source); !isNew)
+            if (item.kind == AssetKind::Pieces) continue;
+            if (const auto [first, isNew] = sources.emplace(std::pair(item.kind, ToLower(item.name)), item.source);
+                !isNew)
                 errors += item.source + ": the name '" + item.name + "' is taken by " + first->second + "\n";
         }
-    if (!errors.empty())
-        throw std::runtime_error(errors.substr(0, errors.size() - 1));
+    if (!errors.empty()) throw std::runtime_error(errors.substr(0, errors.size() - 1));
 }
 
 /// Adds the bundles and the configuration files that tell the resource loader where each name is.
@@ -101,8 +97,7 @@ void AddBundles(const Bundles& bundles, Entries& entries) {
 /// Nothing is compressed: pictures and sounds already are, and the game reads single assets out of a bundle.
 void WriteZip(const Entries& entries, const Path& output) {
     zip_t* archive = zip_open(output.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    if (!archive)
-        throw std::runtime_error("cannot write " + output.string());
+    if (!archive) throw std::runtime_error("cannot write " + output.string());
     bool written = true;
     for (const auto& [name, bytes] : entries) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -120,8 +115,7 @@ void WriteZip(const Entries& entries, const Path& output) {
 } // namespace
 
 void BuildPackage(const Path& content, const Path& output, const BakeCache& cache) {
-    if (!is_directory(content))
-        throw Mistake(content, "is not a folder");
+    if (!is_directory(content)) throw Mistake(content, "is not a folder");
     Entries entries;
     for (auto& [name, text] : GatherTables(content / "tables", content / "words"))
         entries["assets/config/" + name] = std::move(text);

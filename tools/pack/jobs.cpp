@@ -17,13 +17,11 @@ namespace Pack {
 
 std::string RunProgram(const std::vector<std::string>& command) {
     std::vector<char*> arguments;
-    for (const std::string& word : command)
-        arguments.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
 
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0)
-        throw std::runtime_error(std::strerror(errno));
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error(std::strerror(errno));
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -40,11 +38,9 @@ std::string RunProgram(const std::vector<std::string>& command) {
         output.append(buffer, static_cast<size_t>(count));
     close(ends[0]);
 
-    if (error != 0)
-        throw std::runtime_error("cannot run " + command[0] + ": " + std::strerror(error));
+    if (error != 0) throw std::runtime_error("cannot run " + command[0] + ": " + std::strerror(error));
     int status = 0;
-    if (waitpid(child, &status, 0) != child || status != 0)
-        throw std::runtime_error(command[0] + " failed: " + output);
+    if (waitpid(child, &status, 0) != child || status != 0) throw std::runtime_error(command[0] + " failed: " + output);
     return output;
 }
 
@@ -67,14 +63,11 @@ void InParallel(size_t count, const std::function<void(size_t)>& job) {
     while (threads.size() + 1 < std::min<size_t>(count, std::thread::hardware_concurrency()))
         threads.emplace_back(work);
     work();
-    for (std::thread& thread : threads)
-        thread.join();
+    for (std::thread& thread : threads) thread.join();
 
     std::string message;
-    for (const std::string& error : errors)
-        message += (message.empty() ? "" : "\n") + error;
-    if (!errors.empty())
-        throw std::runtime_error(message);
+    for (const std::string& error : errors) message += (message.empty() ? "" : "\n") + error;
+    if (!errors.empty()) throw std::runtime_error(message);
 }
 
 } // namespace Pack

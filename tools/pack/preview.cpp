@@ -16,8 +16,7 @@ constexpr float kPageWidth = 1800, kGap = 12, kLabelHeight = 20, kLetterWidth = 
 Path ArtFolderOf(const Path& sheet) {
     const Path own = absolute(sheet).parent_path();
     for (Path folder = own; folder.has_relative_path(); folder = folder.parent_path())
-        if (folder.filename() == "art")
-            return folder;
+        if (folder.filename() == "art") return folder;
     return own;
 }
 
@@ -64,8 +63,7 @@ void WritePreview(const Path& sheet, const Path& output, const PreviewOptions& o
         const auto inName = [&](const std::string& part) { return sprite.name.find(part) != std::string::npos; };
         return !options.only.empty() && std::none_of(options.only.begin(), options.only.end(), inName);
     });
-    if (sprites.empty())
-        throw Mistake(sheet, "no sprites to show");
+    if (sprites.empty()) throw Mistake(sheet, "no sprites to show");
     BakeSprites(sprites, cache);
 
     // rsvg-convert reads pictures only from its input's own folder, so the page is kept beside them.

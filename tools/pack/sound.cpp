@@ -16,8 +16,7 @@ using Command = std::vector<std::string>;
 
 /// Runs `command` followed by the words of `effects`, and blames `place` when it fails.
 std::string Run(const std::string& place, Command command, const std::string& effects = {}) {
-    for (std::string& word : Words(effects))
-        command.push_back(std::move(word));
+    for (std::string& word : Words(effects)) command.push_back(std::move(word));
     try {
         return RunProgram(command);
     } catch (const std::runtime_error& error) {
@@ -32,11 +31,11 @@ void BakeEffect(const SourceFile& recipe, const Path& output) {
     for (const std::string& line : Split(recipe.text, '\n')) {
         const std::string place = recipe.Place(++number);
         const auto words = Words(line);
-        if (words.empty() || words[0].starts_with('#'))
-            continue;
+        if (words.empty() || words[0].starts_with('#')) continue;
         if (words[0] != "mix") {
             layers.push_back(output.parent_path() / (std::to_string(number) + ".wav"));
-            Run(place, {"sox", "-R", "-n", "-r", kSampleRate, "-c", "1", "-b", "32", "-e", "float", layers.back()}, line);
+            Run(place, {"sox", "-R", "-n", "-r", kSampleRate, "-c", "1", "-b", "32", "-e", "float", layers.back()},
+                line);
             continue;
         }
         Command mix = layers.size() > 1 ? Command{"sox", "-R", "-m"} : Command{"sox", "-R"};
@@ -59,8 +58,7 @@ void BakeScore(const SourceFile& score, const Path& output) {
     constexpr std::string_view kMix = "% mix";
     const auto lines = Split(score.text, '\n');
     const auto mix = std::find_if(lines.begin(), lines.end(), [&](auto& line) { return line.starts_with(kMix); });
-    if (mix == lines.end())
-        throw Mistake(score.Place(1), "the score has no '% mix' line");
+    if (mix == lines.end()) throw Mistake(score.Place(1), "the score has no '% mix' line");
     Run(score.Place(1 + static_cast<int>(mix - lines.begin())), {"sox", "-R", wave, output}, mix->substr(kMix.size()));
 }
 
@@ -68,10 +66,8 @@ void BakeScore(const SourceFile& score, const Path& output) {
 
 void AddSounds(const Path& soundFolder, const BakeCache& cache, Bundles& bundles) {
     std::vector<Path> files = FilesUnder(soundFolder, ".abc");
-    for (const Path& recipe : FilesUnder(soundFolder, ".sox"))
-        files.push_back(recipe);
-    if (files.empty())
-        return;
+    for (const Path& recipe : FilesUnder(soundFolder, ".sox")) files.push_back(recipe);
+    if (files.empty()) return;
 
     Bundle& sounds = bundles["sound/sound"] = Bundle(files.size());
     InParallel(files.size(), [&](size_t index) {

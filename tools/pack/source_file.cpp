@@ -16,7 +16,9 @@ int LineAt(const std::string& text, std::ptrdiff_t offset) {
 
 SourceFile::SourceFile(const Path& path) : path(path), text(Files::Read(path)) {}
 
-std::string SourceFile::Place(int line) const { return path.string() + ":" + std::to_string(line); }
+std::string SourceFile::Place(int line) const {
+    return path.string() + ":" + std::to_string(line);
+}
 
 std::string SourceFile::Place(const pugi::xml_node& element) const {
     return Place(LineAt(text, element.offset_debug()));
@@ -29,8 +31,7 @@ void SourceFile::ParseXml(pugi::xml_document& document) const {
 
 std::vector<Path> FilesUnder(const Path& folder, std::string_view extension) {
     std::vector<Path> files;
-    if (!is_directory(folder))
-        return files;
+    if (!is_directory(folder)) return files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         const bool hidden = entry.path().filename().string().starts_with('.');
         if (entry.is_regular_file() && !hidden && entry.path().string().ends_with(extension))

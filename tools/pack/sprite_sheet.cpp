@@ -19,8 +19,7 @@ constexpr int kMaxPixels = 4096;
 std::vector<Substitutions> Variants(const std::string& each, const std::string& place) {
     std::vector<Substitutions> variants(1);
     for (const std::string& group : Split(each, ';')) {
-        if (Words(group).empty())
-            continue;
+        if (Words(group).empty()) continue;
         const size_t colon = group.find(':');
         if (colon == std::string::npos || Words(group.substr(colon + 1)).empty())
             throw Mistake(place, "data-each wants 'name: value value', not '" + group + "'");
@@ -33,8 +32,7 @@ std::vector<Substitutions> Variants(const std::string& each, const std::string& 
                 if (values.size() != names.size())
                     throw Mistake(place, fmt::format("data-each: '{}' must have {} values", tuple, names.size()));
                 Substitutions& variant = product.emplace_back(earlier);
-                for (size_t i = 0; i < names.size(); ++i)
-                    variant.emplace_back("{" + names[i] + "}", values[i]);
+                for (size_t i = 0; i < names.size(); ++i) variant.emplace_back("{" + names[i] + "}", values[i]);
             }
         }
         variants = std::move(product);
@@ -51,8 +49,7 @@ std::array<float, Count> Numbers(const std::string& text, std::string_view attri
         const char* end = words[i].data() + words[i].size();
         valid = std::from_chars(words[i].data(), end, numbers[i]).ptr == end;
     }
-    if (!valid)
-        throw Mistake(place, fmt::format("{} wants {} number(s), not '{}'", attribute, Count, text));
+    if (!valid) throw Mistake(place, fmt::format("{} wants {} number(s), not '{}'", attribute, Count, text));
     return numbers;
 }
 
@@ -83,7 +80,7 @@ SheetSprite ReadSprite(const ArtLibrary::File& file, pugi::xml_node element, con
     const auto [shortSide, longSide] = std::minmax(sprite.pixelWidth, sprite.pixelHeight);
     if (shortSide < 1 || longSide > kMaxPixels)
         throw Mistake(sprite.place, fmt::format("{} would be {}x{} pixels; a side may be 1 to {}", sprite.name,
-                                                     sprite.pixelWidth, sprite.pixelHeight, kMaxPixels));
+                                                sprite.pixelWidth, sprite.pixelHeight, kMaxPixels));
     if (sprite.slice[0] + sprite.slice[2] > sprite.width || sprite.slice[1] + sprite.slice[3] > sprite.height)
         throw Mistake(sprite.place, "data-slice is larger than the box");
     return sprite;
@@ -95,8 +92,7 @@ std::vector<SheetSprite> ReadSheet(ArtLibrary& library, const Path& sheet) {
     const ArtLibrary::File& file = library.Open(sheet);
     std::vector<SheetSprite> sprites;
     for (const pugi::xml_node element : file.document.document_element().children()) {
-        if (!element.attribute("data-sprite"))
-            continue;
+        if (!element.attribute("data-sprite")) continue;
         for (const Substitutions& variant :
              Variants(element.attribute("data-each").value(), file.source.Place(element))) {
             SheetSprite sprite = ReadSprite(file, element, variant);

@@ -24,7 +24,7 @@ void CheckTable(const SourceFile& table) {
         ++number;
         if (cellsOf(line) != cellsOf(lines[0]))
             throw Mistake(table.Place(number),
-                               fmt::format("{} cells, but the first line has {}", cellsOf(line), cellsOf(lines[0])));
+                          fmt::format("{} cells, but the first line has {}", cellsOf(line), cellsOf(lines[0])));
     }
 }
 
@@ -36,8 +36,7 @@ void ReadWords(const SourceFile& file, std::map<std::string, Phrase>& phrases) {
     int number = 0;
     for (const std::string& line : Split(file.text, '\n')) {
         ++number;
-        if (line.empty() || line.starts_with('#'))
-            continue;
+        if (line.empty() || line.starts_with('#')) continue;
         const auto cells = Split(line, '\t');
         if (cells.size() != 3 || cells[0].empty() || cells[2].empty())
             throw Mistake(file.Place(number), "a line is: key, tab, Chinese (may be empty), tab, English");
@@ -53,8 +52,7 @@ void ReadWords(const SourceFile& file, std::map<std::string, Phrase>& phrases) {
 
 std::map<std::string, std::string> GatherTables(const Path& tableFolder, const Path& wordFolder) {
     std::map<std::string, Phrase> phrases;
-    for (const Path& path : FilesUnder(wordFolder, ".tsv"))
-        ReadWords(SourceFile(path), phrases);
+    for (const Path& path : FilesUnder(wordFolder, ".tsv")) ReadWords(SourceFile(path), phrases);
     std::string english = kLanguageHeader, chinese = kLanguageHeader;
     for (const auto& [key, phrase] : phrases) {
         english += key + "\t" + phrase.english + "\n";

@@ -14,7 +14,8 @@ public:
 
     explicit operator bool() const { return m_Object != nullptr; }
 
-    /// Null when it is of another kind: `Template`, `Sprite`, `SpriteSet`, `Texture`, `AudioClip`, `TextAsset` or `DataAsset`.
+    /// Null when it is of another kind: `Template`, `Sprite`, `SpriteSet`, `Texture`, `AudioClip`, `TextAsset` or
+    /// `DataAsset`.
     template <class T>
     std::shared_ptr<T> As() const {
         if (!m_Object || *m_Type != typeid(T)) return nullptr;

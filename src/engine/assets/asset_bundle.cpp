@@ -56,7 +56,8 @@ Asset AssetBundle::Make(const IndexEntry& entry) {
         return std::make_shared<Template>(BytesOf(entry), std::filesystem::path(entry.name).filename().string(),
                                           entry.source);
     case AssetKind::Pieces:
-    case AssetKind::Data: return std::make_shared<DataAsset>(DataAsset{XmlElement::Parse(BytesOf(entry), entry.source)});
+    case AssetKind::Data:
+        return std::make_shared<DataAsset>(DataAsset{XmlElement::Parse(BytesOf(entry), entry.source)});
     case AssetKind::Text: return std::make_shared<TextAsset>(TextAsset{BytesOf(entry), entry.source});
     case AssetKind::Sprite: return MakeSprite(entry);
     case AssetKind::Picture:

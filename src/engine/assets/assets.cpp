@@ -106,10 +106,13 @@ std::shared_ptr<const Package> package() {
     return state().package;
 }
 
-Asset BuiltIn(const std::string& path) { return catalogue().builtIn->LoadAsset(path); }
+Asset BuiltIn(const std::string& path) {
+    return catalogue().builtIn->LoadAsset(path);
+}
 
 Asset Find(AssetKind kind, const std::string& name) {
-    const Catalogue::Place* place = kind == AssetKind::Sprite ? catalogue().Find(kind, name + "@" + state().language) : nullptr;
+    const Catalogue::Place* place =
+        kind == AssetKind::Sprite ? catalogue().Find(kind, name + "@" + state().language) : nullptr;
     if (!place) place = catalogue().Find(kind, name);
     return place ? place->bundle->Load(kind, place->entry->name) : Asset();
 }
@@ -140,7 +143,8 @@ std::shared_ptr<AssetBundle> OpenBundle(const std::string& path) {
     try {
         const auto file = std::make_shared<const std::string>(Files::Read(path));
         return std::make_shared<AssetBundle>([file](size_t offset, size_t size) {
-            if (offset > file->size() || size > file->size() - offset) throw std::runtime_error("a bundle is cut short");
+            if (offset > file->size() || size > file->size() - offset)
+                throw std::runtime_error("a bundle is cut short");
             return file->substr(offset, size);
         });
     } catch (const std::exception&) {
@@ -148,8 +152,12 @@ std::shared_ptr<AssetBundle> OpenBundle(const std::string& path) {
     }
 }
 
-void SetLanguage(const std::string& language) { state().language = language; }
+void SetLanguage(const std::string& language) {
+    state().language = language;
+}
 
-std::string FontFile() { return package()->Read(std::string(BundleFormat::kFontEntry)); }
+std::string FontFile() {
+    return package()->Read(std::string(BundleFormat::kFontEntry));
+}
 
 } // namespace Assets

@@ -11,8 +11,7 @@ namespace {
 constexpr std::string_view kMagic = "MOXBUNDLE1 ";
 
 void Expect(bool condition) {
-    if (!condition)
-        throw std::runtime_error("not a bundle, or a damaged one");
+    if (!condition) throw std::runtime_error("not a bundle, or a damaged one");
 }
 
 std::string_view TakeUntil(std::string_view& text, char separator) {
@@ -36,10 +35,10 @@ size_t TakeLength(std::string_view& text) {
 std::string Write(const std::vector<Item>& items) {
     std::string index;
     for (const Item& item : items)
-        index += fmt::format("{}\t{}\t{}\t{}\n", static_cast<char>(item.kind), item.name, item.source, item.bytes.size());
+        index +=
+            fmt::format("{}\t{}\t{}\t{}\n", static_cast<char>(item.kind), item.name, item.source, item.bytes.size());
     std::string file = fmt::format("{}{:08}\n{}", kMagic, index.size(), index);
-    for (const Item& item : items)
-        file += item.bytes;
+    for (const Item& item : items) file += item.bytes;
     return file;
 }
 

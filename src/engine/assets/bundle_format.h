@@ -31,7 +31,8 @@ inline constexpr std::string_view kBuiltInEntry = "assets/resources.bundle";
 inline constexpr std::string_view kFontEntry = "assets/font.ttf";
 
 /// The kinds that the resource loader finds by name alone. A name that several of them share goes to the first.
-inline constexpr AssetKind kNamedKinds[] = {AssetKind::Sound, AssetKind::Scene, AssetKind::Template, AssetKind::Data, AssetKind::Sprite, AssetKind::Text, AssetKind::SpriteSet};
+inline constexpr AssetKind kNamedKinds[] = {AssetKind::Sound,  AssetKind::Scene, AssetKind::Template, AssetKind::Data,
+                                            AssetKind::Sprite, AssetKind::Text,  AssetKind::SpriteSet};
 
 inline constexpr size_t kHeaderSize = 20;
 

@@ -17,23 +17,25 @@ Package::Package(std::string path) : m_Path(std::move(path)) {
     zip_stat_t status;
     for (size_t index = 0; zip_stat_index(archive, index, 0, &status) == 0; ++index) {
         const std::string name = status.name;
-        if (name.ends_with('/'))
-            continue;
+        if (name.ends_with('/')) continue;
         m_Names.push_back(name);
         m_Entries.emplace(ToLower(name), Entry{index, status.size});
     }
 }
 
-bool Package::Contains(const std::string& entry) const { return m_Entries.contains(ToLower(entry)); }
+bool Package::Contains(const std::string& entry) const {
+    return m_Entries.contains(ToLower(entry));
+}
 
 const Package::Entry& Package::Find(const std::string& entry) const {
     const auto found = m_Entries.find(ToLower(entry));
-    if (found == m_Entries.end())
-        throw std::runtime_error(m_Path + " has no " + entry);
+    if (found == m_Entries.end()) throw std::runtime_error(m_Path + " has no " + entry);
     return found->second;
 }
 
-std::string Package::Read(const std::string& entry) const { return Read(entry, 0, Find(entry).size); }
+std::string Package::Read(const std::string& entry) const {
+    return Read(entry, 0, Find(entry).size);
+}
 
 std::string Package::Read(const std::string& entry, size_t offset, size_t size) const {
     const Entry& found = Find(entry);

@@ -4,7 +4,9 @@
 #include "base/xml.h"
 #include "engine/assets/assets.h"
 
-SpritePtr Sprites::Find(const std::string& name) { return Assets::Find<Sprite>(name); }
+SpritePtr Sprites::Find(const std::string& name) {
+    return Assets::Find<Sprite>(name);
+}
 
 std::vector<SpritePtr> Sprites::InSet(const std::string& set) {
     const auto members = Assets::Find<SpriteSet>(set);

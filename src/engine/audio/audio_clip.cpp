@@ -51,19 +51,24 @@ ClipReader::ClipReader(const AudioClip& clip) : m_Decoder(std::make_unique<Decod
         throw std::runtime_error(clip.name() + " is not Ogg Vorbis");
 }
 
-ClipReader::~ClipReader() { ov_clear(&m_Decoder->file); }
+ClipReader::~ClipReader() {
+    ov_clear(&m_Decoder->file);
+}
 
-int ClipReader::sampleRate() const { return static_cast<int>(ov_info(&m_Decoder->file, -1)->rate); }
+int ClipReader::sampleRate() const {
+    return static_cast<int>(ov_info(&m_Decoder->file, -1)->rate);
+}
 
-float ClipReader::length() const { return static_cast<float>(ov_time_total(&m_Decoder->file, -1)); }
+float ClipReader::length() const {
+    return static_cast<float>(ov_time_total(&m_Decoder->file, -1));
+}
 
 bool ClipReader::Next(StereoSample& sample) {
     Decoder& decoder = *m_Decoder;
     if (decoder.used >= decoder.count) {
         decoder.used = 0;
         decoder.count = ov_read_float(&decoder.file, &decoder.channels, 1024, nullptr);
-        if (decoder.count <= 0)
-            return false;
+        if (decoder.count <= 0) return false;
         decoder.rightChannel = ov_info(&decoder.file, -1)->channels > 1 ? 1 : 0;
     }
     sample = {decoder.channels[0][decoder.used], decoder.channels[decoder.rightChannel][decoder.used]};

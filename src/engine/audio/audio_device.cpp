@@ -14,20 +14,16 @@ AudioDevice::AudioDevice() {
     format.callback = [](void*, Uint8* bytes, int size) {
         Mixer::Mix({reinterpret_cast<StereoSample*>(bytes), static_cast<size_t>(size) / sizeof(StereoSample)});
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
-        m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (m_Device == 0)
-        Console::Info(std::string("No sound: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (m_Device == 0) Console::Info(std::string("No sound: ") + SDL_GetError());
     SetPaused(false);
 }
 
 AudioDevice::~AudioDevice() {
-    if (m_Device != 0)
-        SDL_CloseAudioDevice(m_Device);
+    if (m_Device != 0) SDL_CloseAudioDevice(m_Device);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::SetPaused(bool paused) {
-    if (m_Device != 0)
-        SDL_PauseAudioDevice(m_Device, paused);
+    if (m_Device != 0) SDL_PauseAudioDevice(m_Device, paused);
 }

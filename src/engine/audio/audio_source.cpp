@@ -35,7 +35,9 @@ void AudioSource::PlayOneShot(const AudioClipPtr& sound) {
     AddVoice(sound, false);
 }
 
-bool AudioSource::isPlaying() const { return !m_IsPaused && !m_Voices.empty(); }
+bool AudioSource::isPlaying() const {
+    return !m_IsPaused && !m_Voices.empty();
+}
 
 float AudioSource::gain() const {
     const Camera* listener = spatialBlend > 0 ? Camera::Main() : nullptr;

@@ -3,4 +3,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component_registry.h"
 
-void RegisterAudioComponents() { ComponentRegistry::Add<AudioSource>(); }
+void RegisterAudioComponents() {
+    ComponentRegistry::Add<AudioSource>();
+}

@@ -25,23 +25,19 @@ Voice::Voice(AudioClipPtr clip, bool loop) : m_Clip(std::move(clip)), m_Reader(*
 
 bool Voice::Advance() {
     m_From = m_To;
-    if (m_Reader.Next(m_To))
-        return true;
-    if (m_Loop)
-        m_Reader.Rewind();
+    if (m_Reader.Next(m_To)) return true;
+    if (m_Loop) m_Reader.Rewind();
     m_Ended = !m_Loop || !m_Reader.Next(m_To);
     return !m_Ended;
 }
 
 void Voice::MixInto(std::span<StereoSample> output) {
-    if (paused || m_Ended)
-        return;
+    if (paused || m_Ended) return;
     const float level = gain;
     const double step = double{std::clamp(pitch.load(), 0.f, kMaxPitch)} * m_Reader.sampleRate() / Mixer::kSampleRate;
     for (StereoSample& sample : output) {
         for (; m_Between >= 1; --m_Between)
-            if (!Advance())
-                return;
+            if (!Advance()) return;
         const auto between = static_cast<float>(m_Between);
         sample.left += level * (m_From.left + (m_To.left - m_From.left) * between);
         sample.right += level * (m_From.right + (m_To.right - m_From.right) * between);
@@ -59,8 +55,6 @@ void Mixer::Mix(std::span<StereoSample> output) {
     std::fill(output.begin(), output.end(), StereoSample{});
     const std::lock_guard lock(s_Mutex);
     for (const auto& held : s_Voices)
-        if (const auto voice = held.lock())
-            voice->MixInto(output);
-    for (StereoSample& sample : output)
-        sample = {Limit(sample.left), Limit(sample.right)};
+        if (const auto voice = held.lock()) voice->MixInto(output);
+    for (StereoSample& sample : output) sample = {Limit(sample.left), Limit(sample.right)};
 }

@@ -14,7 +14,9 @@ struct Loaded : TSingleton<Loaded> {
 
 } // namespace
 
-AppConfig& AppConfig::S() { return Require(Loaded::S().instance ? Loaded::S().instance : LoadInstance()); }
+AppConfig& AppConfig::S() {
+    return Require(Loaded::S().instance ? Loaded::S().instance : LoadInstance());
+}
 
 std::shared_ptr<AppConfig> AppConfig::LoadInstance() {
     const ResLoaderPtr loader = ResLoader::Allocate("AppConfig");

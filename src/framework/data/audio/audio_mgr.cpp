@@ -58,7 +58,9 @@ int AudioMgr::PlayBg(const std::string& name, bool loop, Listener callBack, int 
     return Listen(*m_MainUnit, std::move(callBack), customEventID);
 }
 
-int AudioMgr::GetBGID() const { return m_MainUnit->id(); }
+int AudioMgr::GetBGID() const {
+    return m_MainUnit->id();
+}
 
 int AudioMgr::PlayOnNewChannel(const std::string& name, std::optional<Vec3> position, bool loop, Listener callBack,
                                int customEventID) {
@@ -105,11 +107,17 @@ void AudioMgr::OnSingleAudioFinish(int id) {
         Log::e("WTF! Not Impossible.");
 }
 
-bool AudioMgr::Pause(int id) { return WithUnit(id, &AudioUnit::Pause); }
+bool AudioMgr::Pause(int id) {
+    return WithUnit(id, &AudioUnit::Pause);
+}
 
-bool AudioMgr::Resume(int id) { return WithUnit(id, &AudioUnit::Resume); }
+bool AudioMgr::Resume(int id) {
+    return WithUnit(id, &AudioUnit::Resume);
+}
 
-bool AudioMgr::Stop(int id) { return WithUnit(id, &AudioUnit::Release); }
+bool AudioMgr::Stop(int id) {
+    return WithUnit(id, &AudioUnit::Release);
+}
 
 bool AudioMgr::SetVolume(int id, float volume) {
     return WithUnit(id, [=](AudioUnit& unit) { unit.source()->volume = volume; });

@@ -39,7 +39,8 @@ public:
 
     int PlaySound(const std::string& name, bool loop = false, Listener callBack = {}, int customEventID = -1);
     /// It fades with its distance from the camera, and is silent from 16 units on.
-    int PlaySound3D(const std::string& name, Vec3 position, bool loop = false, Listener callBack = {}, int customEventID = -1);
+    int PlaySound3D(const std::string& name, Vec3 position, bool loop = false, Listener callBack = {},
+                    int customEventID = -1);
     /// While the sound plays, further plays share its channel.
     int PlaySoundShoot(const std::string& name);
     /// While the sound plays, a further play is refused, or with `replace` takes its place.
@@ -53,7 +54,8 @@ public:
     bool SetOnFinishListener(int id, Listener listener);
 
 private:
-    int PlayOnNewChannel(const std::string& name, std::optional<Vec3> position, bool loop, Listener callBack, int customEventID);
+    int PlayOnNewChannel(const std::string& name, std::optional<Vec3> position, bool loop, Listener callBack,
+                         int customEventID);
     int PlayOnceOnly(const std::string& name);
     void OnSingleAudioFinish(int id);
 

@@ -34,11 +34,9 @@ void AssetDataPackage::Save(const std::string& outFolder) const {
 
 void AssetDataTable::LoadPackageFromFile(const std::string& path) {
     const auto package = std::make_shared<AssetDataPackage>();
-    if (path.empty() || !package->LoadFromFile(path))
-        return;
+    if (path.empty() || !package->LoadFromFile(path)) return;
     const AssetDataPackage* old = GetAssetDataPackage(package->key());
-    if (old && old->buildTime() > package->buildTime())
-        return;
+    if (old && old->buildTime() > package->buildTime()) return;
     std::erase_if(m_AllAssetDataPackages, [&](const auto& other) { return other.get() == old; });
     m_AllAssetDataPackages.push_back(package);
 }
@@ -47,14 +45,12 @@ std::vector<std::string> AssetDataTable::GetAllDependenciesByUrl(const std::stri
     const std::string name = ProjectPathConfig::S().AssetBundleUrl2Name(url);
     std::vector<std::string> depends;
     for (const auto& package : m_ActiveAssetDataPackages)
-        if (package->GetAssetBundleDepends(name, depends))
-            break;
+        if (package->GetAssetBundleDepends(name, depends)) break;
     return depends;
 }
 
 void AssetDataTable::Save(const std::string& outFolder) const {
-    for (const auto& package : m_AllAssetDataPackages)
-        package->Save(outFolder);
+    for (const auto& package : m_AllAssetDataPackages) package->Save(outFolder);
 }
 
 } // namespace Brask

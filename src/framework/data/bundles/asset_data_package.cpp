@@ -36,16 +36,14 @@ bool AssetDataPackage::GetAssetBundleDepends(const std::string& abName, std::vec
 
 int AssetDataPackage::GetAssetBundleIndex(const std::string& name) const {
     for (int index = 0; const ABUnit* unit = UnitAt(index); ++index)
-        if (unit->abName == name)
-            return index;
+        if (unit->abName == name) return index;
     Log::w("Failed Find AssetBundleIndex By Name:" + name);
     return -1;
 }
 
 bool AssetDataPackage::AddAssetData(const AssetData& data) {
     const std::string name = ToLower(data.assetName);
-    if (name.ends_with(' '))
-        Log::e("Asset Name Is InValid:" + name);
+    if (name.ends_with(' ')) Log::e("Asset Name Is InValid:" + name);
     if (m_AssetDataMap.emplace(name, m_Data.m_AssetDataArray.size()).second) {
         m_Data.m_AssetDataArray.push_back(data);
         return true;
@@ -64,10 +62,8 @@ bool AssetDataPackage::AddAssetData(const AssetData& data) {
 
 int AssetDataPackage::AddAssetBundleName(const std::string& name, std::vector<std::string> depends, std::string md5,
                                          int fileSize, std::int64_t buildTime) {
-    if (name.empty())
-        return -1;
-    if (const AssetData* known = GetAssetData(name))
-        return known->assetBundleIndex;
+    if (name.empty()) return -1;
+    if (const AssetData* known = GetAssetData(name)) return known->assetBundleIndex;
     const int index = static_cast<int>(m_Data.m_ABUnitArray.size());
     m_Data.m_ABUnitArray.push_back({name, std::move(depends), std::move(md5), buildTime, fileSize});
     AddAssetData({name, index, eResType::kAssetBundle});
@@ -77,17 +73,14 @@ int AssetDataPackage::AddAssetBundleName(const std::string& name, std::vector<st
 void AssetDataPackage::SetSerizlizeData(const SerializeData& data) {
     m_Data = {data.m_Key, data.m_ABUnitArray, {}, data.m_BuildTime};
     m_AssetDataMap.clear();
-    for (const AssetData& entry : data.m_AssetDataArray)
-        AddAssetData(entry);
+    for (const AssetData& entry : data.m_AssetDataArray) AddAssetData(entry);
 }
 
 void AssetDataPackage::Dump() const {
     std::string text = "#DUMP AssetDataGroup :" + key() + "\n #DUMP AssetBundleNameArray BEGIN\n";
-    for (const ABUnit& unit : GetAllABUnit())
-        text += unit.ToString() + "\n";
+    for (const ABUnit& unit : GetAllABUnit()) text += unit.ToString() + "\n";
     text += " #DUMP AssetBundleNameArray END\n #DUMP AssetBundleNameArray BEGIN\n";
-    for (const AssetData& entry : m_Data.m_AssetDataArray)
-        text += entry.assetName + "\n";
+    for (const AssetData& entry : m_Data.m_AssetDataArray) text += entry.assetName + "\n";
     Log::i(text + " #DUMP AssetBundleNameArray END\n#DUMP AssetDataGroup END");
 }
 

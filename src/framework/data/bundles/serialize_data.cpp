@@ -13,18 +13,19 @@ constexpr const char* kEntryClass = "Brask.AssetData";
 
 const Nrbf::Object& ObjectOf(const Nrbf::Value& value, std::string_view className) {
     const auto& object = value.As<Nrbf::Object>();
-    if (object.className != className)
-        throw std::runtime_error("unexpected class");
+    if (object.className != className) throw std::runtime_error("unexpected class");
     return object;
 }
 
-std::string TextOf(const Nrbf::Value& value) { return value.isNull() ? "" : value.As<std::string>(); }
+std::string TextOf(const Nrbf::Value& value) {
+    return value.isNull() ? "" : value.As<std::string>();
+}
 
-template <class T> std::vector<T> ListOf(const Nrbf::Value& value, T (*read)(const Nrbf::Value&)) {
+template <class T>
+std::vector<T> ListOf(const Nrbf::Value& value, T (*read)(const Nrbf::Value&)) {
     std::vector<T> list;
     if (!value.isNull())
-        for (const Nrbf::Value& item : value.As<Nrbf::Array>().items)
-            list.push_back(read(item));
+        for (const Nrbf::Value& item : value.As<Nrbf::Array>().items) list.push_back(read(item));
     return list;
 }
 
@@ -42,8 +43,7 @@ AssetData ReadEntry(const Nrbf::Value& value) {
 
 Nrbf::Object WriteUnit(const ABUnit& unit) {
     Nrbf::Array depends{{}, {}, unit.abDepends.empty()};
-    for (const std::string& name : unit.abDepends)
-        depends.items.push_back({name});
+    for (const std::string& name : unit.abDepends) depends.items.push_back({name});
     return {kUnitClass,
             {"abName", "abDepends", "md5", "buildTime", "fileSize"},
             {{unit.abName}, {depends}, {unit.md5}, {unit.buildTime}, {unit.fileSize}}};
@@ -59,8 +59,7 @@ Nrbf::Object WriteEntry(const AssetData& entry) {
 
 std::string ABUnit::ToString() const {
     std::string text = fmt::format("ABName:{0}<{1}>-<{2}>-<{3}B>", abName, md5, buildTime, fileSize);
-    for (const std::string& name : abDepends)
-        text += fmt::format(" #:{0}", name);
+    for (const std::string& name : abDepends) text += fmt::format(" #:{0}", name);
     return text;
 }
 
@@ -77,10 +76,8 @@ std::optional<SerializeData> SerializeData::Decode(std::string_view bytes) {
 
 std::string SerializeData::Encode() const {
     Nrbf::Array units{kUnitClass, {}}, entries{kEntryClass, {}};
-    for (const ABUnit& unit : m_ABUnitArray)
-        units.items.push_back({WriteUnit(unit)});
-    for (const AssetData& entry : m_AssetDataArray)
-        entries.items.push_back({WriteEntry(entry)});
+    for (const ABUnit& unit : m_ABUnitArray) units.items.push_back({WriteUnit(unit)});
+    for (const AssetData& entry : m_AssetDataArray) entries.items.push_back({WriteEntry(entry)});
     return Nrbf::Write({kRootClass,
                         {"m_Key", "m_ABUnitArray", "m_AssetDataArray", "m_BuildTime"},
                         {{m_Key}, {units}, {entries}, {m_BuildTime}}},

@@ -23,9 +23,13 @@ void Collect(const fs::path& folder, const std::string& name, fs::file_type type
 
 } // namespace
 
-std::string persistentDataPath() { return Application::persistentDataPath() + "/"; }
+std::string persistentDataPath() {
+    return Application::persistentDataPath() + "/";
+}
 
-std::string streamingAssetsPath() { return Assets::package()->PathOf("assets/"); }
+std::string streamingAssetsPath() {
+    return Assets::package()->PathOf("assets/");
+}
 
 std::string GetPersistentPath(const std::string& subFolder) {
     const std::string path = persistentDataPath() + subFolder;
@@ -34,11 +38,17 @@ std::string GetPersistentPath(const std::string& subFolder) {
     return path;
 }
 
-std::string persistentDataPath4Res() { return GetPersistentPath("Res/"); }
+std::string persistentDataPath4Res() {
+    return GetPersistentPath("Res/");
+}
 
-std::string persistentDataPath4Photo() { return GetPersistentPath("Photos\\"); }
+std::string persistentDataPath4Photo() {
+    return GetPersistentPath("Photos\\");
+}
 
-std::string persistentDownloadCachePath() { return GetPersistentPath("Download/"); }
+std::string persistentDownloadCachePath() {
+    return GetPersistentPath("Download/");
+}
 
 std::string GetResPathInPersistentOrStream(const std::string& relativePath) {
     const std::string downloaded = persistentDataPath4Res() + relativePath;

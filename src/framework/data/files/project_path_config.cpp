@@ -43,9 +43,13 @@ std::string ProjectPathConfig::ResourcesPath2Path(const std::string& path) {
     return path.substr(std::string_view("Resources/").size());
 }
 
-std::string ProjectPathConfig::projectToolsFolder() const { return Assets::package()->path() + m_ProjectToolsFolder; }
+std::string ProjectPathConfig::projectToolsFolder() const {
+    return Assets::package()->path() + m_ProjectToolsFolder;
+}
 
-std::string ProjectPathConfig::absExportRootFolder() const { return FilePath::streamingAssetsPath() + m_ABRelativePath; }
+std::string ProjectPathConfig::absExportRootFolder() const {
+    return FilePath::streamingAssetsPath() + m_ABRelativePath;
+}
 
 std::string ProjectPathConfig::AssetBundleName2Url(const std::string& name) const {
     return FilePath::GetResPathInPersistentOrStream(m_ABRelativePath + name);

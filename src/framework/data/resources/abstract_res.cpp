@@ -6,7 +6,9 @@
 
 namespace Brask {
 
-float AbstractRes::progress() const { return isLoading() ? CalculateProgress() : isReady() ? 1 : 0; }
+float AbstractRes::progress() const {
+    return isLoading() ? CalculateProgress() : isReady() ? 1 : 0;
+}
 
 void AbstractRes::RegisteResListener(const ResListener& listener) {
     if (isReady())

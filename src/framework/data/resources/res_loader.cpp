@@ -10,7 +10,9 @@ struct ActiveLoaders : TSingleton<ActiveLoaders> {
     std::vector<ResLoaderPtr> list;
 };
 
-bool Holds(const std::vector<ResPtr>& list, const ResPtr& res) { return std::ranges::find(list, res) != list.end(); }
+bool Holds(const std::vector<ResPtr>& list, const ResPtr& res) {
+    return std::ranges::find(list, res) != list.end();
+}
 
 } // namespace
 
@@ -26,7 +28,9 @@ IResLoaderStrategy& ResLoader::defaultStrategy() {
     return strategy;
 }
 
-int ResLoader::activeResLoaderCount() { return static_cast<int>(ActiveLoaders::S().list.size()); }
+int ResLoader::activeResLoaderCount() {
+    return static_cast<int>(ActiveLoaders::S().list.size());
+}
 
 ResPtr ResLoader::FindRes(const std::string& name) const {
     const auto found = std::ranges::find(m_ResArray, name, &IRes::name);
@@ -135,7 +139,9 @@ float ResLoader::progress() const {
     return done / static_cast<float>(m_ResArray.size());
 }
 
-bool ResLoader::IsAllResLoadSuccess() const { return std::ranges::all_of(m_ResArray, &IRes::isReady); }
+bool ResLoader::IsAllResLoadSuccess() const {
+    return std::ranges::all_of(m_ResArray, &IRes::isReady);
+}
 
 void ResLoader::LetGo(ResPtr res) {
     for (auto* list : {&m_ResArray, &m_WaitLoadList, &m_Started}) std::erase(*list, res);
@@ -176,7 +182,9 @@ void ResLoader::UnloadImage(bool flag) {
     }
 }
 
-void ResLoader::Recycle2Cache() { ObjectPool<ResLoader>::S().Recycle(shared_from_this()); }
+void ResLoader::Recycle2Cache() {
+    ObjectPool<ResLoader>::S().Recycle(shared_from_this());
+}
 
 void ResLoader::OnCacheReset() {
     std::erase(ActiveLoaders::S().list, shared_from_this());

@@ -114,7 +114,8 @@ void ResMgr::OnRoutineTaskFinish() {
 }
 
 void ResMgr::Dump() const {
-    std::string text = Concat("## BEGIN DUMP ALL AssetBundle State", "# ActiveCount:", AssetBundleRes::activeCount(), "\n");
+    std::string text =
+        Concat("## BEGIN DUMP ALL AssetBundle State", "# ActiveCount:", AssetBundleRes::activeCount(), "\n");
     for (const ResPtr& res : m_ResList)
         if (dynamic_cast<const AssetBundleRes*>(res.get())) text += "    #ABName:" + res->name() + "\n";
     Log::i(text + "## END DUMP ALL AssetBundle State\n");

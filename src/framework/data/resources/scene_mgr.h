@@ -14,7 +14,8 @@ public:
     using Callback = Delegate<void(const std::string& sceneName, bool success)>;
 
     bool LoadBuildInSceneSync(const std::string& sceneName, LoadSceneMode mode = LoadSceneMode::Single);
-    void LoadBuildInSceneAsync(const std::string& sceneName, Callback callback, LoadSceneMode mode = LoadSceneMode::Single);
+    void LoadBuildInSceneAsync(const std::string& sceneName, Callback callback,
+                               LoadSceneMode mode = LoadSceneMode::Single);
     /// The scene's own bundle is released once it is open; the bundles that it depends on, with the next scene.
     bool LoadABSceneFromSync(const std::string& sceneName, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadABSceneAsync(const std::string& sceneName, Callback callback, LoadSceneMode mode = LoadSceneMode::Single);

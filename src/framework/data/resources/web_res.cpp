@@ -40,11 +40,17 @@ void WebRes::OnCacheReset() {
     m_WWW = nullptr;
 }
 
-void WebRes::BeginRequest() { m_WWW = std::make_shared<WebRequest>(HttpRequest{.url = address()}); }
+void WebRes::BeginRequest() {
+    m_WWW = std::make_shared<WebRequest>(HttpRequest{.url = address()});
+}
 
-bool WebRes::IsRequestDone() const { return m_WWW->isDone(); }
+bool WebRes::IsRequestDone() const {
+    return m_WWW->isDone();
+}
 
-float WebRes::CalculateProgress() const { return m_WWW ? m_WWW->progress() : 0; }
+float WebRes::CalculateProgress() const {
+    return m_WWW ? m_WWW->progress() : 0;
+}
 
 void WebRes::CompleteRequest() {
     const auto request = std::move(m_WWW);
@@ -59,7 +65,9 @@ void WebRes::CompleteRequest() {
     OnResLoadFaild();
 }
 
-void NetImageRes::Accept(const std::string& body) { m_Asset = std::make_shared<Texture>(Bitmap::Decode(body)); }
+void NetImageRes::Accept(const std::string& body) {
+    m_Asset = std::make_shared<Texture>(Bitmap::Decode(body));
+}
 
 std::string LocalAudioRes::address() const {
     std::string path = url();
@@ -68,6 +76,8 @@ std::string LocalAudioRes::address() const {
     return "file://" + path;
 }
 
-void LocalAudioRes::Accept(const std::string& body) { m_Asset = std::make_shared<AudioClip>(url(), body); }
+void LocalAudioRes::Accept(const std::string& body) {
+    m_Asset = std::make_shared<AudioClip>(url(), body);
+}
 
 } // namespace Brask
