@@ -26,10 +26,8 @@ TEST(Rig, KeysBuildOnEachOtherAndRunBackToTheFirst) {
         Vec2 position;
         float angle;
         const char* tool;
-    } cases[] = {{0.5f, {0, 2}, -45, "{weapon}"},
-                 {2, {8, 4}, -90, "fan"},
-                 {3, {4, 2}, -45, "fan"},
-                 {9, {0, 0}, 0, "{weapon}"}};
+    } cases[] = {
+        {0.5f, {0, 2}, -45, "{weapon}"}, {2, {8, 4}, -90, "fan"}, {3, {4, 2}, -45, "fan"}, {9, {0, 0}, 0, "{weapon}"}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.time);
         Pose pose;

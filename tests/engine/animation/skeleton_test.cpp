@@ -57,9 +57,8 @@ TEST_F(SkeletonTest, AClipReplacedByItsOwnEventIsNotHeardAgain) {
 }
 
 TEST_F(SkeletonTest, ACompletionMayPlayAgainOrDestroyTheFigure) {
-    m_Skeleton->Play("no_such_clip", false, [this] {
-        m_Skeleton->Play("attack", true, [this] { m_Skeleton->node().DestroyImmediate(); });
-    });
+    m_Skeleton->Play("no_such_clip", false,
+                     [this] { m_Skeleton->Play("attack", true, [this] { m_Skeleton->node().DestroyImmediate(); }); });
     Time::SetTimeScale(120);
     RunFrames(3);
     EXPECT_FALSE(m_Skeleton);

@@ -40,15 +40,24 @@ private:
     }
 
     void ReadElement(const XmlElement& element) {
-        if (element.tag == "Include") ReadFile(element.Get("name"));
-        else if (element.tag == "Bone") ReadBone(element, -1);
-        else if (element.tag == "Limb") ReadLimb(element);
-        else if (element.tag == "Slot") ReadSlot(element);
-        else if (element.tag == "Pose") ReadPose(element);
-        else if (element.tag == "Clip") ReadClip(element);
-        else if (element.tag == "Parts") m_Parts = WithParts(m_Parts, element);
-        else if (element.tag == "Figure") ReadFigure(element);
-        else element.Fail("a rig has no " + element.tag);
+        if (element.tag == "Include")
+            ReadFile(element.Get("name"));
+        else if (element.tag == "Bone")
+            ReadBone(element, -1);
+        else if (element.tag == "Limb")
+            ReadLimb(element);
+        else if (element.tag == "Slot")
+            ReadSlot(element);
+        else if (element.tag == "Pose")
+            ReadPose(element);
+        else if (element.tag == "Clip")
+            ReadClip(element);
+        else if (element.tag == "Parts")
+            m_Parts = WithParts(m_Parts, element);
+        else if (element.tag == "Figure")
+            ReadFigure(element);
+        else
+            element.Fail("a rig has no " + element.tag);
     }
 
     void ReadBone(const XmlElement& element, int parent) {

@@ -29,8 +29,10 @@ const Rig& RigNamed(const std::string& name) {
 } // namespace
 
 void Skeleton::Initialize(bool discard) {
-    if (discard) onEvent.Clear();
-    else if (m_Rig) return;
+    if (discard)
+        onEvent.Clear();
+    else if (m_Rig)
+        return;
 
     m_Rig = nullptr;
     Guarded([this] {
@@ -109,8 +111,10 @@ void Skeleton::EachFrame() {
 
 void Skeleton::UpdatePose() {
     if (!std::exchange(m_IsPoseStale, false)) return;
-    if (m_Track.clip) m_Track.clip->Sample(m_Track.time, m_Pose);
-    else m_Pose = m_Rig->setup;
+    if (m_Track.clip)
+        m_Track.clip->Sample(m_Track.time, m_Pose);
+    else
+        m_Pose = m_Rig->setup;
     if (m_Track.age < kCrossFadeSeconds) m_Pose.BlendTo(m_PoseBefore, 1 - m_Track.age / kCrossFadeSeconds);
     m_Rig->Solve(m_Pose, m_Placed);
 }
