@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
-#include "engine/scene/node.h"
 #include "engine/ui/pointer.h"
 
 namespace {
@@ -13,6 +12,10 @@ constexpr float kTouchSize = 88;
 std::vector<Raycaster*>& EnabledRaycasters() {
     static auto* raycasters = new std::vector<Raycaster*>; // Outlives the scene, whatever the order at exit.
     return *raycasters;
+}
+
+Affine LocalToParent(const Node& node) {
+    return Affine::From(node.localPosition().xy(), node.localRotation(), node.localScale().xy());
 }
 
 template <class T, class Visit>
@@ -27,10 +30,10 @@ void ForEachEnabled(const Node& node, Visit visit) {
 /// Whether a child is painted and pressed as a part of the canvas that its parent is on. Lays it out if so.
 bool Enter(Node& child, bool parentHasRect) {
     if (!child.activeSelf()) return false;
-    if (const Canvas* canvas = child.GetComponent<Canvas>(); canvas && (canvas->overrideSorting || !canvas->enabled())) {
+    if (const Canvas* canvas = child.PeekComponent<Canvas>(); canvas && (canvas->overrideSorting || !canvas->enabled())) {
         return false;
     }
-    if (UiRect* rect = parentHasRect ? nullptr : child.GetComponent<UiRect>()) rect->LayOut();
+    if (UiRect* rect = parentHasRect ? nullptr : child.PeekComponent<UiRect>()) rect->LayOut();
     return true;
 }
 
@@ -44,10 +47,10 @@ void PaintTree(Node& node, UiPaint paint, const Camera& camera) {
             renderer.Draw(paint.list, camera);
             paint.list.blend = BlendMode::Normal;
         });
-        const bool hasRect = node.GetComponent<UiRect>();
-        for (Node* child : node.children()) {
+        const bool hasRect = node.PeekComponent<UiRect>();
+        for (const auto& child : node.children()) {
             if (!Enter(*child, hasRect)) continue;
-            PaintTree(*child, {paint.list, paint.toScreen * child->localToParent(), paint.pixelsPerUnit, paint.tint},
+            PaintTree(*child, {paint.list, paint.toScreen * LocalToParent(*child), paint.pixelsPerUnit, paint.tint},
                       camera);
         }
     }
@@ -66,10 +69,10 @@ struct HitSearch {
         });
         if (!open) return false;
 
-        const UiRect* rect = node.GetComponent<UiRect>();
+        const UiRect* rect = node.PeekComponent<UiRect>();
         const auto& children = node.children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (Enter(**child, rect) && Visit(**child, (*child)->localToParent().Inverse().Point(point))) return true;
+            if (Enter(**child, rect) && Visit(**child, LocalToParent(**child).Inverse().Point(point))) return true;
         }
         ForEachEnabled<IRaycastFilter>(node, [&](IRaycastFilter& filter) {
             catches = catches && filter.IsRaycastLocationValid(screenPoint);
@@ -119,7 +122,7 @@ std::vector<int> TreePath(const Node& node) {
 
 Canvas* Canvas::Of(const Node& node) {
     for (const Node* step = &node; step; step = step->parent()) {
-        if (Canvas* canvas = step->GetComponent<Canvas>()) return canvas;
+        if (Canvas* canvas = step->PeekComponent<Canvas>()) return canvas;
     }
     return nullptr;
 }
@@ -145,7 +148,7 @@ void Canvas::WhenEnabled() {
 float Canvas::TextDensity(const Camera& camera) const {
     const Node& root = rootCanvas().node();
     const float density = camera.pixelsPerUnit() * root.localToWorld().yAxis.Length();
-    if (root.GetComponent<CanvasScaler>()) return density;
+    if (root.PeekComponent<CanvasScaler>()) return density;
     // The world zooms smoothly; its glyphs are redrawn only in steps.
     return std::exp2(std::ceil(2 * std::log2(std::clamp(density, 0.25f, 4.0f))) / 2);
 }
@@ -190,7 +193,7 @@ std::vector<Raycaster*> Raycaster::All() {
 }
 
 Node* Raycaster::Raycast(Vec2 screenPoint) const {
-    Canvas* canvas = node().GetComponent<Canvas>();
+    Canvas* canvas = node().PeekComponent<Canvas>();
     return canvas ? canvas->HitTest(screenPoint) : nullptr;
 }
 

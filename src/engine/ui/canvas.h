@@ -25,7 +25,7 @@ public:
     bool overrideSorting = false;
 
 protected:
-    void WhenAdded() override { UiRect::Of(node()); }
+    void WhenAttached() override { UiRect::Of(node()); }
     void WhenEnabled() override;
 
 private:

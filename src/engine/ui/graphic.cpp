@@ -1,6 +1,5 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/scene/node.h"
 
 namespace {
 

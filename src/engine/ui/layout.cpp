@@ -1,6 +1,5 @@
 #include "engine/ui/layout.h"
 
-#include "engine/scene/node.h"
 
 #include <numeric>
 
@@ -57,8 +56,8 @@ void Layout::SetGap(float gap) {
 
 Layout::Items Layout::FlowingChildren() const {
     Items items;
-    for (Node* child : node().children()) {
-        UiRect* rect = child->activeSelf() ? child->GetComponent<UiRect>() : nullptr;
+    for (const auto& child : node().children()) {
+        UiRect* rect = child->activeSelf() ? child->PeekComponent<UiRect>() : nullptr;
         if (rect && rect->flows()) items.push_back(rect);
     }
     return items;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "base/delegate.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/typesetting/paragraph.h"
-
-#include <functional>
 
 /// Chinese and English text with `<color=#RRGGBB[AA]>` tags. It wraps at its width, and is set smaller when it would
 /// not fit its height or `maxLines`, or when a word is longer than a line.
@@ -12,8 +11,10 @@ class Text : public Graphic, public UiContent {
 
 public:
     /// Looks up the `key` attribute. Until it is filled in, a key shows as itself.
-    static inline std::function<std::string(const std::string& key)> translate;
+    static inline Delegate<std::string(const std::string& key)> translate;
 
+    /// The `key` attribute, until it has been looked up.
+    const std::string& key() const { return m_Key; }
     const std::string& text();
     void SetText(std::string text);
     float fontSize() const { return m_FontSize; }

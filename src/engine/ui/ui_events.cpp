@@ -1,8 +1,8 @@
 #include "engine/ui/ui_events.h"
 
+#include "base/console.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
-#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 
 namespace {

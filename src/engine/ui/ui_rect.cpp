@@ -1,7 +1,6 @@
 #include "engine/ui/ui_rect.h"
 
 #include "engine/render/camera.h"
-#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
@@ -11,7 +10,7 @@ namespace {
 bool layingOut = false;
 
 Layout* EnabledLayout(Node& node) {
-    Layout* layout = node.GetComponent<Layout>();
+    Layout* layout = node.PeekComponent<Layout>();
     return layout && layout->enabled() ? layout : nullptr;
 }
 
@@ -22,8 +21,7 @@ float Limit(float length, float least, float most) {
 } // namespace
 
 UiRect& UiRect::Of(Node& node) {
-    UiRect* rect = node.GetComponent<UiRect>();
-    return rect ? *rect : *node.AddComponent<UiRect>();
+    return *node.GetOrAddComponent<UiRect>();
 }
 
 Rect UiRect::rect() {
@@ -122,7 +120,7 @@ void UiRect::SplitSize() {
 }
 
 UiRect* UiRect::parentRect() const {
-    return node().parent() ? node().parent()->GetComponent<UiRect>() : nullptr;
+    return node().parent() ? node().parent()->PeekComponent<UiRect>() : nullptr;
 }
 
 void UiRect::MarkDirty() {
@@ -153,7 +151,7 @@ Vec2 UiRect::ContentSize(float maxWidth) {
     Vec2 size;
     if (Layout* layout = EnabledLayout(node())) {
         size = layout->Measure(maxWidth);
-    } else if (auto* content = node().GetComponent<UiContent>()) {
+    } else if (auto* content = node().PeekComponent<UiContent>()) {
         size = content->Measure(maxWidth);
     }
     m_Measurements.push_back({maxWidth, size});
@@ -209,8 +207,8 @@ void UiRect::Resize(Vec2 size) {
 
     Layout* layout = EnabledLayout(node());
     if (layout) layout->Arrange(placedRect());
-    for (Node* child : node().children()) {
-        UiRect* rect = child->GetComponent<UiRect>();
+    for (const auto& child : node().children()) {
+        UiRect* rect = child->PeekComponent<UiRect>();
         if (!rect) continue;
         if (!child->activeSelf()) {
             rect->m_Dirty = true;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 #include "engine/ui/placement.h"
 
 #include <array>
+#include <utility>
 
 class Camera;
 class UiRect;
@@ -78,9 +79,8 @@ public:
     bool hasFixedWidth() const { return m_Fill.x == 0 && givenWidth(); }
 
 protected:
-    void WhenEnabled() override { MarkDirty(); }
-    void WhenDisabled() override { MarkDirty(); }
-    void WhenParentChanged() override { MarkDirty(); }
+    void WhenAttached() override { MarkDirty(); }
+    void WhenParentChanged() override { m_Dirty = true; }
     void WhenChildrenChanged() override { MarkDirty(); }
 
 private:

@@ -35,7 +35,7 @@ public:
     virtual bool AllowsInput() const { return true; }
 
 protected:
-    void WhenAdded() override { uiRect(); }
+    void WhenAttached() override { uiRect(); }
 
 private:
     mutable Ref<UiRect> m_Rect;

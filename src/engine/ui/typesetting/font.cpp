@@ -1,5 +1,7 @@
 #include "engine/ui/typesetting/font.h"
 
+#include "engine/assets/assets.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -50,7 +52,7 @@ Coverage Crop(const SDL_Surface& line, int penX, int baseline) {
 
 /// Two faces over the same bytes, because changing a face's size empties its cache.
 struct Font::Faces {
-    std::string bytes = source ? source() : std::string();
+    std::string bytes = Assets::FontFile();
     Face measuring = Open(bytes), drawing = Open(bytes);
     int drawingSize = kMeasuringSize;
 };

@@ -1,9 +1,6 @@
-// The game's one typeface. Its measures are fractions of the font size and do not depend on the screen, so a
-// text breaks into the same lines in every window.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -16,6 +13,8 @@ struct Coverage {
     std::vector<std::uint8_t> alpha; ///< Row by row from the top.
 };
 
+/// The game's one typeface. Its measures are fractions of the font size and do not depend on the screen, so a
+/// text breaks into the same lines in every window.
 class Font {
 public:
     /// From the middle of a line down to its baseline.
@@ -23,8 +22,6 @@ public:
 
     /// Opened on first use. Throws when the font cannot be read.
     static Font& S();
-    /// Gives the bytes of the font file.
-    static inline std::function<std::string()> source;
 
     float Advance(char32_t character);
     Coverage Rasterise(char32_t character, int pixelSize);

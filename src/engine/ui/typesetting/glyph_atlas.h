@@ -1,4 +1,3 @@
-// Glyphs drawn at exactly the size they have on the screen, gathered in one texture as they are asked for.
 #pragma once
 
 #include "base/geometry.h"
@@ -11,6 +10,7 @@ struct Glyph {
     Vec2 uvBottomLeft, uvTopRight;
 };
 
+/// Glyphs drawn at exactly the size they have on the screen, gathered in one texture as they are asked for.
 class GlyphAtlas {
 public:
     static GlyphAtlas& S();

@@ -1,5 +1,3 @@
-// A text made ready to be set: its colour tags read, its letters measured, and the places known where Chinese
-// and English let a line end. Lengths are in font sizes.
 #pragma once
 
 #include "base/geometry.h"
@@ -9,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+/// A text made ready to be set: its colour tags read, its letters measured, and the places known where Chinese
+/// and English let a line end. Lengths are in font sizes.
 class Paragraph {
 public:
     struct Letter {

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Also connects the canvases to the pointer.
+void RegisterUiComponents();
