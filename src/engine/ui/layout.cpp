@@ -40,9 +40,10 @@ float FairLimit(std::vector<float> flexible, float room) {
 
 } // namespace
 
-Vec2 Layout::Measure(float maxWidth) {
+std::optional<Vec2> Layout::Measure(float maxWidth) {
     const Items items = FlowingChildren();
-    return (items.empty() ? Vec2{} : MeasureItems(items, maxWidth - m_Padding.total().x)) + m_Padding.total();
+    if (items.empty()) return std::nullopt;
+    return MeasureItems(items, maxWidth - m_Padding.total().x) + m_Padding.total();
 }
 
 void Layout::Arrange(const Rect& rect) {

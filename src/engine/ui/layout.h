@@ -8,7 +8,8 @@ class Layout : public Widget {
     COMPONENT(Layout, Widget)
 
 public:
-    Vec2 Measure(float maxWidth);
+    /// Nothing when it has no children to place.
+    std::optional<Vec2> Measure(float maxWidth);
     void Arrange(const Rect& rect);
 
     float gap() const { return m_Gap; }

@@ -148,14 +148,14 @@ Vec2 UiRect::ContentSize(float maxWidth) {
     for (const Measurement& known : m_Measurements) {
         if (known.maxWidth == maxWidth) return known.size;
     }
-    Vec2 size;
-    if (Layout* layout = EnabledLayout(node())) {
-        size = layout->Measure(maxWidth);
-    } else if (auto* content = node().PeekComponent<UiContent>()) {
-        size = content->Measure(maxWidth);
+    Layout* layout = EnabledLayout(node());
+    std::optional<Vec2> size = layout ? layout->Measure(maxWidth) : std::nullopt;
+    if (!size) {
+        auto* content = node().PeekComponent<UiContent>();
+        size = content ? content->Measure(maxWidth) : Vec2{};
     }
-    m_Measurements.push_back({maxWidth, size});
-    return size;
+    m_Measurements.push_back({maxWidth, *size});
+    return *size;
 }
 
 Vec2 UiRect::SizeWithin(Vec2 room, Vec2 span) {
