@@ -30,7 +30,8 @@ void ForEachEnabled(const Node& node, Visit visit) {
 /// Whether a child is painted and pressed as a part of the canvas that its parent is on. Lays it out if so.
 bool Enter(Node& child, bool parentHasRect) {
     if (!child.activeSelf()) return false;
-    if (const Canvas* canvas = child.PeekComponent<Canvas>(); canvas && (canvas->overrideSorting || !canvas->enabled())) {
+    if (const Canvas* canvas = child.PeekComponent<Canvas>();
+        canvas && (canvas->overrideSorting || !canvas->enabled())) {
         return false;
     }
     if (UiRect* rect = parentHasRect ? nullptr : child.PeekComponent<UiRect>()) rect->LayOut();
@@ -74,9 +75,8 @@ struct HitSearch {
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if (Enter(**child, rect) && Visit(**child, LocalToParent(**child).Inverse().Point(point))) return true;
         }
-        ForEachEnabled<IRaycastFilter>(node, [&](IRaycastFilter& filter) {
-            catches = catches && filter.IsRaycastLocationValid(screenPoint);
-        });
+        ForEachEnabled<IRaycastFilter>(
+            node, [&](IRaycastFilter& filter) { catches = catches && filter.IsRaycastLocationValid(screenPoint); });
         return catches && Try(node, rect->placedRect(), point, hasMargin);
     }
 

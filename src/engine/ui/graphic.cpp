@@ -1,6 +1,5 @@
 #include "engine/ui/graphic.h"
 
-
 namespace {
 
 /// A mesh may stand a little outside its rectangle, as an outline does; in screen pixels.

@@ -1,6 +1,5 @@
 #include "engine/ui/layout.h"
 
-
 #include <numeric>
 
 namespace {

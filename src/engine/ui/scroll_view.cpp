@@ -7,7 +7,7 @@ namespace {
 
 constexpr float Vec2::*kAxes[] = {&Vec2::x, &Vec2::y};
 
-constexpr float kFriction = 2.6f;      ///< Coasting slows by a factor of e this many times a second.
+constexpr float kFriction = 2.6f; ///< Coasting slows by a factor of e this many times a second.
 constexpr float kRestingSpeed = 8;
 constexpr float kSpringTime = 0.09f;
 constexpr float kLongestStretch = 160; ///< How far beyond an end the content can be pulled.
@@ -111,7 +111,8 @@ void ScrollView::OnWheel(float notches) {
 void ScrollView::AfterFrame() {
     const Travel travel = MeasureTravel();
     const float seconds = std::min(Time::unscaledDeltaTime(), 0.1f);
-    const bool resized = Distance(std::exchange(m_LastRange, travel.most - travel.least), travel.most - travel.least) > 0.1f;
+    const bool resized =
+        Distance(std::exchange(m_LastRange, travel.most - travel.least), travel.most - travel.least) > 0.1f;
     if (m_IsDragged) {
         if (seconds > 0) m_Velocity = Lerp(m_Velocity, (travel.offset - m_LastOffset) / seconds, Clamp01(seconds * 20));
         m_LastOffset = travel.offset;

@@ -7,7 +7,11 @@
 
 /// Moves its content under the finger or the wheel, lets it coast, and springs it back from beyond its ends.
 /// Unless it is given a size, it is as large as the content. Clipping is for a `Mask` to do.
-class ScrollView : public Widget, public UiContent, public IDragHandler, public IWheelHandler, public IPointerDownHandler {
+class ScrollView : public Widget,
+                   public UiContent,
+                   public IDragHandler,
+                   public IWheelHandler,
+                   public IPointerDownHandler {
     COMPONENT(ScrollView, Widget)
 
 public:

@@ -129,8 +129,9 @@ void Text::AddLetters(UiMesh& mesh, const Setting& setting, const Rect& rect, bo
             if (outline) ink = m_OutlineColor.WithAlpha(m_OutlineColor.a * ink.a * ink.a);
             const Glyph glyph = ink.a > 0 ? GlyphAtlas::S().Get(letter.character, pixelSize, spread) : Glyph{};
             if (glyph.bounds.IsEmpty()) continue;
-            mesh.AddQuad(Rect::FromCorners((pixel + glyph.bounds.min()) / density, (pixel + glyph.bounds.max()) / density),
-                         glyph.uvBottomLeft, glyph.uvTopRight, ink);
+            mesh.AddQuad(
+                Rect::FromCorners((pixel + glyph.bounds.min()) / density, (pixel + glyph.bounds.max()) / density),
+                glyph.uvBottomLeft, glyph.uvTopRight, ink);
         }
     }
 }

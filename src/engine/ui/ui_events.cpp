@@ -80,8 +80,8 @@ void ContinuePress(Vec2 position) {
 
 void EndPress() {
     press.held = false;
-    const bool clicks = press.clicked &&
-                        Receiver<IPointerClickHandler>(UiEvents::HitTest(press.event.position)) == press.clicked.get();
+    const bool clicks =
+        press.clicked && Receiver<IPointerClickHandler>(UiEvents::HitTest(press.event.position)) == press.clicked.get();
     Release();
     Send(press.dragged, &IDragHandler::OnEndDrag, press.event);
     if (clicks) Send(press.clicked, &IPointerClickHandler::OnPointerClick, press.event);

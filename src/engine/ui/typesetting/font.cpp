@@ -17,8 +17,7 @@ using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 Face Open(const std::string& bytes) {
     Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize),
               TTF_CloseFont);
-    if (!face)
-        throw std::runtime_error(std::string("The font cannot be read: ") + TTF_GetError());
+    if (!face) throw std::runtime_error(std::string("The font cannot be read: ") + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -38,13 +37,11 @@ Coverage Crop(const SDL_Surface& line, int penX, int baseline) {
                 top = std::min(top, y);
                 bottom = y + 1;
             }
-    if (right <= left)
-        return {};
+    if (right <= left) return {};
 
     Coverage ink{right - left, bottom - top, left - penX, baseline - top, {}};
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x)
-            ink.alpha.push_back(alphaAt(x, y));
+        for (int x = left; x < right; ++x) ink.alpha.push_back(alphaAt(x, y));
     return ink;
 }
 
@@ -63,8 +60,7 @@ Font& Font::S() {
 }
 
 Font::Font() {
-    if (!TTF_WasInit())
-        TTF_Init();
+    if (!TTF_WasInit()) TTF_Init();
     m_Faces = std::make_shared<Faces>();
 }
 

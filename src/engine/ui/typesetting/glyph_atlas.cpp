@@ -17,8 +17,7 @@ Bitmap Fatten(const Coverage& ink, float spread, int border) {
         for (int dx = -border; dx <= border; ++dx) {
             // Coverage stands in for the distance to the edge: a pixel further away lends that much less.
             const float reach = spread - std::hypot(static_cast<float>(dx), static_cast<float>(dy));
-            if (reach <= -1)
-                continue;
+            if (reach <= -1) continue;
             for (int y = 0; y < ink.height; ++y)
                 for (int x = 0; x < ink.width; ++x) {
                     const float own = ink.alpha[y * ink.width + x];
@@ -40,12 +39,10 @@ GlyphAtlas& GlyphAtlas::S() {
 Glyph GlyphAtlas::Get(char32_t character, int pixelSize, float spread) {
     const auto steps = static_cast<std::uint64_t>(std::lround(spread * kSpreadSteps));
     const std::uint64_t key = steps << 48 | static_cast<std::uint64_t>(pixelSize) << 32 | character;
-    if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end())
-        return found->second;
+    if (const auto found = m_Glyphs.find(key); found != m_Glyphs.end()) return found->second;
 
     const Coverage ink = Font::S().Rasterise(character, pixelSize);
-    if (ink.alpha.empty())
-        return m_Glyphs[key] = {};
+    if (ink.alpha.empty()) return m_Glyphs[key] = {};
 
     spread = static_cast<float>(steps) / kSpreadSteps;
     const int border = static_cast<int>(std::ceil(spread)) + 1;
@@ -54,7 +51,8 @@ Glyph GlyphAtlas::Get(char32_t character, int pixelSize, float spread) {
     m_Texture->Write(patch, place.x, place.y);
 
     const auto point = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
-    const Vec2 corner = point(ink.left - border, ink.top - ink.height - border), size = point(place.width, place.height);
+    const Vec2 corner = point(ink.left - border, ink.top - ink.height - border),
+               size = point(place.width, place.height);
     return m_Glyphs[key] = {{corner.x, corner.y, size.x, size.y},
                             point(place.x, place.y + place.height) / float{kTextureSize},
                             point(place.x + place.width, place.y) / float{kTextureSize}};
@@ -68,10 +66,8 @@ void GlyphAtlas::StartTexture() {
 }
 
 PixelRect GlyphAtlas::Reserve(int width, int height) {
-    if (m_Shelf.width + width > kTextureSize)
-        m_Shelf = {0, m_Shelf.y + m_Shelf.height, 0, 0};
-    if (m_Shelf.y + height > kTextureSize)
-        StartTexture();
+    if (m_Shelf.width + width > kTextureSize) m_Shelf = {0, m_Shelf.y + m_Shelf.height, 0, 0};
+    if (m_Shelf.y + height > kTextureSize) StartTexture();
     const PixelRect place{m_Shelf.width, m_Shelf.y, width, height};
     m_Shelf.width += width;
     m_Shelf.height = std::max(m_Shelf.height, height);

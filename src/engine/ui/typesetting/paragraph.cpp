@@ -13,24 +13,24 @@ constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 /// Lets a text fit the width that was measured from it, in spite of rounding.
 constexpr float kTolerance = 0.01f;
 
-bool IsOneOf(char32_t character, std::u32string_view set) { return set.find(character) != set.npos; }
-bool IsIdeographic(char32_t character) { return character >= 0x2E80; }
+bool IsOneOf(char32_t character, std::u32string_view set) {
+    return set.find(character) != set.npos;
+}
+bool IsIdeographic(char32_t character) {
+    return character >= 0x2E80;
+}
 
 /// Applies the tag that `rest` starts with and returns its length, or 0 when it starts with none.
 std::size_t ReadTag(std::u32string_view rest, std::vector<Color>& colors) {
     if (rest.starts_with(kColorClose)) {
-        if (!colors.empty())
-            colors.pop_back();
+        if (!colors.empty()) colors.pop_back();
         return kColorClose.size();
     }
-    if (!rest.starts_with(kColorOpen))
-        return 0;
+    if (!rest.starts_with(kColorOpen)) return 0;
     const std::size_t end = rest.find(U'>');
-    if (end == rest.npos)
-        return 0;
+    if (end == rest.npos) return 0;
     const auto color = Color::TryParse(EncodeUtf8(rest.substr(kColorOpen.size(), end - kColorOpen.size())));
-    if (!color)
-        return 0;
+    if (!color) return 0;
     colors.push_back(*color);
     return end + 1;
 }
@@ -60,12 +60,10 @@ std::vector<Paragraph::Line> Paragraph::Wrap(float maxWidth) const {
     float width = 0;
     for (int i = 0; i < count; ++i) {
         const Letter& letter = m_Letters[i];
-        if (i > first && MayBreakBefore(i))
-            lastBreak = i;
+        if (i > first && MayBreakBefore(i)) lastBreak = i;
         width += letter.advance;
         const bool overflows = width > maxWidth + kTolerance && letter.character != U' ' && i > first;
-        if (letter.character != U'\n' && !overflows)
-            continue;
+        if (letter.character != U'\n' && !overflows) continue;
 
         const bool cutsWord = letter.character != U'\n' && lastBreak <= first;
         const int next = letter.character == U'\n' ? i + 1 : cutsWord ? i : lastBreak;
@@ -81,24 +79,20 @@ std::vector<Paragraph::Line> Paragraph::Wrap(float maxWidth) const {
 
 bool Paragraph::MayBreakBefore(int letter) const {
     const char32_t before = m_Letters[letter - 1].character, after = m_Letters[letter].character;
-    if (after == U' ' || IsOneOf(after, kNeverFirst) || IsOneOf(before, kNeverLast))
-        return false;
+    if (after == U' ' || IsOneOf(after, kNeverFirst) || IsOneOf(before, kNeverLast)) return false;
     const bool afterDash = before == U'—' || (before == U'-' && after > U'9');
     return before == U' ' || afterDash || IsIdeographic(before) || IsIdeographic(after);
 }
 
 Paragraph::Line Paragraph::MakeLine(int first, int end) const {
-    while (end > first && IsOneOf(m_Letters[end - 1].character, U" \n"))
-        --end;
+    while (end > first && IsOneOf(m_Letters[end - 1].character, U" \n")) --end;
     Line line{first, end};
-    for (int i = first; i < end; ++i)
-        line.width += m_Letters[i].advance;
+    for (int i = first; i < end; ++i) line.width += m_Letters[i].advance;
     return line;
 }
 
 float WidestOf(std::span<const Paragraph::Line> lines) {
     float widest = 0;
-    for (const Paragraph::Line& line : lines)
-        widest = std::max(widest, line.width);
+    for (const Paragraph::Line& line : lines) widest = std::max(widest, line.width);
     return widest;
 }
