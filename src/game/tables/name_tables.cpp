@@ -1,0 +1,38 @@
+#include "game/tables/name_tables.h"
+
+#include "base/random.h"
+#include "base/text.h"
+#include "framework/data/language/tr.h"
+
+namespace Moxhaven::Game {
+
+namespace {
+
+void AddOnce(std::vector<std::string>& names, const std::string& name) {
+    if (std::ranges::count(names, name) == 0) names.push_back(name);
+}
+
+std::string AnyOf(const std::vector<std::string>& names) {
+    return Tr(names[Random::Range(0, static_cast<int>(names.size()))]);
+}
+
+} // namespace
+
+void RandomName::AddTDName(const TDCharacterName& row) {
+    AddOnce(m_FamilyNames, row.familyName);
+    AddOnce(m_FirstNames, row.firstName);
+}
+
+std::string RandomName::GetRandomName() const {
+    if (m_FamilyNames.empty()) return {};
+    // A language that sets a blank between the two ends its family names with one.
+    const std::string family = AnyOf(m_FamilyNames);
+    return family + AnyOf(m_FirstNames);
+}
+
+void TDSectNameTable::CompleteRowAdd(const Row& row) {
+    if (!EqualsIgnoreCase(row.familyName, "none")) AddOnce(m_FamilyNameList, row.familyName);
+    if (!EqualsIgnoreCase(row.firstName, "none")) AddOnce(m_FirstList, row.firstName);
+}
+
+} // namespace Moxhaven::Game
