@@ -51,9 +51,10 @@ void Host::Close() {
     s_InBackground = false;
 }
 
-void Host::Run(Window& window) {
+void Host::Run(Window& window, const Delegate<void(bool)>& onPause) {
     double lastFrame = WallClock::Uptime();
     for (window.PumpEvents(); !window.closeRequested() && !Application::TakeQuitRequest(); window.PumpEvents()) {
+        if (window.minimised() != s_InBackground) onPause(window.minimised());
         if (window.minimised()) {
             EnterBackground();
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/delegate.h"
+
 class Window;
 
 /// The life of the application as a phone would lead it, the same in a window and without one.
@@ -15,6 +17,7 @@ void EnterForeground();
 void Close();
 
 /// Runs frames in real time until the window is closed or the game quits, then closes.
-void Run(Window& window);
+/// `onPause` hears of the window going to the background and coming back.
+void Run(Window& window, const Delegate<void(bool paused)>& onPause);
 
 } // namespace Host

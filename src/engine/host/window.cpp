@@ -1,5 +1,7 @@
 #include "engine/host/window.h"
 
+#include "base/numbers.h"
+#include "base/text.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -51,6 +53,15 @@ KeyCode ToKeyCode(SDL_Keycode key) {
 }
 
 } // namespace
+
+Window::Options Window::Options::OfSize(std::string_view text) {
+    constexpr int kSmallest = 90, kLargest = 8192;
+    const std::vector<std::string> sides = Split(text, 'x');
+    const Options options{TryParseInt(sides.front()).value_or(0), TryParseInt(sides.back()).value_or(0)};
+    if (sides.size() != 2 || std::min(options.width, options.height) < kSmallest || std::max(options.width, options.height) > kLargest)
+        throw ParseError(text, "a size such as 540x960");
+    return options;
+}
 
 Window::Video::Video(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

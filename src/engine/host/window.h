@@ -11,6 +11,9 @@ union SDL_Event;
 class Window {
 public:
     struct Options {
+        /// Reads "540x960"; throws for anything else.
+        static Options OfSize(std::string_view text);
+
         int width = 0, height = 0; ///< Zero picks a size that fits the display.
         bool offscreen = false;    ///< Needs no display; only good for Capture.
     };

@@ -73,6 +73,13 @@ Pixel& Bitmap::At(int x, int y) {
     return const_cast<Pixel&>(static_cast<const Bitmap*>(this)->At(x, y));
 }
 
+Bitmap Bitmap::Crop(const PixelRect& part) const {
+    Bitmap piece(part.width, part.height);
+    for (int y = 0; y < part.height; ++y)
+        for (int x = 0; x < part.width; ++x) piece.At(x, y) = At(part.x + x, part.y + y);
+    return piece;
+}
+
 void Bitmap::Paste(const Bitmap& source, int x, int y) {
     if (source.pixels.empty()) return;
     if (x < 0 || y < 0 || x + source.width > width || y + source.height > height)

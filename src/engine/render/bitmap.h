@@ -29,6 +29,7 @@ struct Bitmap {
     /// Throws outside the bitmap.
     Pixel& At(int x, int y);
     const Pixel& At(int x, int y) const;
+    Bitmap Crop(const PixelRect& part) const;
     /// Copies `source` with its top left corner at (x, y); throws when it does not fit.
     void Paste(const Bitmap& source, int x, int y);
 

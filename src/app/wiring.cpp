@@ -1,0 +1,39 @@
+#include "app/wiring.h"
+
+#include "engine/animation/components.h"
+#include "engine/assets/assets.h"
+#include "engine/audio/components.h"
+#include "engine/input/components.h"
+#include "engine/input/gestures.h"
+#include "engine/navigation/components.h"
+#include "engine/render/components.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/template.h"
+#include "engine/ui/components.h"
+
+namespace {
+
+void RegisterComponents() {
+    RegisterRenderComponents();
+    RegisterInputComponents();
+    RegisterNavigationComponents();
+    RegisterUiComponents();
+    RegisterAnimationComponents();
+    RegisterAudioComponents();
+}
+
+} // namespace
+
+void Wiring::Connect() {
+    static bool connected = false;
+    if (std::exchange(connected, true)) return;
+    RegisterComponents();
+    Scene::At(FramePhase::Begin).Add([] { Gestures::S().Update(); }); // After the UI, which has joined by now.
+}
+
+void Wiring::Boot() {
+    Connect();
+    const auto boot = Assets::Find<Template>("Boot");
+    if (!boot) throw std::runtime_error("the content package has no template \"Boot\"");
+    boot->Instantiate();
+}

@@ -1,0 +1,170 @@
+#include "base/field_text.h"
+#include "base/files.h"
+#include "dev/lint.h"
+#include "dev/node_query.h"
+#include "dev/script_player.h"
+#include "dev/show.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/sprites.h"
+#include "engine/host/window.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <iostream>
+
+namespace {
+
+/// The options of every command that runs the game.
+struct GameOptions {
+    void AddTo(CLI::App& command) {
+        command.add_option("--data-dir", base.dataDir, "The data folder (default: a temporary one)")->type_name("DIR");
+        command.add_option("--now", now, "The local time at the start")->capture_default_str();
+        command.add_option("--seed", base.seed, "The seed of chance")->capture_default_str();
+        command.add_option("--lang", language, "The system's language")->check(CLI::IsMember({"zh", "en"}))->capture_default_str();
+        command.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
+        command.add_flag("--verbose", verbose, "Print the game's whole log, not only its errors");
+        command.add_flag("--remove-data-dir", base.removeDataDir)->group("");
+    }
+
+    Driver::Options Apply() const {
+        Console::SetEcho(verbose);
+        if (!verbose)
+            Console::AddListener([](Console::Severity severity, std::string_view line) {
+                if (severity == Console::Severity::Error) std::cerr << "error: " << line << '\n';
+            });
+        const Window::Options screen = Window::Options::OfSize(size);
+        Driver::Options options = base;
+        options.now = DateTime::Parse(now);
+        options.language = LanguageOfLocale(language);
+        options.width = screen.width;
+        options.height = screen.height;
+        return options;
+    }
+
+    Driver::Options base;
+    std::string now = "2026-03-02T10:00:00", language = "zh", size = "720x1280";
+    bool verbose = false;
+};
+
+struct Drive {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("drive", "Play a script without a window, on a virtual clock");
+        game.AddTo(command);
+        command.add_option("SCRIPT", file, "A file of commands; - is standard input")->required();
+        command.add_option("--resume", resumedLines)->allow_extra_args(false)->group("");
+        command.add_option("--input-lines", inputLines)->group("");
+        command.footer(ScriptPlayer::Help());
+        command.callback([this] { Run(); });
+    }
+
+    void Run() const {
+        Script script;
+        for (const std::string& line : resumedLines) script.lines.push_back(ScriptLine::Parse(line));
+        if (file == "-") script.inputLines = inputLines;
+        else script.Include(file);
+
+        Driver driver(game.Apply());
+        ScriptPlayer player(driver, script);
+        player.restart = [this](const Driver::Options& options, const Script& rest) { Restart(options, rest); };
+        driver.Boot();
+        player.Play();
+        driver.Quit();
+    }
+
+    /// The program replaces itself, so that nothing but the files is carried over.
+    void Restart(const Driver::Options& options, const Script& rest) const {
+        std::vector<std::string> arguments{"moxhaven-dev", "drive", "--data-dir=" + options.dataDir,
+            "--now=" + options.now.ToString(), fmt::format("--seed={}", options.seed), "--lang=" + game.language,
+            "--size=" + game.size, fmt::format("--input-lines={}", rest.inputLines)};
+        if (options.removeDataDir) arguments.push_back("--remove-data-dir");
+        if (game.verbose) arguments.push_back("--verbose");
+        for (const ScriptLine& line : rest.lines) arguments.push_back("--resume=" + line.ToString());
+        arguments.push_back("-");
+
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments) pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        execv("/proc/self/exe", pointers.data());
+        throw std::system_error(errno, std::generic_category(), "cannot restart");
+    }
+
+    GameOptions game;
+    std::string file;
+    std::vector<std::string> resumedLines;
+    int inputLines = 0;
+};
+
+struct Show {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("show", "Draw one template, without its scripts");
+        game.AddTo(command);
+        command.add_option("TEMPLATE", name)->required();
+        command.add_option("FILE", file, "The PNG file to write")->required();
+        command.add_option("--view", view, "The world camera: \"x y size\"")->capture_default_str();
+        command.add_option("--wait", seconds, "Seconds to run first")->capture_default_str();
+        command.add_flag("--tree", printTree, "Print its nodes too");
+        command.callback([this] { Run(); });
+    }
+
+    void Run() const {
+        Driver driver(game.Apply());
+        Assets::SetLanguage(game.language);
+        Node& shown = StageTemplate(name, ParseAs<Vec3>(view));
+        driver.Wait(seconds);
+        Files::WriteSafely(std::filesystem::absolute(file), driver.Capture().EncodePng());
+        if (printTree) std::cout << NodeQuery::Tree(shown);
+    }
+
+    GameOptions game;
+    std::string name, file, view = "0 0 10";
+    double seconds = 1;
+    bool printTree = false;
+};
+
+struct ExportSprite {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("sprite", "Write one sprite as it was baked");
+        command.add_option("NAME", name)->required();
+        command.add_option("FILE", file, "The PNG file to write")->required();
+        command.callback([this] { Run(); });
+    }
+
+    void Run() const {
+        const SpritePtr sprite = Sprites::Find(name);
+        if (!sprite) throw std::runtime_error("there is no sprite " + name);
+        Files::WriteSafely(std::filesystem::absolute(file), sprite->texture->pixels().Crop(sprite->rect).EncodePng());
+    }
+
+    std::string name, file;
+};
+
+void RunLint() {
+    const Driver driver;
+    const std::vector<std::string> problems = Lint::Run();
+    for (const std::string& problem : problems) std::cerr << problem << '\n';
+    if (!problems.empty()) throw std::runtime_error("the content has mistakes");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("The developer's tool: Moxhaven without a window.", "moxhaven-dev");
+    app.require_subcommand(1);
+    Drive drive;
+    drive.AddTo(app);
+    Show show;
+    show.AddTo(app);
+    ExportSprite sprite;
+    sprite.AddTo(app);
+    app.add_subcommand("lint", "Check the content")->callback(RunLint);
+
+    try {
+        CLI11_PARSE(app, argc, argv);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "moxhaven-dev: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,94 @@
+#include "base/files.h"
+#include "dev/commands.h"
+#include "dev/node_query.h"
+#include "engine/scene/scene.h"
+
+#include <iostream>
+
+namespace {
+
+constexpr double kPatience = 30;
+
+/// Scripts count from the top left corner, as a screenshot does.
+Vec2 NextPoint(CommandWords& words) {
+    const float x = words.NextNumber();
+    return {x, Screen::height() - static_cast<float>(words.NextNumber())};
+}
+
+void RunFrames(Driver& driver, CommandWords& words) {
+    const double seconds = words.NextNumber();
+    driver.Wait(seconds, words.NextNumberOr(Driver::kFrame));
+}
+
+template <bool kVisible> void WaitForVisibility(Driver& driver, CommandWords& words) {
+    const std::string path = words.Next();
+    if (!driver.WaitUntil([&] { return NodeQuery::Find(path).empty() != kVisible; }, words.NextNumberOr(kPatience)))
+        throw std::runtime_error(path + (kVisible ? " did not appear" : " is still there"));
+}
+
+void WaitAndTap(Driver& driver, CommandWords& words) {
+    const std::string path = words.Next();
+    driver.TapWhenReady(path, words.NextNumberOr(kPatience));
+}
+
+void TapOver(Driver& driver, CommandWords& words) {
+    Node& node = driver.Find(words.Next());
+    driver.TapAt(NodeQuery::ScreenRect(node).center(), words.NextNumberOr(0));
+}
+
+void Drag(Driver& driver, CommandWords& words) {
+    const Vec2 from = NextPoint(words);
+    driver.Drag(from, NextPoint(words));
+}
+
+void TurnWheel(Driver& driver, CommandWords& words) {
+    const Vec2 point = NextPoint(words);
+    driver.TurnWheel(point, words.NextNumber());
+}
+
+void Shot(Driver& driver, CommandWords& words) {
+    Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.Capture().EncodePng());
+}
+
+void PrintTree(Driver& driver, CommandWords& words) {
+    if (!words.empty()) {
+        std::cout << NodeQuery::Tree(driver.Find(words.Rest()));
+        return;
+    }
+    for (Node* top : Scene::Root().Children())
+        if (top->activeSelf()) std::cout << NodeQuery::Tree(*top);
+}
+
+void Expect(Driver& driver, CommandWords& words) {
+    const std::string path = words.Next();
+    driver.Expect(path, words.Rest());
+}
+
+} // namespace
+
+std::vector<Command> PlayerCommands() {
+    return {
+        {"wait", "SECONDS [FRAME]", "run frames, each FRAME seconds long", RunFrames},
+        {"wait-for", "PATH [SECONDS]", "run frames until it is visible", WaitForVisibility<true>},
+        {"wait-gone", "PATH [SECONDS]", "run frames until it is not", WaitForVisibility<false>},
+        {"background", "SECONDS", "minimise for that long",
+         [](Driver& driver, CommandWords& words) { driver.Background(words.NextNumber()); }},
+        {"tap", "PATH", "press its centre; fails when something covers it",
+         [](Driver& driver, CommandWords& words) { driver.Tap(words.Rest()); }},
+        {"wait-tap", "PATH [SECONDS]", "the same, as soon as it can be reached", WaitAndTap},
+        {"tap-over", "PATH [SECONDS]", "press its centre whatever covers it, and hold for that long", TapOver},
+        {"tap-at", "X Y", "press a point, counted from the top left",
+         [](Driver& driver, CommandWords& words) { driver.TapAt(NextPoint(words)); }},
+        {"drag", "X Y X Y", "drag from one point to another", Drag},
+        {"wheel", "X Y NOTCHES", "turn the wheel there", TurnWheel},
+        {"type", "TEXT", "type into the field that has the focus",
+         [](Driver& driver, CommandWords& words) { driver.Type(words.Rest()); }},
+        {"key", "NAME", "press and release a key: Escape, Return, Backspace, F3...",
+         [](Driver& driver, CommandWords& words) { driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore)); }},
+        {"shot", "FILE.png", "save a screenshot", Shot},
+        {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},
+        {"expect", "PATH [TEXT]", "fail unless it is visible and some text in it contains TEXT", Expect},
+        {"quit", "", "close the window; so does the end of the script", [](Driver& driver, CommandWords&) { driver.Quit(); }},
+        {"kill", "", "end with no quit events", [](Driver& driver, CommandWords&) { driver.Kill(); }},
+    };
+}
