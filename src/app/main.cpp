@@ -37,7 +37,8 @@ void Play(const Options& options) {
     std::signal(SIGPIPE, SIG_IGN);
     Random::Seed(std::random_device()());
     Application::SetSystemLanguage(LanguageOfEnvironment());
-    const Window::Options windowOptions = options.size.empty() ? Window::Options{} : Window::Options::OfSize(options.size);
+    const Window::Options windowOptions =
+        options.size.empty() ? Window::Options{} : Window::Options::OfSize(options.size);
 
     Wiring::Connect();
     Assets::Mount(PackagePath());
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App app("Found a martial-arts sect in the mountains, and watch it grow.", "moxhaven");
     app.set_version_flag("--version", std::string("moxhaven ") + Application::VERSION);
-    app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: $XDG_DATA_HOME/moxhaven)")->type_name("DIR");
+    app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: $XDG_DATA_HOME/moxhaven)")
+        ->type_name("DIR");
     app.add_option("--size", options.size, "The window's size (default: what fits the display)")->type_name("WxH");
     app.add_flag("--verbose", options.verbose, "Print the game's log");
     CLI11_PARSE(app, argc, argv);

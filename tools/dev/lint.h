@@ -11,7 +11,8 @@ public:
 
     void Report(std::string problem);
     /// Runs `step`, and reports what it throws.
-    template <class Step> void Try(Step step) {
+    template <class Step>
+    void Try(Step step) {
         try {
             step();
         } catch (const std::exception& error) {

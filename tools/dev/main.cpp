@@ -22,7 +22,9 @@ struct GameOptions {
         command.add_option("--data-dir", base.dataDir, "The data folder (default: a temporary one)")->type_name("DIR");
         command.add_option("--now", now, "The local time at the start")->capture_default_str();
         command.add_option("--seed", base.seed, "The seed of chance")->capture_default_str();
-        command.add_option("--lang", language, "The system's language")->check(CLI::IsMember({"zh", "en"}))->capture_default_str();
+        command.add_option("--lang", language, "The system's language")
+            ->check(CLI::IsMember({"zh", "en"}))
+            ->capture_default_str();
         command.add_option("--size", size, "The screen's size")->type_name("WxH")->capture_default_str();
         command.add_flag("--verbose", verbose, "Print the game's whole log, not only its errors");
         command.add_flag("--remove-data-dir", base.removeDataDir)->group("");
@@ -62,8 +64,10 @@ struct Drive {
     void Run() const {
         Script script;
         for (const std::string& line : resumedLines) script.lines.push_back(ScriptLine::Parse(line));
-        if (file == "-") script.inputLines = inputLines;
-        else script.Include(file);
+        if (file == "-")
+            script.inputLines = inputLines;
+        else
+            script.Include(file);
 
         Driver driver(game.Apply());
         ScriptPlayer player(driver, script);
@@ -75,9 +79,14 @@ struct Drive {
 
     /// The program replaces itself, so that nothing but the files is carried over.
     void Restart(const Driver::Options& options, const Script& rest) const {
-        std::vector<std::string> arguments{"moxhaven-dev", "drive", "--data-dir=" + options.dataDir,
-            "--now=" + options.now.ToString(), fmt::format("--seed={}", options.seed), "--lang=" + game.language,
-            "--size=" + game.size, fmt::format("--input-lines={}", rest.inputLines)};
+        std::vector<std::string> arguments{"moxhaven-dev",
+                                           "drive",
+                                           "--data-dir=" + options.dataDir,
+                                           "--now=" + options.now.ToString(),
+                                           fmt::format("--seed={}", options.seed),
+                                           "--lang=" + game.language,
+                                           "--size=" + game.size,
+                                           fmt::format("--input-lines={}", rest.inputLines)};
         if (options.removeDataDir) arguments.push_back("--remove-data-dir");
         if (game.verbose) arguments.push_back("--verbose");
         for (const ScriptLine& line : rest.lines) arguments.push_back("--resume=" + line.ToString());

@@ -42,8 +42,8 @@ std::optional<int> Skips(const Node& node, const std::vector<std::string>& names
 void AppendTree(Node& node, int depth, std::string& tree) {
     const std::string indexed = IndexedName(node);
     const Rect rect = NodeQuery::ScreenRect(node);
-    tree += fmt::format("{:{}}{}  {:.0f},{:.0f}", "", depth * 2, indexed.ends_with("[0]") ? node.name() : indexed, rect.x,
-                        Screen::height() - rect.max().y);
+    tree += fmt::format("{:{}}{}  {:.0f},{:.0f}", "", depth * 2, indexed.ends_with("[0]") ? node.name() : indexed,
+                        rect.x, Screen::height() - rect.max().y);
     if (!rect.IsEmpty()) tree += fmt::format(" {:.0f}x{:.0f}", rect.width, rect.height);
     if (Text* text = node.PeekComponent<Text>()) tree += "  \"" + ReplaceAll(text->text(), "\n", "\\n") + "\"";
     tree += '\n';

@@ -20,7 +20,8 @@ void RunFrames(Driver& driver, CommandWords& words) {
     driver.Wait(seconds, words.NextNumberOr(Driver::kFrame));
 }
 
-template <bool kVisible> void WaitForVisibility(Driver& driver, CommandWords& words) {
+template <bool kVisible>
+void WaitForVisibility(Driver& driver, CommandWords& words) {
     const std::string path = words.Next();
     if (!driver.WaitUntil([&] { return NodeQuery::Find(path).empty() != kVisible; }, words.NextNumberOr(kPatience)))
         throw std::runtime_error(path + (kVisible ? " did not appear" : " is still there"));
@@ -84,11 +85,14 @@ std::vector<Command> PlayerCommands() {
         {"type", "TEXT", "type into the field that has the focus",
          [](Driver& driver, CommandWords& words) { driver.Type(words.Rest()); }},
         {"key", "NAME", "press and release a key: Escape, Return, Backspace, F3...",
-         [](Driver& driver, CommandWords& words) { driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore)); }},
+         [](Driver& driver, CommandWords& words) {
+             driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore));
+         }},
         {"shot", "FILE.png", "save a screenshot", Shot},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},
         {"expect", "PATH [TEXT]", "fail unless it is visible and some text in it contains TEXT", Expect},
-        {"quit", "", "close the window; so does the end of the script", [](Driver& driver, CommandWords&) { driver.Quit(); }},
+        {"quit", "", "close the window; so does the end of the script",
+         [](Driver& driver, CommandWords&) { driver.Quit(); }},
         {"kill", "", "end with no quit events", [](Driver& driver, CommandWords&) { driver.Kill(); }},
     };
 }

@@ -19,7 +19,9 @@ const std::vector<Command>& AllCommands() {
     return all;
 }
 
-std::string HelpLine(const std::string& usage, std::string_view help) { return fmt::format("  {:28}{}\n", usage, help); }
+std::string HelpLine(const std::string& usage, std::string_view help) {
+    return fmt::format("  {:28}{}\n", usage, help);
+}
 
 } // namespace
 

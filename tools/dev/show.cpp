@@ -11,7 +11,9 @@
 namespace {
 
 /// The engine's own components are the ones outside any namespace.
-bool IsScript(const Component& component) { return QualifiedTypeName(typeid(component)).find("::") != std::string::npos; }
+bool IsScript(const Component& component) {
+    return QualifiedTypeName(typeid(component)).find("::") != std::string::npos;
+}
 
 void AddCamera(Vec3 view) {
     const Ref<Camera> camera = Node::Create("Camera")->AddComponent<Camera>();

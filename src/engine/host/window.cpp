@@ -58,7 +58,8 @@ Window::Options Window::Options::OfSize(std::string_view text) {
     constexpr int kSmallest = 90, kLargest = 8192;
     const std::vector<std::string> sides = Split(text, 'x');
     const Options options{TryParseInt(sides.front()).value_or(0), TryParseInt(sides.back()).value_or(0)};
-    if (sides.size() != 2 || std::min(options.width, options.height) < kSmallest || std::max(options.width, options.height) > kLargest)
+    if (sides.size() != 2 || std::min(options.width, options.height) < kSmallest ||
+        std::max(options.width, options.height) > kLargest)
         throw ParseError(text, "a size such as 540x960");
     return options;
 }
