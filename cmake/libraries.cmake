@@ -10,3 +10,10 @@ set_property(TARGET PkgConfig::system PROPERTY INTERFACE_COMPILE_OPTIONS "")
 add_library(libraries INTERFACE)
 target_link_libraries(libraries INTERFACE PkgConfig::system)
 target_link_options(libraries INTERFACE LINKER:--as-needed)
+
+# The stack walker comes with GCC's runtime, on which clang already stands; its header lies among GCC's own.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
+                OUTPUT_VARIABLE backtrace OUTPUT_STRIP_TRAILING_WHITESPACE)
+cmake_path(GET backtrace PARENT_PATH gcc_runtime)
+set_source_files_properties(src/base/call_stack.cpp PROPERTIES COMPILE_OPTIONS "-idirafter${gcc_runtime}/include")
+target_link_libraries(libraries INTERFACE ${backtrace})

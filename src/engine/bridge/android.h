@@ -12,6 +12,8 @@ namespace Android {
 
 /// The engine's own class, whose static field "currentActivity" holds the activity.
 inline constexpr const char* PLAYER_CLASS = "com.moxhaven.engine.Player";
+/// The engine's door to run-time permissions: "isGranted"(activity, name) and "request"(activity, names, receiver).
+inline constexpr const char* PERMISSIONS_CLASS = "com.moxhaven.engine.Permissions";
 /// A class's constructors are its methods of this name; each returns the new object.
 inline constexpr const char* CONSTRUCTOR = "<init>";
 

@@ -14,8 +14,9 @@ constexpr long CONNECT_SECONDS = 10;
 constexpr long STALL_SECONDS = 60;
 constexpr size_t MAX_BODY_IN_MEMORY = 256 << 20;
 
-std::mutex s_RootsLock;
+std::mutex s_SettingsLock;
 std::string s_TrustedRoots;
+std::function<HttpResponse(const HttpRequest&)> s_StandIn;
 
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Free(handle); })>;
@@ -60,7 +61,7 @@ private:
         Set(CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
 
-        const std::scoped_lock lock(s_RootsLock);
+        const std::scoped_lock lock(s_SettingsLock);
         if (!s_TrustedRoots.empty()) Set(CURLOPT_CAINFO, s_TrustedRoots.c_str());
     }
 
@@ -167,6 +168,11 @@ HttpResponse PerformWithRetries(const HttpRequest& request, const std::stop_toke
     }
 }
 
+std::optional<HttpResponse> AskStandIn(const HttpRequest& request) {
+    const std::scoped_lock lock(s_SettingsLock);
+    return s_StandIn ? std::optional(s_StandIn(request)) : std::nullopt;
+}
+
 float ProgressOf(const HttpResponse& soFar) {
     constexpr float GUESSED_REST = 1 << 20;
     const auto received = static_cast<float>(soFar.body.size());
@@ -181,21 +187,37 @@ std::string HttpResponse::Header(std::string_view name) const {
 }
 
 HttpResponse Http::Perform(const HttpRequest& request, std::stop_token stop, const BodySink& sink) {
-    return PerformWithRetries(request, stop, sink, {});
+    std::optional<HttpResponse> answer = AskStandIn(request);
+    if (!answer) return PerformWithRetries(request, stop, sink, {});
+    if (sink && !answer->body.empty()) sink(*answer, std::exchange(answer->body, {}));
+    return *answer;
 }
 
 void Http::SetTrustedRoots(std::string pemFile) {
-    const std::scoped_lock lock(s_RootsLock);
+    const std::scoped_lock lock(s_SettingsLock);
     s_TrustedRoots = std::move(pemFile);
 }
 
-WebRequest::WebRequest(HttpRequest request)
-    : m_Thread([this, request = std::move(request)](const std::stop_token& stop) {
-          m_Response = PerformWithRetries(request, stop, {},
-                                          [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); });
-          m_Progress = 1;
-          m_IsDone = true;
-      }) {}
+void Http::SetStandIn(std::function<HttpResponse(const HttpRequest&)> standIn) {
+    const std::scoped_lock lock(s_SettingsLock);
+    s_StandIn = std::move(standIn);
+}
+
+WebRequest::WebRequest(HttpRequest request) {
+    if (std::optional<HttpResponse> answer = AskStandIn(request)) {
+        Finish(*std::move(answer));
+        return;
+    }
+    m_Thread = std::jthread([this, request = std::move(request)](const std::stop_token& stop) {
+        Finish(PerformWithRetries(request, stop, {}, [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }));
+    });
+}
+
+void WebRequest::Finish(HttpResponse response) {
+    m_Response = std::move(response);
+    m_Progress = 1;
+    m_IsDone = true;
+}
 
 const HttpResponse& WebRequest::response() const {
     if (!m_IsDone) throw std::logic_error("The request is still under way");

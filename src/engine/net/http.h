@@ -54,6 +54,10 @@ void Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone);
 /// Trusts the authorities in this PEM file instead of the system's. Empty goes back to the system's.
 void SetTrustedRoots(std::string pemFile);
 
+/// Stands in for the network, so that a test or a repeatable run never touches it. It is asked once a request, on
+/// the requesting thread, and its answer is there at once. Empty goes back to the network.
+void SetStandIn(std::function<HttpResponse(const HttpRequest&)> standIn);
+
 } // namespace Http
 
 /// A request under way on a thread of its own, for its owner to poll. Destroying it abandons the request.
@@ -68,6 +72,8 @@ public:
     const HttpResponse& response() const;
 
 private:
+    void Finish(HttpResponse response);
+
     HttpResponse m_Response;
     std::atomic<float> m_Progress = 0;
     std::atomic<bool> m_IsDone = false;

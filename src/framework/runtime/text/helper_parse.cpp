@@ -33,13 +33,6 @@ Color FromChannels(std::vector<int> channels) {
     return Color::FromBytes(channels[0], channels[1], channels[2], alpha);
 }
 
-int ParseHex(std::string_view digits) {
-    unsigned value = 0;
-    if (std::from_chars(digits.begin(), digits.end(), value, 16).ptr != digits.end())
-        throw ParseError(digits, "hexadecimal digits");
-    return static_cast<int>(value);
-}
-
 Arg ArgAt(const Args& args, int index) {
     return index < args.size() ? args[index] : Arg();
 }
@@ -107,6 +100,14 @@ Color String2ColorHex(std::string_view value) {
     for (size_t at = 0; at < value.size() && channels.size() < 4; at += 2)
         channels.push_back(ParseHex(value.substr(at, 2)));
     return value.empty() ? Color::White() : FromChannels(channels);
+}
+
+int ParseHex(std::string_view digits) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, 16);
+    if (error != std::errc() || end != digits.end())
+        throw ParseError(digits, "hexadecimal digits");
+    return static_cast<int>(value);
 }
 
 bool IsConfigStringValid(std::string_view value) {

@@ -29,6 +29,8 @@ Vec3 String2Vector3(std::string_view pos, char split = ',');
 Color String2Color(std::string_view value, char split);
 /// "RRGGBB" or "RRGGBBAA"; white for the empty text. Anything but hexadecimal digits throws.
 Color String2ColorHex(std::string_view value);
+/// Up to eight hexadecimal digits without a prefix; anything else throws.
+int ParseHex(std::string_view digits);
 
 /// False for the ways in which a table says "nothing": "", "-1", "null", "Null" and "NULL".
 bool IsConfigStringValid(std::string_view value);

@@ -1,5 +1,6 @@
 #include "framework/runtime/text/helper_text.h"
 
+#include "base/call_stack.h"
 #include "base/text.h"
 #include "framework/runtime/core/log.h"
 
@@ -59,6 +60,18 @@ std::string GetClassName(std::string_view name) {
     const size_t mark = name.find("_#");
     if (mark == name.npos) return {};
     return Concat(name.substr(0, mark), name.substr(std::min(name.find('.'), name.size())));
+}
+
+std::string GetStackTraceModelName() {
+    const std::vector<std::string> skipped = Split("ResponseWrite,ResponseWriteError,", ',');
+    const std::vector<StackFrame> frames = CallStack();
+    std::vector<std::string> calls;
+    for (size_t i = frames.size(); i-- > 1;) {
+        const std::vector<std::string> scopes = Split(frames[i].function, "::");
+        if (std::ranges::count(skipped, scopes.back()) > 0) continue;
+        calls.push_back(Join(std::span(scopes).last(std::min<size_t>(2, scopes.size())), "::") + "()");
+    }
+    return Join(calls, "->");
 }
 
 } // namespace Brask::Helper

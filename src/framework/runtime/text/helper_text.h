@@ -32,4 +32,7 @@ std::vector<std::string> GetFuncParams(std::string_view func);
 /// "Panel.res" of "Panel_#2.res"; empty for a name without "_#".
 std::string GetClassName(std::string_view name);
 
+/// The chain of calls that led here, outermost first: "A::Run()->B::Load()".
+std::string GetStackTraceModelName();
+
 } // namespace Brask::Helper
