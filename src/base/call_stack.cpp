@@ -13,7 +13,8 @@ namespace {
 void IgnoreError(void*, const char*, int) {}
 
 std::string ReadableName(const char* symbol) {
-    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
+                                                                std::free);
     const std::string name = ReplaceAll(demangled ? demangled.get() : symbol, "(anonymous namespace)::", "");
     return name.substr(0, name.find_first_of("(["));
 }

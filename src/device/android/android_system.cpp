@@ -31,14 +31,17 @@ void FillMetrics(const AndroidObject& metrics) {
 
 AndroidObject NewWindowManager() {
     const AndroidObject display = AndroidObject::Implement("android.view.Display").On("getMetrics", FillMetrics);
-    return AndroidObject::Implement("android.view.WindowManager").On("getDefaultDisplay", [display] { return display; });
+    return AndroidObject::Implement("android.view.WindowManager").On("getDefaultDisplay", [display] {
+        return display;
+    });
 }
 
 AndroidObject NewContext(const char* className) {
     return AndroidObject::Implement(className)
         .On("getPackageName", [] { return Application::IDENTIFIER; })
         .On("getContentResolver", [] { return AndroidObject::Implement("android.content.ContentResolver"); })
-        .On("getSystemService", [](const std::string& name) { return Android::Class("android.content.Context").Get<AndroidObject>(name); });
+        .On("getSystemService",
+            [](const std::string& name) { return Android::Class("android.content.Context").Get<AndroidObject>(name); });
 }
 
 void InstallActivity() {
@@ -47,13 +50,16 @@ void InstallActivity() {
     activity.On("getApplication", [application] { return application; })
         .On("getApplicationContext", [application] { return application; })
         .On("getWindowManager", NewWindowManager)
-        .On("runOnUiThread", [](const AndroidObject& runnable) { Android::Post([runnable] { runnable.Call("run"); }); });
+        .On("runOnUiThread",
+            [](const AndroidObject& runnable) { Android::Post([runnable] { runnable.Call("run"); }); });
     Android::Define(Android::PLAYER_CLASS).Set("currentActivity", activity);
     Android::Define("android.content.Context").Set("vibrator", NewVibrator());
 }
 
 AndroidObject MakeToast(const AndroidObject& /*context*/, const AndroidValue& text, int /*duration*/) {
-    return AndroidObject::Implement("android.widget.Toast").On("show", [text] { Console::Info("Toast: " + text.ToString()); });
+    return AndroidObject::Implement("android.widget.Toast").On("show", [text] {
+        Console::Info("Toast: " + text.ToString());
+    });
 }
 
 AndroidValue ReadSecureSetting(const AndroidObject& /*resolver*/, const std::string& name) {
@@ -73,9 +79,11 @@ void AnswerRequest(const std::string& name, const AndroidObject& receiver) {
 void InstallPermissions() {
     s_Withheld.clear();
     Android::Define(Android::PERMISSIONS_CLASS)
-        .On("isGranted", [](const AndroidObject& /*activity*/, const std::string& name) { return !s_Withheld.contains(name); })
+        .On("isGranted",
+            [](const AndroidObject& /*activity*/, const std::string& name) { return !s_Withheld.contains(name); })
         .On("request", [](const AndroidObject& /*activity*/, const AndroidArray& names, const AndroidObject& receiver) {
-            for (const AndroidValue& name : names) Android::Post([=] { AnswerRequest(name.As<std::string>(), receiver); });
+            for (const AndroidValue& name : names)
+                Android::Post([=] { AnswerRequest(name.As<std::string>(), receiver); });
         });
 }
 
@@ -87,9 +95,13 @@ void InstallAndroidSystem() {
     InstallPermissions();
     Android::Define("android.widget.Toast").Set("LENGTH_SHORT", 0).On("makeText", MakeToast);
     Android::Define("android.provider.Settings$Secure").On("getString", ReadSecureSetting);
-    Android::Define("android.util.DisplayMetrics").On(Android::CONSTRUCTOR, [] { return AndroidObject::Implement("android.util.DisplayMetrics"); });
+    Android::Define("android.util.DisplayMetrics").On(Android::CONSTRUCTOR, [] {
+        return AndroidObject::Implement("android.util.DisplayMetrics");
+    });
 }
 
-void WithholdPermission(const std::string& name, PermissionAnswer answer) { s_Withheld[name] = answer; }
+void WithholdPermission(const std::string& name, PermissionAnswer answer) {
+    s_Withheld[name] = answer;
+}
 
 } // namespace Device

@@ -13,16 +13,17 @@ using Android::CONSTRUCTOR;
 template <class T>
 void DefineBox(const char* className, const char* getter) {
     Android::Define(className).On(CONSTRUCTOR, [=](T value) -> AndroidObject {
-        return AndroidObject::Implement(className)
-            .On(getter, [value] { return value; })
-            .On("toString", [value] { return AndroidValue(value).ToString(); });
+        return AndroidObject::Implement(className).On(getter, [value] { return value; }).On("toString", [value] {
+            return AndroidValue(value).ToString();
+        });
     });
 }
 
 AndroidObject NewList(const char* className, int length) {
     const auto items = std::make_shared<AndroidArray>(length);
     return AndroidObject::Implement(className)
-        .On("add", [items](const AndroidValue& item) {
+        .On("add",
+            [items](const AndroidValue& item) {
                 items->push_back(item);
                 return true;
             })
@@ -36,7 +37,8 @@ AndroidObject NewList(const char* className, int length) {
 AndroidObject NewHashMap() {
     const auto entries = std::make_shared<OrderedMap<std::string, AndroidValue>>();
     return AndroidObject::Implement("java.util.HashMap")
-        .On("put", [entries](const AndroidValue& key, const AndroidValue& value) { return std::exchange((*entries)[key.ToString()], value); })
+        .On("put", [entries](const AndroidValue& key,
+                             const AndroidValue& value) { return std::exchange((*entries)[key.ToString()], value); })
         .On("get", [entries](const AndroidValue& key) { return entries->ValueOr(key.ToString()); })
         .On("keySet", [entries] { return entries->Keys(); })
         .On("size", [entries] { return entries->size(); })
@@ -65,10 +67,14 @@ void InstallJavaClasses() {
 
     Android::Define("java.util.ArrayList").On(CONSTRUCTOR, [] { return NewList("java.util.ArrayList", 0); });
     Android::Define("java.util.HashMap").On(CONSTRUCTOR, NewHashMap);
-    Android::Define("org.json.JSONObject").On(CONSTRUCTOR, NewJsonObject).On(CONSTRUCTOR, [] { return NewJsonObject("{}"); });
+    Android::Define("org.json.JSONObject").On(CONSTRUCTOR, NewJsonObject).On(CONSTRUCTOR, [] {
+        return NewJsonObject("{}");
+    });
     Android::Define("java.lang.reflect.Array")
-        .On("newInstance", [](const AndroidObject& /*elementClass*/, int length) { return NewList("java.lang.Object[]", length); })
-        .On("set", [](const AndroidObject& array, int index, const AndroidValue& item) { array.Call("set", index, item); });
+        .On("newInstance",
+            [](const AndroidObject& /*elementClass*/, int length) { return NewList("java.lang.Object[]", length); })
+        .On("set",
+            [](const AndroidObject& array, int index, const AndroidValue& item) { array.Call("set", index, item); });
 }
 
 } // namespace Device

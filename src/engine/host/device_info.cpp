@@ -26,7 +26,9 @@ int64_t Figure(const std::vector<std::string>& words, std::string_view label) {
 
 } // namespace
 
-std::string model() { return std::string(System().sysname) + " " + System().machine; }
+std::string model() {
+    return std::string(System().sysname) + " " + System().machine;
+}
 
 std::string uniqueIdentifier() {
     const std::string machine = Files::ReadIfPresent("/etc/machine-id").value_or(System().nodename);
@@ -36,7 +38,8 @@ std::string uniqueIdentifier() {
 Memory memory() {
     const std::vector<std::string> status = Words(Files::ReadIfPresent("/proc/self/status").value_or(""));
     const struct mallinfo2 heap = mallinfo2();
-    return {Figure(status, "VmHWM:"), Figure(status, "VmRSS:"), static_cast<int64_t>(heap.arena + heap.hblkhd), static_cast<int64_t>(heap.uordblks + heap.hblkhd)};
+    return {Figure(status, "VmHWM:"), Figure(status, "VmRSS:"), static_cast<int64_t>(heap.arena + heap.hblkhd),
+            static_cast<int64_t>(heap.uordblks + heap.hblkhd)};
 }
 
 } // namespace DeviceInfo

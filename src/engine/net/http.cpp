@@ -209,7 +209,8 @@ WebRequest::WebRequest(HttpRequest request) {
         return;
     }
     m_Thread = std::jthread([this, request = std::move(request)](const std::stop_token& stop) {
-        Finish(PerformWithRetries(request, stop, {}, [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }));
+        Finish(PerformWithRetries(request, stop, {},
+                                  [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }));
     });
 }
 

@@ -8,14 +8,24 @@
 namespace Brask {
 namespace {
 
-AndroidObject vibrator() { return Android::CurrentActivity().Call<AndroidObject>("getSystemService", "vibrator"); }
+AndroidObject vibrator() {
+    return Android::CurrentActivity().Call<AndroidObject>("getSystemService", "vibrator");
+}
 
 } // namespace
 
-void CustomVibration::Vibrate() { vibrator().Call("vibrate"); }
-void CustomVibration::Vibrate(int64_t milliseconds) { vibrator().Call("vibrate", milliseconds); }
-void CustomVibration::Vibrate(const std::vector<int64_t>& pattern, int repeat) { vibrator().Call("vibrate", pattern, repeat); }
-void CustomVibration::Cancel() { vibrator().Call("cancel"); }
+void CustomVibration::Vibrate() {
+    vibrator().Call("vibrate");
+}
+void CustomVibration::Vibrate(int64_t milliseconds) {
+    vibrator().Call("vibrate", milliseconds);
+}
+void CustomVibration::Vibrate(const std::vector<int64_t>& pattern, int repeat) {
+    vibrator().Call("vibrate", pattern, repeat);
+}
+void CustomVibration::Cancel() {
+    vibrator().Call("cancel");
+}
 
 void CustomExtensions::ShowToast(const std::string& str) {
     const AndroidObject activity = Android::CurrentActivity();
@@ -32,6 +42,8 @@ void CustomExtensions::DoBuzz(int64_t milliseconds) {
     if (Preferences::GetInt(EngineDefine::BUZZ_STATE, 1) > 0) CustomVibration::Vibrate(milliseconds);
 }
 
-bool CustomExtensions::IsAfNonOrganic() { return EqualsIgnoreCase(Trim(Preferences::GetString("AppsFlyerAttr")), "non-organic"); }
+bool CustomExtensions::IsAfNonOrganic() {
+    return EqualsIgnoreCase(Trim(Preferences::GetString("AppsFlyerAttr")), "non-organic");
+}
 
 } // namespace Brask

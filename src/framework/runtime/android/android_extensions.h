@@ -13,7 +13,9 @@ void Vibrate(int64_t milliseconds);
 /// Pauses and buzzes in turn, in milliseconds. `repeat` is the index to loop from, or -1.
 void Vibrate(const std::vector<int64_t>& pattern, int repeat);
 void Cancel();
-inline bool HasVibrator() { return true; }
+inline bool HasVibrator() {
+    return true;
+}
 
 } // namespace Brask::CustomVibration
 

@@ -33,7 +33,9 @@ struct Decided : TSingleton<Decided> {
     std::optional<ScreenSize> screenSize;
 };
 
-float Length(int pixels, float unitsPerInch) { return std::nearbyint(pixels / GetDPI() * unitsPerInch * 10) / 10; }
+float Length(int pixels, float unitsPerInch) {
+    return std::nearbyint(pixels / GetDPI() * unitsPerInch * 10) / 10;
+}
 
 } // namespace
 
@@ -42,8 +44,12 @@ float GetDPI() {
     return Screen::dpi() > 0 ? Screen::dpi() : DEFAULT_DPI;
 }
 
-int DpToPixel(float dp) { return TruncateToInt(0.5f + GetScale() * dp); }
-int PixelToDp(float px) { return TruncateToInt(px / GetScale() - 0.5f); }
+int DpToPixel(float dp) {
+    return TruncateToInt(0.5f + GetScale() * dp);
+}
+int PixelToDp(float px) {
+    return TruncateToInt(px / GetScale() - 0.5f);
+}
 
 ResolutionType GetResolutionType() {
     if (GetScale() > 1.5f) return ResolutionType::xhdpi;
@@ -58,15 +64,31 @@ ScreenSize GetScreenSize() {
     return *size;
 }
 
-ScreenSize GetScreenSize_DEBUG() { return Decided::S().screenSize.value_or(ScreenSize::smartphoneSmall); }
+ScreenSize GetScreenSize_DEBUG() {
+    return Decided::S().screenSize.value_or(ScreenSize::smartphoneSmall);
+}
 
-bool isScreenPortrait() { return Screen::width() < Screen::height(); }
-int GetShortSide() { return std::min(Screen::width(), Screen::height()); }
-int GetLongSide() { return std::max(Screen::width(), Screen::height()); }
-float GetShortSideInInch() { return Length(GetShortSide(), 1); }
-float GetLongSideInInch() { return Length(GetLongSide(), 1); }
-float GetShortSideInCentimeters() { return Length(GetShortSide(), CENTIMETERS_PER_INCH); }
-float GetLongSideInCentimeters() { return Length(GetLongSide(), CENTIMETERS_PER_INCH); }
+bool isScreenPortrait() {
+    return Screen::width() < Screen::height();
+}
+int GetShortSide() {
+    return std::min(Screen::width(), Screen::height());
+}
+int GetLongSide() {
+    return std::max(Screen::width(), Screen::height());
+}
+float GetShortSideInInch() {
+    return Length(GetShortSide(), 1);
+}
+float GetLongSideInInch() {
+    return Length(GetLongSide(), 1);
+}
+float GetShortSideInCentimeters() {
+    return Length(GetShortSide(), CENTIMETERS_PER_INCH);
+}
+float GetLongSideInCentimeters() {
+    return Length(GetLongSide(), CENTIMETERS_PER_INCH);
+}
 
 } // namespace DisplayMetricsUtil
 } // namespace Brask

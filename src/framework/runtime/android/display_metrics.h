@@ -23,7 +23,9 @@ enum class ScreenSize { smartphoneSmall, smartphone, tablet };
 
 float GetDPI();
 /// Pixels to the dp.
-inline float GetScale() { return GetDPI() / DEFAULT_DPI; }
+inline float GetScale() {
+    return GetDPI() / DEFAULT_DPI;
+}
 int DpToPixel(float dp);
 /// Half a dp less, cut to a whole number.
 int PixelToDp(float px);
@@ -31,23 +33,37 @@ ResolutionType GetResolutionType();
 
 /// Decided at the first call, and kept through any resizing.
 ScreenSize GetScreenSize();
-inline bool IsScreenSizeSmartphoneSmall() { return GetScreenSize() == ScreenSize::smartphoneSmall; }
-inline bool IsScreenSizeSmartphone() { return GetScreenSize() == ScreenSize::smartphone; }
-inline bool IsScreenSizeTablet() { return GetScreenSize() == ScreenSize::tablet; }
+inline bool IsScreenSizeSmartphoneSmall() {
+    return GetScreenSize() == ScreenSize::smartphoneSmall;
+}
+inline bool IsScreenSizeSmartphone() {
+    return GetScreenSize() == ScreenSize::smartphone;
+}
+inline bool IsScreenSizeTablet() {
+    return GetScreenSize() == ScreenSize::tablet;
+}
 
 bool isScreenPortrait();
 int GetShortSide();
 int GetLongSide();
-inline int GetShortSideInDP() { return PixelToDp(GetShortSide()); }
-inline int GetLongSideInDP() { return PixelToDp(GetLongSide()); }
+inline int GetShortSideInDP() {
+    return PixelToDp(GetShortSide());
+}
+inline int GetLongSideInDP() {
+    return PixelToDp(GetLongSide());
+}
 // To one decimal place.
 float GetShortSideInInch();
 float GetLongSideInInch();
 float GetShortSideInCentimeters();
 float GetLongSideInCentimeters();
 
-inline float GetDPI_Debug() { return GetDPI(); }
-inline float GetScale_DEBUG() { return GetScale(); }
+inline float GetDPI_Debug() {
+    return GetDPI();
+}
+inline float GetScale_DEBUG() {
+    return GetScale();
+}
 /// The kept class, without deciding it.
 ScreenSize GetScreenSize_DEBUG();
 

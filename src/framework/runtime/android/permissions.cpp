@@ -5,10 +5,12 @@
 namespace Brask {
 
 bool AndroidPermissionsManager::IsPermissionGranted(const std::string& permissionName) {
-    return Android::Class(Android::PERMISSIONS_CLASS).Call<bool>("isGranted", Android::CurrentActivity(), permissionName);
+    return Android::Class(Android::PERMISSIONS_CLASS)
+        .Call<bool>("isGranted", Android::CurrentActivity(), permissionName);
 }
 
-void AndroidPermissionsManager::RequestPermission(const std::vector<std::string>& permissionNames, const AndroidPermissionCallback& callback) {
+void AndroidPermissionsManager::RequestPermission(const std::vector<std::string>& permissionNames,
+                                                  const AndroidPermissionCallback& callback) {
     const AndroidObject receiver = AndroidObject::Implement(Concat(Android::PERMISSIONS_CLASS, "$Receiver"))
                                        .On("onGranted", callback.onGranted)
                                        .On("onDenied", callback.onDenied)
@@ -16,14 +18,15 @@ void AndroidPermissionsManager::RequestPermission(const std::vector<std::string>
     Android::Class(Android::PERMISSIONS_CLASS).Call("request", Android::CurrentActivity(), permissionNames, receiver);
 }
 
-void CustomExtensions::RequestPermission(const std::string& permission, PermissionAction onGranted, PermissionAction onDenied,
-                       PermissionAction onDeniedAndDontAskAgain, const Run<>& grantedCallback) {
+void CustomExtensions::RequestPermission(const std::string& permission, PermissionAction onGranted,
+                                         PermissionAction onDenied, PermissionAction onDeniedAndDontAskAgain,
+                                         const Run<>& grantedCallback) {
     if (IsPermissionGranted(permission)) return grantedCallback();
     AndroidPermissionsManager::RequestPermission({permission}, {onGranted, onDenied, onDeniedAndDontAskAgain});
 }
 
-void CustomExtensions::RequestPermissions(std::vector<std::string> permissions, PermissionAction onGranted, PermissionAction onDenied,
-                        PermissionAction onDeniedAndDontAskAgain) {
+void CustomExtensions::RequestPermissions(std::vector<std::string> permissions, PermissionAction onGranted,
+                                          PermissionAction onDenied, PermissionAction onDeniedAndDontAskAgain) {
     std::erase_if(permissions, IsPermissionGranted);
     if (permissions.empty()) return onGranted("");
     AndroidPermissionsManager::RequestPermission(permissions, {onGranted, onDenied, onDeniedAndDontAskAgain});

@@ -21,7 +21,9 @@ public:
 
     static bool Has(const std::string& className) { return Creators().contains(className); }
     /// Null for an unknown name.
-    static std::shared_ptr<Base> Create(const std::string& className) { return Has(className) ? Creators()[className]() : nullptr; }
+    static std::shared_ptr<Base> Create(const std::string& className) {
+        return Has(className) ? Creators()[className]() : nullptr;
+    }
 
 private:
     using Creator = std::shared_ptr<Base> (*)();

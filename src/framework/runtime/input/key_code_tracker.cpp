@@ -22,7 +22,8 @@ void KeyCodeTracker::ProcessKeyDown() {
 
     const double now = Time::realtimeSinceStartup();
     if (const auto first = std::exchange(m_CurPressKeyRecord, std::nullopt)) {
-        if (now - first->m_PressTime <= DOUBLE_PRESS_SECONDS && Preferences::GetInt(CHANNEL_EXIT_KEY) == 1) Application::Quit();
+        if (now - first->m_PressTime <= DOUBLE_PRESS_SECONDS && Preferences::GetInt(CHANNEL_EXIT_KEY) == 1)
+            Application::Quit();
     } else {
         m_CurPressKeyRecord = PressKeyRecord{now};
         m_DefaultProcessListener();

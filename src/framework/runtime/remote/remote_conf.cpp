@@ -6,9 +6,7 @@
 namespace Brask::CustomExtensions {
 namespace {
 
-void Logged(const Action& step) try {
-    step();
-} catch (const std::exception& exception) {
+void Logged(const Action& step) try { step(); } catch (const std::exception& exception) {
     Console::Error(Concat("remote conf :", exception.what()));
 }
 
@@ -24,8 +22,9 @@ std::string ValueIn(const HttpResponse& response) {
 
 } // namespace
 
-HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std::string& key, const std::string& channelId,
-                                           const std::string& baseUrl, HttpHeaders headers) {
+HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std::string& key,
+                                           const std::string& channelId, const std::string& baseUrl,
+                                           HttpHeaders headers) {
     return {
         .url = baseUrl + Format("/v1/kv/{0}/{1}/{2}", appName, channelId, key),
         .contentType = "application/json",
@@ -37,7 +36,8 @@ HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std
 }
 
 void FetchRemoteConfParams(const std::string& appName, const std::string& key, Run<const std::string&> responseCallback,
-                           Run<> failedCallback, const std::string& channelId, const std::string& baseUrl, HttpHeaders headers) {
+                           Run<> failedCallback, const std::string& channelId, const std::string& baseUrl,
+                           HttpHeaders headers) {
     const auto onDone = [responseCallback, failedCallback](const HttpResponse& response) {
         std::string value;
         Logged([&] { value = ValueIn(response); });

@@ -23,12 +23,14 @@ struct RemoteConfResponse {
 
 namespace CustomExtensions {
 
-HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std::string& key, const std::string& channelId,
-                                           const std::string& baseUrl, HttpHeaders headers = {});
+HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std::string& key,
+                                           const std::string& channelId, const std::string& baseUrl,
+                                           HttpHeaders headers = {});
 
 /// Returns at once. In a later frame exactly one of the two callbacks runs; an empty value counts as a failure.
 void FetchRemoteConfParams(const std::string& appName, const std::string& key, Run<const std::string&> responseCallback,
-                           Run<> failedCallback, const std::string& channelId, const std::string& baseUrl, HttpHeaders headers = {});
+                           Run<> failedCallback, const std::string& channelId, const std::string& baseUrl,
+                           HttpHeaders headers = {});
 
 } // namespace CustomExtensions
 } // namespace Brask

@@ -75,7 +75,8 @@ void DataClassHandlerBase::SetAutoSave(bool value) {
     if (value) {
         EventSystem::S().Register(EngineEventID::OnAfterApplicationPauseChange, onPause);
         EventSystem::S().Register(EngineEventID::OnApplicationQuit, onQuit);
-        shared.m_AutoSaveTimer = Timer::S().Post2Really({this, &DataClassHandlerBase::OnAutoSaveTimer}, AUTO_SAVE_SECONDS, -1);
+        shared.m_AutoSaveTimer =
+            Timer::S().Post2Really({this, &DataClassHandlerBase::OnAutoSaveTimer}, AUTO_SAVE_SECONDS, -1);
     } else {
         EventSystem::S().UnRegister(EngineEventID::OnAfterApplicationPauseChange, onPause);
         EventSystem::S().UnRegister(EngineEventID::OnApplicationQuit, onQuit);

@@ -73,7 +73,9 @@ private:
     bool isEnciphered() const override { return ENCRY; }
     const std::type_info& rootType() const override { return typeid(T); }
     std::shared_ptr<IDataClass> NewRoot() const override { return std::make_shared<T>(); }
-    std::shared_ptr<IDataClass> ReadRoot(const std::string& path) const override { return SerializeHelper::DeserializeJson<T>(path, ENCRY); }
+    std::shared_ptr<IDataClass> ReadRoot(const std::string& path) const override {
+        return SerializeHelper::DeserializeJson<T>(path, ENCRY);
+    }
     void WriteRoot(const std::string& path) const override { SerializeHelper::SerializeJson(path, data(), ENCRY); }
 };
 

@@ -69,9 +69,13 @@ void DataRecord_Default::SetString(const std::string& key, const std::string& va
     m_IsMapDirty = true;
 }
 
-void DataRecord_Default::SetFloat(const std::string& key, float value) { SetString(key, FloatText(value)); }
+void DataRecord_Default::SetFloat(const std::string& key, float value) {
+    SetString(key, FloatText(value));
+}
 
-void DataRecord_Default::AddInt(const std::string& key, int offset) { SetInt(key, static_cast<int>(int64_t{GetInt(key)} + offset)); }
+void DataRecord_Default::AddInt(const std::string& key, int offset) {
+    SetInt(key, static_cast<int>(int64_t{GetInt(key)} + offset));
+}
 
 void DataRecord_Default::LoadFromFile() {
     m_DataMap.Clear();
@@ -80,7 +84,8 @@ void DataRecord_Default::LoadFromFile() {
 
 void DataRecord_Default::SetSerizlizeData(std::string_view data) {
     for (const std::string& piece : Split(data, '|')) {
-        if (const size_t colon = piece.find(':'); colon != piece.npos) m_DataMap[piece.substr(0, colon)] = piece.substr(colon + 1);
+        if (const size_t colon = piece.find(':'); colon != piece.npos)
+            m_DataMap[piece.substr(0, colon)] = piece.substr(colon + 1);
     }
 }
 

@@ -105,8 +105,7 @@ Color String2ColorHex(std::string_view value) {
 int ParseHex(std::string_view digits) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(digits.begin(), digits.end(), value, 16);
-    if (error != std::errc() || end != digits.end())
-        throw ParseError(digits, "hexadecimal digits");
+    if (error != std::errc() || end != digits.end()) throw ParseError(digits, "hexadecimal digits");
     return static_cast<int>(value);
 }
 

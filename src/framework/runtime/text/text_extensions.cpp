@@ -17,8 +17,12 @@ Color HexToColor(std::string_view hex, bool alpha) {
     return Color::FromBytes(channel(0), channel(1), channel(2), alpha ? channel(3) : 255);
 }
 
-Color StringToColor(std::string_view colorStr) { return colorStr.empty() ? Color::Clear() : IntToColor(ParseHex(colorStr)); }
+Color StringToColor(std::string_view colorStr) {
+    return colorStr.empty() ? Color::Clear() : IntToColor(ParseHex(colorStr));
+}
 
-Color IntToColor(int colorInt) { return Color::FromBytes(colorInt >> 16 & 255, colorInt >> 8 & 255, colorInt & 255); }
+Color IntToColor(int colorInt) {
+    return Color::FromBytes(colorInt >> 16 & 255, colorInt >> 8 & 255, colorInt & 255);
+}
 
 } // namespace Brask::CustomExtensions

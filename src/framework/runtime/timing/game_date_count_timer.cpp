@@ -15,14 +15,18 @@ GameDateCountTimer::GameDateCountTimer(int count, int interval)
     }
 }
 
-void GameDateCountTimer::StartTimer() { SecondsToDeadLine() > 0 ? StartCountDown() : OnTimerReach(); }
+void GameDateCountTimer::StartTimer() {
+    SecondsToDeadLine() > 0 ? StartCountDown() : OnTimerReach();
+}
 
 void GameDateCountTimer::MinusCount(int count) {
     StoreCount(std::max(0, m_CurrentCount - count));
     if (SecondsToDeadLine() <= 0 && m_TimerId == -1) SetNextDeadLineTime(0);
 }
 
-double GameDateCountTimer::SecondsToDeadLine() const { return (m_DeadLineTime - WallClock::Now()).TotalSeconds(); }
+double GameDateCountTimer::SecondsToDeadLine() const {
+    return (m_DeadLineTime - WallClock::Now()).TotalSeconds();
+}
 
 void GameDateCountTimer::StoreCount(int count) {
     m_CurrentCount = count;
