@@ -7,8 +7,10 @@ namespace {
 
 constexpr float kSmallestFontSize = 10;
 constexpr float kShrinkStep = 0.96f;
+/// Below this share of its size, a text reads better with one line more than it was meant to have.
+constexpr float kSqueezed = 0.68f;
 /// The face is a fine brush; this much more ink, in design pixels all round, holds its own beside the drawings.
-constexpr float kExtraWeight = 0.25f;
+constexpr float kExtraWeight = 0.36f;
 constexpr int kLargestGlyph = 256;
 
 } // namespace
@@ -43,11 +45,12 @@ const Paragraph& Text::paragraph() {
 Text::Setting Text::Fit(Vec2 room) {
     Setting setting{m_FontSize, {}};
     const std::size_t writtenLines = paragraph().Wrap(kUnbounded).size();
-    const std::size_t mostLines = m_MaxLines > 0 ? std::max<std::size_t>(m_MaxLines, writtenLines) : SIZE_MAX;
+    const std::size_t mostLines = m_MaxLines > 0 ? std::max<std::size_t>(m_MaxLines, writtenLines) : INT32_MAX;
     for (;; setting.fontSize *= kShrinkStep) {
         setting.lines = paragraph().Wrap(room.x / setting.fontSize);
         const float height = (static_cast<float>(setting.lines.size() - 1) * m_LineHeight + 1) * setting.fontSize;
-        const bool fits = setting.lines.size() <= mostLines && height <= room.y &&
+        const bool isSqueezed = setting.fontSize < m_FontSize * kSqueezed;
+        const bool fits = setting.lines.size() <= mostLines + isSqueezed && height <= room.y &&
                           std::ranges::none_of(setting.lines, &Paragraph::Line::cutsWord);
         if (fits) return setting;
         if (setting.fontSize * kShrinkStep < kSmallestFontSize) break;

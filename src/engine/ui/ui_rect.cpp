@@ -125,9 +125,14 @@ UiRect* UiRect::parentRect() const {
 
 void UiRect::MarkDirty() {
     for (UiRect* rect = this; rect; rect = rect->parentRect()) {
-        rect->m_Dirty = true;
+        rect->Invalidate();
         rect->m_Measurements.clear();
     }
+}
+
+void UiRect::Invalidate() {
+    if (!m_Dirty) m_PlacedPoint = node().localPosition().xy();
+    m_Dirty = true;
 }
 
 void UiRect::LayOut() {
@@ -159,10 +164,10 @@ Vec2 UiRect::ContentSize(float maxWidth) {
 }
 
 Vec2 UiRect::SizeWithin(Vec2 room, Vec2 span) {
-    // On an axis that the element itself fills, a given length adds to the span. Otherwise it wins over the span.
+    // On an axis that the element itself fills, a given length adds to the span.
     const auto known = [](std::optional<float> given, float room, float span, float ownSpan) -> std::optional<float> {
         if (ownSpan > 0) return span > 0 ? std::optional(room * span + given.value_or(0)) : std::nullopt;
-        return given || span == 0 ? given : room * span;
+        return span > 0 ? room * span : given;
     };
     const std::optional<float> width = known(givenWidth(), room.x, span.x, m_Fill.x);
     const std::optional<float> height = known(givenHeight(), room.y, span.y, m_Fill.y);
@@ -187,7 +192,8 @@ void UiRect::HangFromAnchor(const UiRect* parent) {
     const Rect room = parent ? m_Margin.Shrink(parent->placedRect()) : Rect{};
     const Vec2 anchorPoint = room.min() + room.size() * (anchorMin() + m_Fill * pivot());
     const Vec2 position = node().localPosition().xy();
-    const bool wasMoved = m_PlacedPoint && *m_PlacedPoint != position;
+    // A position that was set while this layout was pending is meant as it stands, wherever the anchor now lies.
+    const bool wasMoved = m_Dirty && m_PlacedPoint && *m_PlacedPoint != position;
     MoveTo(anchorPoint, position - (wasMoved ? anchorPoint : m_AnchorPoint));
     Resize(SizeWithin({m_Fill.x > 0 ? room.width : kUnbounded, room.height}, m_Fill));
 }
@@ -211,7 +217,7 @@ void UiRect::Resize(Vec2 size) {
         UiRect* rect = child->PeekComponent<UiRect>();
         if (!rect) continue;
         if (!child->activeSelf()) {
-            rect->m_Dirty = true;
+            rect->Invalidate();
         } else if (!layout || !rect->flows()) {
             rect->HangFromAnchor(this);
         }

@@ -92,6 +92,7 @@ private:
     std::optional<float> givenWidth() const { return m_Width || !m_Size ? m_Width : m_Size->x; }
     std::optional<float> givenHeight() const { return m_Height || !m_Size ? m_Height : m_Size->y; }
     void SplitSize();
+    void Invalidate();
     Vec2 ContentSize(float maxWidth);
     Vec2 SizeWithin(Vec2 room, Vec2 span);
     void HangFromAnchor(const UiRect* parent);
