@@ -1,6 +1,7 @@
 #include "framework/data/language/i18_mgr.h"
 
 #include "base/text.h"
+#include "engine/assets/assets.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/core/log.h"
@@ -44,6 +45,8 @@ void I18Mgr::SwitchLanguage(SystemLanguage language) {
 void I18Mgr::SetLang(std::string_view lan) {
     const size_t underscore = lan.find('_');
     m_LanguagePrefix = ToLower(underscore == 0 ? lan : lan.substr(0, underscore));
+    // Pictures follow the texts: all but readers of Chinese get English.
+    Assets::SetLanguage(m_LanguagePrefix == "zh" || m_LanguagePrefix == "tw" ? "zh" : "en");
 }
 
 } // namespace Brask
