@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template.h"
 #include "engine/ui/components.h"
+#include "framework/data/images/components.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void RegisterComponents() {
     RegisterUiComponents();
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    Brask::RegisterImageComponents();
 }
 
 } // namespace

@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     Brask::AssetDataPackage package;
     package.SetSerizlizeData(*data);
     std::vector<std::string> depends;
-    for (const Brask::AssetData& entry : data->m_AssetDataArray) package.GetAssetBundleDepends(entry.assetName, depends);
+    for (const Brask::AssetData& entry : data->m_AssetDataArray)
+        package.GetAssetBundleDepends(entry.assetName, depends);
     return 0;
 }

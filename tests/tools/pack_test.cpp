@@ -10,7 +10,9 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string Sheet(const std::string& body) { return "<svg xmlns='http://www.w3.org/2000/svg'>\n" + body + "</svg>"; }
+std::string Sheet(const std::string& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg'>\n" + body + "</svg>";
+}
 
 Pixel CentreOf(const SpritePtr& sprite) {
     const PixelRect rect = sprite->rect;
@@ -25,13 +27,15 @@ protected:
 };
 
 TEST_F(PackTest, SpritesKeepTheirBoxPivotSliceAndVariants) {
-    Put("art/shared/kit.svg", Sheet("<style>.mine{fill:blue}</style><rect id='tile' x='-2' y='-6' width='8' height='8'/>"));
+    Put("art/shared/kit.svg",
+        Sheet("<style>.mine{fill:blue}</style><rect id='tile' x='-2' y='-6' width='8' height='8'/>"));
     Put("art/tiles.svg", Sheet(R"(<style>rect{fill:lime}</style>
         <g data-sprite='Tile{n}' data-each='n,c: 1,red 1@en,blue 2,blue' data-box='-2 -6 8 8' data-slice='1 2 3 4'>
           <use href='kit.svg#tile' fill='{c}'/></g>
         <g data-sprite='Sky' data-box='0 0 300 300'><rect width='300' height='300'/></g>)"));
     PackAndMount();
 
+    Assets::SetLanguage("zh");
     const SpritePtr tile = Sprites::Find("tile1");
     EXPECT_EQ(tile->size, Vec2(8, 8));
     EXPECT_EQ(tile->pivot, Vec2(0.25f, 0.25f));
@@ -53,8 +57,9 @@ TEST_F(PackTest, SpritesKeepTheirBoxPivotSliceAndVariants) {
 
 TEST_F(PackTest, ASpriteIsBakedAgainOnlyWhenAPieceThatItUsesChanges) {
     const auto packWith = [&](const std::string& used, const std::string& unused) {
-        Put("art/kit.svg", Sheet("<linearGradient id='ink'><stop stop-color='" + used + "'/></linearGradient>" +
-                                 "<rect id='a' width='8' height='8' fill='url(#ink)'/><g id='b' fill='" + unused + "'/>"));
+        Put("art/kit.svg",
+            Sheet("<linearGradient id='ink'><stop stop-color='" + used + "'/></linearGradient>" +
+                  "<rect id='a' width='8' height='8' fill='url(#ink)'/><g id='b' fill='" + unused + "'/>"));
         PackAndMount();
     };
     Put("art/dots.svg", Sheet("<use data-sprite='Dot' data-box='0 0 8 8' href='kit.svg#a'/>"));
@@ -80,7 +85,8 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
         std::string file, text, message;
     } cases[] = {
         {"art/a.svg", Sheet("<g data-sprite='A' data-box='0 0 8'/>"), "a.svg:2: data-box"},
-        {"art/a.svg", Sheet("<g data-sprite='A' data-box='0 0 8 8'>\n<use href='#x'/></g>"), "a.svg:3: a.svg has no piece"},
+        {"art/a.svg", Sheet("<g data-sprite='A' data-box='0 0 8 8'>\n<use href='#x'/></g>"),
+         "a.svg:3: a.svg has no piece"},
         {"art/a.svg", Sheet("<g data-sprite='A{n}' data-box='0 0 8 8' data-each='n,m: 1'/>"), "a.svg:2: data-each"},
         {"art/a.svg", Sheet(dot + dot), "a.svg:3: the name 'Dot' is taken"},
         {"ui/A.xml", "<Node>\n<Node a=1/></Node>", "A.xml:2"},
@@ -135,8 +141,8 @@ TEST_F(PackTest, ADamagedPackageIsRefusedInPlainWords) {
         Assets::Mount(packageFile());
         Assets::package()->Read("assets/config/T.txt");
     };
-    for (const std::string& damaged :
-         {bytes.substr(0, 5000), ReplaceAll(bytes, "MOXBUNDLE", "MOXBUNGLE"), ReplaceAll(bytes, "Id\n12345", "Id\n12346")})
+    for (const std::string& damaged : {bytes.substr(0, 5000), ReplaceAll(bytes, "MOXBUNDLE", "MOXBUNGLE"),
+                                       ReplaceAll(bytes, "Id\n12345", "Id\n12346")})
         EXPECT_THAT([&] { mount(damaged); }, testing::ThrowsMessage<std::exception>(HasSubstr("content is damaged")));
 }
 

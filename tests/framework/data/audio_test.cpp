@@ -10,8 +10,8 @@ namespace {
 class AudioTest : public ContentTest {
 protected:
     AudioTest() {
-        Put("sound/Beep.sox", "synth 1 sine 441\nmix vol 0.5\n");
-        Put("sound/Tune.sox", "synth 2 sine 441\nmix vol 0.5\n");
+        Put("sound/Beep.sox", "synth 1 sine 441\nmix norm -6\n");
+        Put("sound/Tune.sox", "synth 2 sine 441\nmix norm -6\n");
         Put("ui/Shop.xml", "<Node/>");
         PackAndMount();
         Node::Create("Camera")->AddComponent<Camera>()->node().SetPosition({0, 0, -10});

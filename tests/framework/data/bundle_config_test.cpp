@@ -45,7 +45,8 @@ protected:
         m_Table.LoadPackageFromFile(m_Folder.path() / "config.bin");
         m_Table.SwitchLanguage("cn");
     }
-    void Load(const std::string& key, int64_t time, const std::string& bundle, const std::string& asset, int index = 0) {
+    void Load(const std::string& key, int64_t time, const std::string& bundle, const std::string& asset,
+              int index = 0) {
         Load(SerializeData{key, {{bundle}}, {{asset, index, eResType::kABAsset}}, time}.Encode());
     }
 

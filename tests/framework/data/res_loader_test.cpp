@@ -1,8 +1,8 @@
 #include "engine/render/texture.h"
 #include "engine/templates/template.h"
+#include "engine/ui/image.h"
 #include "framework/data/bundles/serialize_data.h"
 #include "framework/data/files/file_path.h"
-#include "engine/ui/image.h"
 #include "framework/data/images/async_texture.h"
 #include "framework/data/images/net_image_view.h"
 #include "framework/data/resources/res_loader.h"
@@ -32,7 +32,8 @@ protected:
         const std::string folder = FilePath::persistentDataPath4Res() + "Assets/";
         Files::WriteSafely(folder + "b", BundleFormat::Write({{AssetKind::Text, "x", "x.txt", "hello"}}));
         if (withS) Files::WriteSafely(folder + "s", BundleFormat::Write({}));
-        const SerializeData data{"extra", {{"s", ofS}, {"b", {"s"}}}, {{"s", 0}, {"b", 1}, {"x", 1, eResType::kABAsset}}};
+        const SerializeData data{
+            "extra", {{"s", ofS}, {"b", {"s"}}}, {{"s", 0}, {"b", 1}, {"x", 1, eResType::kABAsset}}};
         Files::WriteSafely(folder + "asset_bindle_config.bin", data.Encode());
         ResMgr::S().InitResMgr();
     }
@@ -146,7 +147,8 @@ TEST_F(ResLoaderTest, PicturesAndTextsComeFromTheWeb) {
     for (const std::string& name : {picture, text, notAPicture, missing}) m_Loader->Add2Load(name, Note());
     m_Loader->LoadAsync(Done());
     RunUntilDone();
-    EXPECT_THAT(m_Heard, testing::UnorderedElementsAre("+" + picture, "+" + text, "-" + notAPicture, "-" + missing, "done"));
+    EXPECT_THAT(m_Heard,
+                testing::UnorderedElementsAre("+" + picture, "+" + text, "-" + notAPicture, "-" + missing, "done"));
     EXPECT_EQ(ResMgr::S().GetAsset<Texture>(picture)->width(), 3);
     EXPECT_EQ(ResMgr::S().GetRes(text)->rawAsset(), "你好");
 }
@@ -176,7 +178,9 @@ TEST_F(ResLoaderTest, ImageViewsShowOnlyThePictureLastAskedFor) {
 }
 
 TEST_F(ResLoaderTest, OneSceneReplacesAnother) {
-    const auto note = [this](const std::string& name, bool success) { m_Heard.push_back((success ? "+" : "-") + name); };
+    const auto note = [this](const std::string& name, bool success) {
+        m_Heard.push_back((success ? "+" : "-") + name);
+    };
     EXPECT_TRUE(SceneMgr::S().LoadABSceneFromSync("Hill"));
     EXPECT_FALSE(SceneMgr::S().LoadBuildInSceneSync("Hill"));
     SceneMgr::S().LoadABSceneAsync("Moon", note);

@@ -1,7 +1,7 @@
+#include "framework/data/app/abstract_application_mgr.h"
 #include "framework/data/app/abstract_start_process.h"
 #include "framework/data/app/app_config.h"
 #include "framework/runtime/actors/abstract_actor.h"
-#include "framework/data/app/abstract_application_mgr.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
 #include "support/content_test.h"
@@ -47,7 +47,9 @@ TEST_F(StartUpTest, TheLifeCycleReachesTheBusInPairs) {
     std::vector<std::string> heard;
     for (const auto id : {OnApplicationQuit, OnAfterApplicationFocusChange, OnApplicationFocusChange,
                           OnAfterApplicationPauseChange, OnApplicationPauseChange}) {
-        EventSystem::S().Register(id, [&](int key, const Args&) { heard.push_back(Concat(key % 10, MonoSingleton::isApplicationQuit() ? " quitting" : "")); });
+        EventSystem::S().Register(id, [&](int key, const Args&) {
+            heard.push_back(Concat(key % 10, MonoSingleton::isApplicationQuit() ? " quitting" : ""));
+        });
     }
     Game::S();
     RunFrames();

@@ -5,4 +5,6 @@
 #include "framework/data/images/async_texture.h"
 #include "framework/data/images/net_image_view.h"
 
-void Brask::RegisterImageComponents() { ComponentRegistry::Add<AsyncTexture, NetImageView>(); }
+void Brask::RegisterImageComponents() {
+    ComponentRegistry::Add<AsyncTexture, NetImageView>();
+}
