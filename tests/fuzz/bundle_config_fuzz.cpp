@@ -2,6 +2,7 @@
 #include "framework/data/bundles/asset_data_package.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::optional<Brask::SerializeData> data;

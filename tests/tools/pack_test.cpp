@@ -2,6 +2,7 @@
 #include "engine/assets/package.h"
 #include "engine/assets/sprites.h"
 #include "engine/templates/template.h"
+#include "framework/data/resources/res_loader.h"
 #include "support/content_test.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +52,7 @@ TEST_F(PackTest, SpritesKeepTheirBoxPivotSliceAndVariants) {
     Assets::SetLanguage("en");
     EXPECT_EQ(CentreOf(Sprites::Find("Tile1")), kBlue);
     EXPECT_EQ(Sprites::Find("Tile1")->name, "Tile1");
+    EXPECT_EQ(CentreOf(Brask::ResLoader::Allocate()->LoadSync("Tile1").As<Sprite>()), kBlue);
     Assets::SetLanguage("zh");
     EXPECT_EQ(Sprites::Find("Tile1"), tile);
 }

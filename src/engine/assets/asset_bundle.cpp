@@ -3,6 +3,7 @@
 #include "base/console.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "engine/assets/assets.h"
 #include "engine/assets/data_asset.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/sprite.h"
@@ -27,8 +28,11 @@ std::vector<std::string> AssetBundle::assetNames() const {
 }
 
 Asset AssetBundle::LoadAsset(const std::string& name) {
-    for (const AssetKind kind : BundleFormat::kNamedKinds)
-        if (m_Slots.contains({kind, ToLower(name)})) return m_Held[name] = Load(kind, name);
+    for (const AssetKind kind : BundleFormat::kNamedKinds) {
+        if (!m_Slots.contains({kind, ToLower(name)})) continue;
+        const Asset variant = kind == AssetKind::Sprite ? Load(kind, Assets::VariantOf(name)) : Asset();
+        return m_Held[name] = variant ? variant : Load(kind, name);
+    }
     return {};
 }
 

@@ -111,8 +111,7 @@ Asset BuiltIn(const std::string& path) {
 }
 
 Asset Find(AssetKind kind, const std::string& name) {
-    const Catalogue::Place* place =
-        kind == AssetKind::Sprite ? catalogue().Find(kind, name + "@" + state().language) : nullptr;
+    const Catalogue::Place* place = kind == AssetKind::Sprite ? catalogue().Find(kind, VariantOf(name)) : nullptr;
     if (!place) place = catalogue().Find(kind, name);
     return place ? place->bundle->Load(kind, place->entry->name) : Asset();
 }
@@ -154,6 +153,10 @@ std::shared_ptr<AssetBundle> OpenBundle(const std::string& path) {
 
 void SetLanguage(const std::string& language) {
     state().language = language;
+}
+
+std::string VariantOf(const std::string& spriteName) {
+    return spriteName + "@" + state().language;
 }
 
 std::string FontFile() {

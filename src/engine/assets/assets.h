@@ -50,6 +50,8 @@ std::shared_ptr<AssetBundle> OpenBundle(const std::string& path);
 
 /// From now on a sprite that has a variant "Name@language" is found in that form.
 void SetLanguage(const std::string& language);
+/// The name of a sprite's variant for that language.
+std::string VariantOf(const std::string& spriteName);
 
 std::string FontFile();
 

@@ -2,15 +2,15 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "base/wall_clock.h"
 #include "engine/host/preferences.h"
 #include "framework/data/tables/remote_config_table.h"
+#include "framework/runtime/timing/time_stamps.h"
 
 namespace Brask {
 
 void ConfigMgr::OnSingletonInit() {
     if (Preferences::GetString(STARTTIMEKEY).empty())
-        Preferences::SetString(STARTTIMEKEY, std::to_string(WallClock::UtcNow().ticks() / TimeSpan::kTicksPerSecond));
+        Preferences::SetString(STARTTIMEKEY, std::to_string(Helper::GetCurrentTimeSecond()));
     m_FirstOpenTimeTicks = ParseLong(Preferences::GetString(STARTTIMEKEY));
 }
 
