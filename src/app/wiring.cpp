@@ -11,6 +11,8 @@
 #include "engine/templates/template.h"
 #include "engine/ui/components.h"
 #include "framework/data/images/components.h"
+#include "framework/data/language/components.h"
+#include "game/model/components.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ void RegisterComponents() {
     RegisterAnimationComponents();
     RegisterAudioComponents();
     Brask::RegisterImageComponents();
+    Brask::RegisterLanguageComponents();
+    Moxhaven::Game::RegisterModelComponents();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "dev/lint.h"
 
 #include "app/wiring.h"
+#include "dev/table_lint.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 
@@ -19,6 +20,7 @@ void CheckTemplates(Lint& lint) {
 
 constexpr void (*kChecks[])(Lint&) = {
     CheckTemplates,
+    CheckTables,
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "dev/node_query.h"
 #include "dev/script_player.h"
 #include "dev/show.h"
-#include "engine/assets/assets.h"
 #include "engine/assets/sprites.h"
 #include "engine/host/window.h"
 
@@ -119,7 +118,6 @@ struct Show {
 
     void Run() const {
         Driver driver(game.Apply());
-        Assets::SetLanguage(game.language);
         Node& shown = StageTemplate(name, ParseAs<Vec3>(view));
         driver.Wait(seconds);
         Files::WriteSafely(std::filesystem::absolute(file), driver.Capture().EncodePng());

@@ -7,6 +7,9 @@
 #include "engine/templates/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/data/language/i18_mgr.h"
+#include "framework/data/language/language_table.h"
+#include "framework/data/tables/table_read_thread_work.h"
 
 namespace {
 
@@ -23,6 +26,12 @@ void AddCamera(Vec3 view) {
     camera->cullingMask = static_cast<int>(~MaskOf(Layer::HiddenUI));
 }
 
+void LoadTexts() {
+    Brask::I18Mgr::S().Init();
+    const Brask::TDTableMetaData texts = Brask::TDLanguageTable::GetLanguageMetaData();
+    Brask::TableReadThreadWork::ReadSync(texts.onParse, texts.tableName);
+}
+
 Node* AddCanvas() {
     const Ref<Node> node = Node::Create("Canvas");
     node->SetLayer(static_cast<int>(Layer::UI));
@@ -34,6 +43,7 @@ Node* AddCanvas() {
 } // namespace
 
 Node& StageTemplate(const std::string& name, Vec3 view) {
+    LoadTexts();
     auto source = Assets::Find<Template>(name);
     if (!source) source = Assets::BuiltIn(name).As<Template>();
     if (!source) throw std::runtime_error("there is no template " + name);

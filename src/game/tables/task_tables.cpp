@@ -30,6 +30,14 @@ void ParseType(TaskItemInfo& info, std::string_view text) {
     info.subType = static_cast<int>(EnumUtil::ConvertStringToEnum<CollectedObjType>(parts[1]));
 }
 
+/// Each enemy becomes a record of its own, so a wild count must not be believed.
+int ParseHeadCount(std::string_view text) {
+    constexpr int kMostEnemies = 1000;
+    const int count = ParseInt(text);
+    if (count > kMostEnemies) throw ParseError(text, "a number of enemies");
+    return std::max(0, count);
+}
+
 void LogTaskError(const std::exception& failure) {
     Log::e("Parse task error: {0}", failure.what());
 }
@@ -106,7 +114,7 @@ CommonTaskItemInfo::CommonTaskItemInfo(const TDCommonTask& row)
         for (const std::string& entry : Words(row.enemy, ";")) {
             const std::vector<std::string> parts = Split(entry, '|');
             if (parts.size() == 3)
-                taskEnemies.insert(taskEnemies.end(), std::max(0, ParseInt(parts[1])),
+                taskEnemies.insert(taskEnemies.end(), ParseHeadCount(parts[1]),
                                    {ParseInt(parts[0]), ParseInt(parts[2])});
             else
                 Log::e("Common task enemy pattern error: {0}", parts.size());

@@ -1,6 +1,7 @@
 #include "framework/data/language/language_table.h"
 
 #include "base/text.h"
+#include "framework/data/files/file_mgr.h"
 #include "framework/data/language/i18_mgr.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/text/helper_parse.h"
@@ -16,6 +17,13 @@ std::string TDLanguageTable::Get(std::string_view key) {
 std::optional<std::string> TDLanguageTable::TryGet(std::string_view key) {
     const TDLanguage* row = Find(key);
     return row ? std::optional(row->value) : std::nullopt;
+}
+
+TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
+    TDTableMetaData table = metaData();
+    const std::string name = FormatTableName(table.tableName, I18Mgr::S().langugePrefix());
+    if (FileMgr::S().FileExists(TableHelper::GetTableFilePath(name))) table.tableName = name;
+    return table;
 }
 
 void TDLanguageTable::DumppAllKey() {
