@@ -4,6 +4,29 @@
 #include "engine/audio/mixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+/// The system's sound libraries print pages to the terminal while they look for a card that is not there.
+class MutedTerminal {
+public:
+    MutedTerminal() : m_Saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (m_Saved >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedTerminal() {
+        dup2(m_Saved, STDERR_FILENO);
+        close(m_Saved);
+    }
+
+private:
+    int m_Saved;
+};
+
+} // namespace
 
 AudioDevice::AudioDevice() {
     SDL_AudioSpec format{};
@@ -14,7 +37,7 @@ AudioDevice::AudioDevice() {
     format.callback = [](void*, Uint8* bytes, int size) {
         Mixer::Mix({reinterpret_cast<StereoSample*>(bytes), static_cast<size_t>(size) / sizeof(StereoSample)});
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (const MutedTerminal muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (m_Device == 0) Console::Info(std::string("No sound: ") + SDL_GetError());
     SetPaused(false);
 }

@@ -1,0 +1,93 @@
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "support/scene_test.h"
+
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+
+/// A screen of 90x160 pixels, on which a world unit is 16.
+class DrawingTest : public SceneTest {
+protected:
+    DrawingTest() { m_Camera->backgroundColor = Color::White(); }
+    ~DrawingTest() override { Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT); }
+
+    static SpriteRenderer& Add(Bitmap picture, Vec2 position = {}, Node* parent = nullptr) {
+        SpriteRenderer& renderer = *Node::Create("Sprite", parent)->AddComponent<SpriteRenderer>();
+        renderer.sprite = Sprite::FromTexture(std::make_shared<Texture>(std::move(picture)));
+        renderer.node().SetPosition(position);
+        return renderer;
+    }
+    static Bitmap Square(Pixel color) { return {128, 128, color}; }
+    Pixel Centre() { return m_Window.Capture().At(45, 80); }
+
+    Window m_Window{{90, 160, true}};
+    Ref<Camera> m_Camera = Node::Create("Camera")->AddComponent<Camera>();
+};
+
+TEST_F(DrawingTest, OrderThenHeightDecidesWhatIsInFront) {
+    Add(Square(kRed), {0, -0.2f});
+    SpriteRenderer& behind = Add(Square(kGreen), {0, 0.2f});
+    EXPECT_EQ(Centre(), kRed);
+    behind.order = 1;
+    EXPECT_EQ(Centre(), kGreen);
+    behind.node().AddComponent<SortGroup>();
+    EXPECT_EQ(Centre(), kRed) << "inside a group an order counts only among its members";
+
+    SpriteRenderer& front = Add(Square(kBlue), {0, -0.5f});
+    EXPECT_EQ(Centre(), kBlue);
+    front.node().SetLayer(3);
+    m_Camera->cullingMask = 1;
+    EXPECT_EQ(Centre(), kRed);
+}
+
+TEST_F(DrawingTest, ShrunkenPicturesAreSmoothAndHaveNoDarkFringe) {
+    Bitmap stripes(128, 128); // Every fourth column is opaque white, the rest clear black.
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; x += 4) stripes.At(x, y) = kWhite;
+    Add(stripes).size = {1, 1};
+    for (const Pixel pixel : m_Window.Capture().pixels) ASSERT_GE(pixel.r, 253);
+
+    m_Camera->backgroundColor = Color::Black();
+    EXPECT_NEAR(Centre().r, 64, 8);
+}
+
+TEST_F(DrawingTest, WritingToATextureReachesTheScreenTheRightWayUp) {
+    const TexturePtr texture = Add(Square(kRed)).sprite->texture;
+    EXPECT_EQ(Centre(), kRed);
+    texture->Write(Bitmap(128, 64, kBlue), 0, 0);
+    const Bitmap screen = Bitmap::Decode(m_Window.Capture().EncodePng());
+    EXPECT_EQ(screen.At(45, 70), kBlue);
+    EXPECT_EQ(screen.At(45, 90), kRed);
+}
+
+TEST_F(DrawingTest, BlendModes) {
+    Add(Square(kRed));
+    SpriteRenderer& top = Add(Square(kGreen));
+    top.blend = BlendMode::Additive;
+    EXPECT_EQ(Centre(), (Pixel{255, 255, 0, 255}));
+    top.blend = BlendMode::Multiply;
+    EXPECT_EQ(Centre(), (Pixel{0, 0, 0, 255}));
+}
+
+TEST(DrawListTest, BatchesByTextureAndLeavesOutWhatCannotBeSeen) {
+    const auto unread = [] { return Sprite::FromTexture(std::make_shared<Texture>(8, 8, nullptr)); };
+    const SpritePtr a = unread(), b = unread();
+    DrawList list;
+    list.Reset({100, 100});
+    list.AddSprite(*a, {0, 0, 10, 10}, {});
+    list.AddSprite(*b, {200, 0, 10, 10}, {});
+    list.AddSprite(*b, {0, 0, 10, 10}, Color::Clear());
+    list.blend = BlendMode::Additive;
+    list.AddSprite(*a, {0, 0, 10, 10}, {});
+    EXPECT_EQ(list.batches().size(), 1u);
+
+    list.PushClip({50, 50, 100, 100});
+    list.AddSprite(*a, {0, 0, 60, 60}, {});
+    ASSERT_EQ(list.batches().size(), 2u);
+    EXPECT_EQ(list.batches().back().clip, (Rect{50, 50, 50, 50}));
+}
+
+} // namespace

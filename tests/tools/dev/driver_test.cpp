@@ -1,0 +1,56 @@
+#include "dev/script_player.h"
+#include "engine/templates/template.h"
+#include "engine/ui/button.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() { m_Driver.Step(); }
+
+    /// What the script failed with; empty when it did not.
+    std::string Play(std::string_view lines) {
+        try {
+            ScriptPlayer(m_Driver, {}).Play(lines);
+            return "";
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
+    Button& ButtonAt(std::string_view path) { return *m_Driver.Find(path).GetComponent<Button>(); }
+
+    Driver m_Driver;
+    Ref<Node> m_Scene = Template(R"(<Node><Camera/><Canvas script="CanvasScaler Raycaster" layer="UI">
+        <Image name="Cell" script="Button" size="100 100" pos="-200 0"/>
+        <Image name="Cell" script="Button" size="100 100" pos="200 0"><Text name="Price" text="9 coins"/></Image>
+        <Image name="Below" script="Button" size="100 100"/>
+        <Image name="Cover" size="150 150"/>
+        <Image name="Hidden" active="false"/>
+      </Canvas></Node>)", "Shop", "test").Instantiate();
+};
+
+TEST_F(DriverTest, TapsAreRealPresses) {
+    int clicks = 0;
+    ButtonAt("Cell[1]").onClick.Add([&] { ++clicks; });
+    EXPECT_EQ(Play("# a comment\n\ntap Shop/Cell[1]\ntap Price\ntap-at 560 640\ntap Cell\nexpect Cell 9 coins"), "");
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(DriverTest, AFailedLineNamesItselfAndTheReason) {
+    ButtonAt("Cell").onClick.Add([] { throw std::runtime_error("boom"); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait 0\ntap Below", "script:2: tap Below: Shop/Canvas/Below is covered by Shop/Canvas/Cover"},
+        {"tap Hidden", "nothing visible"},
+        {"wait-for Hidden 1", "did not appear"},
+        {"expect Price 8", "shows \"9 coins\""},
+        {"tap Cell", "boom"},
+        {"wait soon", "soon"},
+        {"tap-at 1 2 3", "expected only"},
+        {"dance", "no such command"},
+    };
+    for (const auto& [script, reason] : cases) EXPECT_THAT(Play(script), testing::HasSubstr(reason));
+}
+
+} // namespace
