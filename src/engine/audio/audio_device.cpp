@@ -37,7 +37,8 @@ AudioDevice::AudioDevice() {
     format.callback = [](void*, Uint8* bytes, int size) {
         Mixer::Mix({reinterpret_cast<StereoSample*>(bytes), static_cast<size_t>(size) / sizeof(StereoSample)});
     };
-    if (const MutedTerminal muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (const MutedTerminal muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+        m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (m_Device == 0) Console::Info(std::string("No sound: ") + SDL_GetError());
     SetPaused(false);
 }

@@ -58,15 +58,17 @@ TEST_F(HostTest, AWideWindowTakesARealClickAndSigtermClosesIt) {
     Window window({.width = 760, .height = 640});
     const Ref<LifeLog> log = Node::Create("Log")->AddComponent<LifeLog>();
     const Ref<Node> scene = Template(R"(<Node><Camera/><Canvas script="CanvasScaler Raycaster" layer="UI">
-        <Image script="Button" size="40 40" pos="200 400"/></Canvas></Node>)", "Scene", "test").Instantiate();
+        <Image script="Button" size="40 40" pos="200 400"/></Canvas></Node>)",
+                                     "Scene", "test")
+                                .Instantiate();
     scene->GetComponentInChildren<Button>()->onClick.Add([&] {
         log->text += "click ";
         std::raise(SIGTERM);
     });
     const double deadline = WallClock::Uptime() + 30;
     Scene::At(FramePhase::Begin).Add({this, [=] {
-        if (WallClock::Uptime() > deadline) Application::Quit();
-    }});
+                                          if (WallClock::Uptime() > deadline) Application::Quit();
+                                      }});
 
     // The game is 360 pixels wide in the middle of the window, at half its design size.
     Host::Step(kFrame);

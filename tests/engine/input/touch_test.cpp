@@ -9,7 +9,7 @@
 
 namespace {
 
-/// A world unit is 64 pixels, and a button covers the middle of the screen's top.
+/// A world unit is 64 pixels, and a widget covers the middle of the screen's top.
 class TouchTest : public testing::Test, public Object {
 protected:
     Vec2 cameraPosition() const { return Camera::Main()->node().position().xy(); }
@@ -18,11 +18,13 @@ protected:
     Ref<Node> m_Scene = Template(R"(<Node>
         <Camera orthographicSize="10" script="PanZoomInput PanZoomCamera" limits="-20 -20 40 40" sees="Default"/>
         <Camera name="UICamera" depth="1" sees="UI"/>
-        <Canvas script="CanvasScaler Raycaster" layer="UI"><Image size="200 200" pos="0 500"/></Canvas>
+        <Canvas script="CanvasScaler Raycaster" layer="UI"><Image raycastTarget="true" size="200 200" pos="0 500"/></Canvas>
         <Collider name="Bubble" layer="Bubble" pos="0 0.2"/>
         <Collider name="Near" layer="Facility" pos="0 -0.2"/>
         <Collider name="Far" layer="Facility"/>
-      </Node>)", "Scene", "test").Instantiate();
+      </Node>)",
+                                 "Scene", "test")
+                            .Instantiate();
 };
 
 TEST_F(TouchTest, AClickWithinOneFrameIsStillAWholeTouch) {

@@ -1,6 +1,7 @@
 #include "dev/script_player.h"
 #include "engine/templates/template.h"
 #include "engine/ui/button.h"
+#include "framework/runtime/save/data_class_handler.h"
 
 #include <gmock/gmock.h>
 
@@ -26,9 +27,11 @@ protected:
         <Image name="Cell" script="Button" size="100 100" pos="-200 0"/>
         <Image name="Cell" script="Button" size="100 100" pos="200 0"><Text name="Price" text="9 coins"/></Image>
         <Image name="Below" script="Button" size="100 100"/>
-        <Image name="Cover" size="150 150"/>
+        <Image name="Cover" raycastTarget="true" size="150 150"/>
         <Image name="Hidden" active="false"/>
-      </Canvas></Node>)", "Shop", "test").Instantiate();
+      </Canvas></Node>)",
+                                 "Shop", "test")
+                            .Instantiate();
 };
 
 TEST_F(DriverTest, TapsAreRealPresses) {
@@ -51,6 +54,20 @@ TEST_F(DriverTest, AFailedLineNamesItselfAndTheReason) {
         {"dance", "no such command"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(Play(script), testing::HasSubstr(reason));
+}
+
+struct Purse : Brask::IDataClass {
+    int coins = 3;
+    FIELDS(coins)
+};
+
+TEST_F(DriverTest, PrintsTheSaveWithItsUnwrittenChanges) {
+    Brask::DataClassHandler<Purse> handler;
+    handler.Load();
+    handler.data()->coins = 8;
+    testing::internal::CaptureStdout();
+    Play("save-json");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"coins\":8}\n");
 }
 
 } // namespace

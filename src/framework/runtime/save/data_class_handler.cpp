@@ -15,6 +15,10 @@ namespace fs = std::filesystem;
 
 constexpr float AUTO_SAVE_SECONDS = 180;
 
+struct Roots : TSingleton<Roots> {
+    std::vector<Delegate<Json()>> mappers;
+};
+
 /// For failures that the handler recovers from: they are errors in the log, and go no further.
 bool Succeeds(const Action& step) try {
     step();
@@ -29,12 +33,19 @@ bool Succeeds(const Action& step) try {
 void DataClassHandlerBase::Load() {
     State& shared = state();
     if (shared.m_Data) return;
+    Roots::S().mappers.push_back(rootMapper());
     shared.m_Data = ReadRoot(dataFilePath());
     if (shared.m_Data && Succeeds([root = shared.m_Data] { root->OnDataLoadFinish(); })) return;
 
     shared.m_FileIsDamaged = true;
     Succeeds([this] { SetDamagedFileAside(); });
     ResetAsNew();
+}
+
+std::vector<Json> DataClassHandlerBase::LoadedRoots() {
+    std::vector<Json> roots;
+    for (const auto& mapper : Roots::S().mappers) roots.push_back(mapper());
+    return roots;
 }
 
 void DataClassHandlerBase::SetDamagedFileAside() {

@@ -30,6 +30,8 @@ public:
     const std::string& dataFilePath();
     std::string GetDataFilePathByType(const std::type_info& t) const;
     static std::string persistentDataPath4Recorder();
+    /// Every loaded root as it stands in memory, for the developer's tool.
+    static std::vector<Json> LoadedRoots();
 
 protected:
     /// What all handlers of one root type share.
@@ -48,6 +50,7 @@ private:
     virtual std::shared_ptr<IDataClass> NewRoot() const = 0;
     virtual std::shared_ptr<IDataClass> ReadRoot(const std::string& path) const = 0;
     virtual void WriteRoot(const std::string& path) const = 0;
+    virtual Delegate<Json()> rootMapper() const = 0;
 
     void SetDamagedFileAside();
     void OnAutoSaveTimer();
@@ -77,6 +80,9 @@ private:
         return SerializeHelper::DeserializeJson<T>(path, ENCRY);
     }
     void WriteRoot(const std::string& path) const override { SerializeHelper::SerializeJson(path, data(), ENCRY); }
+    Delegate<Json()> rootMapper() const override {
+        return [] { return JsonMapper::Write(data()); };
+    }
 };
 
 } // namespace Brask
