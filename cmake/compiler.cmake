@@ -18,7 +18,7 @@ if(MOXHAVEN_SANITIZE)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Wno-missing-field-initializers -Werror
                     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
-add_link_options(-pthread -fuse-ld=mold)
+add_link_options(-pthread -fuse-ld=mold LINKER:--warn-unresolved-symbols)
 
 find_program(CCACHE ccache)
 if(CCACHE)

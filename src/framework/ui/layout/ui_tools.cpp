@@ -40,7 +40,7 @@ bool UIHelper::IsPointOverSceneNode() {
 std::array<Vec2, 2> RectTransformHelper::GetRectTransformViewPort(UiRect& target) {
     const Ref<Camera> camera = UIMgr::S().uiRoot()->uiCamera();
     const std::array<Vec2, 4> corners = target.worldCorners();
-    return {camera->WorldToViewport(corners[0]), camera->WorldToViewport(corners[2])};
+    return {camera->WorldToViewportPoint(corners[0]), camera->WorldToViewportPoint(corners[2])};
 }
 
 Ref<Node> UIFinder::FindOrComplain(const Node& parent, const std::string& name, std::string_view complaint) {

@@ -94,7 +94,7 @@ void AbstractPage::WhenCreated() {
 }
 
 void AbstractPage::WhenDestroyed() {
-    if (MonoSingleton::isApplicationQuit || !UIMgr::HasInstance()) return;
+    if (MonoSingleton::isApplicationQuit() || !UIMgr::Existing()) return;
     ClosePage();
     UIMgr::S().uiEventSystem().UnRegister(GetParentPanelID(), {this, &AbstractPage::OnParentPanelEvent});
     BeforDestroy();
