@@ -13,6 +13,7 @@
 #include "framework/data/images/components.h"
 #include "framework/data/language/components.h"
 #include "game/model/components.h"
+#include "framework/ui/components.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void RegisterComponents() {
     Brask::RegisterImageComponents();
     Brask::RegisterLanguageComponents();
     Moxhaven::Game::RegisterModelComponents();
+    Brask::RegisterFrameworkUiComponents();
 }
 
 } // namespace

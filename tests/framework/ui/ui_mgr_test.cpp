@@ -142,7 +142,8 @@ TEST_F(UIMgrTest, ASingletonPageIsAttachedOnceAndClosesWithItsPanel) {
     RunFrames();
     const Ref<AbstractPanel> shop = ui().FindPanel(Shop);
     std::vector<AbstractPage*> pages;
-    for (int i = 0; i < 2; ++i) shop->AttachPage(Leaf, &shop->node(), [&](AbstractPage* page) { pages.push_back(page); });
+    for (int i = 0; i < 2; ++i)
+        shop->AttachPage(Leaf, &shop->node(), [&](AbstractPage* page) { pages.push_back(page); });
     EXPECT_THAT(pages, testing::ElementsAre(shop->GetPage(Leaf), shop->GetPage(Leaf)));
     EXPECT_TRUE(pages[0]->hasOpen());
     pages[0]->CloseSelfPanel();
@@ -154,7 +155,8 @@ TEST_F(UIMgrTest, ABurstOfFloatMessagesLosesNoneAndThePanelThenCloses) {
     for (const char* text : {"first", "second", "third"}) FloatMessage::S().ShowMsg(text);
     RunSeconds(0.6);
     std::vector<std::string> shown;
-    for (const Ref<Text>& text : ui().FindPanel(EngineUI::FloatMessagePanel)->GetComponentsInChildren<Text>()) shown.push_back(text->text());
+    for (const Ref<Text>& text : ui().FindPanel(EngineUI::FloatMessagePanel)->GetComponentsInChildren<Text>())
+        shown.push_back(text->text());
     EXPECT_THAT(shown, testing::ElementsAre("second", "first", "third"));
     RunSeconds(2);
     EXPECT_FALSE(ui().FindPanel(EngineUI::FloatMessagePanel));

@@ -23,8 +23,12 @@ namespace UIHelper {
 void AttachUI(Node* node, Node& parent);
 /// Colours every image and text.
 void SetUINodeColor(Node* node, Color color);
-inline void SetUINodeGrey(Node* node) { SetUINodeColor(node, {0.5f, 0.5f, 0.5f, 1}); }
-inline void SetUINodeNormal(Node* node) { SetUINodeColor(node, Color::White()); }
+inline void SetUINodeGrey(Node* node) {
+    SetUINodeColor(node, {0.5f, 0.5f, 0.5f, 1});
+}
+inline void SetUINodeNormal(Node* node) {
+    SetUINodeColor(node, Color::White());
+}
 /// Whether a finger is down, and on UI.
 bool IsPointOverSceneNode();
 

@@ -156,7 +156,9 @@ void PanelInfo::SetActive(bool visible, bool interactive) {
     const Ref<AbstractPanel> panel = m_Panel;
     if (!panel) return;
     const bool shown = visible && panel->customVisibleFlag();
-    const auto state = !shown ? ePanelState::UnVisible : interactive ? ePanelState::Interactive : ePanelState::OnlyVisible;
+    const auto state = !shown        ? ePanelState::UnVisible
+                       : interactive ? ePanelState::Interactive
+                                     : ePanelState::OnlyVisible;
     if (state == m_PanelState && !m_IsStateDirty) return;
     m_PanelState = state;
     m_IsStateDirty = false;
@@ -182,11 +184,13 @@ void PanelInfo::LoadPageResAsync(int uiID, Node& parent, bool singleton, PageLis
     const UIData* data = UIDataTable::Get(uiID);
     if (!data) return Log::e("Failed to load UI, Not Find UIData For:{0}", uiID);
     if (singleton) {
-        if (PageWrap* wrap = FindPageWrap(uiID)) return wrap->m_Page ? listener(wrap->m_Page) : wrap->m_Listeners.Add(listener);
+        if (PageWrap* wrap = FindPageWrap(uiID))
+            return wrap->m_Page ? listener(wrap->m_Page) : wrap->m_Listeners.Add(listener);
         m_PageWrapList.push_back({uiID});
         m_PageWrapList.back().m_Listeners.Add(listener);
     }
-    Load(*data, {}, [&](const Template* blueprint) { OnPageResLoadSuccess(uiID, parent, blueprint, singleton, listener); });
+    Load(*data, {},
+         [&](const Template* blueprint) { OnPageResLoadSuccess(uiID, parent, blueprint, singleton, listener); });
 }
 
 void PanelInfo::OnPageResLoadSuccess(int uiID, Node& parent, const Template* blueprint, bool singleton,

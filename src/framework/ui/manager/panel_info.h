@@ -72,7 +72,8 @@ private:
     /// Loads the registered template, and what its class asks for besides. `loaded` runs only on success.
     void Load(const UIData& data, const Args& args, Delegate<void(const Template*)> loaded);
     void OnPanelResLoadSuccess(const Template* blueprint);
-    void OnPageResLoadSuccess(int uiID, Node& parent, const Template* blueprint, bool singleton, const PageListener& listener);
+    void OnPageResLoadSuccess(int uiID, Node& parent, const Template* blueprint, bool singleton,
+                              const PageListener& listener);
     PageWrap* FindPageWrap(int uiID);
 
     Ref<AbstractPanel> m_Panel;

@@ -49,7 +49,8 @@ void UIMgr::OpenPanel(EnumKey uiID, PanelType panelType, PanelListener listener,
 
 void UIMgr::OpenDependPanel(int panelID, EnumKey uiID, PanelListener listener, int sortIndexOffset, const Args& args) {
     if (!FindPanelInfoByPanelID(panelID)) return Log::e("OpenDependPanel Not Find PanelID:{0}", panelID);
-    if (const PanelInfoPtr record = LoadPanelInfo(uiID.value())) Request(*record, panelID, sortIndexOffset, std::move(listener), args);
+    if (const PanelInfoPtr record = LoadPanelInfo(uiID.value()))
+        Request(*record, panelID, sortIndexOffset, std::move(listener), args);
 }
 
 void UIMgr::Request(PanelInfo& record, int master, int sortIndexOffset, PanelListener listener, const Args& args) {
@@ -209,7 +210,8 @@ void UIMgr::UnShortCachePanel(EnumKey uiID, bool clean) {
     UIData* data = UIDataTable::Get(uiID);
     if (!data) return;
     --data->shortCacheCount;
-    if (clean && data->cacheCount() < 1) DropFromCache([](const PanelInfo& record) { return CacheAllowance(record.uiID()) < 1; });
+    if (clean && data->cacheCount() < 1)
+        DropFromCache([](const PanelInfo& record) { return CacheAllowance(record.uiID()) < 1; });
 }
 
 Ref<AbstractPanel> UIMgr::FindPanel(EnumKey uiID) const {
@@ -231,7 +233,8 @@ PanelInfoPtr UIMgr::FindPanelInfoByPanelID(int panelID) const {
 }
 
 PanelInfoPtr UIMgr::GetPanelFromActive(int uiID) const {
-    const auto found = std::ranges::find(m_ActivePanelInfoList.rbegin(), m_ActivePanelInfoList.rend(), uiID, &PanelInfo::uiID);
+    const auto found =
+        std::ranges::find(m_ActivePanelInfoList.rbegin(), m_ActivePanelInfoList.rend(), uiID, &PanelInfo::uiID);
     return found == m_ActivePanelInfoList.rend() ? nullptr : *found;
 }
 

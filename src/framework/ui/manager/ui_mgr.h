@@ -44,11 +44,18 @@ public:
     // that had to be loaded runs after it.
 
     void OpenPanel(EnumKey uiID, const Args& args = {}) { OpenPanel(uiID, PanelType::Auto, nullptr, args); }
-    void OpenPanel(EnumKey uiID, PanelListener listener, const Args& args) { OpenPanel(uiID, PanelType::Auto, listener, args); }
-    void OpenTopPanel(EnumKey uiID, PanelListener listener = {}, const Args& args = {}) { OpenPanel(uiID, PanelType::Top, listener, args); }
-    void OpenBottomPanel(EnumKey uiID, PanelListener listener = {}, const Args& args = {}) { OpenPanel(uiID, PanelType::Bottom, listener, args); }
+    void OpenPanel(EnumKey uiID, PanelListener listener, const Args& args) {
+        OpenPanel(uiID, PanelType::Auto, listener, args);
+    }
+    void OpenTopPanel(EnumKey uiID, PanelListener listener = {}, const Args& args = {}) {
+        OpenPanel(uiID, PanelType::Top, listener, args);
+    }
+    void OpenBottomPanel(EnumKey uiID, PanelListener listener = {}, const Args& args = {}) {
+        OpenPanel(uiID, PanelType::Bottom, listener, args);
+    }
     void OpenPanel(EnumKey uiID, PanelType panelType, PanelListener listener, const Args& args);
-    void OpenDependPanel(int panelID, EnumKey uiID, PanelListener listener = {}, int sortIndexOffset = 1, const Args& args = {});
+    void OpenDependPanel(int panelID, EnumKey uiID, PanelListener listener = {}, int sortIndexOffset = 1,
+                         const Args& args = {});
 
     // Closing.
 

@@ -58,7 +58,8 @@ void UIMgr::SetPanelStateDirtyByPanelId(int panelId) {
 }
 
 void UIMgr::SetPanelVisible(AbstractPanel* panel, bool visible) {
-    if (const PanelInfoPtr record = panel ? FindPanelInfoByPanelID(panel->panelID()) : nullptr) record->SetCustomVisibleFlag(visible);
+    if (const PanelInfoPtr record = panel ? FindPanelInfoByPanelID(panel->panelID()) : nullptr)
+        record->SetCustomVisibleFlag(visible);
 }
 
 void UIMgr::SetPanelVisible(EnumKey uiID, bool visible) {

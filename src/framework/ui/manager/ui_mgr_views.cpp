@@ -35,7 +35,8 @@ void UIMgr::CollectDynamicResource(const UIData& data, ResLoader& loader, const 
 }
 
 void UIMgr::CheckClass(const UIData& data, const AbstractPage& view) {
-    if (!data.panelClassType().Accepts(view)) Log::e("ERROR: Blueprint Bind Script Class Is Not Same With Define:{0}", data.name());
+    if (!data.panelClassType().Accepts(view))
+        Log::e("ERROR: Blueprint Bind Script Class Is Not Same With Define:{0}", data.name());
 }
 
 void UIMgr::AttachPage(int panelID, EnumKey uiID, Node* parent, PageListener listener, bool singleton) {
@@ -76,8 +77,12 @@ void UIMgr::RefreshTextAndImage(Node& bouncing, Text& label, int count) {
     constexpr int64_t kMostJumps = 10;
     const int start = ParseInt(label.text());
     if (count == start) return;
-    Tween::Sequence().Append(Tween::LocalMoveY(bouncing, 15, 0.1f)).Append(Tween::LocalMoveY(bouncing, 0, 0.1f)).SetLoops(4);
-    StartRoutine(JumpNumber(start, count, static_cast<int>(std::clamp(int64_t{count} - start, int64_t{-1}, kMostJumps)), &label));
+    Tween::Sequence()
+        .Append(Tween::LocalMoveY(bouncing, 15, 0.1f))
+        .Append(Tween::LocalMoveY(bouncing, 0, 0.1f))
+        .SetLoops(4);
+    StartRoutine(JumpNumber(start, count, static_cast<int>(std::clamp(int64_t{count} - start, int64_t{-1}, kMostJumps)),
+                            &label));
 }
 
 } // namespace Brask

@@ -60,7 +60,9 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msg) {
     item->SetLocalPosition(m_StartPos);
     if (const auto image = item->GetComponentInChildren<Image>()) image->SetColor({0, 0, 0, 0.6f});
     item->GetComponentInChildren<Text>()->SetColor(m_InitColor);
-    Tween::LocalMove(*item, m_EndPos, m_AnimTime).SetEase(Ease::Linear).OnComplete({this, [this, item] { FadeOut(*item); }});
+    Tween::LocalMove(*item, m_EndPos, m_AnimTime).SetEase(Ease::Linear).OnComplete({this, [this, item] {
+                                                                                        FadeOut(*item);
+                                                                                    }});
 }
 
 void FloatMessagePanel::FadeOut(Node& item) {

@@ -9,8 +9,9 @@ class Text;
 namespace Brask {
 
 // Four flags, and their usual combinations. Two buttons win over one.
-NAMED_ENUM(MsgBoxUIStyle, NONE = 0, ShowTitle = 1, ShowContext = 2, ShowOneButton = 4, ShowTwoButton = 8, S_Title_Ok = 5,
-           S_Title_YesNo = 9, S_Context_OK = 6, S_Context_YesNo = 10, S_Title_Context_OK = 7, Default = 11)
+NAMED_ENUM(MsgBoxUIStyle, NONE = 0, ShowTitle = 1, ShowContext = 2, ShowOneButton = 4, ShowTwoButton = 8,
+           S_Title_Ok = 5, S_Title_YesNo = 9, S_Context_OK = 6, S_Context_YesNo = 10, S_Title_Context_OK = 7,
+           Default = 11)
 
 /// Everything that one box shows and does.
 struct MsgBoxRequest {
@@ -31,9 +32,13 @@ public:
         MsgBoxBuilder& SetModal(bool isModal) { return With(m_Request.modal, isModal); }
         MsgBoxBuilder& SetUIStyle(MsgBoxUIStyle style) { return With(m_Request.style, style); }
         MsgBoxBuilder& SetOkListener(Action listener) { return With(m_Request.okListener, std::move(listener)); }
-        MsgBoxBuilder& SetCancelListener(Action listener) { return With(m_Request.cancelListener, std::move(listener)); }
+        MsgBoxBuilder& SetCancelListener(Action listener) {
+            return With(m_Request.cancelListener, std::move(listener));
+        }
         MsgBoxBuilder& SetOKButtonTitle(std::string title) { return With(m_Request.okButtonTitle, std::move(title)); }
-        MsgBoxBuilder& SetCancelButtonTitle(std::string title) { return With(m_Request.cancelButtonTitle, std::move(title)); }
+        MsgBoxBuilder& SetCancelButtonTitle(std::string title) {
+            return With(m_Request.cancelButtonTitle, std::move(title));
+        }
         /// The style stays.
         void Reset() { m_Request = {.style = m_Request.style}; }
         void Show() const { MsgBox::S().Show(m_Request); }

@@ -44,7 +44,8 @@ bool TipsBehaviour::CheckIsTouchInEmptyObject() {
 
 bool TipsBehaviour::IsHitWhiteObject(const Node* hit) {
     std::erase(m_WhiteObjectList, nullptr);
-    return hit && std::ranges::any_of(m_WhiteObjectList, [hit](const Ref<Node>& white) { return hit->IsChildOf(*white); });
+    return hit &&
+           std::ranges::any_of(m_WhiteObjectList, [hit](const Ref<Node>& white) { return hit->IsChildOf(*white); });
 }
 
 void PanelDismisser::WatchPanels() {

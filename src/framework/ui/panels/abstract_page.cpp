@@ -84,7 +84,7 @@ Ref<AbstractPage> AbstractPage::GetPage(EnumKey uiID) const {
 }
 
 bool AbstractPage::SetAttribute(std::string_view name, std::string_view value) {
-    if (name == "sprites") ParseField(value, m_SpritesData);
+    if (name == "sprites") m_SpritesData = ParseAs<std::vector<SpritesDataPtr>>(value);
     return name == "sprites";
 }
 

@@ -13,8 +13,8 @@ class EventRegisterHelper;
 class ResLoader;
 
 // What the views of one panel tell each other. A message is {ViewEvent, the sender's Args}.
-NAMED_ENUM(ViewEvent, MIN, Action_ClosePanel, Action_HidePanel, Action_ShowPanel, OnPanelOpen, OnPanelClose, OnParamUpdate,
-           OnSortingLayerUpdate, DumpTest)
+NAMED_ENUM(ViewEvent, MIN, Action_ClosePanel, Action_HidePanel, Action_ShowPanel, OnPanelOpen, OnPanelClose,
+           OnParamUpdate, OnSortingLayerUpdate, DumpTest)
 
 // How a panel's opening and closing are reported to analytics.
 NAMED_ENUM(PanelEventLogType, None, Single, LifeCircleSingle, Repeat, Mix)

@@ -16,8 +16,12 @@ struct Registry : TSingleton<Registry> {
 } // namespace
 
 UIData::UIData(int pID, PanelClass pType, std::string pName, bool singleton, int cacheCount, bool abMode)
-    : m_Name(std::move(pName)), m_UIID(pID), m_PanelClassType(std::move(pType)), m_CacheCount(cacheCount),
-      m_IsSingleton(singleton), m_IsABMode(abMode) {
+    : m_Name(std::move(pName)),
+      m_UIID(pID),
+      m_PanelClassType(std::move(pType)),
+      m_CacheCount(cacheCount),
+      m_IsSingleton(singleton),
+      m_IsABMode(abMode) {
     ProcessNameAsABMode();
 }
 
