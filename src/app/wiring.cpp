@@ -12,8 +12,8 @@
 #include "engine/ui/components.h"
 #include "framework/data/images/components.h"
 #include "framework/data/language/components.h"
-#include "game/model/components.h"
 #include "framework/ui/components.h"
+#include "game/model/components.h"
 
 namespace {
 
