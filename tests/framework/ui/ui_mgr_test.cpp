@@ -8,7 +8,7 @@
 #include "framework/ui/messages/float_message.h"
 #include "framework/ui/messages/msg_box.h"
 #include "framework/ui/panels/abstract_popup.h"
-#include "support/ui_test.h"
+#include "support/panel_test.h"
 
 #include <gmock/gmock.h>
 
@@ -38,7 +38,7 @@ private:
     void OnClose() override { Note("close"); }
 };
 
-class UIMgrTest : public UiTest {
+class UIMgrTest : public PanelTest {
 protected:
     UIMgrTest() {
         ComponentRegistry::Add<TracedPopup>();

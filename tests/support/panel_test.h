@@ -14,9 +14,9 @@
 
 /// A test of panels without the game: the real package and UI root, the framework's panels, and any that the test
 /// writes itself.
-class UiTest : public FrameworkTest {
+class PanelTest : public FrameworkTest {
 protected:
-    UiTest() {
+    PanelTest() {
         using namespace Brask;
         Application::SetPersistentDataPath(m_Folder.path());
         Wiring::Connect();
