@@ -33,7 +33,7 @@ struct GameOptions {
         Console::SetEcho(verbose);
         if (!verbose)
             Console::AddListener([](Console::Severity severity, std::string_view line) {
-                if (severity == Console::Severity::Error) std::cerr << "error: " << line << '\n';
+                if (severity >= Console::Severity::Error) std::cerr << "error: " << line << '\n';
             });
         const Window::Options screen = Window::Options::OfSize(size);
         Driver::Options options = base;

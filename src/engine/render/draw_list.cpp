@@ -45,6 +45,7 @@ void DrawList::Reset(Vec2 screenSize) {
     m_Indices.clear();
     m_Batches.clear();
     transform = {};
+    tint = {};
     blend = BlendMode::Normal;
 }
 
@@ -98,7 +99,7 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
         shows |= vertex.color.a > 0;
-        m_Vertices.push_back({point.x, m_ScreenSize.y - point.y, Pack(vertex.color, blend),
+        m_Vertices.push_back({point.x, m_ScreenSize.y - point.y, Pack(vertex.color * tint, blend),
                               std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)});
     }
     if (!shows || !clip().Overlaps(Rect::FromCorners(low, high))) {

@@ -39,6 +39,8 @@ public:
     Affine transform;
     /// Normal and additive drawing share a draw call.
     BlendMode blend = BlendMode::Normal;
+    /// Multiplies the colours of what is added next.
+    Color tint;
 
     /// Confines drawing to a rectangle of screen pixels, within the clip already in force.
     void PushClip(const Rect& screenRect);

@@ -62,6 +62,7 @@ void ScenePainter::Draw(int first, int end, const Camera& camera) {
         } else if (const Node& node = item.renderer->node(); camera.Sees(node.layer())) {
             m_List.transform = view * node.localToWorld();
             m_List.blend = BlendMode::Normal;
+            m_List.tint = {};
             Guarded([&] { item.renderer->Draw(m_List, camera); });
         }
     }

@@ -41,6 +41,7 @@ bool Enter(Node& child, bool parentHasRect) {
 void PaintTree(Node& node, UiPaint paint, const Camera& camera) {
     ForEachEnabled<Widget>(node, [&](Widget& widget) { widget.BeginPaint(paint); });
     if (paint.tint.a > 0) {
+        paint.list.tint = paint.tint;
         ForEachEnabled<Widget>(node, [&](Widget& widget) { widget.Paint(paint); });
         ForEachEnabled<Renderer>(node, [&](Renderer& renderer) {
             if (renderer.DrawsSubtree()) return;
@@ -55,6 +56,7 @@ void PaintTree(Node& node, UiPaint paint, const Camera& camera) {
                       camera);
         }
     }
+    paint.list.tint = paint.tint;
     ForEachEnabled<Widget>(node, [&](Widget& widget) { widget.EndPaint(paint); });
 }
 

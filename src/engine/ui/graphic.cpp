@@ -52,11 +52,5 @@ void Graphic::PaintMesh(const UiPaint& paint, const Affine& toScreen) {
     if (mesh.indices.empty()) return;
 
     paint.list.transform = toScreen;
-    if (paint.tint == Color::White()) {
-        paint.list.AddTriangles(mesh.texture, mesh.vertices, mesh.indices);
-        return;
-    }
-    std::vector<Vertex> tinted = mesh.vertices;
-    for (Vertex& vertex : tinted) vertex.color = vertex.color * paint.tint;
-    paint.list.AddTriangles(mesh.texture, tinted, mesh.indices);
+    paint.list.AddTriangles(mesh.texture, mesh.vertices, mesh.indices);
 }

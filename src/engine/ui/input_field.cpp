@@ -84,5 +84,5 @@ void InputField::EndPaint(const UiPaint& paint) {
     if (!typed) return;
     const Rect caret = typed->CaretAt(m_Caret + CharacterCount(Input::composition()));
     paint.list.transform = paint.toScreen * node().localToWorld().Inverse() * typed->node().localToWorld();
-    paint.list.AddRect(Insets{0, -2, -2, -2}.Shrink(caret), typed->color() * paint.tint);
+    paint.list.AddRect(Insets{0, -2, -2, -2}.Shrink(caret), typed->color());
 }

@@ -152,5 +152,5 @@ void ScrollView::EndPaint(const UiPaint& paint) {
     const Rect track = Insets{0, 4, 0, 4}.Shrink(uiRect().placedRect());
     const Vec2 size{m_Thumb->size.x, std::max(kShortestThumb, track.height * track.height / (track.height + range))};
     paint.list.transform = paint.toScreen;
-    paint.list.AddSliced(*m_Thumb, AlignWithin(track, size, {1, Clamp01(normalizedPosition().y)}), paint.tint);
+    paint.list.AddSliced(*m_Thumb, AlignWithin(track, size, {1, Clamp01(normalizedPosition().y)}), Color::White());
 }
