@@ -17,6 +17,28 @@ Pixel Pack(Color color, BlendMode blend) {
             ToByte(blend == BlendMode::Additive ? 0 : alpha)};
 }
 
+bool Touch(const Rect& a, const Rect& b) {
+    return a.x < b.max().x && b.x < a.max().x && a.y < b.max().y && b.y < a.max().y;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.max().x >= inner.max().x && outer.max().y >= inner.max().y;
+}
+
+/// Adds a box to a list, or grows the last one where that takes in little empty space, as for a figure's limbs.
+void Cover(std::vector<Rect>& boxes, const Rect& box) {
+    if (!boxes.empty()) {
+        Rect& last = boxes.back();
+        const Rect both = Rect::FromCorners({std::min(last.x, box.x), std::min(last.y, box.y)},
+                                            {std::max(last.max().x, box.max().x), std::max(last.max().y, box.max().y)});
+        if (both.width * both.height <= 1.25f * (last.width * last.height + box.width * box.height)) {
+            last = both;
+            return;
+        }
+    }
+    boxes.push_back(box);
+}
+
 /// Where a sliced sprite is cut along one axis: in the drawn rectangle, and as fractions of the sprite.
 struct Cuts {
     std::array<float, 4> at, fraction;
@@ -42,7 +64,6 @@ void DrawList::Reset(Vec2 screenSize) {
     m_ScreenSize = screenSize;
     m_Clips = {Rect{0, 0, screenSize.x, screenSize.y}};
     m_Vertices.clear();
-    m_Indices.clear();
     m_Batches.clear();
     transform = {};
     tint = {};
@@ -102,17 +123,25 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
         m_Vertices.push_back({point.x, m_ScreenSize.y - point.y, Pack(vertex.color * tint, blend),
                               std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)});
     }
-    if (!shows || !clip().Overlaps(Rect::FromCorners(low, high))) {
+    const Rect box = Rect::FromCorners(low, high);
+    if (!shows || !clip().Overlaps(box)) {
         m_Vertices.resize(first);
         return;
     }
 
+    Batch& batch = BatchFor(texture, box, first);
+    for (const int index : indices) batch.indices.push_back(first - batch.firstVertex + index);
+    batch.vertexCount = static_cast<int>(m_Vertices.size()) - batch.firstVertex;
+    Cover(batch.covered, box);
+}
+
+DrawList::Batch& DrawList::BatchFor(const TexturePtr& texture, const Rect& box, int firstVertex) {
     const bool multiply = blend == BlendMode::Multiply;
-    const Batch* last = m_Batches.empty() ? nullptr : &m_Batches.back();
-    if (!last || last->texture != texture || last->multiply != multiply || last->clip != clip())
-        m_Batches.push_back({texture, multiply, clip(), first, 0, static_cast<int>(m_Indices.size()), 0});
-    Batch& batch = m_Batches.back();
-    for (const int index : indices) m_Indices.push_back(batch.vertexCount + index);
-    batch.vertexCount += static_cast<int>(vertices.size());
-    batch.indexCount += static_cast<int>(indices.size());
+    // A shape may join an earlier batch as long as it touches nothing that was added in between.
+    for (auto batch = m_Batches.rbegin(); batch != m_Batches.rend(); ++batch) {
+        const bool clipsAlike = batch->clip == clip() || (Holds(clip(), box) && Holds(batch->clip, box));
+        if (batch->texture == texture && batch->multiply == multiply && clipsAlike) return *batch;
+        if (std::ranges::any_of(batch->covered, [&box](const Rect& other) { return Touch(box, other); })) break;
+    }
+    return m_Batches.emplace_back(Batch{texture, multiply, clip(), firstVertex});
 }

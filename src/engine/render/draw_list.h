@@ -14,7 +14,7 @@ struct Vertex {
     Color color;
 };
 
-/// One frame's triangles in the order they are painted, gathered into as few draw calls as that order allows.
+/// One frame's triangles gathered into few draw calls. What overlaps is painted in the order it was added.
 class DrawList {
 public:
     /// A vertex as the card takes it: screen pixels with y down, and alpha multiplied into the colour.
@@ -24,12 +24,14 @@ public:
         float u, v;
     };
 
-    /// A run of indices that is one draw call.
+    /// One draw call.
     struct Batch {
         TexturePtr texture;
         bool multiply = false;
         Rect clip;
-        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        int firstVertex = 0, vertexCount = 0;
+        std::vector<int> indices;  ///< Counted from `firstVertex`.
+        std::vector<Rect> covered; ///< Boxes round what it draws, on the screen.
     };
 
     /// Empties the list, keeping its memory, for a screen of this many pixels.
@@ -57,15 +59,14 @@ public:
     void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices);
 
     const std::vector<PackedVertex>& vertices() const { return m_Vertices; }
-    /// Each counts from its batch's first vertex.
-    const std::vector<int>& indices() const { return m_Indices; }
     const std::vector<Batch>& batches() const { return m_Batches; }
     Vec2 screenSize() const { return m_ScreenSize; }
 
 private:
+    Batch& BatchFor(const TexturePtr& texture, const Rect& box, int firstVertex);
+
     Vec2 m_ScreenSize;
     std::vector<Rect> m_Clips{Rect{}};
     std::vector<PackedVertex> m_Vertices;
-    std::vector<int> m_Indices;
     std::vector<Batch> m_Batches;
 };

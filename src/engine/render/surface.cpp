@@ -93,8 +93,8 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
         const DrawList::PackedVertex& first = list.vertices()[batch.firstVertex];
         constexpr int kStride = sizeof first;
         SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                              kStride, &first.u, kStride, batch.vertexCount, list.indices().data() + batch.firstIndex,
-                              batch.indexCount, sizeof(int));
+                              kStride, &first.u, kStride, batch.vertexCount, batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -84,9 +84,15 @@ TEST(DrawListTest, BatchesByTextureAndLeavesOutWhatCannotBeSeen) {
     list.AddSprite(*a, {0, 0, 10, 10}, {});
     EXPECT_EQ(list.batches().size(), 1u);
 
+    list.AddSprite(*b, {20, 0, 10, 10}, {});
+    list.AddSprite(*a, {40, 0, 10, 10}, {});
+    EXPECT_EQ(list.batches().size(), 2u) << "what lies apart may be drawn out of turn";
+    list.AddSprite(*a, {25, 0, 10, 10}, {});
+    EXPECT_EQ(list.batches().size(), 3u) << "what overlaps may not";
+
     list.PushClip({50, 50, 100, 100});
     list.AddSprite(*a, {0, 0, 60, 60}, {});
-    ASSERT_EQ(list.batches().size(), 2u);
+    ASSERT_EQ(list.batches().size(), 4u);
     EXPECT_EQ(list.batches().back().clip, (Rect{50, 50, 50, 50}));
 }
 
