@@ -12,13 +12,12 @@ namespace Brask {
 
 class ICacheAble {
 public:
+    virtual ~ICacheAble() = default;
+
     /// Clears the object's state when it goes back to its pool.
     virtual void OnCacheReset() = 0;
 
     bool cacheFlag = false; ///< True while the object lies in a pool.
-
-protected:
-    ~ICacheAble() = default;
 };
 
 class CountObserverAble {
