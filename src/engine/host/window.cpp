@@ -1,5 +1,6 @@
 #include "engine/host/window.h"
 
+#include "base/ref.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "engine/host/application.h"
@@ -13,6 +14,8 @@
 #include <stdexcept>
 
 namespace {
+
+Ref<Window> s_Current;
 
 constexpr float kWidest = static_cast<float>(Screen::DESIGN_WIDTH) / Screen::DESIGN_HEIGHT, kNarrowest = 9.f / 21;
 
@@ -88,7 +91,10 @@ Window::Window(Options options)
       m_Surface(m_Handle.get(), !options.offscreen) {
     FitViewport();
     SDL_StopTextInput();
+    s_Current = this;
 }
+
+Window* Window::Current() { return s_Current; }
 
 void Window::PumpEvents() {
     FollowTextField();
@@ -171,8 +177,8 @@ void Window::Show() {
     m_Surface.Present();
 }
 
-Bitmap Window::Capture() {
-    m_Surface.Draw(m_Painter.Paint(), m_Viewport);
+Bitmap Window::Capture(const Camera* only) {
+    m_Surface.Draw(m_Painter.Paint(only), m_Viewport);
     return m_Surface.ReadPixels(m_Viewport);
 }
 

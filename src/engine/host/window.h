@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/object.h"
 #include "engine/render/scene_painter.h"
 #include "engine/render/surface.h"
 
@@ -8,7 +9,7 @@ union SDL_Event;
 
 /// The desktop window that plays the phone's screen: it turns the desktop's events into input and shows the scene.
 /// A window much wider or taller than a phone gets bars at its sides.
-class Window {
+class Window : public Object {
 public:
     struct Options {
         /// Reads "540x960"; throws for anything else.
@@ -20,6 +21,8 @@ public:
 
     /// Throws, with a line fit for the player, when there is no display or nothing to draw with.
     explicit Window(Options options);
+    /// The open window, or null.
+    static Window* Current();
 
     /// Takes in what the desktop has sent. While minimised it sleeps until there is something.
     void PumpEvents();
@@ -28,7 +31,8 @@ public:
     bool minimised() const { return m_Minimised; }
 
     void Show();
-    Bitmap Capture();
+    /// The whole picture, or what one camera adds to it.
+    Bitmap Capture(const Camera* only = nullptr);
     void SetIcon(const Bitmap& icon);
 
 private:

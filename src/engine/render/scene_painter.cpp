@@ -8,15 +8,16 @@
 
 #include <limits>
 
-const DrawList& ScenePainter::Paint() {
+const DrawList& ScenePainter::Paint(const Camera* only) {
     m_List.Reset(Screen::size());
     m_Pending.clear();
     m_Items.clear();
     Gather(Scene::Root(), {});
     const int first = Settle(0);
 
-    if (const Camera* main = Camera::Main()) m_List.AddRect(m_List.clip(), main->backgroundColor);
-    for (const Camera* camera : Camera::All()) Draw(first, static_cast<int>(m_Items.size()), *camera);
+    if (const Camera* main = only ? only : Camera::Main()) m_List.AddRect(m_List.clip(), main->backgroundColor);
+    for (const Camera* camera : Camera::All())
+        if (!only || camera == only) Draw(first, static_cast<int>(m_Items.size()), *camera);
     return m_List;
 }
 

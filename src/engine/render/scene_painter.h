@@ -9,8 +9,8 @@ class Renderer;
 /// Turns the scene into a draw list, camera by camera.
 class ScenePainter {
 public:
-    /// The list is good until the next call.
-    const DrawList& Paint();
+    /// The list is good until the next call. With `only`, the other cameras are left out.
+    const DrawList& Paint(const Camera* only = nullptr);
 
 private:
     /// A renderer, or a sort group with the range of m_Items that it holds.

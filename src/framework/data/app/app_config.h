@@ -15,7 +15,7 @@ NAMED_ENUM(APP_MODE, DebugMode, TestMode, ReleaseMode)
 struct DebugSetting {
     std::string dumpPath;
     bool dumpToScreen = false;
-    bool dumpToFile = false;
+    bool dumpToFile = true;
     FIELDS(dumpPath, dumpToScreen, dumpToFile)
 };
 
