@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "device/android/android_system.h"
 #include "engine/animation/components.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/components.h"
@@ -10,8 +11,10 @@
 #include "engine/scene/scene.h"
 #include "engine/templates/template.h"
 #include "engine/ui/components.h"
+#include "framework/data/device/components.h"
 #include "framework/data/images/components.h"
 #include "framework/data/language/components.h"
+#include "framework/runtime/components.h"
 #include "framework/ui/components.h"
 #include "game/model/components.h"
 
@@ -24,6 +27,8 @@ void RegisterComponents() {
     RegisterUiComponents();
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    Brask::RegisterRuntimeComponents();
+    Brask::RegisterDeviceComponents();
     Brask::RegisterImageComponents();
     Brask::RegisterLanguageComponents();
     Moxhaven::Game::RegisterModelComponents();
@@ -41,6 +46,7 @@ void Wiring::Connect() {
 
 void Wiring::Boot() {
     Connect();
+    Device::InstallAndroidSystem();
     const auto boot = Assets::Find<Template>("Boot");
     if (!boot) throw std::runtime_error("the content package has no template \"Boot\"");
     boot->Instantiate();

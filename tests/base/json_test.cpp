@@ -44,8 +44,10 @@ TEST(Json, ReadsFilesOfOlderAndNewerVersions) {
 }
 
 TEST(Json, RefusesWhatIsMalformedOrOfAnotherShape) {
-    for (const std::string& text : std::vector<std::string>{"", "{", "{} x", "[]", R"({"open":1})", R"({"coins":1.5})", R"({"coins":null})",
-             R"({"years":[3000000000]})", R"({"head":{"rank":256}})", R"({"motto":"\uD83D"})", std::string(100'000, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "{", "{} x", "[]", R"({"open":1})", R"({"coins":1.5})", R"({"coins":null})",
+                                  R"({"years":[3000000000]})", R"({"head":{"rank":256}})", R"({"motto":"\uD83D"})",
+                                  std::string(100'000, '[')}) {
         EXPECT_THROW(JsonMapper::ToObject<School>(text), JsonError) << text.substr(0, 30);
     }
 }

@@ -17,7 +17,10 @@ struct AndroidTest : FrameworkTest {
 };
 
 TEST_F(AndroidTest, ChoosesAMethodByTheExactTypesOfItsArguments) {
-    const AndroidObject sdk = Android::Define("com.example.Sdk").On("f", [](int) { return "int"; }).On("f", [](float) { return "float"; }).On("f", [](const std::string&) { return "text"; });
+    const AndroidObject sdk = Android::Define("com.example.Sdk")
+                                  .On("f", [](int) { return "int"; })
+                                  .On("f", [](float) { return "float"; })
+                                  .On("f", [](const std::string&) { return "text"; });
 
     EXPECT_EQ(sdk.Call<std::string>("f", 1), "int");
     EXPECT_EQ(sdk.Call<std::string>("f", 1.0f), "float");
@@ -40,7 +43,8 @@ TEST_F(AndroidTest, HasJavaCollections) {
 
 TEST_F(AndroidTest, ToastsAndMessagesArriveInALaterFrame) {
     std::string heard;
-    Android::SetMessageReceiver("Push", AndroidObject::Implement("Push").On("OnText", [&](const std::string& text) { heard = text; }));
+    Android::SetMessageReceiver(
+        "Push", AndroidObject::Implement("Push").On("OnText", [&](const std::string& text) { heard = text; }));
     Android::SendMessage("Push", "OnText", "hello");
     CustomExtensions::ShowToast("saved");
     EXPECT_FALSE(WasLogged("saved") || !heard.empty());
@@ -62,7 +66,9 @@ TEST_F(AndroidTest, BuzzesUnlessSwitchedOff) {
 
 TEST_F(AndroidTest, AsksOnlyForMissingPermissions) {
     std::vector<std::string> answers;
-    const auto note = [&](std::string verdict) { return [&, verdict](const std::string& name) { answers.push_back(verdict + name); }; };
+    const auto note = [&](std::string verdict) {
+        return [&, verdict](const std::string& name) { answers.push_back(verdict + name); };
+    };
     Device::WithholdPermission("B", Device::PermissionAnswer::DeniedForGood);
     Device::WithholdPermission("C", Device::PermissionAnswer::Granted);
 

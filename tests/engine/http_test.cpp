@@ -9,10 +9,16 @@ using HttpTest = SceneTest;
 TEST_F(HttpTest, CarriesBodiesAndHeadersBothWays) {
     TestServer server;
     server.Serve("/echo", [](const TestServer::Request& request) {
-        return TestServer::Answer{200, request.method + request.body + request.headers.at("content-type"), {{"X-Seen", request.headers.at("x-key")}}};
+        return TestServer::Answer{200,
+                                  request.method + request.body + request.headers.at("content-type"),
+                                  {{"X-Seen", request.headers.at("x-key")}}};
     });
 
-    const HttpResponse response = Http::Perform({.url = server.Url("/echo"), .method = "POST", .contentType = "a/b", .headers = {{"X-Key", "7"}}, .body = "{}"});
+    const HttpResponse response = Http::Perform({.url = server.Url("/echo"),
+                                                 .method = "POST",
+                                                 .contentType = "a/b",
+                                                 .headers = {{"X-Key", "7"}},
+                                                 .body = "{}"});
 
     EXPECT_EQ(response.body, "POST{}a/b");
     EXPECT_EQ(response.Header("x-SEEN"), "7");
@@ -23,10 +29,11 @@ TEST_F(HttpTest, StreamsARangeIntoASink) {
     server.Serve("/file", "0123456789");
     std::string received;
 
-    const HttpResponse response = Http::Perform({.url = server.Url("/file"), .rangeStart = 6}, {}, [&](const HttpResponse& head, std::string_view piece) {
-        received += piece;
-        return head.contentLength == 4;
-    });
+    const HttpResponse response = Http::Perform({.url = server.Url("/file"), .rangeStart = 6}, {},
+                                                [&](const HttpResponse& head, std::string_view piece) {
+                                                    received += piece;
+                                                    return head.contentLength == 4;
+                                                });
 
     EXPECT_TRUE(response.ok());
     EXPECT_EQ(received, "6789");
@@ -56,8 +63,10 @@ TEST_F(HttpTest, DeliversInAFrameAndAbandonsTheRestWithTheScene) {
     server.Serve("/quick", "done");
     server.Stall("/silent");
     std::string body;
-    Http::Send({.url = server.Url("/silent"), .retries = 3, .retrySecondsDelay = 60}, [](const HttpResponse&) { FAIL(); });
-    Http::Send({.url = server.Url("/quick")}, [&](const HttpResponse& response) { body = response.error + response.body; });
+    Http::Send({.url = server.Url("/silent"), .retries = 3, .retrySecondsDelay = 60},
+               [](const HttpResponse&) { FAIL(); });
+    Http::Send({.url = server.Url("/quick")},
+               [&](const HttpResponse& response) { body = response.error + response.body; });
 
     while (body.empty()) RunFrames();
     const auto start = std::chrono::steady_clock::now();

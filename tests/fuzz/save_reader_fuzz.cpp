@@ -20,7 +20,8 @@ struct Root {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const bool enciphered : {false, true}) {
-        const auto root = Brask::SerializeHelper::DeserializeJsonFrom<Root>([=] { return std::string(data, data + size); }, enciphered);
+        const auto root = Brask::SerializeHelper::DeserializeJsonFrom<Root>(
+            [=] { return std::string(data, data + size); }, enciphered);
         if (!root) continue;
         const Json written = JsonMapper::Write(*root);
         Root again;

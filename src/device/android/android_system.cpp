@@ -93,6 +93,9 @@ void InstallAndroidSystem() {
     InstallJavaClasses();
     InstallActivity();
     InstallPermissions();
+    Android::Define(Android::CLIPBOARD_CLASS)
+        .On("setText", Application::SetClipboard)
+        .On("getText", Application::clipboard);
     Android::Define("android.widget.Toast").Set("LENGTH_SHORT", 0).On("makeText", MakeToast);
     Android::Define("android.provider.Settings$Secure").On("getString", ReadSecureSetting);
     Android::Define("android.util.DisplayMetrics").On(Android::CONSTRUCTOR, [] {

@@ -6,8 +6,9 @@
 
 namespace Device {
 
-/// The activity and its services, toasts, display metrics, permissions and the classes of `InstallJavaClasses`.
-/// A further system service is a static field of "android.content.Context", under the name it is asked for by.
+/// The activity and its services, toasts, display metrics, permissions, the clipboard and the classes of
+/// `InstallJavaClasses`. A further system service is a static field of "android.content.Context", under the name it is
+/// asked for by.
 void InstallAndroidSystem();
 /// Boxed values, lists, maps, arrays and JSON objects.
 void InstallJavaClasses();

@@ -11,8 +11,6 @@
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
 class RigidBody : public Component {
-    COMPONENT(RigidBody, Component)
-
 public:
     /// A kinematic body takes none.
     void AddForce(Vec3 force, ForceMode mode) {
@@ -22,8 +20,6 @@ public:
     bool isKinematic = false;
     float drag = 0, angularDrag = 0;
     std::map<ForceMode, Vec3> appliedForces;
-
-    FIELDS(isKinematic, drag, angularDrag)
 };
 
 /// One clip at a time.

@@ -14,6 +14,8 @@ namespace Android {
 inline constexpr const char* PLAYER_CLASS = "com.moxhaven.engine.Player";
 /// The engine's door to run-time permissions: "isGranted"(activity, name) and "request"(activity, names, receiver).
 inline constexpr const char* PERMISSIONS_CLASS = "com.moxhaven.engine.Permissions";
+/// Its door to the clipboard: "setText"(text) and "getText"().
+inline constexpr const char* CLIPBOARD_CLASS = "com.moxhaven.engine.Clipboard";
 /// A class's constructors are its methods of this name; each returns the new object.
 inline constexpr const char* CONSTRUCTOR = "<init>";
 

@@ -1,7 +1,7 @@
 #include "engine/host/window.h"
 
-#include "base/ref.h"
 #include "base/numbers.h"
+#include "base/ref.h"
 #include "base/text.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
@@ -94,7 +94,9 @@ Window::Window(Options options)
     s_Current = this;
 }
 
-Window* Window::Current() { return s_Current; }
+Window* Window::Current() {
+    return s_Current;
+}
 
 void Window::PumpEvents() {
     FollowTextField();

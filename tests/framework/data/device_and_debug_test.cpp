@@ -53,7 +53,8 @@ TEST_F(DebugTest, SectionsNest) {
 }
 
 TEST_F(DebugTest, MemoryOverBudgetIsReportedOnceAnExcursion) {
-    for (const int64_t megabytes : {40, 60, 60, 45, 60}) MemoryMgr::S().MonitorMemorySize({.heapUsed = megabytes << 20});
+    for (const int64_t megabytes : {40, 60, 60, 45, 60})
+        MemoryMgr::S().MonitorMemorySize({.heapUsed = megabytes << 20});
     EXPECT_EQ(m_Lines.size(), 2u);
 }
 
@@ -66,7 +67,8 @@ TEST_F(DeviceTest, TheIdFallsBackWithoutAndroid) {
 TEST_F(DeviceTest, ALanguageKeepsItsFirstRatio) {
     const SystemLanguage before = Application::systemLanguage();
     using enum SystemLanguage;
-    for (const auto& [language, ratio] : {std::pair{English, 1.0f}, {Spanish, 0.6f}, {Korean, 0.36f}, {Chinese, 0.1f}}) {
+    for (const auto& [language, ratio] :
+         {std::pair{English, 1.0f}, {Spanish, 0.6f}, {Korean, 0.36f}, {Chinese, 0.1f}}) {
         Application::SetSystemLanguage(language);
         EXPECT_EQ(UtilityMgr::S().getRatio(), ratio);
     }

@@ -104,14 +104,16 @@ TEST_F(EventsTest, ASecondUnclaimedBackPressSoonAfterTheFirstQuits) {
     Preferences::SetInt("channel_exit_key", 1);
     EXPECT_FALSE(quitsOnTwoPresses(3));
     EXPECT_TRUE(quitsOnTwoPresses(1));
-    EventSystem::S().Register(EngineEventID::BackKeyDown, [](int, const Args& args) { args.Get<KeyCodeEventInfo*>(0)->Process(); });
+    EventSystem::S().Register(EngineEventID::BackKeyDown,
+                              [](int, const Args& args) { args.Get<KeyCodeEventInfo*>(0)->Process(); });
     EXPECT_FALSE(quitsOnTwoPresses(1));
     EXPECT_EQ(m_Calls, "AAA");
 }
 
 TEST_F(EventsTest, AKeyMonitorReportsBeginHeldAndEnd) {
     KeyboardInputter inputter;
-    inputter.RegisterKeyCodeMonitor(KeyCode::F1, [&] { m_Calls += "<"; }, [&] { m_Calls += ">"; }, [&] { m_Calls += "-"; });
+    inputter.RegisterKeyCodeMonitor(
+        KeyCode::F1, [&] { m_Calls += "<"; }, [&] { m_Calls += ">"; }, [&] { m_Calls += "-"; });
     for (const bool held : {false, true, true, true, false, false}) {
         Input::Post(Input::KeyChanged{KeyCode::F1, held});
         Input::BeginFrame();

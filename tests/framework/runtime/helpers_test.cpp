@@ -65,7 +65,8 @@ TEST(Helper, ExpandsTokens) {
 
 TEST(Helper, CreatesClassesByName) {
     ClassRegistry<Sample>::Add<Sample>();
-    EXPECT_TRUE(CustomExtensions::CreateHandler<Sample>("Brask.Sample") && CustomExtensions::CreateHandler<Sample>("Sample"));
+    EXPECT_TRUE(CustomExtensions::CreateHandler<Sample>("Brask.Sample") &&
+                CustomExtensions::CreateHandler<Sample>("Sample"));
     EXPECT_FALSE(CustomExtensions::CreateHandler<Sample>("Other"));
 }
 
@@ -81,7 +82,14 @@ TEST(RandomHelper, EveryUnseededDrawTakesOneStep) {
 
 TEST(MathHelper, AnglesCurvesAndIntegerVectors) {
     using enum eMovingDir;
-    for (const auto& [angle, direction] : {std::pair{-45, kRight}, {30, kRight}, {90, kUp_Right}, {150, kUp_Left}, {180, kLeft}, {-90, kDown_Right}, {-135, kDown_Left}, {-170, kLeft}}) {
+    for (const auto& [angle, direction] : {std::pair{-45, kRight},
+                                           {30, kRight},
+                                           {90, kUp_Right},
+                                           {150, kUp_Left},
+                                           {180, kLeft},
+                                           {-90, kDown_Right},
+                                           {-135, kDown_Left},
+                                           {-170, kLeft}}) {
         EXPECT_EQ(MathHelper::Angle2AnimDir(angle), direction) << angle;
     }
     EXPECT_EQ(EulerFit({190, -190, 180}), Vec3(-170, 170, -180));

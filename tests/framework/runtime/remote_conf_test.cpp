@@ -27,7 +27,8 @@ TEST_F(RemoteConfTest, EveryAnswerHasExactlyOneOutcome) {
             outcome += value;
             throw std::runtime_error("the caller's own fault");
         };
-        CustomExtensions::FetchRemoteConfParams("app", "key", onValue, [&] { outcome += "failed"; }, "all", "https://conf.invalid");
+        CustomExtensions::FetchRemoteConfParams(
+            "app", "key", onValue, [&] { outcome += "failed"; }, "all", "https://conf.invalid");
         EXPECT_EQ(outcome, "");
         RunFrames(3);
         EXPECT_EQ(outcome, each.second) << each.first.body;

@@ -37,11 +37,14 @@ struct SaveTest : FrameworkTest {
     }
     ItemPairHandler& Items() { return *m_Handler.data()->items; }
     std::string path() { return m_Handler.dataFilePath(); }
-    static std::string Enciphered(std::string_view json) { return EncryptUtil::AesStr(json, "plumbravoqt", "tenmagolirp"); }
+    static std::string Enciphered(std::string_view json) {
+        return EncryptUtil::AesStr(json, "plumbravoqt", "tenmagolirp");
+    }
 
     /// Runs the command-line cipher tool with the default key and IV.
     static void OpenSsl(const std::string& arguments) {
-        const std::string command = "openssl enc -aes-128-cbc -a -A -K " + Crypto::ToHex("CGX1BWJYYXZVCXQ=") + " -iv " + Crypto::ToHex("DGVUBWFNB2XPCNA=") + " " + arguments;
+        const std::string command = "openssl enc -aes-128-cbc -a -A -K " + Crypto::ToHex("CGX1BWJYYXZVCXQ=") + " -iv " +
+                                    Crypto::ToHex("DGVUBWFNB2XPCNA=") + " " + arguments;
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -104,8 +107,13 @@ TEST_F(SaveTest, NoFailedWriteLosesTheOldSaveOrEndsAutoSave) {
 
 TEST_F(SaveTest, ADamagedFileGivesANewGameAndIsKept) {
     const std::string good = Enciphered(R"({"items":{"a":[{"a":7,"b":3}]}})");
-    const std::string damaged[] = {good.substr(0, 24), good.substr(1), "\xff\xfe garbage", Enciphered("null"), Enciphered("[1]"),
-                                   Enciphered(R"({"items":null})"), Enciphered(std::string(200'000, '['))};
+    const std::string damaged[] = {good.substr(0, 24),
+                                   good.substr(1),
+                                   "\xff\xfe garbage",
+                                   Enciphered("null"),
+                                   Enciphered("[1]"),
+                                   Enciphered(R"({"items":null})"),
+                                   Enciphered(std::string(200'000, '['))};
     int copies = 0;
     for (const std::string& bytes : damaged) {
         Files::WriteSafely(path(), bytes);
@@ -138,7 +146,10 @@ TEST(EncryptUtil, MatchesPublishedVectorsAndReadsItsOwnOutput) {
     using namespace EncryptUtil;
     EXPECT_EQ(Md532("abc"), "900150983CD24FB0D6963F7D28E17F72");
     EXPECT_EQ(HmacSha1("what do ya want for nothing?", "Jefe"), "EFFCDF6AE5EB2FA2D27416D5F184DF9C259A7C79");
-    EXPECT_EQ(Crypto::ToHex(Crypto::Encrypt(Crypto::Cipher::DesCbc, StrToHexByte("01234567 89abcdef"), StrToHexByte("1234567890abcdef"), "Now is t")).substr(0, 16), "E5C7CDDE872BF27C");
+    EXPECT_EQ(Crypto::ToHex(Crypto::Encrypt(Crypto::Cipher::DesCbc, StrToHexByte("01234567 89abcdef"),
+                                            StrToHexByte("1234567890abcdef"), "Now is t"))
+                  .substr(0, 16),
+              "E5C7CDDE872BF27C");
 
     EXPECT_EQ(UnDes(Des("侠客", "key12345678", "iv123456"), "key12345", "iv123456"), "侠客");
     EXPECT_EQ(UnAesByte(AesByte("侠客", "k", "i"), "k ", "i"), "侠客");

@@ -52,7 +52,8 @@ TEST_F(TimingTest, OnlyRealTimeGoesOnWhileTheGameIsFrozen) {
     Time::SetTimeScale(0);
     Timer::S().Post2Scale([&] { Note(0); }, 1);
     Timer::S().Post2Really([&] { Note(1); }, WallClock::Now().AddSeconds(-5));
-    CustomExtensions::CallWithDelay(Timer::S(), [&] { Note(2); }, 2);
+    CustomExtensions::CallWithDelay(
+        Timer::S(), [&] { Note(2); }, 2);
     RunSeconds(3);
 
     EXPECT_THAT(m_Notes, ElementsAre(1, 2));

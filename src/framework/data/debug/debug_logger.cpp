@@ -23,8 +23,9 @@ struct Captured : TSingleton<Captured> {
 std::string DescribeCallers(int count) {
     std::string text;
     for (const StackFrame& frame : CallStack()) {
-        const bool isLogging = std::ranges::any_of(std::array{"DescribeCallers", "DebugLogger::", "Console::", "Log::", "Delegate<", "Signal<"},
-                                                   [&](const char* part) { return Contains(frame.function, part); });
+        const bool isLogging = std::ranges::any_of(
+            std::array{"DescribeCallers", "DebugLogger::", "Console::", "Log::", "Delegate<", "Signal<"},
+            [&](const char* part) { return Contains(frame.function, part); });
         if (text.empty() && isLogging) continue;
         if (count-- == 0) break;
         text += Format("{0}: {1}() :[{2}]", frame.file, frame.function, frame.line) + "\n";
@@ -75,7 +76,9 @@ void DebugLogger::DumpStack() {
     Log::w("**********  END STACK **********");
 }
 
-const std::deque<std::string>& DebugLogger::lines() { return Captured::S().m_Lines; }
+const std::deque<std::string>& DebugLogger::lines() {
+    return Captured::S().m_Lines;
+}
 
 void DebugLogger::EachFrame() {
     std::deque<std::string>& queue = Captured::S().m_WriteTxt;

@@ -18,17 +18,21 @@ void ReportOnce(bool isOver, bool& wasOver, std::string_view message, float mega
 
 } // namespace
 
-void MemoryMgr::Init() { Log::i("InitMrmoryMgr"); }
+void MemoryMgr::Init() {
+    Log::i("InitMrmoryMgr");
+}
 
 void MemoryMgr::MonitorMemorySize(const DeviceInfo::Memory& memory) {
     s_isFreeMemory = ByteToM(memory.reserved) > NEAR_BUDGET * m_MaxMemoryUse;
     if (s_isFreeMemory) {
-        ReportOnce(ByteToM(memory.heapSize) > m_MaxMemoryUse, s_isFreeMemory2, "总内存超标告警 ！当前总内存使用量： ", ByteToM(memory.allocated));
+        ReportOnce(ByteToM(memory.heapSize) > m_MaxMemoryUse, s_isFreeMemory2, "总内存超标告警 ！当前总内存使用量： ",
+                   ByteToM(memory.allocated));
     }
 
     const float used = ByteToM(memory.heapUsed);
     s_isFreeHeapMemory = used > NEAR_BUDGET * m_MaxHeapMemoryUse;
-    if (s_isFreeHeapMemory) ReportOnce(used > m_MaxHeapMemoryUse, s_isFreeHeapMemory2, "堆内存超标告警 ！当前堆内存使用量： ", used);
+    if (s_isFreeHeapMemory)
+        ReportOnce(used > m_MaxHeapMemoryUse, s_isFreeHeapMemory2, "堆内存超标告警 ！当前堆内存使用量： ", used);
 }
 
 void MemoryMgr::AfterFrame() {
@@ -37,9 +41,11 @@ void MemoryMgr::AfterFrame() {
     if (!m_DisplayOnGUI) return;
 
     const DeviceInfo::Memory memory = DeviceInfo::memory();
-    m_Overlay->SetText(Format("Reserved：{0}M, TotalAllocated:{1}M", ByteToM(memory.reserved), ByteToM(memory.allocated)) + "\n" +
-                       Format("Heap：{0}M, HeadUsed:{1}M", ByteToM(memory.heapSize), ByteToM(memory.heapUsed)) + "\n" +
-                       Format("ResLoader:{0}, Res:{1}, AB:{2}", ResLoader::activeResLoaderCount(), ResMgr::S().totalResCount(), AssetBundleRes::activeCount()));
+    m_Overlay->SetText(
+        Format("Reserved：{0}M, TotalAllocated:{1}M", ByteToM(memory.reserved), ByteToM(memory.allocated)) + "\n" +
+        Format("Heap：{0}M, HeadUsed:{1}M", ByteToM(memory.heapSize), ByteToM(memory.heapUsed)) + "\n" +
+        Format("ResLoader:{0}, Res:{1}, AB:{2}", ResLoader::activeResLoaderCount(), ResMgr::S().totalResCount(),
+               AssetBundleRes::activeCount()));
 }
 
 } // namespace Brask

@@ -11,7 +11,8 @@ TimeDebugger& TimeDebugger::S() {
 }
 
 std::shared_ptr<const TimeDebugger::TimeItem> TimeDebugger::Begin(std::string name) {
-    return m_BeginTimeLists.emplace_back(std::make_shared<TimeItem>(TimeItem{std::move(name), WallClock::Now().ticks()}));
+    return m_BeginTimeLists.emplace_back(
+        std::make_shared<TimeItem>(TimeItem{std::move(name), WallClock::Now().ticks()}));
 }
 
 void TimeDebugger::End() {
@@ -30,7 +31,8 @@ void TimeDebugger::Dump(int64_t min) const {
     std::string text = "Begin Dump Time Debugger :" + m_Name + "\n\n";
     for (const auto& item : m_EndTimeLists) {
         if (item->passTime() <= min) continue;
-        text += Format("#      {2}: [PassTime:{0}, PassTicks:{1}]", item->passTime(), item->passTicks(), item->name) + "\n";
+        text +=
+            Format("#      {2}: [PassTime:{0}, PassTicks:{1}]", item->passTime(), item->passTicks(), item->name) + "\n";
     }
     Log::w(text + "\nEnd Dump Time Debugger :" + m_Name);
 }

@@ -18,7 +18,9 @@ namespace Brask {
 namespace CaptureHelper {
 namespace {
 
-std::string PathFor(const std::string& text) { return Concat(persistentDataPath4Capture(), StringHash(text), ".jpg"); }
+std::string PathFor(const std::string& text) {
+    return Concat(persistentDataPath4Capture(), StringHash(text), ".jpg");
+}
 
 /// Throws for a rectangle that is empty or leaves the screen.
 Bitmap CutOut(const Bitmap& screen, int left, int bottom, int width, int height) {
@@ -32,13 +34,17 @@ Bitmap CutOut(const Bitmap& screen, int left, int bottom, int width, int height)
 
 } // namespace
 
-std::string persistentDataPath4Capture() { return FilePath::GetPersistentPath("Capture/"); }
+std::string persistentDataPath4Capture() {
+    return FilePath::GetPersistentPath("Capture/");
+}
 
 std::string GetTextureSavePath(const Camera& camera) {
     return PathFor(Format("{0}{1}{2}", camera.node().name(), Time::frameCount(), Application::IDENTIFIER));
 }
 
-std::string GetTextureSavePath(const std::string& prefixName) { return PathFor(Format("{0}{1}", prefixName, Application::IDENTIFIER)); }
+std::string GetTextureSavePath(const std::string& prefixName) {
+    return PathFor(Format("{0}{1}", prefixName, Application::IDENTIFIER));
+}
 
 Routine Capture(Ref<Camera> camera, bool autoSave, PictureListener listener) {
     if (!listener || !camera) co_return;
@@ -54,12 +60,14 @@ Routine Capture(Ref<Camera> camera, bool autoSave, PictureListener listener) {
     listener(picture, path);
 }
 
-Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, SavedCallback callBack, bool sendEvent) {
+Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, SavedCallback callBack,
+                             bool sendEvent) {
     co_await EndOfFrame();
 
     // What was hidden comes back even when no picture can be taken.
     Bitmap picture;
-    const bool taken = Guarded([&] { picture = CutOut(Require(Window::Current()).Capture(), capX, capY, width, height); });
+    const bool taken =
+        Guarded([&] { picture = CutOut(Require(Window::Current()).Capture(), capX, capY, width, height); });
     if (sendEvent) EventSystem::S().Send(EngineEventID::OnShareCaptureEnd);
     if (!taken) co_return;
 
@@ -68,13 +76,16 @@ Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int wid
     callBack(true, path);
 }
 
-Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, SavedCallback callBack, bool sendEvent) {
+Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, SavedCallback callBack,
+                             bool sendEvent) {
     const Camera& camera = Require(Camera::ForLayer(LayerDefine::LAYER_UI));
-    const Vec2 from = camera.WorldToScreenPoint(leftBottom->position().xy()), to = camera.WorldToScreenPoint(topRight->position().xy());
+    const Vec2 from = camera.WorldToScreenPoint(leftBottom->position().xy()),
+               to = camera.WorldToScreenPoint(topRight->position().xy());
     const int x = TruncateToInt(from.x), y = TruncateToInt(from.y);
 
     if (sendEvent) EventSystem::S().Send(EngineEventID::OnShareCaptureBegin);
-    co_await CaptureScreenTexture(prefixName, x, y, TruncateToInt(to.x) - x, TruncateToInt(to.y) - y, callBack, sendEvent);
+    co_await CaptureScreenTexture(prefixName, x, y, TruncateToInt(to.x) - x, TruncateToInt(to.y) - y, callBack,
+                                  sendEvent);
 }
 
 } // namespace CaptureHelper

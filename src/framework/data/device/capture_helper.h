@@ -26,9 +26,11 @@ std::string GetTextureSavePath(const std::string& prefixName);
 /// What one camera sees.
 Routine Capture(Ref<Camera> camera, bool autoSave, PictureListener listener);
 /// A rectangle of the screen, counted from its bottom left corner. With `sendEvent`, `OnShareCaptureEnd` follows.
-Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, SavedCallback callBack, bool sendEvent);
+Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height, SavedCallback callBack,
+                             bool sendEvent);
 /// The rectangle between two nodes of the UI. With `sendEvent`, what a `ShareHideComponment` marks is not in it.
-Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, SavedCallback callBack, bool sendEvent);
+Routine CaptureAsUITransform(std::string prefixName, Ref<Node> leftBottom, Ref<Node> topRight, SavedCallback callBack,
+                             bool sendEvent);
 
 } // namespace CaptureHelper
 

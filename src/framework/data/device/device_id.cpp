@@ -9,7 +9,8 @@ namespace {
 
 std::string ReadAndroidId() try {
     const auto resolver = Android::CurrentActivity().Call<AndroidObject>("getContentResolver");
-    const auto id = Android::Class("android.provider.Settings$Secure").Call<AndroidValue>("getString", resolver, "android_id");
+    const auto id =
+        Android::Class("android.provider.Settings$Secure").Call<AndroidValue>("getString", resolver, "android_id");
     if (id.IsNull()) throw AndroidError("The device has no android_id");
     return id.As<std::string>();
 } catch (const std::exception& exception) {

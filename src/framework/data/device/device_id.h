@@ -14,9 +14,17 @@ std::string Get();
 namespace Brask::DeviceInfoHelper {
 
 /// There is no advertising identifier here.
-inline bool HasIDFA() { return false; }
-inline std::string GetIDFA() { return {}; }
-inline std::string GetDeviceModel() { return DeviceInfo::model(); }
-inline std::string GetUUID() { return DeviceInfo::uniqueIdentifier(); }
+inline bool HasIDFA() {
+    return false;
+}
+inline std::string GetIDFA() {
+    return {};
+}
+inline std::string GetDeviceModel() {
+    return DeviceInfo::model();
+}
+inline std::string GetUUID() {
+    return DeviceInfo::uniqueIdentifier();
+}
 
 } // namespace Brask::DeviceInfoHelper

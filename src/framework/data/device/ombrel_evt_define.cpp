@@ -13,7 +13,9 @@ struct Counters : TSingleton<Counters> {
     std::map<std::string, int64_t> m_PlayerActionCounts;
 };
 
-bool IsRegistered(const std::string& type) { return Counters::S().m_PlayerActionEvtIntervals.contains(type); }
+bool IsRegistered(const std::string& type) {
+    return Counters::S().m_PlayerActionEvtIntervals.contains(type);
+}
 
 bool CheckRegistered(const std::string& type) {
     if (!IsRegistered(type)) Log::e("call OmbrelEvt_SetPlayerAction() to set interval first! error type: " + type);
@@ -36,6 +38,8 @@ bool AddPlayerActionCount(const std::string& type, int count) {
     return true;
 }
 
-int GetActionIntervalFromType(const std::string& type) { return CheckRegistered(type) ? Counters::S().m_PlayerActionEvtIntervals[type] : 0; }
+int GetActionIntervalFromType(const std::string& type) {
+    return CheckRegistered(type) ? Counters::S().m_PlayerActionEvtIntervals[type] : 0;
+}
 
 } // namespace Brask::OmbrelEvtDefine

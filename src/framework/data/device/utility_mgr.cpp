@@ -10,13 +10,18 @@ const std::vector<std::pair<float, std::vector<std::string>>>& DataAnalysisDefin
     static const std::vector<std::pair<float, std::vector<std::string>>> ratios = {
         {1.0f, {"Dutch", "English", "German", "Swedish", "German", "Dutch", "Japanese", "Norwegian", "Danish"}},
         {0.6f, {"ChineseTraditional", "Icelandic", "English", "French", "Finnish", "Spanish"}},
-        {0.36f, {"Korean", "Spanish", "Portuguese", "Estonian", "Slovenian", "Latvian", "Italian", "Greek", "Bulgarian"}},
-        {0.1f, {"Romanian", "Belarusian", "Polish", "Slovak", "Czech", "SerboCroatian", "Indonesian", "Hungarian", "Russian", "Ukrainian"}},
+        {0.36f,
+         {"Korean", "Spanish", "Portuguese", "Estonian", "Slovenian", "Latvian", "Italian", "Greek", "Bulgarian"}},
+        {0.1f,
+         {"Romanian", "Belarusian", "Polish", "Slovak", "Czech", "SerboCroatian", "Indonesian", "Hungarian", "Russian",
+          "Ukrainian"}},
     };
     return ratios;
 }
 
-void UtilityMgr::Vibrate() { CustomVibration::Vibrate(); }
+void UtilityMgr::Vibrate() {
+    CustomVibration::Vibrate();
+}
 
 void UtilityMgr::InitCountryRatio() {
     for (const auto& [ratio, languages] : DataAnalysisDefine::countryRatioDic()) {

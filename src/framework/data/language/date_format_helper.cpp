@@ -11,11 +11,17 @@ enum Unit { Days, Hours, Minutes, Seconds };
 
 constexpr int64_t MINUTE = 60, HOUR = 3600, DAY = 86400;
 
-std::array<int64_t, 4> PartsOf(int64_t t) { return {t / DAY, t % DAY / HOUR, t % HOUR / MINUTE, t % MINUTE}; }
+std::array<int64_t, 4> PartsOf(int64_t t) {
+    return {t / DAY, t % DAY / HOUR, t % HOUR / MINUTE, t % MINUTE};
+}
 
-int LargestUnit(int64_t t) { return t >= DAY ? Days : t >= HOUR ? Hours : t >= MINUTE ? Minutes : Seconds; }
+int LargestUnit(int64_t t) {
+    return t >= DAY ? Days : t >= HOUR ? Hours : t >= MINUTE ? Minutes : Seconds;
+}
 
-int FirstOfTwoUnits(int64_t t) { return std::min<int>(LargestUnit(t), Minutes); }
+int FirstOfTwoUnits(int64_t t) {
+    return std::min<int>(LargestUnit(t), Minutes);
+}
 
 /// Fills `format` with each unit's number and word, from `first` down.
 std::string InWords(std::string_view format, int64_t t, int first, const char* hoursKey = "Hours") {
@@ -28,17 +34,27 @@ std::string InWords(std::string_view format, int64_t t, int first, const char* h
     return FormatArgs(format, args);
 }
 
-std::string TwoDigits(int64_t number) { return FormatValue(number, "D2"); }
+std::string TwoDigits(int64_t number) {
+    return FormatValue(number, "D2");
+}
 
 } // namespace
 
-std::string FormatMaxUnitDayOutOne(int64_t t) { return InWords("{0}{1}", t, LargestUnit(t)); }
+std::string FormatMaxUnitDayOutOne(int64_t t) {
+    return InWords("{0}{1}", t, LargestUnit(t));
+}
 
-std::string FormatMaxUnitDayOutTwo(int64_t t) { return InWords("{0}{1}{2}{3}", t, FirstOfTwoUnits(t)); }
+std::string FormatMaxUnitDayOutTwo(int64_t t) {
+    return InWords("{0}{1}{2}{3}", t, FirstOfTwoUnits(t));
+}
 
-std::string FormatColorMaxUnitDayOutTwo(int64_t t) { return InWords("[a1ee3e]{0}[-]{1}[a1ee3e]{2}[-]{3}", t, FirstOfTwoUnits(t)); }
+std::string FormatColorMaxUnitDayOutTwo(int64_t t) {
+    return InWords("[a1ee3e]{0}[-]{1}[a1ee3e]{2}[-]{3}", t, FirstOfTwoUnits(t));
+}
 
-std::string FormatColorMaxUnitDayOutTwoEx(int64_t t) { return InWords("[a1ee3e]{0}{1}{2}{3}[-]", t, FirstOfTwoUnits(t), "HoursEx"); }
+std::string FormatColorMaxUnitDayOutTwoEx(int64_t t) {
+    return InWords("[a1ee3e]{0}{1}{2}{3}[-]", t, FirstOfTwoUnits(t), "HoursEx");
+}
 
 std::string FormatRemainTime(int64_t t) {
     constexpr std::array FORMATS{"{0}{1}{2}{3}{4}{5}{6}{7}", "{0}{1}{2}{3}{4}{5}", "{0}{1}{2}{3}", "{0}{1}"};
@@ -65,7 +81,8 @@ std::string FormatDateTime(int seconds, bool cn) {
     const int first = seconds >= DAY ? Days : Hours;
     const std::array chinese{"{0}天{1}时{2}分", "{0}时{1}分{2}秒"}, english{"{0}d{1}h{2}m", "{0}h{1}m{2}s"};
     const auto parts = PartsOf(seconds);
-    return Format((cn ? chinese : english)[first], TwoDigits(parts[first]), TwoDigits(parts[first + 1]), TwoDigits(parts[first + 2]));
+    return Format((cn ? chinese : english)[first], TwoDigits(parts[first]), TwoDigits(parts[first + 1]),
+                  TwoDigits(parts[first + 2]));
 }
 
 std::string FormatCaseOneToTen(int n) {

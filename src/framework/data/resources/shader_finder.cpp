@@ -16,6 +16,8 @@ ShaderPtr FindShaderByFileName(const std::string& name) {
     return shader;
 }
 
-ShaderPtr FindShader(const std::string& name) { return ResHolder::S().FindShader(name); }
+ShaderPtr FindShader(const std::string& name) {
+    return ResHolder::S().FindShader(name);
+}
 
 } // namespace Brask::ShaderFinder

@@ -15,7 +15,8 @@ std::nullopt_t Refuse(std::string_view warning) {
 
 std::optional<Nrbf::Value> ReadGraph(std::istream* stream, std::string_view failure) {
     try {
-        Nrbf::Value graph = stream ? Nrbf::Read(std::string(std::istreambuf_iterator<char>(*stream), {})) : Nrbf::Value();
+        Nrbf::Value graph =
+            stream ? Nrbf::Read(std::string(std::istreambuf_iterator<char>(*stream), {})) : Nrbf::Value();
         if (!graph.isNull()) return graph;
     } catch (const std::exception& exception) {
         Log::e(exception.what());
@@ -34,7 +35,9 @@ bool SerializeBinary(const std::string& path, const Nrbf::Value& obj, const std:
     return true;
 }
 
-std::optional<Nrbf::Value> DeserializeBinary(std::istream* stream) { return ReadGraph(stream, "DeserializeBinary Failed!"); }
+std::optional<Nrbf::Value> DeserializeBinary(std::istream* stream) {
+    return ReadGraph(stream, "DeserializeBinary Failed!");
+}
 
 std::optional<Nrbf::Value> DeserializeBinary(const std::string& path) {
     if (path.empty()) return Refuse("DeserializeBinary Without Valid Path.");

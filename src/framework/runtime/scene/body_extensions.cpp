@@ -7,7 +7,9 @@
 namespace Brask {
 namespace {
 
-std::vector<Ref<RigidBody>> BodiesOf(const Node& obj) { return obj.GetComponentsInChildren<RigidBody>(); }
+std::vector<Ref<RigidBody>> BodiesOf(const Node& obj) {
+    return obj.GetComponentsInChildren<RigidBody>();
+}
 
 Rect WorldBounds(const SpriteRenderer& renderer) {
     const Rect local = renderer.bounds();
@@ -75,7 +77,8 @@ TexturePtr toTexture2D(const Texture& renderTexture, int size) {
     const Bitmap& source = renderTexture.pixels();
     Bitmap square(size, size);
     for (int up = 1; up <= std::min(size, source.height); ++up) {
-        for (int x = 0; x < std::min(size, source.width); ++x) square.At(x, size - up) = source.At(x, source.height - up);
+        for (int x = 0; x < std::min(size, source.width); ++x)
+            square.At(x, size - up) = source.At(x, source.height - up);
     }
     const auto texture = std::make_shared<Texture>(std::move(square));
     texture->mipmaps = false;

@@ -52,11 +52,14 @@ void ScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera,
     uiTarget.SetLocalPosition(GetScenePosition2UIPosition(sceneCamera, uiCamera, posInScene, uiTarget));
 }
 
-Vec3 GetScreenPosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScreen, const Node& uiTarget) {
-    return GetScenePosition2UIPosition(sceneCamera, uiCamera, sceneCamera.ScreenToWorldPoint(posInScreen.xy()), uiTarget);
+Vec3 GetScreenPosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScreen,
+                                  const Node& uiTarget) {
+    return GetScenePosition2UIPosition(sceneCamera, uiCamera, sceneCamera.ScreenToWorldPoint(posInScreen.xy()),
+                                       uiTarget);
 }
 
-Vec3 GetScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScene, const Node& uiTarget) {
+Vec3 GetScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScene,
+                                 const Node& uiTarget) {
     return LocalPositionAt(sceneCamera.WorldToViewportPoint(posInScene.xy()), uiCamera, uiTarget);
 }
 
@@ -64,7 +67,11 @@ Vec3 UIPosToScenePos(const Camera& sceneCamera, const Camera& uiCamera, Vec3 uiP
     return sceneCamera.ViewportToWorldPoint(uiCamera.WorldToViewportPoint(uiPos.xy()));
 }
 
-float Pixel2DP(float pixel) { return pixel * DisplayMetricsUtil::DEFAULT_DPI / Screen::dpi(); }
-float DP2Pixel(float dp) { return Screen::dpi() / DisplayMetricsUtil::DEFAULT_DPI * dp; }
+float Pixel2DP(float pixel) {
+    return pixel * DisplayMetricsUtil::DEFAULT_DPI / Screen::dpi();
+}
+float DP2Pixel(float dp) {
+    return Screen::dpi() / DisplayMetricsUtil::DEFAULT_DPI * dp;
+}
 
 } // namespace Brask::CustomExtensions

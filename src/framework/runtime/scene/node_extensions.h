@@ -10,29 +10,57 @@ class ToggleGroup;
 
 namespace Brask::CustomExtensions {
 
-inline void SetPos(Node& obj, float x, float y, float z) { obj.SetPosition({x, y, z}); }
-inline void SetX(Node& t, float x) { SetPos(t, x, t.position().y, t.position().z); }
-inline void SetY(Node& t, float y) { SetPos(t, t.position().x, y, t.position().z); }
-inline void SetZ(Node& t, float z) { t.SetPosition({t.position().xy(), z}); }
-inline void SetLocalPos(Node& obj, float x, float y, float z) { obj.SetLocalPosition({x, y, z}); }
-inline void SetLocalX(Node& t, float x) { SetLocalPos(t, x, t.localPosition().y, t.localPosition().z); }
-inline void SetLocalY(Node& t, float y) { SetLocalPos(t, t.localPosition().x, y, t.localPosition().z); }
-inline void SetLocalZ(Node& t, float z) { t.SetLocalPosition({t.localPosition().xy(), z}); }
+inline void SetPos(Node& obj, float x, float y, float z) {
+    obj.SetPosition({x, y, z});
+}
+inline void SetX(Node& t, float x) {
+    SetPos(t, x, t.position().y, t.position().z);
+}
+inline void SetY(Node& t, float y) {
+    SetPos(t, t.position().x, y, t.position().z);
+}
+inline void SetZ(Node& t, float z) {
+    t.SetPosition({t.position().xy(), z});
+}
+inline void SetLocalPos(Node& obj, float x, float y, float z) {
+    obj.SetLocalPosition({x, y, z});
+}
+inline void SetLocalX(Node& t, float x) {
+    SetLocalPos(t, x, t.localPosition().y, t.localPosition().z);
+}
+inline void SetLocalY(Node& t, float y) {
+    SetLocalPos(t, t.localPosition().x, y, t.localPosition().z);
+}
+inline void SetLocalZ(Node& t, float z) {
+    t.SetLocalPosition({t.localPosition().xy(), z});
+}
 /// Nodes turn about z alone, so only the last of the angles counts.
-inline void SetAngle(Node& obj, float /*x*/, float /*y*/, float z) { obj.SetLocalRotation(z); }
+inline void SetAngle(Node& obj, float /*x*/, float /*y*/, float z) {
+    obj.SetLocalRotation(z);
+}
 /// A turn in the horizontal plane, which for a flat picture is a mirroring: it faces right until the point lies left.
 void LookAtXZ(Node& t, float x, float y, float z);
 
-inline void ResetTrs(Node& obj) { Helper::ResetTransform(obj); }
-inline void ResetLocalAngle(Node& obj) { obj.SetLocalRotation(0); }
-inline void ResetLocalPos(Node& obj) { obj.SetLocalPosition({}); }
+inline void ResetTrs(Node& obj) {
+    Helper::ResetTransform(obj);
+}
+inline void ResetLocalAngle(Node& obj) {
+    obj.SetLocalRotation(0);
+}
+inline void ResetLocalPos(Node& obj) {
+    obj.SetLocalPosition({});
+}
 /// To its parent's origin, unturned, at an even scale.
 void ResetTrans(Node& t, float scaleRate = 1);
 
-inline std::vector<Ref<Node>> GetChildTrsList(const Node& root) { return root.Children(); }
+inline std::vector<Ref<Node>> GetChildTrsList(const Node& root) {
+    return root.Children();
+}
 /// Visits the subtree breadth first.
 void IterateSceneObject(Node& go, const Delegate<void(Node&)>& handle);
-inline void SetAllLayer(Node& go, int layer) { Helper::SetLayerRecursively(&go, layer); }
+inline void SetAllLayer(Node& go, int layer) {
+    Helper::SetLayerRecursively(&go, layer);
+}
 
 template <class T>
 Ref<T> AddMissingComponent(Node& obj) {
@@ -46,8 +74,10 @@ Ref<Toggle> GetActive(const ToggleGroup& toggleGroup);
 void ScreenPosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScreen, Node& uiTarget);
 void ScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScene, Node& uiTarget);
 // and these only answer the local position.
-Vec3 GetScreenPosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScreen, const Node& uiTarget);
-Vec3 GetScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScene, const Node& uiTarget);
+Vec3 GetScreenPosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScreen,
+                                  const Node& uiTarget);
+Vec3 GetScenePosition2UIPosition(const Camera& sceneCamera, const Camera& uiCamera, Vec3 posInScene,
+                                 const Node& uiTarget);
 Vec3 UIPosToScenePos(const Camera& sceneCamera, const Camera& uiCamera, Vec3 uiPos);
 
 /// A dp is a 160th of an inch.
