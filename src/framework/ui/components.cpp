@@ -10,6 +10,12 @@
 #include "framework/ui/messages/simple_panels.h"
 #include "framework/ui/messages/tips.h"
 #include "framework/ui/panels/abstract_popup.h"
+#include "framework/ui/tweens/tween_behaviour.h"
+#include "framework/ui/widgets/sound_button.h"
+#include "framework/ui/widgets/time_label.h"
+#include "framework/ui/world/followers.h"
+#include "framework/ui/world/world_mgr.h"
+#include "framework/ui/world/world_ui.h"
 
 namespace Brask {
 
@@ -19,6 +25,8 @@ void RegisterFrameworkUiComponents() {
     ComponentRegistry::Add<MaskPanel, UIParticalPanel, LuaPanel, ExitPanel, ToastPanel>();
     ComponentRegistry::Add<TipsBehaviour, TipsPanel, ClosePanelMask>();
     ComponentRegistry::Add<RectTransformModify, SizeAdjuster, RaycastArea, CameraSizeAdjuster>();
+    ComponentRegistry::Add<WorldUIBindPos, WorldUIBindTransform, WorldRoot, PositionAdjuster, FollowTarget>();
+    ComponentRegistry::Add<SoundButton, ButtonSoundCompo, TimeLabel, PositionTweenBehaviour>();
 }
 
 } // namespace Brask

@@ -3,12 +3,24 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/ui_events.h"
+#include "engine/ui/widgets.h"
 #include "framework/runtime/core/log.h"
 #include "framework/ui/manager/ui_mgr.h"
 
 namespace Brask {
+namespace {
+
+void CenterPair(Node& first, float firstWidth, Node& second, float secondWidth, float gap) {
+    const auto moveTo = [](Node& node, float x) {
+        node.SetLocalPosition({x, node.localPosition().y, node.localPosition().z});
+    };
+    const float left = -(firstWidth + gap + secondWidth) / 2;
+    moveTo(first, left + firstWidth / 2);
+    moveTo(second, left + firstWidth + gap);
+}
+
+} // namespace
 
 void UITools::SetObjectLayer(Node& root, Layer layer) {
     for (Node* node : root.Subtree()) node->SetLayer(static_cast<int>(layer));
@@ -35,6 +47,14 @@ void UIHelper::SetUINodeColor(Node* node, Color color) {
 
 bool UIHelper::IsPointOverSceneNode() {
     return (Input::pointerHeld() || Input::pointerUp()) && UiEvents::IsPointerOverUi();
+}
+
+void UICenterHelper::CenterImageWithText(Image& image, Text& text, float offset) {
+    CenterPair(image.node(), image.Measure(kUnbounded).x, text.node(), text.preferredWidth(), offset);
+}
+
+void UICenterHelper::CenterTextWithText(Text& textOne, Text& textTwo, float offset) {
+    CenterPair(textOne.node(), textOne.preferredWidth(), textTwo.node(), textTwo.preferredWidth(), offset);
 }
 
 std::array<Vec2, 2> RectTransformHelper::GetRectTransformViewPort(UiRect& target) {

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class Image;
+class Text;
 class UiRect;
 
 namespace Brask {
@@ -33,6 +35,15 @@ inline void SetUINodeNormal(Node* node) {
 bool IsPointOverSceneNode();
 
 } // namespace UIHelper
+
+/// These centre a pair side by side on x = 0, `offset` apart. The first has its pivot in its middle, the second at its
+/// left.
+namespace UICenterHelper {
+
+void CenterImageWithText(Image& image, Text& text, float offset);
+void CenterTextWithText(Text& textOne, Text& textTwo, float offset);
+
+} // namespace UICenterHelper
 
 namespace RectTransformHelper {
 
