@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/time_label.h"
 
-#include ""
 #include "engine/ui/text.h"
+#include "framework/data/language/date_format_helper.h"
 #include "framework/runtime/timing/timer.h"
 
 namespace Brask {
