@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/model/battle_types.h"
+
+class PathAgent;
+class Skeleton;
+
+namespace Moxhaven::Game {
+
+class CharacterController;
+class CharacterWorkProgressBar;
+class CharacterWorkTip;
+
+/// The figure of a disciple or an enemy: its clips, its walking, its facing and what hangs over its head.
+/// Every event of a clip goes out as `OnBattleAtkEvent` {controller, the clip's name}.
+class CharacterView : public Component {
+    COMPONENT(CharacterView, Component)
+
+public:
+    /// Begins a new life, which a pooled figure may do many times.
+    void Init();
+    void SetController(CharacterController* controller);
+    void SetSkin(int headId) const;
+
+    /// `onComplete` is called at the end of every loop.
+    void PlayAnim(std::string_view animName, bool loop, Action onComplete = {}) const;
+    /// Also stops where it stands, which is no arrival.
+    void PlayIdleAnim();
+    void PlayWalkAnim() const;
+    void PlayRunAnim() const;
+    void PlayDeadAnim() const;
+
+    /// The callback runs once, unless another walk or a stop comes first.
+    void MoveTo(Vec2 point, Action onArrival);
+    void RunTo(Vec2 point, Action onArrival);
+    /// At once, and through anything.
+    void Move(Vec2 offset) const { SetPosition(node().position() + Vec3(offset)); }
+    void SetPosition(Vec3 position) const { node().SetPosition(position); }
+
+    /// The body's scale: the art faces left, so -1 faces right.
+    void FaceTo(int dir) const;
+    void FaceToRight() const { FaceTo(-1); }
+    void FaceToLeft() const { FaceTo(1); }
+    /// 1 when facing right, else -1.
+    int GetFaceDir() const { return m_Body->localScale().x < 0 ? 1 : -1; }
+
+    void OnEnterBattleField(Vec3 position, CharacterCamp camp);
+    void OnExitBattleField();
+
+    Ref<Node> Body() const { return m_Body; }
+    Ref<Node> FootAnchor() const { return m_FootAnchor; }
+    void ShowBody() const;
+    void HideBody() const;
+
+    Vec3 GetHeadPos() const { return m_HeadPos ? m_HeadPos->position() : node().position(); }
+    Vec3 GetTaskRewardBubblePos() const { return node().position() + Vec3(0, -0.04f, 0); }
+
+    Ref<CharacterWorkProgressBar> WorkProgressBar() const { return m_WorkProgressBar; }
+    void SetProgressBar(Ref<CharacterWorkProgressBar> bar) { m_WorkProgressBar = bar; }
+    void SetProgressBarPrecent(float percent) const;
+    void ReleaseProgressBar();
+    void SetWorkTip(Ref<CharacterWorkTip> tip) { m_WorkTip = tip; }
+    void ReleaseWorkTip();
+
+private:
+    void EachFrame() override;
+    void SetOff(Vec2 point, float pace, Action onArrival);
+    void OnReach();
+    void HandleEvent(const std::string& animName) const;
+
+    OptionalRef<Node> m_Body, m_HeadPos, m_FootAnchor;
+    Ref<CharacterController> m_Controller;
+    Ref<Skeleton> m_SkeletonAnim;
+    Ref<PathAgent> m_NavAgent;
+    Action m_OnReachDestinationCallback;
+    bool m_IsMoving = false;
+    Vec3 m_SimPos; ///< Where it stood on the grounds before a battle.
+    Ref<CharacterWorkProgressBar> m_WorkProgressBar;
+    Ref<CharacterWorkTip> m_WorkTip;
+
+    FIELDS(m_Body, m_HeadPos, m_FootAnchor)
+};
+
+class CharacterView_Enemy : public CharacterView {
+    COMPONENT(CharacterView_Enemy, CharacterView)
+};
+
+} // namespace Moxhaven::Game

@@ -1,0 +1,41 @@
+#include "game/model/saved/character_db_data.h"
+
+#include <algorithm>
+
+namespace Moxhaven::Game {
+
+void CharaceterDBEquipmentData::AddEquipment(const WornPiece& piece) {
+    if (piece.type == PropType::Arms) CharacterDBArms = {{piece.type, piece.step}, static_cast<ArmsType>(piece.id)};
+    if (piece.type == PropType::Armor) CharacterDBArmor = {{piece.type, piece.step}, static_cast<ArmorType>(piece.id)};
+}
+
+void CharaceterDBEquipmentData::UnlockEquip(UnlockContent content) {
+    if (content == UnlockContent::EquipArmor) IsDBArmorUnlock = true;
+    if (content == UnlockContent::EquipWeapon) IsDBArmsUnlock = true;
+}
+
+CharacterKongfuDBData* CharacterItemDbData::FindLearned(int index) {
+    const auto found = std::find_if(kongfuDatas.rbegin(), kongfuDatas.rend(), [=](const CharacterKongfuDBData& row) {
+        return row.index == index && row.kungfuLockState == KungfuLockState::Learned;
+    });
+    return found == kongfuDatas.rend() ? nullptr : &*found;
+}
+
+CharacterDbData::RowPtr CharacterDbData::Find(int id) const {
+    const auto found = std::ranges::find(characterList, id, &CharacterItemDbData::id);
+    return found == characterList.end() ? nullptr : *found;
+}
+
+void CharacterDbData::AddCharacter(RowPtr row) {
+    if (!Find(row->id)) characterList.push_back(std::move(row));
+}
+
+void CharacterDbData::RemoveCharacter(int id) {
+    std::erase_if(characterList, [=](const RowPtr& row) { return row->id == id; });
+}
+
+bool CharacterDbData::IsHaveCharacterLevelGreaterNumber(int n) const {
+    return std::ranges::any_of(characterList, [=](const RowPtr& row) { return row->level >= n; });
+}
+
+} // namespace Moxhaven::Game
