@@ -61,6 +61,7 @@ private:
             return true;
         }
         void Recycle2Cache() override {}
+        void OnReleaseRes() override {}
     };
 
     TemporaryFolder m_Folder;

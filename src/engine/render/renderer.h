@@ -20,7 +20,9 @@ public:
     virtual bool DrawsSubtree() const { return false; }
 
     int order = 0;
-    FIELDS(order)
+    /// Inside a canvas, goes by its `order` instead of being painted in its turn.
+    bool leavesCanvas = false;
+    FIELDS(order, leavesCanvas)
 };
 
 /// Makes the renderers at and below its node take one place among the others, by this `order` and this node's

@@ -16,8 +16,12 @@ const DrawList& ScenePainter::Paint(const Camera* only) {
     const int first = Settle(0);
 
     if (const Camera* main = only ? only : Camera::Main()) m_List.AddRect(m_List.clip(), main->backgroundColor);
-    for (const Camera* camera : Camera::All())
-        if (!only || camera == only) Draw(first, static_cast<int>(m_Items.size()), *camera);
+    const auto end = static_cast<int>(m_Items.size());
+    if (only) {
+        Draw(first, end, *only);
+    } else {
+        for (const Camera* camera : Camera::All()) Draw(first, end, *camera);
+    }
     return m_List;
 }
 
@@ -34,7 +38,7 @@ void ScenePainter::Gather(const Node& node, Surroundings around) {
     Surroundings below{around.grouped || group, around.drawnFromAbove};
     for (const auto& component : node.components()) {
         auto* renderer = component->isActiveAndEnabled() ? dynamic_cast<Renderer*>(component.get()) : nullptr;
-        if (!renderer || (around.drawnFromAbove && !renderer->DrawsSubtree())) continue;
+        if (!renderer || (around.drawnFromAbove && !renderer->DrawsSubtree() && !renderer->leavesCanvas)) continue;
         m_Pending.push_back({renderer, renderer->order, height(!below.grouped && renderer->SortsByHeight())});
         below.drawnFromAbove |= renderer->DrawsSubtree();
     }

@@ -44,7 +44,7 @@ void PaintTree(Node& node, UiPaint paint, const Camera& camera) {
         paint.list.tint = paint.tint;
         ForEachEnabled<Widget>(node, [&](Widget& widget) { widget.Paint(paint); });
         ForEachEnabled<Renderer>(node, [&](Renderer& renderer) {
-            if (renderer.DrawsSubtree()) return;
+            if (renderer.DrawsSubtree() || renderer.leavesCanvas) return;
             paint.list.transform = paint.toScreen;
             renderer.Draw(paint.list, camera);
             paint.list.blend = BlendMode::Normal;

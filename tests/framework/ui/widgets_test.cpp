@@ -1,9 +1,19 @@
 #include "engine/render/camera.h"
 #include "engine/ui/widgets.h"
+#include "framework/ui/effects/mesh_effects.h"
+#include "framework/ui/layout/child_layouts.h"
+#include "framework/ui/lists/list_layouts.h"
+#include "framework/ui/lists/position_trigger.h"
+#include "framework/ui/transitions/wipe_transition.h"
 #include "framework/ui/tweens/tween_shortcuts.h"
+#include "framework/ui/widgets/number_labels.h"
+#include "framework/ui/widgets/popup_menus.h"
+#include "framework/ui/widgets/progress_bars.h"
 #include "framework/ui/widgets/time_label.h"
 #include "framework/ui/world/world_ui.h"
 #include "support/panel_test.h"
+
+#include <gmock/gmock.h>
 
 namespace Brask {
 namespace {
@@ -57,6 +67,136 @@ TEST_F(SmallWidgetsTest, TheTypewriterNeverCutsACharacter) {
     EXPECT_EQ(label->text(), "雾隐");
     typing.Complete();
     EXPECT_EQ(label->text(), "雾隐山庄");
+}
+
+class ClickedList : public UGridListView {
+    COMPONENT(ClickedList, UGridListView)
+    int clicked = -1;
+    void OnClick(int index) override { clicked = index; }
+};
+
+TEST_F(SmallWidgetsTest, AListFillsOnlyTheRowsThatComeIntoView) {
+    const Ref<Node> node = Show(R"(<ScrollView script="USimpleListView" size="200 250" spacing="10">
+                                     <UListItemView bind="itemBlueprint" size="200 100" active="false"/>
+                                   </ScrollView>)");
+    const auto list = node->GetComponent<IUListView>();
+    const auto view = node->GetComponent<ScrollView>();
+    std::vector<int> filled;
+    list->SetCellRenderer([&](Node&, int index) { filled.push_back(index); });
+    list->SetDataCount(100);
+    RunFrames();
+    view->content()->SetAnchoredPosition({0, 115});
+    RunFrames();
+    EXPECT_THAT(filled, testing::ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(view->content()->node().childCount(), 4);
+
+    for (const int count : {1, 0}) {
+        list->SetDataCount(count);
+        list->Move2Next();
+        list->Jump2Index(0);
+        RunSeconds(1);
+        EXPECT_TRUE(std::isfinite(view->content()->anchoredPosition().y));
+    }
+}
+
+TEST_F(SmallWidgetsTest, AGridReportsTheCellUnderAClickAtAnyScale) {
+    ComponentRegistry::Add<ClickedList>();
+    const auto list = Show(R"(<ScrollView script="ClickedList" size="330 300" spacing="10" scale="1.5">
+                                <UListItemView bind="itemBlueprint" size="100" active="false"/>
+                              </ScrollView>)")
+                          ->GetComponent<ClickedList>();
+    list->SetCellRenderer([](Node& cell, int index) { cell.SetName(Format("Cell{0}", index)); });
+    list->SetDataCount(10);
+    EXPECT_EQ(list->GetComponent<ScrollView>()->content()->size().y, 430);
+    list->OnPointerClick({Scene::Find("Cell4")->GetComponent<UiRect>()->screenRect().center()});
+    EXPECT_EQ(list->clicked, 4);
+}
+
+TEST_F(SmallWidgetsTest, TransitionsEndWhateverTheNextPanelIs) {
+    enum { Before = 1, After, Unregistered };
+    AddPanel(Before, "Before", "<Panel script='AbstractPanel'/>");
+    AddPanel(After, "After", "<Panel script='AbstractPanel'/>");
+    AddPanel(EngineUI::TransitionPanel, "Plain", "<Panel script='TransitionPanel'/>");
+    AddPanel(EngineUI::ColorFadeTransition, "Fade", "<Use template='ColorFadeTransition'/>");
+
+    const std::vector<std::pair<EngineUI, std::shared_ptr<ITransitionAction>>> effects{
+        {EngineUI::TransitionPanel, nullptr},
+        {EngineUI::ColorFadeTransition, nullptr},
+        {EngineUI::TransitionPanel, std::make_shared<FadeInOutAction>()}};
+    for (const auto& [panel, effect] : effects) {
+        for (const auto& [next, top] : {std::pair<int, int>{After, After}, {Unregistered, Before}, {-1, -1}}) {
+            UIMgr::S().DestroyAllPanel();
+            UIMgr::S().OpenPanel(Before);
+            RunFrames();
+            auto request = TransitionHelper::CreateBuilder();
+            request.SetPrePanel(UIMgr::S().FindPanel(Before)).SetNeedClosePrePanel(true).SetNextPanelUIID(next);
+            request.SetTransitionAction(effect).Open(panel);
+            RunSeconds(3);
+            EXPECT_EQ(UIMgr::S().FindTopPanel(), top) << EnumName(panel) << " to " << next;
+        }
+    }
+    EXPECT_THAT(m_Exceptions, testing::IsEmpty());
+}
+
+TEST_F(SmallWidgetsTest, AMenuFansOutOnlyTheButtonsInUse) {
+    const auto menu = Show(R"(<Box script="PopupMenu">
+                                <Button bind="m_ControllerButton"/>
+                                <Box bind="m_ContextRoot">
+                                  <Repeat n="1 2"><Button name="Sub{n}" size="40"><Text/></Button></Repeat>
+                                </Box>
+                              </Box>)")
+                          ->GetComponent<PopupMenu>();
+    EXPECT_TRUE(menu->AddSubButton("Rest", nullptr));
+    menu->OnClickSelf();
+    RunSeconds(1);
+    EXPECT_FALSE(Scene::Find("Sub1"));
+    EXPECT_EQ(Scene::Find("Sub2")->localPosition(), Vec3(0, 45));
+    menu->OnClickSelf();
+    RunSeconds(1);
+    EXPECT_FALSE(Scene::Find("Sub2"));
+}
+
+TEST_F(SmallWidgetsTest, BarsFillInTurnAndGridsCentreTheirCells) {
+    const Ref<Node> node =
+        Show(R"(<Box script="StepProgressBar GrideLayout" row="2" col="3" cellSize="100 50" spacing="10">
+                                     <Repeat n="1 2 3 4"><Image/></Repeat>
+                                   </Box>)");
+    node->GetComponent<StepProgressBar>()->SetProgress(0.6f);
+    node->GetComponent<GrideLayout>()->BuildChild();
+    const auto images = node->GetComponentsInChildren<Image>();
+    EXPECT_EQ(images[1]->fillAmount(), 1);
+    EXPECT_NEAR(images[2]->fillAmount(), 0.4f, 1e-5f);
+    EXPECT_EQ(images[2]->uiRect().anchoredPosition(), (Vec2{110, -25}));
+    EXPECT_EQ(images[3]->uiRect().anchoredPosition(), (Vec2{-110, -85}));
+}
+
+TEST_F(SmallWidgetsTest, ACountShorterThanAFrameStillArrives) {
+    const auto counter = Show("<Text script='NumberUpdateAnim'/>")->GetComponent<NumberUpdateAnim>();
+    counter->InitLabel(5, "$");
+    counter->SetTargetValue(BigInteger("100000000000000000000"), 0.001f);
+    RunFrames();
+    EXPECT_EQ(counter->GetComponent<Text>()->text(), "$100000000000000000000");
+}
+
+TEST(Gradient, LeavesAFlatMeshAlone) {
+    UiMesh mesh;
+    Gradient().ModifyMesh(mesh);
+    mesh.AddQuad({0, 0, 10, 0}, {}, {}, Color::White());
+    Gradient().ModifyMesh(mesh);
+    EXPECT_EQ(mesh.vertices[0].color, Color::White());
+}
+
+TEST(PositionTrigger, FiresOnceForEachPointPassedAndNeverHangs) {
+    int fired = 0;
+    PositionTrigger trigger;
+    trigger.Init(
+        {0, 100}, [] { return Vec3(0, 260); }, [&] { return ++fired <= 4 ? 50.0f : 0.0f; },
+        PositionTrigger::DirMode::Y);
+    trigger.Refresh();
+    EXPECT_EQ(fired, 4);
+    trigger.AddTriggerOffset(-100);
+    trigger.Refresh();
+    EXPECT_EQ(fired, 5);
 }
 
 } // namespace

@@ -43,7 +43,8 @@ void GrideLayout::BuildChild() {
     int index = 0;
     for (UiRect* child : HangChildren(uiRect())) {
         child->SetHeight(m_CellSize.y);
-        child->SetAnchoredPosition(origin + pitch * Vec2{static_cast<float>(index % m_Col), static_cast<float>(index / m_Col)});
+        child->SetAnchoredPosition(origin +
+                                   pitch * Vec2{static_cast<float>(index % m_Col), static_cast<float>(index / m_Col)});
         ++index;
     }
 }

@@ -22,8 +22,10 @@ float LengthOfLines(int lines, float size, float gap) {
 void UGridListView::Init() {
     Super::Init();
     itemSize = itemBlueprint->GetItemSize(-1);
-    numPerRow = m_MaxRow >= 1 ? m_MaxRow : std::min(TruncateToInt(scrollRectSize.x / (spacing.x + itemSize.x)), kMostLines);
-    numPerColumn = m_MaxCol >= 1 ? m_MaxCol : std::min(TruncateToInt(scrollRectSize.y / (spacing.y + itemSize.y)), kMostLines);
+    numPerRow =
+        m_MaxRow >= 1 ? m_MaxRow : std::min(TruncateToInt(scrollRectSize.x / (spacing.x + itemSize.x)), kMostLines);
+    numPerColumn =
+        m_MaxCol >= 1 ? m_MaxCol : std::min(TruncateToInt(scrollRectSize.y / (spacing.y + itemSize.y)), kMostLines);
     if (numPerRow < 1 || numPerColumn < 1) Console::Error("ScrollRect size is too small to contain even one item");
 }
 
@@ -48,7 +50,9 @@ Vec2 UGridListView::GetItemAnchorPos(int index) const {
 
 Vec2 USingleFileListView::PlaceAt(float distance, Vec2 size) const {
     const Vec2 slack = (content->size() - size) / 2;
-    const auto side = [this](Alignment low, Alignment high) { return alignment == high ? 1.0f : alignment == low ? -1.0f : 0.0f; };
+    const auto side = [this](Alignment low, Alignment high) {
+        return alignment == high ? 1.0f : alignment == low ? -1.0f : 0.0f;
+    };
     if (isVertical()) return {side(Alignment::Left, Alignment::Right) * slack.x, slack.y - distance};
     return {distance - slack.x, side(Alignment::Top, Alignment::Bottom) * slack.y};
 }
@@ -88,7 +92,8 @@ Vec2 USimpleListView::GetItemAnchorPos(int index) const {
 int USimpleDiffSizeListView::GetMaxShowItemNum() const {
     const int first = GetStartIndex();
     int rows = 0;
-    for (float length = 0; first + rows < lstCount && length < Along(scrollRectSize); ++rows) length += PitchOf(first + rows);
+    for (float length = 0; first + rows < lstCount && length < Along(scrollRectSize); ++rows)
+        length += PitchOf(first + rows);
     return rows + 1;
 }
 

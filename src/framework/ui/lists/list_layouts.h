@@ -72,7 +72,9 @@ protected:
     int GetStartIndex() const override;
     Vec2 GetContentSize() const override { return ContentOfLength(LengthOf(lstCount)); }
     Vec2 GetItemSize(int index) const override { return itemBlueprint->GetItemSize(index); }
-    Vec2 GetItemAnchorPos(int index) const override { return PlaceAt(LengthOf(index) + Along(spacing), GetItemSize(index)); }
+    Vec2 GetItemAnchorPos(int index) const override {
+        return PlaceAt(LengthOf(index) + Along(spacing), GetItemSize(index));
+    }
 
 private:
     float PitchOf(int row) const { return Along(GetItemSize(row) + spacing); }

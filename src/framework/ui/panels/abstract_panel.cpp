@@ -3,6 +3,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "framework/runtime/core/runner.h"
+#include "framework/ui/effects/effect_order.h"
 #include "framework/ui/manager/ui_mgr.h"
 
 namespace Brask {

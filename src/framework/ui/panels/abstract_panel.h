@@ -62,12 +62,4 @@ private:
     FIELDS(m_HideMask)
 };
 
-/// A component inside a panel that follows the panel's sorting order.
-class SortingOrderObserver : public Component {
-    COMPONENT(SortingOrderObserver, Component)
-
-public:
-    virtual void OnSortingOrderUpdate() {}
-};
-
 } // namespace Brask

@@ -81,7 +81,9 @@ void TransitionPanel::ReleaseLoader() {
 
 void ColorFadeTransition::TransitionIn(AbstractPanel*) {
     m_FadeImage->SetAlpha(0);
-    Tween::Fade(*m_FadeImage, 1, m_FadeInDuration).SetEase(Ease::Linear).OnComplete({this, &ColorFadeTransition::OnFadeInFinish});
+    Tween::Fade(*m_FadeImage, 1, m_FadeInDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, &ColorFadeTransition::OnFadeInFinish});
 }
 
 void ColorFadeTransition::TransitionOut(AbstractPanel*) {

@@ -44,11 +44,26 @@ namespace TransitionHelper {
 
 /// One request for a transition.
 struct OpenParam {
-    OpenParam& SetNextPanelUIID(EnumKey uiid) { nextPanelUIID = uiid.value(); return *this; }
-    OpenParam& SetTransitionAction(std::shared_ptr<ITransitionAction> effect) { action = std::move(effect); return *this; }
-    OpenParam& SetNeedClosePrePanel(bool needClose) { needClosePrePanel = needClose; return *this; }
-    OpenParam& SetPrePanel(AbstractPanel* panel) { prePanel = panel; return *this; }
-    OpenParam& SetOpenParam(Args openArgs) { args = std::move(openArgs); return *this; }
+    OpenParam& SetNextPanelUIID(EnumKey uiid) {
+        nextPanelUIID = uiid.value();
+        return *this;
+    }
+    OpenParam& SetTransitionAction(std::shared_ptr<ITransitionAction> effect) {
+        action = std::move(effect);
+        return *this;
+    }
+    OpenParam& SetNeedClosePrePanel(bool needClose) {
+        needClosePrePanel = needClose;
+        return *this;
+    }
+    OpenParam& SetPrePanel(AbstractPanel* panel) {
+        prePanel = panel;
+        return *this;
+    }
+    OpenParam& SetOpenParam(Args openArgs) {
+        args = std::move(openArgs);
+        return *this;
+    }
     void Open(EnumKey transitionPanel = EngineUI::TransitionPanel) const;
 
     Ref<AbstractPanel> prePanel;
@@ -59,7 +74,9 @@ struct OpenParam {
     std::shared_ptr<ITransitionAction> action;
 };
 
-inline OpenParam CreateBuilder() { return {}; }
+inline OpenParam CreateBuilder() {
+    return {};
+}
 
 } // namespace TransitionHelper
 

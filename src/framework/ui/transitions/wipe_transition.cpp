@@ -13,7 +13,9 @@ constexpr float kOpen = 0.46f, kShut = -0.1f;
 
 void SwitchAnimShaderEffect::FadeIn(Action callBack) {
     SetRadium(kOpen);
-    Tween::Value(this, kOpen, kShut, m_FadeInDuration, [this](float radium) { SetRadium(radium); }).OnComplete(callBack);
+    Tween::Value(this, kOpen, kShut, m_FadeInDuration, [this](float radium) {
+        SetRadium(radium);
+    }).OnComplete(callBack);
 }
 
 void SwitchAnimShaderEffect::FadeOut(Action callBack) {
@@ -26,7 +28,8 @@ void SwitchAnimShaderEffect::FadeOut(Action callBack) {
 void SwitchAnimShaderEffect::SetRadium(float radium) {
     m_Radium = radium;
     const Rect veil = uiRect().rect();
-    SetHoles(radium > 0 ? std::vector{Hole::Circle(veil.center(), radium * veil.size().Length())} : std::vector<Hole>());
+    SetHoles(radium > 0 ? std::vector{Hole::Circle(veil.center(), radium * veil.size().Length())}
+                        : std::vector<Hole>());
 }
 
 void FadeInOutAction::PrepareTransition() {
@@ -39,7 +42,8 @@ void FadeInOutAction::PrepareTransition() {
 
 void FadeInOutAction::OnEffectLoaded(const Asset& asset) {
     if (const auto blueprint = asset.As<Template>(); blueprint && transitionHandler) {
-        m_Effect = blueprint->Instantiate(&transitionHandler->transitionPanel().node())->GetComponent<SwitchAnimShaderEffect>();
+        m_Effect = blueprint->Instantiate(&transitionHandler->transitionPanel().node())
+                       ->GetComponent<SwitchAnimShaderEffect>();
     }
     ITransitionAction::PrepareTransition();
 }

@@ -19,14 +19,16 @@ float DrawWhole(int min, int max) {
 
 void CircleRotateAnim::StartAction() {
     const float decay = m_RandomDecalFactor ? std::max(m_DecalFactor + DrawWhole(-5, 5), 2.0f) : m_DecalFactor;
-    const float amplitude = m_RandomDecalFactor ? std::max(m_MaxOffsetAngle + DrawWhole(-10, 10), 5.0f) : m_MaxOffsetAngle;
+    const float amplitude =
+        m_RandomDecalFactor ? std::max(m_MaxOffsetAngle + DrawWhole(-10, 10), 5.0f) : m_MaxOffsetAngle;
     StopAllRoutines();
     StartRoutine(Swing(amplitude, decay));
 }
 
 Routine CircleRotateAnim::Swing(float amplitude, float decay) {
     for (float elapsed = 0; amplitude > elapsed * decay; elapsed += Time::deltaTime()) {
-        m_Target->SetLocalRotation((amplitude - elapsed * decay) * std::sin(elapsed * m_RotateSpeed * kDegreesToRadians));
+        m_Target->SetLocalRotation((amplitude - elapsed * decay) *
+                                   std::sin(elapsed * m_RotateSpeed * kDegreesToRadians));
         co_await NextFrame();
     }
     OnFinish();
@@ -58,7 +60,10 @@ Routine StarAnim::FlashForEver() {
 void StarAnim::Flash(float delay, Vec2 rise, Vec2 fall) {
     for (const Ref<Image>& star : m_Stars) {
         Tween::KillAll(star);
-        Tween::Sequence(star).Append(Tween::Fade(*star, 1, Draw(rise))).Append(Tween::Fade(*star, 0, Draw(fall))).SetDelay(delay);
+        Tween::Sequence(star)
+            .Append(Tween::Fade(*star, 1, Draw(rise)))
+            .Append(Tween::Fade(*star, 0, Draw(fall)))
+            .SetDelay(delay);
     }
 }
 
@@ -93,7 +98,9 @@ void FlipAnim::FlipPage(Ease easeType, float duration) {
 
 void RotateForever::WhenEnabled() {
     Node& spun = m_object ? *m_object : node();
-    m_Spin = Tween::Rotate(spun, spun.localRotation() + (clockwise ? -360.0f : 360.0f), m_Duration).SetEase(Ease::Linear).SetLoops(-1);
+    m_Spin = Tween::Rotate(spun, spun.localRotation() + (clockwise ? -360.0f : 360.0f), m_Duration)
+                 .SetEase(Ease::Linear)
+                 .SetLoops(-1);
 }
 
 void AlphaGradient::EachFrame() {

@@ -38,7 +38,8 @@ void MultiStepProgressBar::WhenCreated() {
 void MultiStepProgressBar::InitPrecentData() {
     if (!m_AutoBiild) return;
     precents.clear();
-    for (const Ref<Image>& image : targetImages) precents.push_back(image ? image->uiRect().size().x / uiRect().size().x : 0);
+    for (const Ref<Image>& image : targetImages)
+        precents.push_back(image ? image->uiRect().size().x / uiRect().size().x : 0);
 }
 
 void ProgressPositionSetter::SetProgress(float progress) {
