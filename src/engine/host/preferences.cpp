@@ -107,6 +107,7 @@ void Preferences::DeleteAll() {
 void Preferences::Save() {
     store().untried = false;
     if (!store().unsaved || store().path.empty()) return;
+    Guarded(BeforeWrite());
     std::string file;
     for (const auto& [key, value] : store().values)
         file += value.kind + "\t" + Escape(key) + "\t" + Escape(value.text) + "\n";
@@ -116,6 +117,11 @@ void Preferences::Save() {
     } catch (const std::exception& error) {
         Console::Error(std::string("The preferences were not saved: ") + error.what());
     }
+}
+
+Signal<>& Preferences::BeforeWrite() {
+    static Signal<> signal;
+    return signal;
 }
 
 void Preferences::SaveNewChanges() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/delegate.h"
+
 #include <string>
 
 /// Small named values that outlive a run. The host writes changes out at the end of the frame that made them.
@@ -22,6 +24,8 @@ void DeleteAll();
 void Save();
 /// The same, but does not try again until something else has changed.
 void SaveNewChanges();
+/// Heard just before the file is written, by whatever must be on the disk first.
+Signal<>& BeforeWrite();
 
 /// Replaces all values by those of a file; an empty path leaves none and no file.
 /// A damaged file is renamed out of the way. Throws when the file exists but cannot be read.

@@ -21,6 +21,7 @@ public:
 private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
+    void OnCloseClick() override { Answer(OnRefuseBtnEvent); }
     void GenerateItemName(const std::string& title);
     void Answer(Action callback);
 

@@ -33,9 +33,12 @@ public:
     std::shared_ptr<CountdownData> countdownData;
 
 private:
+    void CreateMissingRecords();
+
     bool m_IsNew = false;
 
-    FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
+    //LATER add yours: FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
+    FIELDS(playerInfoData)
 };
 
 } // namespace Moxhaven::Game

@@ -74,7 +74,7 @@ public:
 
     // Recruitment.
     RecruitData& GetRecruitData() { return recruitData; }
-    void SetLobbyBuildeTime();
+    void SetLobbyBuildeTime() { recruitData.SetLobbyBuildTime(); }
     const std::string& GetLobbyBuildTime() const { return recruitData.lobbyBuildTime; }
     int GetRecruitTimeType(RecruitType type, RecruitTimeType timeType) const;
     void SetRecruitTimeType(RecruitType type, RecruitTimeType timeType, int value);
@@ -101,8 +101,6 @@ public:
     std::string FoodRefreshRecordingTime;
 
 private:
-    void StoreCoins(int64_t count);
-
     int64_t m_CoinNum = 0;
 
     FIELDS(messagePush, coinNumStr, coinNum, foodNum, firstPlayTime, lastPlayTime, isGuideStart, recruitData,

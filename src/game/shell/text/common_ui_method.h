@@ -25,6 +25,8 @@ struct FacilityLevelInfo;
 namespace Moxhaven::Game::CommonUIMethod {
 
 // Texts.
+/// Otherwise the game is in English.
+bool IsChinese();
 std::string GetStringForTableKey(std::string_view key);
 /// `key` may also be a finished text.
 std::string GetStrForColor(std::string_view color, std::string_view key);
@@ -70,7 +72,7 @@ std::string GetCurCoin(const FacilityLevelInfo& info);
 void CheckResFontColor(const CostItem& cost, Text& label);
 void CheckCoinFontColor(const FacilityLevelInfo& info, Text& label);
 /// Shows one or two materials and then the coins, as "have/need". Without materials all three rows are hidden.
-/// A row is the `Cost` or `Amount` that holds its image and its text, or else the image's own node.
+/// A row is shown and hidden through the nearest node that holds both its image and its text.
 void RefreshUpgradeResInfo(const std::vector<CostItem>& costItems, Text* res1Value, Image* res1Image, Text* res2Value,
                            Image* res2Image, Text* res3Value, Image* res3Image, const FacilityLevelInfo* info,
                            AbstractPage* panel);

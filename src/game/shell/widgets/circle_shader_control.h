@@ -29,6 +29,7 @@ private:
     void WhenEnabled() override;
     void WhenDestroyed() override { EndGuide(); }
     Spotlight& veil() const;
+    Rect TargetRect() const;
     void Aim(UiRect* target);
     void CloseInFrom(float radius);
     void Pulse();

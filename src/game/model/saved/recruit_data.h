@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/fields.h"
+#include "base/wall_clock.h"
+#include "game/model/game_namespace.h"
+
+namespace Moxhaven::Game {
+
+/// What the two recruitment bags still hold, and which free and advertised recruits are left.
+struct RecruitData {
+    void SetLobbyBuildTime() { lobbyBuildTime = WallClock::Now().ToString(); }
+
+    std::string lobbyBuildTime; ///< The periods of advertised recruits count from it.
+    int silverFree = 1, goldFree = 1;
+    int silverAdvertisement = 1, goldAdvertisement = 1; ///< The period of the last advertised recruit.
+    int goldAdvertisementCount = 1, silverAdvertisementCount = 1;
+    int goldRecruitCount = 0, silverRecruitCount = 0;
+    bool goldIsFirst = true, silverIsFirst = true;
+    int goldMedalGood = 7, goldMedalPerfect = 3;
+    int silverMedalNormal = 13, silverMedalGood = 6, silverMedalPerfect = 1;
+
+    FIELDS(lobbyBuildTime, silverFree, silverAdvertisement, goldFree, goldAdvertisement, goldAdvertisementCount,
+           silverAdvertisementCount, goldRecruitCount, silverRecruitCount, goldIsFirst, silverIsFirst, goldMedalGood,
+           goldMedalPerfect, silverMedalNormal, silverMedalGood, silverMedalPerfect)
+};
+
+} // namespace Moxhaven::Game

@@ -1,0 +1,63 @@
+#include "game/shell/gameplay/main_game_mgr.h"
+
+#include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/timer.h"
+#include "framework/ui/manager/ui_mgr.h"
+#include "game/model/event_id.h"
+#include "game/model/ui_id.h"
+#include "game/shell/camera/main_camera.h"
+
+namespace Moxhaven::Game {
+
+template <class Manager>
+void MainGameMgr::Create(Ref<Manager>& manager) {
+    manager = node().AddComponent<Manager>();
+    manager->OnInit();
+}
+
+void MainGameMgr::OnInit() {
+    EventSystem::S().Register(EventID::OnShowMaskWithAlphaZeroPanel, {this, &MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack});
+
+    //LATER disciples: Create(m_CharacterMgr);
+    //LATER disciples: m_CharacterMgr->InitCharacterDataWrapper();
+    //LATER facilities: Create(m_FacilityMgr);
+    //LATER economy: Create(m_InventoryMgr);
+    //LATER facilities: Create(m_KongfuLibraryMgr);
+    //LATER tasks: m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
+    //LATER tasks: Create(m_CommonTaskMgr);
+    //LATER battle: Create(m_ChapterMgr);
+    //LATER disciples: Create(m_RecruitDisciplerMgr);
+    //LATER battle: Create(m_BattleFieldMgr);
+    //LATER economy: Create(m_RawMatCollectSystem);
+    m_MainCamera = Scene::FindComponent<MainCamera>();
+    m_MainCamera->OnInit();
+
+    // These put the disciples back to what they were doing, which needs all of the managers.
+    //LATER disciples: m_CharacterMgr->ExrInitData();
+    //LATER tasks: m_CommonTaskMgr->InitTaskList();
+    //LATER facilities: m_FacilityMgr->InitFacilityControllers();
+
+    m_IsInited = true;
+    EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
+}
+
+void MainGameMgr::OnUpdate() {
+    if (!m_IsInited) return;
+    //LATER battle: m_BattleFieldMgr->OnUpdate();
+    //LATER disciples: m_CharacterMgr->OnUpdate();
+    //LATER economy: m_RawMatCollectSystem->OnUpdate();
+    //LATER tasks: m_CommonTaskMgr->OnUpdate();
+}
+
+void MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack() {
+    constexpr float kSeconds = 0.4f;
+    const auto closeMask = [this] {
+        Timer::CancelAndForget(m_TimerID);
+        UIMgr::S().ClosePanelAsUIID(UIID::MaskWithAlphaZeroPanel);
+    };
+    closeMask();
+    UIMgr::S().OpenTopPanel(UIID::MaskWithAlphaZeroPanel);
+    m_TimerID = Timer::S().Post2Really({this, closeMask}, kSeconds);
+}
+
+} // namespace Moxhaven::Game

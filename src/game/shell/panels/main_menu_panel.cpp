@@ -1,0 +1,146 @@
+#include "game/shell/panels/main_menu_panel.h"
+
+#include "framework/data/language/tr.h"
+#include "framework/ui/manager/ui_mgr.h"
+#include "framework/ui/messages/float_message.h"
+#include "game/model/event_id.h"
+#include "game/model/ui_id.h"
+#include "game/shell/audio/audio_manager.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/save/game_data_mgr.h"
+#include "game/shell/text/common_ui_method.h"
+#include "game/tables/gift_tables.h"
+#include "game/tables/quarters_tables.h"
+#include "game/tables/system_config_table.h"
+#include "game/tables/workshop_tables.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+PlayerData& Player() { return GameDataMgr::S().GetPlayerData(); }
+
+int LevelOf([[maybe_unused]] FacilityType type) {
+    //LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityCurLevel(type);
+    return 1; //LATER facilities: delete
+}
+
+bool IsBuilt([[maybe_unused]] FacilityType type) {
+    //LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityController(type)->GetState() == FacilityState::Unlocked;
+    return false; //LATER facilities: delete
+}
+
+/// The row of the visitor at that place, or null when nobody is there.
+const TDVisitorConfig* VisitorAt([[maybe_unused]] int index) {
+    //LATER disciples: const auto& visitors = VisitorSystem::S().CurrentVisitor;
+    //LATER disciples: return index < std::ssize(visitors) ? TDVisitorConfigTable::GetData(visitors[index]->VisitorCfgID) : nullptr;
+    return nullptr; //LATER disciples: delete
+}
+
+void OnClick(Button& button, Action action) {
+    button.onClick.Add([action] {
+        AudioManager::S().PlayButtonSound();
+        action();
+    });
+}
+
+Action Opener(UIID panel) {
+    return [panel] { UIMgr::S().OpenPanel(panel); };
+}
+
+void OfferFood() {
+    if (Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit()) return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
+    UIMgr::S().OpenPanel(UIID::SupplementFoodPanel);
+}
+
+void OpenChallenges() {
+    const int required = TDSystemConfigTable::GetLobbyLevelRequired(GameFunctionSystem::SysChallenge);
+    if (LevelOf(FacilityType::Lobby) < required) return FloatMessage::S().ShowMsg(Tr("讲武堂{0}级后可解锁", required));
+    UIMgr::S().OpenPanel(UIID::ChallengePanel);
+}
+
+void MeetVisitor(int index) {
+    if (VisitorAt(index)) UIMgr::S().OpenPanel(UIID::VisitorPanel, Args{index});
+}
+
+} // namespace
+
+void MainMenuPanel::OnUIInit() {
+    Super::OnUIInit();
+    m_SettingBtn->onClick.Add([] { UIMgr::S().OpenTopPanel(UIID::UserAccountPanel); });
+    OnClick(*m_CreateBaoziBtn, &OfferFood);
+    OnClick(*m_BulletinBoardBtn, Opener(UIID::BulletinBoardPanel));
+    OnClick(*m_WareHouseBtn, Opener(UIID::WarehousePanel));
+    OnClick(*m_DiscipleBtn, Opener(UIID::DisciplePanel));
+    OnClick(*m_SignInBtn, Opener(UIID::SignInPanel));
+    OnClick(*m_ChallengeBtn, &OpenChallenges);
+    OnClick(*m_VoldemortTowerBtn, [] { FloatMessage::S().ShowMsg(Tr("暂未开放，敬请期待")); });
+    OnClick(*m_CreateCoinBtn, nullptr);
+    OnClick(*m_VisitorBtn1, [] { MeetVisitor(0); });
+    OnClick(*m_VisitorBtn2, [] { MeetVisitor(1); });
+}
+
+void MainMenuPanel::OnOpen() {
+    Super::OnOpen();
+    RegisterEvents();
+    RefreshPanelInfo();
+    ChangeClanName();
+    CheckVisitorBtn();
+    m_BaoziCountDownObj->SetActive(false); // Until the kitchen's next tick, which comes only while there is room.
+}
+
+void MainMenuPanel::RegisterEvents() {
+    RegisterEvent(EventID::OnRefreshMainMenuPanel, {this, &MainMenuPanel::RefreshPanelInfo});
+    RegisterEvent(EventID::OnCloseParentPanel, {this, &MainMenuPanel::CloseSelfPanel});
+    RegisterEvent(EventID::OnCheckVisitorBtn, {this, &MainMenuPanel::CheckVisitorBtn});
+    RegisterEvent(EventID::OnClanNameChange, {this, &MainMenuPanel::ChangeClanName});
+    RegisterEvent(EventID::OnFoodRefreshEvent, {this, &MainMenuPanel::ShowFoodCountDown});
+}
+
+void MainMenuPanel::RefreshPanelInfo() {
+    m_CoinValue->SetText(CommonUIMethod::GetTenThousand(Player().GetCoinNum()));
+    m_BaoziValue->SetText(Format("{0}/{1}", Player().GetFoodNum(), GetFoodUpperLimit()));
+    m_WareHouseNumber->SetText(GetWareHouseAllPeopleNumber());
+}
+
+void MainMenuPanel::ChangeClanName() {
+    //LATER disciples: const std::string& name = GameDataMgr::S().GetClanData().clanName;
+    const std::string name; //LATER disciples: delete
+    m_VillaName->node().parent()->SetActive(!name.empty());
+    m_VillaName->SetText(name);
+}
+
+void MainMenuPanel::ShowFoodCountDown(int, const Args& args) {
+    const bool isFull = args.Get<bool>(1);
+    m_BaoziCountDownObj->SetActive(!isFull);
+    if (!isFull) m_BaoziCountDown->SetText(args.Get<std::string>(0));
+}
+
+// The event's own count is half a second old, so the visitors are counted here.
+void MainMenuPanel::CheckVisitorBtn() {
+    const auto show = [this](const TDVisitorConfig* visitor, Button& button, Image& portrait) {
+        button.node().parent()->SetActive(visitor != nullptr);
+        if (visitor) portrait.SetSprite(FindSprite(visitor->roleRes, true));
+    };
+    show(VisitorAt(0), *m_VisitorBtn1, *m_VisitorImg1);
+    show(VisitorAt(1), *m_VisitorBtn2, *m_VisitorImg2);
+}
+
+int MainMenuPanel::GetFoodUpperLimit() {
+    return IsBuilt(FacilityType::Kitchen) ? TDFacilityKitchenTable::GetFoodMaxLimit(LevelOf(FacilityType::Kitchen)) : 0;
+}
+
+std::string MainMenuPanel::GetWareHouseAllPeopleNumber() {
+    int beds = 0;
+    for (int id = int(FacilityType::LivableRoomEast1); id <= int(FacilityType::LivableRoomWest4); ++id) {
+        const auto room = static_cast<FacilityType>(id);
+        if (IsBuilt(room)) beds += TDFacilityLivableRoomTable::GetCapability(id, LevelOf(room));
+    }
+    //LATER disciples: return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetAllCharacterList().size(), beds);
+    return Format("{0}/{1}", 0, beds); //LATER disciples: delete
+}
+
+int MainMenuPanel::GetCurBaoziNum() {
+    return Player().foodNum = std::min(Player().foodNum, GetFoodUpperLimit());
+}
+
+} // namespace Moxhaven::Game

@@ -1,0 +1,39 @@
+#include "game/shell/panels/world_ui_panel.h"
+
+#include "engine/ui/text.h"
+#include "framework/runtime/pools/scene_node_pool_mgr.h"
+#include "framework/runtime/scene/helper_scene.h"
+#include "framework/runtime/timing/timer.h"
+#include "game/model/event_id.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+constexpr char kPool[] = "WalkTalk";
+constexpr float kTalkSeconds = 3;
+
+} // namespace
+
+void WorldUIPanel::OnUIInit() {
+    S = this;
+    SceneNodePoolMgr::S().AddPool(kPool, m_WalkTalk, -1, 5);
+}
+
+void WorldUIPanel::OnOpen() {
+    RegisterEvent(EventID::OnEnterBattle, {this, [this] { m_IsBattle = true; }});
+    RegisterEvent(EventID::OnExitBattle, {this, [this] { m_IsBattle = false; }});
+}
+
+void WorldUIPanel::ShowWorkText([[maybe_unused]] Node* character, const std::string& talk) {
+    if (m_IsBattle || talk.empty()) return;
+    const Ref<Node> bubble = SceneNodePoolMgr::S().Allocate(kPool);
+    Helper::SetParent(bubble, &node());
+    bubble->SetActive(true);
+    //LATER economy: const Ref<WorldUI_WorkTalk> workTalk = bubble->GetComponent<WorldUI_WorkTalk>(); (script it in WorldUIPanel.xml)
+    //LATER economy: workTalk->SetFollowTransform(character);
+    //LATER economy: workTalk->SetText(talk);
+    const auto putAway = [bubble] { SceneNodePoolMgr::S().Recycle(kPool, bubble); };
+    Timer::S().Post2Scale({bubble, putAway}, kTalkSeconds);
+}
+
+} // namespace Moxhaven::Game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/runtime/save/data_class_handler.h"
+//LATER disciples: #include "game/model/saved/clan_data.h"
+//LATER tasks: #include "game/model/saved/common_task_data.h"
+//LATER facilities: #include "game/model/saved/countdown_data.h"
+//LATER tasks: #include "game/model/saved/main_task_data.h"
+#include "game/shell/save/game_data.h"
+#include "game/shell/save/player_data.h"
+
+namespace Moxhaven::Game {
+
+/// The save's file. A new handler loads it, and from then on writes changes by itself.
+class GameDataHandler : public DataClassHandler<GameData> {
+public:
+    static inline DataDirtyRecorder s_DataDirtyRecorder;
+
+    GameDataHandler() {
+        s_DataDirtyRecorder.SetIsDirty(false);
+        Load();
+        EnableAutoSave();
+    }
+
+    const std::string& s_path() { return dataFilePath(); }
+    static GameData* GetGameData() { return data().get(); }
+};
+
+} // namespace Moxhaven::Game

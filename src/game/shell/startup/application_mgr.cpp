@@ -1,0 +1,27 @@
+#include "game/shell/startup/application_mgr.h"
+
+#include "base/type_name.h"
+#include "engine/host/application.h"
+#include "framework/runtime/core/log.h"
+#include "game/shell/startup/game_mgr.h"
+
+namespace Moxhaven::Game {
+
+void AppLoader::WhenCreated() {
+    ApplicationMgr::S();
+    Log::i("Init[{0}]", TypeName(typeid(ApplicationMgr)));
+}
+
+void ApplicationMgr::InitThirdLibConfig() {
+    Application::SetTargetFrameRate(60);
+    //LATER platform: SDKMgr::S().Init();
+}
+
+void ApplicationMgr::StartGame() { GameMgr::S().InitGameMgr(); }
+
+void ApplicationMgr::InitSDK() {
+    //LATER platform: DataAnalysisMgr::S().Init();
+    //LATER ads: AdsMgr::S().Init();
+}
+
+} // namespace Moxhaven::Game
