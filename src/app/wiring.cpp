@@ -17,6 +17,7 @@
 #include "framework/runtime/components.h"
 #include "framework/ui/components.h"
 #include "game/model/components.h"
+#include "game/shell/components.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void RegisterComponents() {
     Brask::RegisterLanguageComponents();
     Moxhaven::Game::RegisterModelComponents();
     Brask::RegisterFrameworkUiComponents();
+    Moxhaven::Game::RegisterShellComponents();
 }
 
 } // namespace

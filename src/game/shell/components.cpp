@@ -1,7 +1,6 @@
 #include "game/shell/components.h"
 
 #include "engine/scene/component_registry.h"
-#include "game/model/random_way_points.h"
 #include "game/shell/assets/particle_auto_recycle.h"
 #include "game/shell/camera/main_camera.h"
 #include "game/shell/gameplay/gameplay_mgr.h"
@@ -17,7 +16,7 @@
 namespace Moxhaven::Game {
 
 void RegisterShellComponents() {
-    ComponentRegistry::Add<AppLoader, GameplayMgr, MainCamera, RandomWayPoints, ParticleAutoRecycle, CustomShaderFinder>();
+    ComponentRegistry::Add<AppLoader, GameplayMgr, MainCamera, ParticleAutoRecycle, CustomShaderFinder>();
     ComponentRegistry::Add<LogoPanel, MainMenuPanel, WorldUIPanel, LogPanel, SettingPanel, UserAccountPanel>();
     ComponentRegistry::Add<ButtonClickStay, PolygonButton, CircleShaderControl>();
 }
