@@ -1,12 +1,16 @@
 #include "base/numbers.h"
 #include "base/wall_clock.h"
 #include "dev/commands.h"
+#include "dev/game_start.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_class_handler.h"
+#include "game/shell/save/game_data_mgr.h"
 
 #include <iostream>
 
 namespace {
+
+using namespace Moxhaven::Game;
 
 void PrintSave(Driver&, CommandWords&) {
     const std::vector<Json> roots = Brask::DataClassHandlerBase::LoadedRoots();
@@ -26,10 +30,24 @@ void SetPreference(Driver&, CommandWords& words) {
         Preferences::SetString(key, value);
 }
 
+void SetCoins(Driver&, CommandWords& words) {
+    GameDataMgr::S().GetPlayerData().SetCoinNum(ParseLong(words.Next()));
+}
+
+void SetFood(Driver&, CommandWords& words) {
+    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    const int change = ParseInt(words.Next()) - player.GetFoodNum();
+    change > 0 ? player.AddFoodNum(change) : player.ReduceFoodNum(-change);
+}
+
 } // namespace
 
 std::vector<Command> GameCommands() {
     return {
+        {"start", "", "go from the logo through the consent to the main menu",
+         [](Driver& driver, CommandWords&) { ReachMainMenu(driver); }},
+        {"coins", "COUNT", "set the coins", SetCoins},
+        {"food", "COUNT", "set the food", SetFood},
         {"save-json", "", "print the save as it stands in memory", PrintSave},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},

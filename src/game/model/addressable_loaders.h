@@ -57,7 +57,9 @@ private:
 /// Adds a scene to the one that is running.
 class AssetAddressableSceneLoader {
 public:
-    void LoadSceneAsync(const std::string& name, Delegate<void(Node*)> callback) { m_Root.InstantiateAsync(name, callback); }
+    void LoadSceneAsync(const std::string& name, Delegate<void(Node*)> callback) {
+        m_Root.InstantiateAsync(name, callback);
+    }
     void Release() { m_Root.Release(); }
 
 private:

@@ -9,7 +9,8 @@ namespace Moxhaven::Game {
 
 class PromotionBase;
 
-/// The promotions won in a battle, shown one at a time. The panel reads its `std::shared_ptr<PromotionBase>` as argument 0.
+/// The promotions won in a battle, shown one at a time. The panel reads its `std::shared_ptr<PromotionBase>` as
+/// argument 0.
 class PanelPool : public TSingleton<PanelPool> {
 public:
     void AddPromotion(std::shared_ptr<PromotionBase> promotionPanel) { m_Panels.push(std::move(promotionPanel)); }

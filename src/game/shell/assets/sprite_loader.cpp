@@ -12,7 +12,9 @@ SpritePtr SpriteLoader::GetSpriteByName(const std::string& newSpriteName) {
     return asset.As<Sprite>();
 }
 
-void SpriteLoader::ResetImageSprite(const std::string& newSpriteName, Image& image) { image.SetSprite(GetSpriteByName(newSpriteName)); }
+void SpriteLoader::ResetImageSprite(const std::string& newSpriteName, Image& image) {
+    image.SetSprite(GetSpriteByName(newSpriteName));
+}
 
 void SpriteLoader::ReleaseRes(const std::string& spriteName) {
     if (m_SpriteLoader) m_SpriteLoader->ReleaseRes(spriteName);

@@ -20,9 +20,13 @@ constexpr std::pair<EventID, const char*> kEventSounds[] = {
     {EventID::OnStartUpgradeFacility, Define::SOUND_FACILITY_BUILD_UPGRAD},
 };
 
-void Play(const std::string& clip) { AudioMgr::S().PlaySound(clip); }
+void Play(const std::string& clip) {
+    AudioMgr::S().PlaySound(clip);
+}
 
-void PlayAt(const std::string& clip, Vec3 pos) { AudioMgr::S().PlaySound3D(clip, pos); }
+void PlayAt(const std::string& clip, Vec3 pos) {
+    AudioMgr::S().PlaySound3D(clip, pos);
+}
 
 } // namespace
 
@@ -31,11 +35,17 @@ void AudioManager::OnInit() {
     for (const auto& sound : kEventSounds) m_Listeners.Register(sound.first, [clip = sound.second] { Play(clip); });
 }
 
-void AudioManager::PlayButtonSound() const { Play(Define::SOUND_UI_BTN); }
+void AudioManager::PlayButtonSound() const {
+    Play(Define::SOUND_UI_BTN);
+}
 
-void AudioManager::PlayInterfaceSound() const { Play(Define::SOUND_INTERFACE); }
+void AudioManager::PlayInterfaceSound() const {
+    Play(Define::SOUND_INTERFACE);
+}
 
-void AudioManager::PlayCharacterAttackedSound(Vec3 pos) const { PlayAt(Concat("Hit", Random::Range(1, 5)), pos); }
+void AudioManager::PlayCharacterAttackedSound(Vec3 pos) const {
+    PlayAt(Concat("Hit", Random::Range(1, 5)), pos);
+}
 
 void AudioManager::PlayCharacterDeadSound(bool isWoman, Vec3 pos) const {
     PlayAt(isWoman ? Define::SOUND_DEATH_GIRL : Concat("Death_", Random::Range(1, 3)), pos);
@@ -51,11 +61,17 @@ void AudioManager::PlayCollectSound(int keyID) const {
     if (std::ranges::count(kPicked, static_cast<RawMaterial>(keyID)) > 0) Play(Define::SOUND_COLLECT);
 }
 
-void AudioManager::PlayForgeSound(Vec3 pos) const { PlayAt(Define::SOUND_FORGE, pos); }
+void AudioManager::PlayForgeSound(Vec3 pos) const {
+    PlayAt(Define::SOUND_FORGE, pos);
+}
 
-void AudioManager::PlayPoundSound(Vec3 pos) const { PlayAt(Define::SOUND_POUND, pos); }
+void AudioManager::PlayPoundSound(Vec3 pos) const {
+    PlayAt(Define::SOUND_POUND, pos);
+}
 
-void AudioManager::PlaySweepSound(Vec3 pos) const { PlayAt(Define::SOUND_COLLECT, pos); }
+void AudioManager::PlaySweepSound(Vec3 pos) const {
+    PlayAt(Define::SOUND_COLLECT, pos);
+}
 
 void AudioManager::PlayCollectWuwoodOrRockSound(CollectedObjType objType, Vec3 pos) const {
     using enum CollectedObjType;
@@ -63,6 +79,8 @@ void AudioManager::PlayCollectWuwoodOrRockSound(CollectedObjType objType, Vec3 p
     if (objType == QingRock || objType == CloudRock) PlayAt(Define::SOUND_MINE, pos);
 }
 
-void AudioManager::PlayFacilityBuildOrUpgradSound() const { Play(Define::SOUND_FACILITY_BUILD_UPGRAD); }
+void AudioManager::PlayFacilityBuildOrUpgradSound() const {
+    Play(Define::SOUND_FACILITY_BUILD_UPGRAD);
+}
 
 } // namespace Moxhaven::Game

@@ -5,9 +5,13 @@
 
 namespace Moxhaven::Game {
 
-void MusicMgr::PlayMenuMusic() { Play(Define::MUSIC_MENU, 0.5f); }
+void MusicMgr::PlayMenuMusic() {
+    Play(Define::MUSIC_MENU, 0.5f);
+}
 
-void MusicMgr::PlayBattleMusic() { Play(Define::MUSIC_BATTLE, 1); }
+void MusicMgr::PlayBattleMusic() {
+    Play(Define::MUSIC_BATTLE, 1);
+}
 
 void MusicMgr::Play(const std::string& name, float volume) {
     m_IsBgMusicPlaying = true;

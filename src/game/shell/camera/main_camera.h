@@ -19,7 +19,8 @@ struct CameraProperty {
     float size;
 };
 
-/// The game's rules for the world's camera: where it looks in the sect and in a battle, and when the player may move it.
+/// The game's rules for the world's camera: where it looks in the sect and in a battle, and when the player may move
+/// it.
 class MainCamera : public Component, public IMgr, public IInputObserver {
     COMPONENT(MainCamera, Component)
 

@@ -16,7 +16,8 @@ DateTime GameExtensions::GetTimeFromTimestamp(std::string_view timestamp) {
     const auto seconds = static_cast<double>(ParseLong(timestamp));
     const DateTime moment = DateTime::UnixEpoch().AddSeconds(seconds);
     // The calendar's arithmetic stops at its ends.
-    if (std::abs((moment - DateTime::UnixEpoch()).TotalSeconds() - seconds) >= 1) throw ParseError(timestamp, "a time stamp");
+    if (std::abs((moment - DateTime::UnixEpoch()).TotalSeconds() - seconds) >= 1)
+        throw ParseError(timestamp, "a time stamp");
     return moment;
 }
 

@@ -6,7 +6,7 @@ namespace Moxhaven::Game {
 
 void AssetPreloaderMgr::Init() {
     Log::i("Asset preloader start........");
-    //LATER disciples: AddAssetPreloader(&CharacterLoader::S());
+    // LATER disciples: AddAssetPreloader(&CharacterLoader::S());
 }
 
 void AssetPreloaderMgr::AddAssetPreloader(IAssetPreloader* p) {

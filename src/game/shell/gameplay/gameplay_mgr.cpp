@@ -25,7 +25,7 @@ namespace Moxhaven::Game {
 namespace {
 
 void Give([[maybe_unused]] RawMaterial material, [[maybe_unused]] int count) {
-    //LATER economy: MainGameMgr::S().inventoryMgr()->AddItem(std::make_shared<PropItem>(material), count);
+    // LATER economy: MainGameMgr::S().inventoryMgr()->AddItem(std::make_shared<PropItem>(material), count);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ void GameplayMgr::InitGameplay() {
 
     PlayerData& player = GameDataMgr::S().GetPlayerData();
     if (player.firstPlayTime.empty()) player.firstPlayTime = WallClock::Now().ToString();
-    //LATER shell: RemoteConfigMgr::S().StartChecker(nullptr);
+    // LATER shell: RemoteConfigMgr::S().StartChecker(nullptr);
     m_IsLoadingBarFinished = true;
 }
 
@@ -52,7 +52,7 @@ void GameplayMgr::EachFrame() {
     if (!m_IsLoadingBarFinished) return;
     if (m_IsGameStart) {
         MainGameMgr::S().OnUpdate();
-        //LATER disciples: VisitorSystem::S().Update();
+        // LATER disciples: VisitorSystem::S().Update();
     } else if (AssetPreloaderMgr::S().IsPreloaderDone()) {
         StartGame();
     }
@@ -68,9 +68,9 @@ void GameplayMgr::StartGame() {
     UIMgr::S().OpenPanel(UIID::MainMenuPanel);
     MusicMgr::S().PlayMenuMusic();
     MainGameMgr::S().OnInit();
-    //LATER economy: FoodRecoverySystem::S().Init();
-    //LATER disciples: VisitorSystem::S().Init();
-    //LATER facilities: CountdownSystem::S().Init();
+    // LATER economy: FoodRecoverySystem::S().Init();
+    // LATER disciples: VisitorSystem::S().Init();
+    // LATER facilities: CountdownSystem::S().Init();
     GameMgr::S().StartGuide();
     FirstLogin();
 }
@@ -94,8 +94,9 @@ void GameplayMgr::FirstLogin() const {
 void GameplayMgr::CheckIsFirstGameStart() {
     if (GameDataMgr::S().GetPlayerData().isGuideStart) return;
     EventSystem::S().Send(EventID::InGuideProgress, false);
-    UIMgr::S().OpenPanel(UIID::StoryPanel, Args{"StoryPanel_Text_1,StoryPanel_Text_2,StoryPanel_Text_3,StoryPanel_Text_4",
-                                                Action(this, &GameplayMgr::RaiseLobby)});
+    UIMgr::S().OpenPanel(UIID::StoryPanel,
+                         Args{"StoryPanel_Text_1,StoryPanel_Text_2,StoryPanel_Text_3,StoryPanel_Text_4",
+                              Action(this, &GameplayMgr::RaiseLobby)});
 }
 
 void GameplayMgr::RaiseLobby() {

@@ -16,26 +16,27 @@ void MainGameMgr::Create(Ref<Manager>& manager) {
 }
 
 void MainGameMgr::OnInit() {
-    EventSystem::S().Register(EventID::OnShowMaskWithAlphaZeroPanel, {this, &MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack});
+    EventSystem::S().Register(EventID::OnShowMaskWithAlphaZeroPanel,
+                              {this, &MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack});
 
-    //LATER disciples: Create(m_CharacterMgr);
-    //LATER disciples: m_CharacterMgr->InitCharacterDataWrapper();
-    //LATER facilities: Create(m_FacilityMgr);
-    //LATER economy: Create(m_InventoryMgr);
-    //LATER facilities: Create(m_KongfuLibraryMgr);
-    //LATER tasks: m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
-    //LATER tasks: Create(m_CommonTaskMgr);
-    //LATER battle: Create(m_ChapterMgr);
-    //LATER disciples: Create(m_RecruitDisciplerMgr);
-    //LATER battle: Create(m_BattleFieldMgr);
-    //LATER economy: Create(m_RawMatCollectSystem);
+    // LATER disciples: Create(m_CharacterMgr);
+    // LATER disciples: m_CharacterMgr->InitCharacterDataWrapper();
+    // LATER facilities: Create(m_FacilityMgr);
+    // LATER economy: Create(m_InventoryMgr);
+    // LATER facilities: Create(m_KongfuLibraryMgr);
+    // LATER tasks: m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
+    // LATER tasks: Create(m_CommonTaskMgr);
+    // LATER battle: Create(m_ChapterMgr);
+    // LATER disciples: Create(m_RecruitDisciplerMgr);
+    // LATER battle: Create(m_BattleFieldMgr);
+    // LATER economy: Create(m_RawMatCollectSystem);
     m_MainCamera = Scene::FindComponent<MainCamera>();
     m_MainCamera->OnInit();
 
     // These put the disciples back to what they were doing, which needs all of the managers.
-    //LATER disciples: m_CharacterMgr->ExrInitData();
-    //LATER tasks: m_CommonTaskMgr->InitTaskList();
-    //LATER facilities: m_FacilityMgr->InitFacilityControllers();
+    // LATER disciples: m_CharacterMgr->ExrInitData();
+    // LATER tasks: m_CommonTaskMgr->InitTaskList();
+    // LATER facilities: m_FacilityMgr->InitFacilityControllers();
 
     m_IsInited = true;
     EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
@@ -43,10 +44,10 @@ void MainGameMgr::OnInit() {
 
 void MainGameMgr::OnUpdate() {
     if (!m_IsInited) return;
-    //LATER battle: m_BattleFieldMgr->OnUpdate();
-    //LATER disciples: m_CharacterMgr->OnUpdate();
-    //LATER economy: m_RawMatCollectSystem->OnUpdate();
-    //LATER tasks: m_CommonTaskMgr->OnUpdate();
+    // LATER battle: m_BattleFieldMgr->OnUpdate();
+    // LATER disciples: m_CharacterMgr->OnUpdate();
+    // LATER economy: m_RawMatCollectSystem->OnUpdate();
+    // LATER tasks: m_CommonTaskMgr->OnUpdate();
 }
 
 void MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack() {

@@ -36,10 +36,10 @@ void TimeUpdateMgr::AddFinishedObservers(const ITimeObserver* ob) {
 }
 
 std::shared_ptr<CountDownItem> TimeUpdateMgr::IsHavaITimeObserver([[maybe_unused]] const std::string& id) const {
-    //LATER facilities: for (auto ob = m_Observers.rbegin(); ob != m_Observers.rend(); ++ob) {
-    //LATER facilities:     const auto countdown = std::dynamic_pointer_cast<CountDownItem>(*ob);
-    //LATER facilities:     if (countdown && countdown->GetID() == id) return countdown;
-    //LATER facilities: }
+    // LATER facilities: for (auto ob = m_Observers.rbegin(); ob != m_Observers.rend(); ++ob) {
+    // LATER facilities:     const auto countdown = std::dynamic_pointer_cast<CountDownItem>(*ob);
+    // LATER facilities:     if (countdown && countdown->GetID() == id) return countdown;
+    // LATER facilities: }
     return nullptr;
 }
 
@@ -88,6 +88,8 @@ void PlayerInfoTimeObserver::OnPause() {
     GameDataMgr::S().Save();
 }
 
-std::string PlayerInfoTimeObserver::GetID() const { throw std::logic_error("The play-time observer has no id"); }
+std::string PlayerInfoTimeObserver::GetID() const {
+    throw std::logic_error("The play-time observer has no id");
+}
 
 } // namespace Moxhaven::Game

@@ -10,7 +10,9 @@
 namespace Moxhaven::Game {
 namespace {
 
-PlayerData& Player() { return GameDataMgr::S().GetPlayerData(); }
+PlayerData& Player() {
+    return GameDataMgr::S().GetPlayerData();
+}
 
 struct Key {
     KeyCode code;
@@ -18,7 +20,7 @@ struct Key {
     bool needsManagers = false;
 };
 
-//LATER shell: the keys R A T H F G V
+// LATER shell: the keys R A T H F G V
 constexpr Key kKeys[] = {
     {KeyCode::W, [] { EventSystem::S().Send(EventID::OnChallengeSystemTrigger_IntroduceTrigger); }},
     {KeyCode::Y, [] { Player().AddCoinNum(50000); }},
@@ -31,7 +33,9 @@ constexpr Key kKeys[] = {
 
 } // namespace
 
-bool DeveloperKeys::AreLive() { return AppConfig::S().appMode != APP_MODE::ReleaseMode && !Input::textInputField(); }
+bool DeveloperKeys::AreLive() {
+    return AppConfig::S().appMode != APP_MODE::ReleaseMode && !Input::textInputField();
+}
 
 void DeveloperKeys::Update() {
     if (!AreLive()) return;

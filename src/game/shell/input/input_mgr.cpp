@@ -22,7 +22,8 @@ void InputMgr::AddTouchObserver(IInputObserver* ob) {
     if (!ob || IsListed(ob)) return;
     RemoveTouchObserver(nullptr); // The destroyed ones.
     m_TouchObservers.emplace_back(ob);
-    std::ranges::stable_sort(m_TouchObservers, std::greater(), [](const auto& listed) { return listed->GetSortingLayer(); });
+    std::ranges::stable_sort(m_TouchObservers, std::greater(),
+                             [](const auto& listed) { return listed->GetSortingLayer(); });
 }
 
 void InputMgr::RemoveTouchObserver(const IInputObserver* ob) {
@@ -30,27 +31,34 @@ void InputMgr::RemoveTouchObserver(const IInputObserver* ob) {
 }
 
 template <class... Extra>
-void InputMgr::Dispatch(bool (IInputObserver::*handler)(const Gesture&, Extra...), const Gesture& gesture, Extra... extra) {
+void InputMgr::Dispatch(bool (IInputObserver::*handler)(const Gesture&, Extra...), const Gesture& gesture,
+                        Extra... extra) {
     for (const Ref<IInputObserver>& ob : std::vector(m_TouchObservers)) {
         // One that its own touch has destroyed has surely used that touch up.
         if (IsListed(ob) && (*ob.*handler)(gesture, extra...) && (!ob || ob->BlockInput())) return;
     }
 }
 
-void InputMgr::On_TouchStart(const Gesture& gesture) { Dispatch(&IInputObserver::On_TouchStart, gesture); }
+void InputMgr::On_TouchStart(const Gesture& gesture) {
+    Dispatch(&IInputObserver::On_TouchStart, gesture);
+}
 
 void InputMgr::On_TouchDown(const Gesture& gesture) {
     m_Time = WallClock::Now();
     Dispatch(&IInputObserver::On_TouchDown, gesture);
 }
 
-void InputMgr::On_TouchUp(const Gesture& gesture) { Dispatch(&IInputObserver::On_TouchUp, gesture); }
+void InputMgr::On_TouchUp(const Gesture& gesture) {
+    Dispatch(&IInputObserver::On_TouchUp, gesture);
+}
 
 void InputMgr::On_Drag(const Gesture& gesture) {
     if (IsDragEnabled) Dispatch(&IInputObserver::On_Drag, gesture, m_IsTouchStartFromUI);
 }
 
-void InputMgr::On_Swipe(const Gesture& gesture) { Dispatch(&IInputObserver::On_Swipe, gesture); }
+void InputMgr::On_Swipe(const Gesture& gesture) {
+    Dispatch(&IInputObserver::On_Swipe, gesture);
+}
 
 void InputMgr::CheckLongTimeNoTouch() {
     Log::i("show hand click tip");

@@ -25,7 +25,10 @@ private:
 };
 
 /// Makes an image a button that counts only touches on its opaque part.
-class PolygonButton : public Component, public IPointerClickHandler, public IPointerDownHandler, public IPointerUpHandler {
+class PolygonButton : public Component,
+                      public IPointerClickHandler,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler {
     COMPONENT(PolygonButton, Component)
 
 public:

@@ -7,7 +7,9 @@
 
 namespace Moxhaven::Game {
 
-void LogoPanel::OnOpen() { RegisterEvent(EventID::OnUpdateLoadProgress, {this, &LogoPanel::HandleEvent}); }
+void LogoPanel::OnOpen() {
+    RegisterEvent(EventID::OnUpdateLoadProgress, {this, &LogoPanel::HandleEvent});
+}
 
 void LogoPanel::OnPanelOpen(const Args& args) {
     if (!args.empty()) m_Listener = args[0].TryGet<Action>().value_or(nullptr);

@@ -1,5 +1,6 @@
 #include "game/shell/panels/main_menu_panel.h"
 
+#include "base/format.h"
 #include "framework/data/language/tr.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/messages/float_message.h"
@@ -17,23 +18,27 @@
 namespace Moxhaven::Game {
 namespace {
 
-PlayerData& Player() { return GameDataMgr::S().GetPlayerData(); }
+PlayerData& Player() {
+    return GameDataMgr::S().GetPlayerData();
+}
 
 int LevelOf([[maybe_unused]] FacilityType type) {
-    //LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityCurLevel(type);
-    return 1; //LATER facilities: delete
+    // LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityCurLevel(type);
+    return 1; // LATER facilities: delete
 }
 
 bool IsBuilt([[maybe_unused]] FacilityType type) {
-    //LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityController(type)->GetState() == FacilityState::Unlocked;
-    return false; //LATER facilities: delete
+    // LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityController(type)->GetState() ==
+    // FacilityState::Unlocked;
+    return false; // LATER facilities: delete
 }
 
 /// The row of the visitor at that place, or null when nobody is there.
 const TDVisitorConfig* VisitorAt([[maybe_unused]] int index) {
-    //LATER disciples: const auto& visitors = VisitorSystem::S().CurrentVisitor;
-    //LATER disciples: return index < std::ssize(visitors) ? TDVisitorConfigTable::GetData(visitors[index]->VisitorCfgID) : nullptr;
-    return nullptr; //LATER disciples: delete
+    // LATER disciples: const auto& visitors = VisitorSystem::S().CurrentVisitor;
+    // LATER disciples: return index < std::ssize(visitors) ?
+    // TDVisitorConfigTable::GetData(visitors[index]->VisitorCfgID) : nullptr;
+    return nullptr; // LATER disciples: delete
 }
 
 void OnClick(Button& button, Action action) {
@@ -48,7 +53,8 @@ Action Opener(UIID panel) {
 }
 
 void OfferFood() {
-    if (Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit()) return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
+    if (Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit())
+        return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
     UIMgr::S().OpenPanel(UIID::SupplementFoodPanel);
 }
 
@@ -103,8 +109,8 @@ void MainMenuPanel::RefreshPanelInfo() {
 }
 
 void MainMenuPanel::ChangeClanName() {
-    //LATER disciples: const std::string& name = GameDataMgr::S().GetClanData().clanName;
-    const std::string name; //LATER disciples: delete
+    // LATER disciples: const std::string& name = GameDataMgr::S().GetClanData().clanName;
+    const std::string name; // LATER disciples: delete
     m_VillaName->node().parent()->SetActive(!name.empty());
     m_VillaName->SetText(name);
 }
@@ -135,8 +141,8 @@ std::string MainMenuPanel::GetWareHouseAllPeopleNumber() {
         const auto room = static_cast<FacilityType>(id);
         if (IsBuilt(room)) beds += TDFacilityLivableRoomTable::GetCapability(id, LevelOf(room));
     }
-    //LATER disciples: return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetAllCharacterList().size(), beds);
-    return Format("{0}/{1}", 0, beds); //LATER disciples: delete
+    // LATER disciples: return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetAllCharacterList().size(), beds);
+    return Format("{0}/{1}", 0, beds); // LATER disciples: delete
 }
 
 int MainMenuPanel::GetCurBaoziNum() {

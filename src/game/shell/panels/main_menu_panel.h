@@ -36,7 +36,8 @@ private:
 
     FIELDS(m_VillaName, m_CoinValue, m_BaoziValue, m_BaoziCountDown, m_WareHouseNumber, m_BaoziCountDownObj,
            m_CreateCoinBtn, m_CreateBaoziBtn, m_SignInBtn, m_BulletinBoardBtn, m_WareHouseBtn, m_DiscipleBtn,
-           m_ChallengeBtn, m_VoldemortTowerBtn, m_VisitorBtn1, m_VisitorBtn2, m_SettingBtn, m_VisitorImg1, m_VisitorImg2)
+           m_ChallengeBtn, m_VoldemortTowerBtn, m_VisitorBtn1, m_VisitorBtn2, m_SettingBtn, m_VisitorImg1,
+           m_VisitorImg2)
 };
 
 } // namespace Moxhaven::Game

@@ -1,5 +1,6 @@
 #include "game/shell/panels/settings_panels.h"
 
+#include "base/format.h"
 #include "engine/host/application.h"
 #include "framework/data/audio/audio_mgr.h"
 #include "framework/data/language/tr.h"
@@ -14,12 +15,12 @@ namespace {
 /// The last chapter that is open, and the level to fight next in it: "2-4".
 std::string ChallengeProgress() {
     int chapters = 0, passed = 0;
-    //LATER battle: ChapterMgr& chapterMgr = *MainGameMgr::S().chapterMgr();
-    //LATER battle: for (const ChapterConfigInfo* chapter : chapterMgr.GetAllChapterInfo()) {
-    //LATER battle:     if (!chapterMgr.JudgeChapterIsUnlock(chapter->chapterId)) continue;
-    //LATER battle:     ++chapters;
-    //LATER battle:     passed = chapterMgr.GetLevelProgressNumber(chapter->chapterId);
-    //LATER battle: }
+    // LATER battle: ChapterMgr& chapterMgr = *MainGameMgr::S().chapterMgr();
+    // LATER battle: for (const ChapterConfigInfo* chapter : chapterMgr.GetAllChapterInfo()) {
+    // LATER battle:     if (!chapterMgr.JudgeChapterIsUnlock(chapter->chapterId)) continue;
+    // LATER battle:     ++chapters;
+    // LATER battle:     passed = chapterMgr.GetLevelProgressNumber(chapter->chapterId);
+    // LATER battle: }
     return Format("{0}-{1}", chapters, passed + 1);
 }
 
@@ -59,16 +60,17 @@ void SettingPanel::OnUIInit() {
 void UserAccountPanel::OnUIInit() {
     Super::OnUIInit();
     m_LogOutBtn->onClick.Add({this, &UserAccountPanel::OnLogOutBtnClickCallBack});
-    //LATER platform: m_PrivateBtn->onClick.Add([] { PrivacyMgr::S().JumpToPrivacyPolicy(); });
-    //LATER platform: m_UserBtn->onClick.Add([] { PrivacyMgr::S().JumpToUserAgreement(); });
+    // LATER platform: m_PrivateBtn->onClick.Add([] { PrivacyMgr::S().JumpToPrivacyPolicy(); });
+    // LATER platform: m_UserBtn->onClick.Add([] { PrivacyMgr::S().JumpToUserAgreement(); });
     m_MessageBtn->onClick.Add({this, &UserAccountPanel::OnMessageBtnClickCallBack});
     RefreshMessageBtn(GameDataMgr::S().GetPlayerData().GetMessagePush());
 }
 
 void UserAccountPanel::UpdateUseAccountInfo() {
-    //LATER disciples: m_SecNameText->SetText(GameDataMgr::S().GetClanData().clanName);
-    //LATER facilities: m_LobbyLevelText->SetText(std::to_string(MainGameMgr::S().facilityMgr()->GetLobbyCurLevel()));
-    //LATER disciples: m_DiscipleCountText->SetText(std::to_string(MainGameMgr::S().characterMgr()->GetAllCharacterList().size()));
+    // LATER disciples: m_SecNameText->SetText(GameDataMgr::S().GetClanData().clanName);
+    // LATER facilities: m_LobbyLevelText->SetText(std::to_string(MainGameMgr::S().facilityMgr()->GetLobbyCurLevel()));
+    // LATER disciples:
+    // m_DiscipleCountText->SetText(std::to_string(MainGameMgr::S().characterMgr()->GetAllCharacterList().size()));
     m_ChallengeProgressText->SetText(ChallengeProgress());
 }
 

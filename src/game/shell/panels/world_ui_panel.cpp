@@ -29,9 +29,8 @@ void WorldUIPanel::ShowWorkText([[maybe_unused]] Node* character, const std::str
     const Ref<Node> bubble = SceneNodePoolMgr::S().Allocate(kPool);
     Helper::SetParent(bubble, &node());
     bubble->SetActive(true);
-    //LATER economy: const Ref<WorldUI_WorkTalk> workTalk = bubble->GetComponent<WorldUI_WorkTalk>(); (script it in WorldUIPanel.xml)
-    //LATER economy: workTalk->SetFollowTransform(character);
-    //LATER economy: workTalk->SetText(talk);
+    // LATER economy: const Ref<WorldUI_WorkTalk> workTalk = bubble->GetComponent<WorldUI_WorkTalk>(); (script it in
+    // WorldUIPanel.xml) LATER economy: workTalk->SetFollowTransform(character); LATER economy: workTalk->SetText(talk);
     const auto putAway = [bubble] { SceneNodePoolMgr::S().Recycle(kPool, bubble); };
     Timer::S().Post2Scale({bubble, putAway}, kTalkSeconds);
 }

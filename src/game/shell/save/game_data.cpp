@@ -4,7 +4,9 @@
 
 namespace Moxhaven::Game {
 
-GameData::GameData() { SetDirtyRecorder(&GameDataHandler::s_DataDirtyRecorder); }
+GameData::GameData() {
+    SetDirtyRecorder(&GameDataHandler::s_DataDirtyRecorder);
+}
 
 void GameData::InitWithEmptyData() {
     m_IsNew = true;

@@ -37,8 +37,8 @@ private:
 
     bool m_IsNew = false;
 
-    //LATER add yours: FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
-    FIELDS(playerInfoData)
+    // LATER add yours: FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
+    FIELDS(playerInfoData, mainTaskData, commonTaskData)
 };
 
 } // namespace Moxhaven::Game

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framework/runtime/save/data_class_handler.h"
-//LATER disciples: #include "game/model/saved/clan_data.h"
-//LATER tasks: #include "game/model/saved/common_task_data.h"
-//LATER facilities: #include "game/model/saved/countdown_data.h"
-//LATER tasks: #include "game/model/saved/main_task_data.h"
+// LATER disciples: #include "game/model/saved/clan_data.h"
+#include "game/model/saved/common_task_data.h"
+// LATER facilities: #include "game/model/saved/countdown_data.h"
+#include "game/model/saved/main_task_data.h"
 #include "game/shell/save/game_data.h"
 #include "game/shell/save/player_data.h"
 

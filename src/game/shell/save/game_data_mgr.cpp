@@ -1,6 +1,7 @@
 #include "game/shell/save/game_data_mgr.h"
 
 #include "base/console.h"
+#include "base/format.h"
 #include "engine/host/preferences.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/save/data_record.h"
@@ -37,19 +38,33 @@ void GameDataMgr::Init() {
     Preferences::BeforeWrite().Add({this, &GameDataMgr::SaveChanges});
 }
 
-GameData* GameDataMgr::GetGameData() const { return GameDataHandler::GetGameData(); }
+GameData* GameDataMgr::GetGameData() const {
+    return GameDataHandler::GetGameData();
+}
 
-PlayerData& GameDataMgr::GetPlayerData() const { return Require(Require(GetGameData()).playerInfoData); }
+PlayerData& GameDataMgr::GetPlayerData() const {
+    return Require(Require(GetGameData()).playerInfoData);
+}
 
-ClanData& GameDataMgr::GetClanData() const { return Require(Require(GetGameData()).clanData); }
+ClanData& GameDataMgr::GetClanData() const {
+    return Require(Require(GetGameData()).clanData);
+}
 
-MainTaskData& GameDataMgr::GetMainTaskData() const { return Require(Require(GetGameData()).mainTaskData); }
+MainTaskData& GameDataMgr::GetMainTaskData() const {
+    return Require(Require(GetGameData()).mainTaskData);
+}
 
-CommonTaskData& GameDataMgr::GetCommonTaskData() const { return Require(Require(GetGameData()).commonTaskData); }
+CommonTaskData& GameDataMgr::GetCommonTaskData() const {
+    return Require(Require(GetGameData()).commonTaskData);
+}
 
-CountdownData& GameDataMgr::GetCountdownData() const { return Require(Require(GetGameData()).countdownData); }
+CountdownData& GameDataMgr::GetCountdownData() const {
+    return Require(Require(GetGameData()).countdownData);
+}
 
-GameDataHandler& GameDataMgr::gameDataHandler() const { return Require(m_GameDataHandler); }
+GameDataHandler& GameDataMgr::gameDataHandler() const {
+    return Require(m_GameDataHandler);
+}
 
 void GameDataMgr::Save() {
     if (!m_IsDeleted) gameDataHandler().Save(true);
@@ -59,7 +74,9 @@ void GameDataMgr::SaveChanges() {
     if (!m_IsDeleted) gameDataHandler().Save(false);
 }
 
-void GameDataMgr::RecordPlayTime() const { GetPlayerData().SetLastPlayTime(GameExtensions::GetTimeStamp()); }
+void GameDataMgr::RecordPlayTime() const {
+    GetPlayerData().SetLastPlayTime(GameExtensions::GetTimeStamp());
+}
 
 void GameDataMgr::ResetDailyData() const {
     Console::Error("ResetDailyData");

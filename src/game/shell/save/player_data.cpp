@@ -40,7 +40,9 @@ void PlayerData::SetDefaultValue() {
     SetDataDirty();
 }
 
-void PlayerData::Init() { m_CoinNum = ParseLong(coinNumStr); }
+void PlayerData::Init() {
+    m_CoinNum = ParseLong(coinNumStr);
+}
 
 void PlayerData::SetCoinNum(int64_t amount) {
     m_CoinNum = amount;
@@ -50,7 +52,7 @@ void PlayerData::SetCoinNum(int64_t amount) {
 }
 
 void PlayerData::AddCoinNum(int64_t amount) {
-    //LATER economy: if (amount > 0) amount = FoodBuffSystem::S().Coin(amount);
+    // LATER economy: if (amount > 0) amount = FoodBuffSystem::S().Coin(amount);
     SetCoinNum(std::max<int64_t>(m_CoinNum + std::max<int64_t>(amount, 0), 0));
     EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
 }

@@ -14,14 +14,16 @@ void AppLoader::WhenCreated() {
 
 void ApplicationMgr::InitThirdLibConfig() {
     Application::SetTargetFrameRate(60);
-    //LATER platform: SDKMgr::S().Init();
+    // LATER platform: SDKMgr::S().Init();
 }
 
-void ApplicationMgr::StartGame() { GameMgr::S().InitGameMgr(); }
+void ApplicationMgr::StartGame() {
+    GameMgr::S().InitGameMgr();
+}
 
 void ApplicationMgr::InitSDK() {
-    //LATER platform: DataAnalysisMgr::S().Init();
-    //LATER ads: AdsMgr::S().Init();
+    // LATER platform: DataAnalysisMgr::S().Init();
+    // LATER ads: AdsMgr::S().Init();
 }
 
 } // namespace Moxhaven::Game

@@ -9,9 +9,13 @@
 
 namespace Moxhaven::Game {
 
-GameMgr& GameMgr::S() { return s_Instance ? *s_Instance : *MonoSingleton::CreateMonoSingleton(s_Instance); }
+GameMgr& GameMgr::S() {
+    return s_Instance ? *s_Instance : *MonoSingleton::CreateMonoSingleton(s_Instance);
+}
 
-void GameMgr::InitGameMgr() { Log::i("Init[GameMgr]"); }
+void GameMgr::InitGameMgr() {
+    Log::i("Init[GameMgr]");
+}
 
 void GameMgr::ShowLogoPanel() {
     UIDataModule::RegisterStaticPanel();
@@ -36,13 +40,13 @@ void GameMgr::OnStartProcessFinish() {
 void GameMgr::TryStartGameplay() {
     if (m_GameplayInitSchedule <= 1) return;
     Log::i("Start game play");
-    //LATER platform: SDKMgr::S().CheckPrivacy({this, &GameMgr::OnGamePrivacyChecked});
-    OnGamePrivacyChecked(); //LATER platform: delete
+    // LATER platform: SDKMgr::S().CheckPrivacy({this, &GameMgr::OnGamePrivacyChecked});
+    OnGamePrivacyChecked(); // LATER platform: delete
 }
 
 void GameMgr::OnGamePrivacyChecked() {
     GameplayMgr::S().InitGameplay();
-    //LATER platform: SDKMgr::S().RequestRealNameSys(the remote configuration's base URL, "K862");
+    // LATER platform: SDKMgr::S().RequestRealNameSys(the remote configuration's base URL, "K862");
 }
 
 void GameMgr::StartGuide() {

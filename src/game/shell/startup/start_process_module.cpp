@@ -10,6 +10,7 @@
 #include "framework/data/tables/const_table.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/core/random_helper.h"
+#include "framework/ui/widgets/sound_button.h"
 #include "game/model/const_type.h"
 #include "game/shell/input/input_module.h"
 #include "game/shell/startup/ab_test.h"
@@ -33,12 +34,14 @@ class TableModule : public AbstractTableModule {
 
 class CommonResModule : public AbstractModule {
     void OnComAwake() override {
-        //LATER widgets: SoundButton::defaultClickSound = TDConstTable::QueryString(ConstType::SOUND_BUTTONCLICK);
+        SoundButton::defaultClickSound = TDConstTable::QueryString(ConstType::SOUND_BUTTONCLICK);
         ResHolder::S().loader().LoadSync();
     }
 };
 
-void Announce(const ExecuteNode& node) { Log::i("ExecuteNode:" + TypeName(typeid(node))); }
+void Announce(const ExecuteNode& node) {
+    Log::i("ExecuteNode:" + TypeName(typeid(node)));
+}
 
 class InitEnvironmentNode : public ExecuteNode {
     void OnBegin() override {
@@ -69,7 +72,7 @@ class InitModuleNode : public ExecuteNode {
         game.AddCom<InputModule>();
         game.AddCom<CommonResModule>();
         if (GameMgr::makeGuideModule) game.AddCom(GameMgr::makeGuideModule());
-        //LATER economy: SignSystem::S().InitSignSystem();
+        // LATER economy: SignSystem::S().InitSignSystem();
         isFinish = true;
     }
 };

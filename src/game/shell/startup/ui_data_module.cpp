@@ -10,7 +10,54 @@ namespace {
 using enum UIID;
 
 /// The game's panels that are built afresh at every opening.
-constexpr UIID kUncachedPanels[] = {UIParticalPanel, SettingPanel, LogPanel, MainMenuPanel, LobbyPanel, RecruitmentPanel, GetDisciplePanel, DisciplePanel, DicipleDetailsPanel, WearableLearningPanel, LearnKungfuPanel, SupplementFoodPanel, BulletinBoardPanel, BulletinBoardChooseDisciple, TaskDetailsPanel, SendDisciplesPanel, RewardPanel, StoryPanel, StoryWithCircleMaskPanel, MyGuidePanel, WorldGuideClickPanel, GuideMaskPanel, MaskClickWorldPanel, SignInPanel, ChallengePanel, ChallengeBattlePanel, IdentifyChallengesPanel, CombatInterfacePanel, CombatSettlementPanel, PromotionPanel, ChallengeChooseDisciple, HousePanel, WarehousePanel, ItemDetailsPanel, KitchenPanel, KongfuLibraryPanel, KungfuChooseDisciplePanel, ConstructionFacilitiesPanel, PracticeFieldPanel, ChooseDisciplePanel, LivableRoomPanel, ForgeHousePanel, BaicaohuPanel, PatrolRoomPanel, PatrolRoomChooseDisciplePanel, SectNamePanel, VisitorPanel, UserAccountPanel};
+constexpr UIID kUncachedPanels[] = {UIParticalPanel,
+                                    SettingPanel,
+                                    LogPanel,
+                                    MainMenuPanel,
+                                    LobbyPanel,
+                                    RecruitmentPanel,
+                                    GetDisciplePanel,
+                                    DisciplePanel,
+                                    DicipleDetailsPanel,
+                                    WearableLearningPanel,
+                                    LearnKungfuPanel,
+                                    SupplementFoodPanel,
+                                    BulletinBoardPanel,
+                                    BulletinBoardChooseDisciple,
+                                    TaskDetailsPanel,
+                                    SendDisciplesPanel,
+                                    RewardPanel,
+                                    StoryPanel,
+                                    StoryWithCircleMaskPanel,
+                                    MyGuidePanel,
+                                    WorldGuideClickPanel,
+                                    GuideMaskPanel,
+                                    MaskClickWorldPanel,
+                                    SignInPanel,
+                                    ChallengePanel,
+                                    ChallengeBattlePanel,
+                                    IdentifyChallengesPanel,
+                                    CombatInterfacePanel,
+                                    CombatSettlementPanel,
+                                    PromotionPanel,
+                                    ChallengeChooseDisciple,
+                                    HousePanel,
+                                    WarehousePanel,
+                                    ItemDetailsPanel,
+                                    KitchenPanel,
+                                    KongfuLibraryPanel,
+                                    KungfuChooseDisciplePanel,
+                                    ConstructionFacilitiesPanel,
+                                    PracticeFieldPanel,
+                                    ChooseDisciplePanel,
+                                    LivableRoomPanel,
+                                    ForgeHousePanel,
+                                    BaicaohuPanel,
+                                    PatrolRoomPanel,
+                                    PatrolRoomChooseDisciplePanel,
+                                    SectNamePanel,
+                                    VisitorPanel,
+                                    UserAccountPanel};
 
 /// A panel's template has the name of its id.
 void Register(EnumKey id, int cacheCount, bool singleton = true) {
@@ -19,7 +66,9 @@ void Register(EnumKey id, int cacheCount, bool singleton = true) {
 
 } // namespace
 
-void UIDataModule::InitUIPath() { PanelData::PREFIX_PATH = PageData::PREFIX_PATH = "Resources/UI/Panels/{0}"; }
+void UIDataModule::InitUIPath() {
+    PanelData::PREFIX_PATH = PageData::PREFIX_PATH = "Resources/UI/Panels/{0}";
+}
 
 void UIDataModule::RegisterStaticPanel() {
     InitUIPath();
@@ -34,12 +83,15 @@ void UIDataModule::OnComAwake() {
 
 void UIDataModule::RegisterAllPanel() {
     UIDataTable::SetABMode(true);
-    for (const EngineUI id : {EngineUI::FloatMessagePanel, EngineUI::MsgBoxPanel, EngineUI::MaskPanel, EngineUI::ColorFadeTransition}) Register(id, 1);
-    for (const EngineUI id : {EngineUI::HighlightMaskPanel, EngineUI::GuideHandPanel, EngineUI::RatePanel}) Register(id, 0);
+    for (const EngineUI id :
+         {EngineUI::FloatMessagePanel, EngineUI::MsgBoxPanel, EngineUI::MaskPanel, EngineUI::ColorFadeTransition})
+        Register(id, 1);
+    for (const EngineUI id : {EngineUI::HighlightMaskPanel, EngineUI::GuideHandPanel, EngineUI::RatePanel})
+        Register(id, 0);
     Register(SDKUI::AdDisplayer, 1, false);
     for (const UIID id : {WorldUIPanel, MaskWithAlphaZeroPanel}) Register(id, 1);
     for (const UIID id : kUncachedPanels) Register(id, 0);
-    //LATER platform: RealNameMgr::S().RegisterPanels();
+    // LATER platform: RealNameMgr::S().RegisterPanels();
 }
 
 } // namespace Moxhaven::Game

@@ -35,40 +35,62 @@ bool CommonUIMethod::IsChinese() {
            language == SystemLanguage::ChineseTraditional;
 }
 
-std::string CommonUIMethod::GetStringForTableKey(std::string_view key) { return TDLanguageTable::Get(key); }
+std::string CommonUIMethod::GetStringForTableKey(std::string_view key) {
+    return TDLanguageTable::Get(key);
+}
 
 std::string CommonUIMethod::GetStrForColor(std::string_view color, std::string_view key) {
     return Concat("<color=", color, ">", TDLanguageTable::TryGet(key).value_or(std::string(key)), "</color>");
 }
 
-std::string CommonUIMethod::TextIndent() { return "<color=#FFFFFF00>----</color>"; }
+std::string CommonUIMethod::TextIndent() {
+    return "<color=#FFFFFF00>----</color>";
+}
 
-std::string CommonUIMethod::TextEmptyOne() { return "<color=#FFFFFF00>--</color>"; }
+std::string CommonUIMethod::TextEmptyOne() {
+    return "<color=#FFFFFF00>--</color>";
+}
 
-std::string CommonUIMethod::GetItemNumber(int n) { return WithUnit(std::to_string(n), Define::FACILITY_WAREHOUSE_INDIVIDUAL); }
+std::string CommonUIMethod::GetItemNumber(int n) {
+    return WithUnit(std::to_string(n), Define::FACILITY_WAREHOUSE_INDIVIDUAL);
+}
 
-std::string CommonUIMethod::GetItemClass(int n) { return WithUnit(std::to_string(n), Define::COMMON_UNIT_CLASS); }
+std::string CommonUIMethod::GetItemClass(int n) {
+    return WithUnit(std::to_string(n), Define::COMMON_UNIT_CLASS);
+}
 
-std::string CommonUIMethod::GetGrade(int n) { return WithUnit(std::to_string(n), Define::COMMON_UNIT_GRADE); }
+std::string CommonUIMethod::GetGrade(int n) {
+    return WithUnit(std::to_string(n), Define::COMMON_UNIT_GRADE);
+}
 
-std::string CommonUIMethod::GetDay(int n) { return WithUnit(std::to_string(n), Define::COMMON_UNIT_DAY); }
+std::string CommonUIMethod::GetDay(int n) {
+    return WithUnit(std::to_string(n), Define::COMMON_UNIT_DAY);
+}
 
-std::string CommonUIMethod::GetPeople(int n) { return WithUnit(std::to_string(n), Define::COMMON_UNIT_PEOPLE); }
+std::string CommonUIMethod::GetPeople(int n) {
+    return WithUnit(std::to_string(n), Define::COMMON_UNIT_PEOPLE);
+}
 
 std::optional<std::string> CommonUIMethod::GetTextNumber(int n) {
     using namespace Define;
-    constexpr const char* kKeys[] = {COMMON_NUMBER_ZERO, COMMON_NUMBER_ONE, COMMON_NUMBER_TWO, COMMON_NUMBER_THREE,
-                                     COMMON_NUMBER_FOUR, COMMON_NUMBER_FIVE, COMMON_NUMBER_SIX, COMMON_NUMBER_SEVENT,
+    constexpr const char* kKeys[] = {COMMON_NUMBER_ZERO,  COMMON_NUMBER_ONE,  COMMON_NUMBER_TWO, COMMON_NUMBER_THREE,
+                                     COMMON_NUMBER_FOUR,  COMMON_NUMBER_FIVE, COMMON_NUMBER_SIX, COMMON_NUMBER_SEVENT,
                                      COMMON_NUMBER_EIGHT, COMMON_NUMBER_NINE, COMMON_NUMBER_TEN};
     if (n < 0 || n >= std::ssize(kKeys)) return std::nullopt;
     return TDLanguageTable::Get(kKeys[n]);
 }
 
-std::string CommonUIMethod::GetPart(int n) { return WithUnit(GetTextNumber(n).value_or(""), Define::COMMON_UNIT_PAET); }
+std::string CommonUIMethod::GetPart(int n) {
+    return WithUnit(GetTextNumber(n).value_or(""), Define::COMMON_UNIT_PAET);
+}
 
-std::string CommonUIMethod::GetClass(int n) { return WithUnit(GetTextNumber(n).value_or(""), Define::COMMON_UNIT_CLASS); }
+std::string CommonUIMethod::GetClass(int n) {
+    return WithUnit(GetTextNumber(n).value_or(""), Define::COMMON_UNIT_CLASS);
+}
 
-std::string CommonUIMethod::GetBonus(float f) { return FloatText(f * 100) + Define::PERCENT; }
+std::string CommonUIMethod::GetBonus(float f) {
+    return FloatText(f * 100) + Define::PERCENT;
+}
 
 std::string CommonUIMethod::GetTenThousand(int64_t n) {
     if (n > -10000 && n < 10000) return std::to_string(n);
@@ -76,7 +98,9 @@ std::string CommonUIMethod::GetTenThousand(int64_t n) {
     return Concat(n / 10000, ".", GetThousand(n), TDLanguageTable::Get(Define::COMMON_UNIT_TENTHOUSAND));
 }
 
-int CommonUIMethod::GetThousand(int64_t n) { return static_cast<int>(std::abs(n / 1000 % 10)); }
+int CommonUIMethod::GetThousand(int64_t n) {
+    return static_cast<int>(std::abs(n / 1000 % 10));
+}
 
 std::string CommonUIMethod::GetUpgradeCondition(int level) {
     return TDLanguageTable::Get(Define::COMMON_UPGRADEINFODESC) + GetGrade(level);
@@ -91,7 +115,9 @@ std::string CommonUIMethod::GetStrQualityForChaQua(CharacterQuality quality) {
     return {};
 }
 
-std::string CommonUIMethod::SetClanPrefix(ClanType type) { return "ClanType_" + EnumName(type); }
+std::string CommonUIMethod::SetClanPrefix(ClanType type) {
+    return "ClanType_" + EnumName(type);
+}
 
 std::optional<std::string> CommonUIMethod::GetClanName(ClanType type) {
     if (type < ClanType::Gaibang || type > ClanType::Xiaoyao) return std::nullopt;

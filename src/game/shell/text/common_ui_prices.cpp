@@ -16,11 +16,13 @@ namespace {
 
 constexpr Color kShortage{0.5647f, 0.2431f, 0.2666f, 1};
 
-PlayerData& Player() { return GameDataMgr::S().GetPlayerData(); }
+PlayerData& Player() {
+    return GameDataMgr::S().GetPlayerData();
+}
 
 bool HasEnough([[maybe_unused]] const CostItem& cost) {
-    //LATER economy: return MainGameMgr::S().inventoryMgr()->CheckItemInInventory(cost.itemId, cost.value);
-    return false; //LATER economy: delete
+    // LATER economy: return MainGameMgr::S().inventoryMgr()->CheckItemInInventory(cost.itemId, cost.value);
+    return false; // LATER economy: delete
 }
 
 bool Refuse(const char* reasonKey, bool floatMessage) {
@@ -37,7 +39,8 @@ struct CostRow {
 
     void Show(SpritePtr sprite, int64_t have, int need) const {
         icon.SetSprite(std::move(sprite));
-        value.SetText(CommonUIMethod::GetTenThousand(std::min<int64_t>(have, need)) + Define::SLASH + CommonUIMethod::GetTenThousand(need));
+        value.SetText(CommonUIMethod::GetTenThousand(std::min<int64_t>(have, need)) + Define::SLASH +
+                      CommonUIMethod::GetTenThousand(need));
     }
 
     Text& value;
@@ -47,8 +50,8 @@ struct CostRow {
 } // namespace
 
 std::string CommonUIMethod::GetIconName([[maybe_unused]] int itemId) {
-    //LATER economy: return MainGameMgr::S().inventoryMgr()->GetIconName(itemId);
-    return {}; //LATER economy: delete
+    // LATER economy: return MainGameMgr::S().inventoryMgr()->GetIconName(itemId);
+    return {}; // LATER economy: delete
 }
 
 std::string CommonUIMethod::GetCurCoin(const FacilityLevelInfo& info) {
@@ -66,7 +69,9 @@ void CommonUIMethod::CheckCoinFontColor(const FacilityLevelInfo& info, Text& lab
 void CommonUIMethod::RefreshUpgradeResInfo(const std::vector<CostItem>& costItems, Text* res1Value, Image* res1Image,
                                            Text* res2Value, Image* res2Image, Text* res3Value, Image* res3Image,
                                            const FacilityLevelInfo* info, AbstractPage* panel) {
-    const CostRow rows[] = {{Require(res1Value), Require(res1Image)}, {Require(res2Value), Require(res2Image)}, {Require(res3Value), Require(res3Image)}};
+    const CostRow rows[] = {{Require(res1Value), Require(res1Image)},
+                            {Require(res2Value), Require(res2Image)},
+                            {Require(res3Value), Require(res3Image)}};
     const std::size_t materials = costItems.size();
     if (!info || materials >= std::size(rows)) return;
     for (std::size_t i = 0; i < std::size(rows); ++i) rows[i].SetActive(materials > 0 && i <= materials);
@@ -74,8 +79,8 @@ void CommonUIMethod::RefreshUpgradeResInfo(const std::vector<CostItem>& costItem
 
     for (std::size_t i = 0; i < materials; ++i) {
         const CostItem& cost = costItems[i];
-        //LATER economy: const int have = MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(cost.itemId);
-        const int have = 0; //LATER economy: delete
+        // LATER economy: const int have = MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(cost.itemId);
+        const int have = 0; // LATER economy: delete
         rows[i].Show(Require(panel).FindSprite(GetIconName(cost.itemId)), have, cost.value);
         CheckResFontColor(cost, rows[i].value);
     }
@@ -83,15 +88,17 @@ void CommonUIMethod::RefreshUpgradeResInfo(const std::vector<CostItem>& costItem
     CheckCoinFontColor(*info, rows[materials].value);
 }
 
-bool CommonUIMethod::CheackIsBuild(const FacilityLevelInfo* info, const std::vector<CostItem>& costItems, bool floatMessage) {
+bool CommonUIMethod::CheackIsBuild(const FacilityLevelInfo* info, const std::vector<CostItem>& costItems,
+                                   bool floatMessage) {
     if (!info) return false;
-    //LATER facilities: const int lobbyLevel = MainGameMgr::S().facilityMgr()->GetLobbyCurLevel();
-    const int lobbyLevel = 1; //LATER facilities: delete
+    // LATER facilities: const int lobbyLevel = MainGameMgr::S().facilityMgr()->GetLobbyCurLevel();
+    const int lobbyLevel = 1; // LATER facilities: delete
     if (lobbyLevel < info->upgradeNeedLobbyLevel) return Refuse(Define::COMMON_POPUP_NEEDLOBBY, floatMessage);
     return CheckPropIsEnough(info, costItems, floatMessage);
 }
 
-bool CommonUIMethod::CheckPropIsEnough(const FacilityLevelInfo* info, const std::vector<CostItem>& costItems, bool floatMessage) {
+bool CommonUIMethod::CheckPropIsEnough(const FacilityLevelInfo* info, const std::vector<CostItem>& costItems,
+                                       bool floatMessage) {
     if (!info) return false;
     if (!std::ranges::all_of(costItems, HasEnough)) return Refuse(Define::COMMON_POPUP_MATERIALS, floatMessage);
     return Player().CheckHaveCoin(info->upgradeCoinCost) || Refuse(Define::COMMON_POPUP_COIN, floatMessage);
@@ -99,9 +106,10 @@ bool CommonUIMethod::CheckPropIsEnough(const FacilityLevelInfo* info, const std:
 
 bool CommonUIMethod::CheackRecruitmentOrder() {
     const RecruitData& recruits = Player().GetRecruitData();
-    //LATER economy: const int orders = MainGameMgr::S().inventoryMgr()->GetAllRecruitmentOrderCount();
-    const int orders = 0; //LATER economy: delete
-    const bool canRecruit = std::max({recruits.goldAdvertisement, recruits.goldFree, recruits.silverFree, recruits.silverAdvertisement, orders}) > 0;
+    // LATER economy: const int orders = MainGameMgr::S().inventoryMgr()->GetAllRecruitmentOrderCount();
+    const int orders = 0; // LATER economy: delete
+    const bool canRecruit = std::max({recruits.goldAdvertisement, recruits.goldFree, recruits.silverFree,
+                                      recruits.silverAdvertisement, orders}) > 0;
     EventSystem::S().Send(EventID::OnSendRecruitable, canRecruit);
     return canRecruit;
 }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kLongestPlain = 5;
 
-std::string SuffixOf(int64_t digit) { return DigitMgr::GetShowDigitSignByLength(static_cast<int>(std::to_string(digit).size())); }
+std::string SuffixOf(int64_t digit) {
+    return DigitMgr::GetShowDigitSignByLength(static_cast<int>(std::to_string(digit).size()));
+}
 
 } // namespace
 
@@ -22,7 +24,9 @@ std::string DigitMgr::GetShowDigitSignByLength(int digitLength) {
     return digitLength <= kLongestPlain ? "" : GetStrDigitSign(static_cast<DigitSign>(digitLength / 3 - 2));
 }
 
-std::string DigitMgr::GetShowDigitSumSign(int64_t digit) { return Concat(GetShowDigitSum(digit), SuffixOf(digit)); }
+std::string DigitMgr::GetShowDigitSumSign(int64_t digit) {
+    return Concat(GetShowDigitSum(digit), SuffixOf(digit));
+}
 
 std::string DigitMgr::GetShowFormatDigitSumSign(int64_t digit) {
     if (digit < 0) Log::e("digit  ={0}", digit);
@@ -41,11 +45,17 @@ DigitSign DigitMgr::GetStrDigitSignType(std::string_view strSign) {
     return DigitSign::None;
 }
 
-std::string DigitMgr::GetCountDownBySum(int sum) { return StringHelper::FormatTime(sum); }
+std::string DigitMgr::GetCountDownBySum(int sum) {
+    return StringHelper::FormatTime(sum);
+}
 
-std::string DigitMgr::GetGameTimeByS(int64_t s) { return Format("{0:D2}:{1:D2}:{2:D2}", s / 3600, s / 60 % 60, s % 60); }
+std::string DigitMgr::GetGameTimeByS(int64_t s) {
+    return Format("{0:D2}:{1:D2}:{2:D2}", s / 3600, s / 60 % 60, s % 60);
+}
 
-std::string DigitMgr::GetInComeByFloatValue(float sum) { return Format("x {0:F1}", sum); }
+std::string DigitMgr::GetInComeByFloatValue(float sum) {
+    return Format("x {0:F1}", sum);
+}
 
 std::string BigIntToShortHelper::BigToShortString(const BigInteger& num) {
     constexpr std::pair<int64_t, const char*> kUnits[] = {{1'000'000'000, "B"}, {1'000'000, "M"}, {1000, "K"}};

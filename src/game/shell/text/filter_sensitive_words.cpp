@@ -17,7 +17,8 @@ struct WordIndex : TSingleton<WordIndex> {
     const std::u32string* Match(std::u32string_view text) const {
         const auto entries = keyDict.find(text.front());
         if (entries == keyDict.end()) return nullptr;
-        const auto entry = std::ranges::find_if(entries->second, [text](const auto& word) { return text.starts_with(word); });
+        const auto entry =
+            std::ranges::find_if(entries->second, [text](const auto& word) { return text.starts_with(word); });
         return entry == entries->second.end() ? nullptr : &*entry;
     }
 

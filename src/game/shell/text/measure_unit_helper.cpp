@@ -44,7 +44,8 @@ bool MeasureUnitHelper::AddCount(int BCount, int MCount, int KCount, int normal)
 std::string MeasureUnitHelper::GetTotalCount() {
     const Units units = Load();
     for (int i = 0; i < kUnitCount - 1; ++i) {
-        if (units[i] != 0) return FloatText(static_cast<float>(units[i] + units[i + 1] / double{kScale})) + kSuffixes[i];
+        if (units[i] != 0)
+            return FloatText(static_cast<float>(units[i] + units[i + 1] / double{kScale})) + kSuffixes[i];
     }
     return std::to_string(units.back());
 }

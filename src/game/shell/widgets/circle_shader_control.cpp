@@ -8,7 +8,9 @@ constexpr float kFarRadius = 2000, kBtnBgRadius = 250, kPulse = 1.15f;
 
 } // namespace
 
-Spotlight& CircleShaderControl::veil() const { return *GetComponent<Spotlight>(); }
+Spotlight& CircleShaderControl::veil() const {
+    return *GetComponent<Spotlight>();
+}
 
 void CircleShaderControl::WhenEnabled() {
     veil().raycastTarget = true;

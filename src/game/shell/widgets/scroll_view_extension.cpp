@@ -14,7 +14,8 @@ Ref<UiRect> ChildRect(const UiRect& parent, int index) {
 
 } // namespace
 
-float ScrollViewExtension::GetScrollViewNormalizedPosition(ScrollView& scrollView, UiRect* content, int index, float delta) {
+float ScrollViewExtension::GetScrollViewNormalizedPosition(ScrollView& scrollView, UiRect* content, int index,
+                                                           float delta) {
     const Ref<UiRect> child = content ? ChildRect(*content, index) : nullptr;
     if (!child || !scrollView.content()) return 0;
     const float range = content->size().y - scrollView.viewport().size().y;
@@ -25,7 +26,8 @@ float ScrollViewExtension::GetScrollViewNormalizedPosition(ScrollView& scrollVie
     return GetScrollViewNormalizedPosition(scrollView, scrollView.content(), index, 0);
 }
 
-float ScrollViewExtension::GetScrollViewNormalizedPosition(ScrollView& scrollView, int index, bool inverse, float pixelOffset) {
+float ScrollViewExtension::GetScrollViewNormalizedPosition(ScrollView& scrollView, int index, bool inverse,
+                                                           float pixelOffset) {
     const float fallback = inverse ? 1 : 0;
     const auto fail = [fallback](const char* reason) {
         Log::e(reason);
@@ -45,7 +47,8 @@ float ScrollViewExtension::GetScrollViewNormalizedPosition(ScrollView& scrollVie
     const auto along = vertical ? &Vec2::y : &Vec2::x;
     const float range = (content->size() - scrollView.viewport().size()).*along;
     if (range <= 0) return fallback;
-    const float way = (first->size().*along + layout->gap()) * static_cast<float>(index) + (vertical == inverse ? pixelOffset : -pixelOffset);
+    const float way = (first->size().*along + layout->gap()) * static_cast<float>(index) +
+                      (vertical == inverse ? pixelOffset : -pixelOffset);
     return Clamp01(inverse ? 1 - way / range : way / range);
 }
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dev/driver.h"
+#include "dev/game_start.h"
+#include "dev/node_query.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/save/game_data_mgr.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+/// A test on the real game, with its shipped content, in Chinese, on a new data folder and a virtual clock.
+/// It begins at the main menu. An exception that reaches the engine's catch fails it.
+class GameTest : public testing::Test, public Object {
+protected:
+    void SetUp() override {
+        Console::AddListener({this, [this](Console::Severity, std::string_view line) { m_Lines.emplace_back(line); }});
+        Launch(Driver::Options().now);
+    }
+
+    /// Taps, waits and looks: `game().Wait(5)`, `game().Tap("MainMenuPanel/SettingBtn")`.
+    Driver& game() { return *m_Driver; }
+
+    static Moxhaven::Game::PlayerData& player() { return Moxhaven::Game::GameDataMgr::S().GetPlayerData(); }
+    static Moxhaven::Game::MainGameMgr& managers() { return Moxhaven::Game::MainGameMgr::S(); }
+    static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
+
+    /// Closes the window, and opens the game again on the same files after that long.
+    void Restart(double secondsAway = 0) {
+        game().Quit();
+        RestartWithoutQuitting(secondsAway);
+    }
+
+    /// The same after the process was killed.
+    void RestartWithoutQuitting(double secondsAway = 0) { Launch(WallClock::Now().AddSeconds(secondsAway)); }
+
+    bool WasLogged(std::string_view text) const {
+        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+    }
+
+    std::vector<std::string> m_Lines;
+
+private:
+    void Launch(DateTime now) {
+        m_Driver.reset();
+        m_Driver.emplace(Driver::Options{.dataDir = m_Folder.path(), .now = now});
+        m_Driver->Boot();
+        ReachMainMenu(*m_Driver);
+    }
+
+    TemporaryFolder m_Folder;
+    std::optional<Driver> m_Driver;
+};
