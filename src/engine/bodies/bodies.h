@@ -18,6 +18,7 @@ public:
     }
 
     bool isKinematic = false;
+    Vec3 velocity;
     float drag = 0, angularDrag = 0;
     std::map<ForceMode, Vec3> appliedForces;
 };

@@ -12,13 +12,18 @@
 #include "game/shell/panels/world_ui_panel.h"
 #include "game/shell/startup/application_mgr.h"
 #include "game/shell/widgets/circle_shader_control.h"
+#include "game/shell/widgets/small_widgets.h"
+#include "game/shell/widgets/ui_blink_image.h"
+#include "game/shell/panels/effect_active_panel.h"
+#include "game/shell/panels/log_tools.h"
 
 namespace Moxhaven::Game {
 
 void RegisterShellComponents() {
     ComponentRegistry::Add<AppLoader, GameplayMgr, MainCamera, ParticleAutoRecycle, CustomShaderFinder>();
     ComponentRegistry::Add<LogoPanel, MainMenuPanel, WorldUIPanel, LogPanel, SettingPanel, UserAccountPanel>();
-    ComponentRegistry::Add<ButtonClickStay, PolygonButton, CircleShaderControl>();
+    ComponentRegistry::Add<ButtonClickStay, PolygonButton, CircleShaderControl, UIBlinkImage, ContentSizeFitter, PanelRoot>();
+    ComponentRegistry::Add<WorldUI_WorkTalk, EffectActivePanel, LogTools>();
 }
 
 } // namespace Moxhaven::Game

@@ -3,6 +3,8 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/wall_clock.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/host/preferences.h"
 
 #include <cmath>
 
@@ -19,6 +21,25 @@ DateTime GameExtensions::GetTimeFromTimestamp(std::string_view timestamp) {
     if (std::abs((moment - DateTime::UnixEpoch()).TotalSeconds() - seconds) >= 1)
         throw ParseError(timestamp, "a time stamp");
     return moment;
+}
+
+int64_t GameExtensions::CurrentTimeMillis() {
+    return (WallClock::Now().ticks() - Jan1st1970Ms) / TimeSpan::kTicksPerMillisecond;
+}
+
+bool GameExtensions::CheckIsNewDay() {
+    constexpr char kKey[] = "lastsignstr--12354371";
+    if (const std::string stored = Preferences::GetString(kKey); !stored.empty()) {
+        const std::optional<DateTime> last = DateTime::TryParse(stored);
+        if (!last || (WallClock::Today() - *last).Days() < 1) return false;
+    }
+    Preferences::SetString(kKey, WallClock::Today().ToString("yyyy-MM-dd"));
+    return true;
+}
+
+void GameExtensions::LoadSkeletonAnimAsset(Skeleton& skeleton, const std::string& asset) {
+    skeleton.rig = asset;
+    skeleton.Initialize(true);
 }
 
 } // namespace Moxhaven::Game

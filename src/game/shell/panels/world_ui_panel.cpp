@@ -1,6 +1,5 @@
 #include "game/shell/panels/world_ui_panel.h"
 
-#include "engine/ui/text.h"
 #include "framework/runtime/pools/scene_node_pool_mgr.h"
 #include "framework/runtime/scene/helper_scene.h"
 #include "framework/runtime/timing/timer.h"
@@ -16,7 +15,7 @@ constexpr float kTalkSeconds = 3;
 
 void WorldUIPanel::OnUIInit() {
     S = this;
-    SceneNodePoolMgr::S().AddPool(kPool, m_WalkTalk, -1, 5);
+    SceneNodePoolMgr::S().AddPool(kPool, &m_WalkTalk->node(), -1, 5);
 }
 
 void WorldUIPanel::OnOpen() {
@@ -24,13 +23,14 @@ void WorldUIPanel::OnOpen() {
     RegisterEvent(EventID::OnExitBattle, {this, [this] { m_IsBattle = false; }});
 }
 
-void WorldUIPanel::ShowWorkText([[maybe_unused]] Node* character, const std::string& talk) {
+void WorldUIPanel::ShowWorkText(Node* character, const std::string& talk) {
     if (m_IsBattle || talk.empty()) return;
     const Ref<Node> bubble = SceneNodePoolMgr::S().Allocate(kPool);
     Helper::SetParent(bubble, &node());
     bubble->SetActive(true);
-    // LATER economy: const Ref<WorldUI_WorkTalk> workTalk = bubble->GetComponent<WorldUI_WorkTalk>(); (script it in
-    // WorldUIPanel.xml) LATER economy: workTalk->SetFollowTransform(character); LATER economy: workTalk->SetText(talk);
+    const Ref<WorldUI_WorkTalk> workTalk = bubble->GetComponent<WorldUI_WorkTalk>();
+    workTalk->SetText(talk);
+    workTalk->SetFollowTransform(character);
     const auto putAway = [bubble] { SceneNodePoolMgr::S().Recycle(kPool, bubble); };
     Timer::S().Post2Scale({bubble, putAway}, kTalkSeconds);
 }

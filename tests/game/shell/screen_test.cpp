@@ -1,0 +1,117 @@
+#include "engine/render/camera.h"
+#include "framework/data/app/app_config.h"
+#include "framework/ui/manager/ui_mgr.h"
+#include "game/model/event_id.h"
+#include "game/model/ui_id.h"
+#include "game/shell/camera/fixed_follow_camera.h"
+#include "game/shell/panels/log_panel.h"
+#include "game/shell/panels/world_ui_panel.h"
+#include "game/shell/widgets/circle_shader_control.h"
+#include "support/game_test.h"
+
+using namespace Moxhaven::Game;
+
+namespace {
+
+class ShellScreenTest : public GameTest {
+protected:
+    static Vec2 View() { return Camera::Main()->node().position().xy(); }
+
+    bool CanPan() {
+        const Vec2 before = View();
+        game().Drag({360, 700}, {300, 640});
+        return View() != before;
+    }
+};
+
+TEST_F(ShellScreenTest, TheTutorialTakesPanningAwayAndGivesItBack) {
+    EXPECT_TRUE(CanPan());
+    const Vec2 panned = View();
+    EventSystem::S().Send(EventID::InGuideProgress, false);
+    EXPECT_FALSE(CanPan());
+    EXPECT_EQ(View(), panned);
+    EventSystem::S().Send(EventID::OnLimitCameraTouchMove, true);
+    EXPECT_EQ(View(), (Vec2{6, 2.2f}));
+
+    const Ref<Node> farAway = Node::Create("Target");
+    farAway->SetPosition({20, -5});
+    Camera::Main()->node().AddComponent<FixedFollowCamera>()->SetTarget(farAway);
+    game().Wait(2);
+    EXPECT_EQ(View(), (Vec2{12, -1.8f}));
+
+    FixedFollowCamera::Instance->DestorySelf();
+    game().Step();
+    EventSystem::S().Send(EventID::OnLimitCameraTouchMove, false);
+    EXPECT_TRUE(CanPan());
+}
+
+TEST_F(ShellScreenTest, DeveloperKeysAreDeadInAReleaseAndWhileTyping) {
+    game().Press(KeyCode::Y);
+    AppConfig::S().appMode = APP_MODE::DebugMode;
+    Input::StartTextInput({});
+    game().Press(KeyCode::Y);
+    EXPECT_EQ(player().GetCoinNum(), 500);
+    Input::StopTextInput();
+    game().Press(KeyCode::Y);
+    EXPECT_EQ(player().GetCoinNum(), 50500);
+}
+
+TEST_F(ShellScreenTest, EachWayOutOfAQuestionGivesItsOwnAnswerOnce) {
+    std::string answers;
+    for (const std::string button : {"AcceptBtn", "RefuseBtn", "CloseBtn", ""}) {
+        LogPanel::Ask({"一二三四五六七八九十", "?"}, [&] { answers += "y"; }, [&] { answers += "n"; });
+        game().Wait(0.5);
+        game().Expect("LogPanel/Slot8", "八");
+        const Vec2 point = button.empty() ? Vec2{360, 250} : NodeQuery::ScreenRect(game().Find("LogPanel/" + button)).center();
+        game().TapAt(point);
+        game().TapAt(point);
+        game().Wait(0.5);
+        EXPECT_FALSE(IsShown("LogPanel") || IsShown("MaskPanel"));
+    }
+    EXPECT_EQ(answers, "ynn");
+}
+
+TEST_F(ShellScreenTest, ATalkBubbleFollowsItsSpeakerAndOutlivesThem) {
+    const Ref<Node> speaker = Node::Create("Speaker");
+    WorldUIPanel::S->ShowWorkText(speaker, "Hello");
+    speaker->SetPosition({6, 2.2f});
+    game().Wait(1);
+    const Rect bubble = NodeQuery::ScreenRect(game().Find("WorldUIPanel/Bubble"));
+    EXPECT_NEAR(bubble.center().x, 360, 1);
+    EXPECT_GT(bubble.y, 700);
+    speaker->Destroy();
+    game().Wait(2.1);
+    EXPECT_FALSE(IsShown("WorldUIPanel/Bubble"));
+}
+
+TEST_F(ShellScreenTest, ASecondMaskRequestRestartsItsTime) {
+    for (int i = 0; i < 2; ++i) {
+        EventSystem::S().Send(EventID::OnShowMaskWithAlphaZeroPanel);
+        game().Wait(0.3);
+        EXPECT_THROW(game().Tap("SettingBtn"), std::runtime_error);
+    }
+    game().Wait(0.2);
+    game().Tap("SettingBtn");
+}
+
+TEST_F(ShellScreenTest, TheSpotlightSettlesOnItsLatestTargetAndLetsOnlyThatBeTouched) {
+    const Ref<Node> mask = Node::Create("Veil", &game().Find("MainMenuPanel"));
+    mask->SetLayer(static_cast<int>(Layer::UI));
+    const auto veil = mask->AddComponent<Spotlight>();
+    veil->uiRect().SetAnchors({0, 0}, {1, 1});
+    const auto circle = mask->AddComponent<CircleShaderControl>();
+    circle->Init(&UiRect::Of(game().Find("ChallengeBtn")));
+    game().Wait(0.8);
+
+    UiRect& target = UiRect::Of(game().Find("SettingBtn"));
+    circle->Init(&target);
+    EXPECT_EQ(circle->currentRadius(), 2000);
+    const float resting = target.size().Length() / 2;
+    game().Wait(1.52);
+    EXPECT_NEAR(circle->currentRadius(), resting * 1.15f, 0.5f);
+    EXPECT_LT(Distance(veil->holes().at(0).bounds.center(), target.screenRect().center() - Screen::size() / 2), 1);
+    EXPECT_THROW(game().Tap("ChallengeBtn"), std::runtime_error);
+    game().Tap("SettingBtn");
+}
+
+} // namespace
