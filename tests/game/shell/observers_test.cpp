@@ -74,7 +74,9 @@ TEST_F(TickerTest, StartsAgainAfterItWasCancelled) {
 }
 
 struct Touched : Object, IInputObserver {
-    Touched(int layer, Delegate<bool()> onTouch) : layer(layer), onTouch(onTouch) { InputMgr::S().AddTouchObserver(this); }
+    Touched(int layer, Delegate<bool()> onTouch) : layer(layer), onTouch(onTouch) {
+        InputMgr::S().AddTouchObserver(this);
+    }
     bool On_TouchStart(const Gesture&) override { return onTouch(); }
     bool BlockInput() const override { return blocks; }
     int GetSortingLayer() const override { return layer; }

@@ -59,14 +59,17 @@ TEST_F(ShellScreenTest, DeveloperKeysAreDeadInAReleaseAndWhileTyping) {
 TEST_F(ShellScreenTest, EachWayOutOfAQuestionGivesItsOwnAnswerOnce) {
     std::string answers;
     for (const std::string button : {"AcceptBtn", "RefuseBtn", "CloseBtn", ""}) {
-        LogPanel::Ask({"一二三四五六七八九十", "?"}, [&] { answers += "y"; }, [&] { answers += "n"; });
+        LogPanel::Ask(
+            {"一二三四五六七八九十", "?"}, [&] { answers += "y"; }, [&] { answers += "n"; });
         game().Wait(0.5);
         game().Expect("LogPanel/Slot8", "八");
-        const Vec2 point = button.empty() ? Vec2{360, 250} : NodeQuery::ScreenRect(game().Find("LogPanel/" + button)).center();
+        const Vec2 point =
+            button.empty() ? Vec2{360, 250} : NodeQuery::ScreenRect(game().Find("LogPanel/" + button)).center();
         game().TapAt(point);
         game().TapAt(point);
         game().Wait(0.5);
-        EXPECT_FALSE(IsShown("LogPanel") || IsShown("MaskPanel"));
+        EXPECT_FALSE(IsShown("LogPanel"));
+        EXPECT_EQ(NodeQuery::Obstruction(game().Find("SettingBtn")), "");
     }
     EXPECT_EQ(answers, "ynn");
 }

@@ -1,9 +1,9 @@
 #include "base/files.h"
-#include "engine/host/preferences.h"
-#include "framework/runtime/save/data_record.h"
 #include "base/format.h"
+#include "engine/host/preferences.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/save/data_record.h"
 #include "game/model/event_id.h"
 #include "game/shell/save/game_data_handler.h"
 #include "support/game_test.h"
@@ -12,7 +12,7 @@ using namespace Moxhaven::Game;
 
 namespace {
 
-class SaveTest : public GameTest {
+class GameSaveTest : public GameTest {
 protected:
     static std::string SavePath() { return GameDataMgr::S().gameDataHandler().s_path(); }
 };
@@ -21,7 +21,8 @@ using StartUpTest = GameTest;
 
 TEST_F(StartUpTest, TheStepsAreLoggedInOrder) {
     auto line = m_Lines.begin();
-    for (const char* step : {"Init[ApplicationMgr]", "Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
+    for (const char* step :
+         {"Init[ApplicationMgr]", "Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
           "Load table finished", "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode", "ExecuteNode:ABTestNode",
           "AB test module load finish : True", "#BaseStartProcess: OnAllExecuteNodeEnd", "Start process finished",
           "Start game play", "Asset preloader start........"}) {
@@ -32,7 +33,7 @@ TEST_F(StartUpTest, TheStepsAreLoggedInOrder) {
     EXPECT_FALSE(WasLogged("Parse table error"));
 }
 
-TEST_F(SaveTest, ClosingTheWindowKeepsEvenWhatMarksNothingDirty) {
+TEST_F(GameSaveTest, ClosingTheWindowKeepsEvenWhatMarksNothingDirty) {
     player().SetCoinNum(5'000'000'000);
     GameDataMgr::S().Save();
     player().SetMessagePush(false);
@@ -44,7 +45,7 @@ TEST_F(SaveTest, ClosingTheWindowKeepsEvenWhatMarksNothingDirty) {
     game().Expect("MainMenuPanel/CoinValue", "500000.0万");
 }
 
-TEST_F(SaveTest, APreferenceNeverReachesTheDiskAheadOfTheSave) {
+TEST_F(GameSaveTest, APreferenceNeverReachesTheDiskAheadOfTheSave) {
     player().SetCoinNum(777);
     Preferences::SetInt("given", 1);
     game().Step();
@@ -53,7 +54,7 @@ TEST_F(SaveTest, APreferenceNeverReachesTheDiskAheadOfTheSave) {
     EXPECT_EQ(player().GetCoinNum(), 777);
 }
 
-TEST_F(SaveTest, AMissingRecordIsMadeAnewAndTheOthersAreKept) {
+TEST_F(GameSaveTest, AMissingRecordIsMadeAnewAndTheOthersAreKept) {
     player().SetCoinNum(777);
     GameDataMgr::S().GetGameData()->mainTaskData = nullptr;
     Restart();
@@ -61,7 +62,7 @@ TEST_F(SaveTest, AMissingRecordIsMadeAnewAndTheOthersAreKept) {
     EXPECT_NE(GameDataMgr::S().GetGameData()->mainTaskData, nullptr);
 }
 
-TEST_F(SaveTest, ADamagedSaveIsKeptAndTheTutorialAndTheGiftBeginAgain) {
+TEST_F(GameSaveTest, ADamagedSaveIsKeptAndTheTutorialBeginsAgain) {
     const auto guides = TDGuideTable::dataList();
     const std::string guideKey = guides.empty() ? "" : Format("guidekey_{0}", guides.back()->id);
     if (!guides.empty()) DataRecord::S().SetInt(guideKey, 9999);
@@ -76,10 +77,11 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAndTheTutorialAndTheGiftBeginAgain) {
     EXPECT_NE(DataRecord::S().GetInt(guideKey), 9999);
 }
 
-TEST_F(SaveTest, DeletingTheAccountLeavesNothingBehind) {
+TEST_F(GameSaveTest, DeletingTheAccountLeavesNothingBehind) {
     player().SetCoinNum(777);
     const std::filesystem::path path = SavePath();
-    for (const char* button : {"SettingBtn", "MusicBtn", "LogOutBtn", "LogPanel/AcceptBtn"}) game().TapWhenReady(button);
+    for (const char* button : {"SettingBtn", "MusicBtn", "LogOutBtn", "LogPanel/AcceptBtn"})
+        game().TapWhenReady(button);
     EXPECT_TRUE(game().hasQuit());
     EXPECT_FALSE(exists(path));
     Restart();
@@ -89,7 +91,7 @@ TEST_F(SaveTest, DeletingTheAccountLeavesNothingBehind) {
     EXPECT_TRUE(IsShown("MusicOnObj"));
 }
 
-TEST_F(SaveTest, TheDaysVisitorsAreForgottenOnAnyLaterDate) {
+TEST_F(GameSaveTest, TheDaysVisitorsAreForgottenOnAnyLaterDate) {
     const DateTime start = WallClock::Now();
     const std::pair<DateTime, int> cases[] = {
         {start.Date().AddSeconds(86399), 3}, {start.AddDays(-5), 3}, {start.AddDays(365), 0}, {start.AddDays(366), 0}};
@@ -101,7 +103,7 @@ TEST_F(SaveTest, TheDaysVisitorsAreForgottenOnAnyLaterDate) {
     }
 }
 
-TEST_F(SaveTest, FoodRefillsCountFromTheLatestSixInTheMorning) {
+TEST_F(GameSaveTest, FoodRefillsCountFromTheLatestSixInTheMorning) {
     for (const auto& [hour, base] : {std::pair{5, "2026-03-01 06:00:00"}, {6, "2026-03-02 06:00:00"}}) {
         WallClock::UseVirtual({2026, 3, 2, hour});
         PlayerData fresh;
@@ -110,7 +112,7 @@ TEST_F(SaveTest, FoodRefillsCountFromTheLatestSixInTheMorning) {
     }
 }
 
-TEST_F(SaveTest, CoinsAndFoodNeverGoBelowNothing) {
+TEST_F(GameSaveTest, CoinsAndFoodNeverGoBelowNothing) {
     EXPECT_FALSE(player().ReduceCoinNum(501));
     player().AddCoinNum(-100);
     EXPECT_TRUE(player().ReduceCoinNum(500));

@@ -17,9 +17,13 @@ namespace {
 using NumberTextTest = GameTest;
 
 TEST_F(NumberTextTest, LargeNumbersAreCutInTheUnitOfTheLanguage) {
-    const std::tuple<int64_t, const char*, const char*> cases[] = {
-        {9999, "9999", "9999"}, {-9999, "-9999", "-9999"}, {10000, "1.0万", "10.0K"}, {19999, "1.9万", "19.9K"},
-        {-12345, "-1.2万", "-12.3K"}, {999'999, "99.9万", "999.9K"}, {3'000'000'000, "300000.0万", "3.0B"}};
+    const std::tuple<int64_t, const char*, const char*> cases[] = {{9999, "9999", "9999"},
+                                                                   {-9999, "-9999", "-9999"},
+                                                                   {10000, "1.0万", "10.0K"},
+                                                                   {19999, "1.9万", "19.9K"},
+                                                                   {-12345, "-1.2万", "-12.3K"},
+                                                                   {999'999, "99.9万", "999.9K"},
+                                                                   {3'000'000'000, "300000.0万", "3.0B"}};
     for (const auto& [number, chinese, english] : cases) EXPECT_EQ(CommonUIMethod::GetTenThousand(number), chinese);
     EXPECT_EQ(CommonUIMethod::GetGrade(3) + CommonUIMethod::GetPart(2) + CommonUIMethod::GetPart(11), "3级二段段");
     EXPECT_EQ(CommonUIMethod::GetChallengeSubTitle("101") + CommonUIMethod::GetChallengeSubTitle("112"), "112");
@@ -39,7 +43,8 @@ TEST_F(ShellHelperTest, ShortCounts) {
     EXPECT_EQ(DigitMgr::GetShowFormatDigitSumSign(12'345'678), "12,345K");
     EXPECT_EQ(DigitMgr::GetGameTimeByS(363'725), "101:02:05");
 
-    const std::pair<int64_t, const char*> big[] = {{1000, "1000"}, {1599, "1.5K"}, {1'000'000, "1000.0K"}, {2'500'000'000, "2.5B"}};
+    const std::pair<int64_t, const char*> big[] = {
+        {1000, "1000"}, {1599, "1.5K"}, {1'000'000, "1000.0K"}, {2'500'000'000, "2.5B"}};
     for (const auto& [number, text] : big) EXPECT_EQ(BigIntToShortHelper::BigToShortString(number), text);
 }
 
@@ -81,7 +86,8 @@ TEST_F(ShellHelperTest, TheGamesStampsAreLocalAndTheEnginesAreUtc) {
 }
 
 TEST_F(ShellHelperTest, AreasHoldWhatLiesInThemOrOnTheirBorder) {
-    for (const auto& [name, position] : {std::pair<const char*, Vec3>{"a", {1, 0, 1}}, {"b", {0, 0, 4}}, {"c", {2, 0, 3}}, {"d", {0, 0, -1}}}) {
+    for (const auto& [name, position] :
+         {std::pair<const char*, Vec3>{"a", {1, 0, 1}}, {"b", {0, 0, 4}}, {"c", {2, 0, 3}}, {"d", {0, 0, -1}}}) {
         const Ref<Node> node = Node::Create(name);
         node->SetPosition(position);
         node->AddComponent<Collider>();

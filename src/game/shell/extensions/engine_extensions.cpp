@@ -12,11 +12,17 @@
 namespace Moxhaven::Game {
 namespace {
 
-TimeSpan UnixTime() { return WallClock::UtcNow() - DateTime::UnixEpoch(); }
+TimeSpan UnixTime() {
+    return WallClock::UtcNow() - DateTime::UnixEpoch();
+}
 
-Vec2 SeenFromAbove(Vec3 point) { return {point.x, point.z}; }
+Vec2 SeenFromAbove(Vec3 point) {
+    return {point.x, point.z};
+}
 
-float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::abs(Cross(b - a, c - a)) / 2; }
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return std::abs(Cross(b - a, c - a)) / 2;
+}
 
 bool IsINTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
     constexpr float kTolerance = 0.01f;
@@ -26,9 +32,13 @@ bool IsINTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
 
 } // namespace
 
-std::string EngineExtensions::GetTimeStamp() { return std::to_string(std::llrint(UnixTime().TotalMilliseconds())); }
+std::string EngineExtensions::GetTimeStamp() {
+    return std::to_string(std::llrint(UnixTime().TotalMilliseconds()));
+}
 
-std::string EngineExtensions::GetTimeSecondsStamp() { return std::to_string(std::llrint(UnixTime().TotalSeconds())); }
+std::string EngineExtensions::GetTimeSecondsStamp() {
+    return std::to_string(std::llrint(UnixTime().TotalSeconds()));
+}
 
 double EngineExtensions::GetPowNumber(float x, int y) {
     return std::nearbyint(std::pow(ParseDouble(FloatText(x)), std::max(y, 0)) * 100) / 100;
@@ -50,7 +60,8 @@ std::vector<Node*> EngineExtensions::NodesInSphere(Vec3 startPos, float radius) 
     std::vector<Node*> nodes;
     for (const Collider* collider : Scene::FindComponents<Collider>()) {
         const Rect box = collider->bounds();
-        const Vec3 nearest{std::clamp(startPos.x, box.x, box.max().x), std::clamp(startPos.y, box.y, box.max().y), collider->node().position().z};
+        const Vec3 nearest{std::clamp(startPos.x, box.x, box.max().x), std::clamp(startPos.y, box.y, box.max().y),
+                           collider->node().position().z};
         if (collider->enabled() && Distance(nearest, startPos) <= radius) nodes.push_back(&collider->node());
     }
     return nodes;
@@ -76,7 +87,8 @@ std::vector<Node*> EngineExtensions::NodesInTriangle(Vec3 startPos, Vec3 endPos,
     std::vector<Node*> nodes = NodesInSphere(startPos, 2 * Distance(startPos, endPos));
     std::erase_if(nodes, [&](const Node* node) {
         const Vec2 point = SeenFromAbove(node->position());
-        return !IsINTriangle(point, corner(angle / 2), end, start) && !IsINTriangle(point, corner(-angle / 2), end, start);
+        return !IsINTriangle(point, corner(angle / 2), end, start) &&
+               !IsINTriangle(point, corner(-angle / 2), end, start);
     });
     return nodes;
 }

@@ -35,12 +35,18 @@ std::vector<Ref<T>> ComponentsOn(const std::vector<Node*>& nodes) {
 }
 
 template <class T>
-std::vector<Ref<T>> CheckInSphere(Vec3 startPos, float radius) { return ComponentsOn<T>(NodesInSphere(startPos, radius)); }
+std::vector<Ref<T>> CheckInSphere(Vec3 startPos, float radius) {
+    return ComponentsOn<T>(NodesInSphere(startPos, radius));
+}
 
 template <class T>
-std::vector<Ref<T>> CheckInRect(Vec3 startPos, Vec3 endPos, float width) { return ComponentsOn<T>(NodesInRect(startPos, endPos, width)); }
+std::vector<Ref<T>> CheckInRect(Vec3 startPos, Vec3 endPos, float width) {
+    return ComponentsOn<T>(NodesInRect(startPos, endPos, width));
+}
 
 template <class T>
-std::vector<Ref<T>> CheckInTriangle(Vec3 startPos, Vec3 endPos, float angle) { return ComponentsOn<T>(NodesInTriangle(startPos, endPos, angle)); }
+std::vector<Ref<T>> CheckInTriangle(Vec3 startPos, Vec3 endPos, float angle) {
+    return ComponentsOn<T>(NodesInTriangle(startPos, endPos, angle));
+}
 
 } // namespace Moxhaven::Game::EngineExtensions

@@ -15,11 +15,21 @@ namespace Moxhaven::Game::SharedExtensions {
 
 using namespace CustomExtensions;
 
-inline void SetPos(Node& obj, Vec3 position) { obj.SetPosition(position); }
-inline void SetLocalPos(Node& obj, Vec3 position) { obj.SetLocalPosition(position); }
-inline void SetAngle(Node& obj, Vec3 angles) { obj.SetLocalRotation(angles.z); }
-inline void LookAtXZ(Node& obj, Vec3 target) { CustomExtensions::LookAtXZ(obj, target.x, target.y, target.z); }
-inline void Reset(Node& obj) { ResetTrs(obj); }
+inline void SetPos(Node& obj, Vec3 position) {
+    obj.SetPosition(position);
+}
+inline void SetLocalPos(Node& obj, Vec3 position) {
+    obj.SetLocalPosition(position);
+}
+inline void SetAngle(Node& obj, Vec3 angles) {
+    obj.SetLocalRotation(angles.z);
+}
+inline void LookAtXZ(Node& obj, Vec3 target) {
+    CustomExtensions::LookAtXZ(obj, target.x, target.y, target.z);
+}
+inline void Reset(Node& obj) {
+    ResetTrs(obj);
+}
 inline void AddRigidBodiesForce(const Node& obj, Vec3 force, ForceMode mode) {
     CustomExtensions::AddRigidBodiesForce(obj, force.x, force.y, force.z, mode);
 }

@@ -28,7 +28,8 @@ public:
     /// Null until the panel has been opened.
     static inline Ref<WorldUIPanel> S;
 
-    /// A line, already translated, that follows the character for three seconds; nothing during a battle, or for the empty text.
+    /// A line, already translated, that follows the character for three seconds; nothing during a battle, or for the
+    /// empty text.
     void ShowWorkText(Node* character, const std::string& talk);
 
 private:
