@@ -86,9 +86,9 @@ struct Touched : Object, IInputObserver {
     bool blocks = true;
 };
 
-using TouchTest = FrameworkTest;
+using WorldTouchTest = FrameworkTest;
 
-TEST_F(TouchTest, GoesDownTheLayersUntilOneBlocksWhoeverComesOrGoes) {
+TEST_F(WorldTouchTest, GoesDownTheLayersUntilOneBlocksWhoeverComesOrGoes) {
     InputMgr::S().Init();
     std::string heard;
     const auto hear = [&](char name) { return [&heard, name] { return heard += name, true; }; };
@@ -108,7 +108,7 @@ TEST_F(TouchTest, GoesDownTheLayersUntilOneBlocksWhoeverComesOrGoes) {
     EXPECT_EQ(heard, "tctn");
 }
 
-TEST_F(TouchTest, AHeldButtonRepeatsFasterAndANewPressBeginsAnew) {
+TEST_F(WorldTouchTest, AHeldButtonRepeatsFasterAndANewPressBeginsAnew) {
     const Ref<Node> node = Node::Create("Button");
     node->AddComponent<Button>();
     const auto stay = node->AddComponent<ButtonClickStay>();
@@ -122,9 +122,9 @@ TEST_F(TouchTest, AHeldButtonRepeatsFasterAndANewPressBeginsAnew) {
     EXPECT_EQ(fired, 1 + 5);
 }
 
-using LoaderTest = FrameworkTest;
+using AddressableTest = FrameworkTest;
 
-TEST_F(LoaderTest, ALoadThatIsReleasedOrOutlivesItsLoaderNeverAnswers) {
+TEST_F(AddressableTest, ALoadThatIsReleasedOrOutlivesItsLoaderNeverAnswers) {
     int answers = 0;
     const auto count = [&] { ++answers; };
     AddressableAssetLoader<Sprite> kept, released, unnamed;

@@ -17,9 +17,9 @@ protected:
     static std::string SavePath() { return GameDataMgr::S().gameDataHandler().s_path(); }
 };
 
-using StartUpTest = GameTest;
+using GameStartTest = GameTest;
 
-TEST_F(StartUpTest, TheStepsAreLoggedInOrder) {
+TEST_F(GameStartTest, TheStepsAreLoggedInOrder) {
     auto line = m_Lines.begin();
     for (const char* step :
          {"Init[ApplicationMgr]", "Init[GameMgr]", "ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
