@@ -67,7 +67,7 @@ GameDataHandler& GameDataMgr::gameDataHandler() const {
 }
 
 void GameDataMgr::Save() {
-    if (!m_IsDeleted) gameDataHandler().Save(true);
+    if (!m_IsDeleted) Guarded([this] { gameDataHandler().Save(true); });
 }
 
 void GameDataMgr::SaveChanges() {

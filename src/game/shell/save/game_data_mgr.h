@@ -23,7 +23,7 @@ public:
     CountdownData& GetCountdownData() const;
     GameDataHandler& gameDataHandler() const;
 
-    /// Writes the file now, changed or not.
+    /// Writes the file now, changed or not. A failure is logged, and the caller goes on.
     void Save();
     /// Notes the present as the last time of play.
     void RecordPlayTime() const;
