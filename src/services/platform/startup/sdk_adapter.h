@@ -1,0 +1,68 @@
+#pragma once
+
+// What every SDK adapter shares: its record in the configuration, its contract, and the way it is found by name.
+
+#include "base/fields.h"
+#include "base/object.h"
+#include "base/type_name.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Brask {
+
+struct SDKConfig;
+
+struct SDKAdapterConfig {
+    virtual ~SDKAdapterConfig() = default;
+    /// "Brask." and the class of the adapter that this record configures.
+    virtual std::string adapterClassName() const { return {}; }
+
+    bool isEnable = true;
+    bool isDebugMode = false;
+    int priority = 1;
+    FIELDS(isEnable, isDebugMode, priority)
+};
+
+class ISDKAdapter {
+public:
+    virtual ~ISDKAdapter() = default;
+    virtual int GetPriorityScore() const = 0;
+    /// True when the adapter is ready. `adapterConfig` is one of `config`'s records, or null.
+    virtual bool InitWithConfig(const SDKConfig& config, const SDKAdapterConfig* adapterConfig) = 0;
+};
+
+class AbstractSDKAdapter : public Object, public ISDKAdapter {
+public:
+    int GetPriorityScore() const override { return m_AdapterConfig ? m_AdapterConfig->priority : 0; }
+    bool InitWithConfig(const SDKConfig& config, const SDKAdapterConfig* adapterConfig) override {
+        m_AdapterConfig = adapterConfig;
+        return DoAdapterInit(config, adapterConfig);
+    }
+
+protected:
+    virtual bool DoAdapterInit(const SDKConfig&, const SDKAdapterConfig*) { return true; }
+
+private:
+    const SDKAdapterConfig* m_AdapterConfig = nullptr;
+};
+
+/// The adapter classes, by the names that `adapterClassName` gives.
+namespace SDKAdapterRegistry {
+
+using Factory = std::function<std::shared_ptr<ISDKAdapter>()>;
+
+/// Replaces an earlier class of that name.
+void Add(const std::string& className, Factory factory);
+
+template <class... Adapters>
+void Add() {
+    (Add("Brask." + TypeName(typeid(Adapters)), [] { return std::make_shared<Adapters>(); }), ...);
+}
+
+/// Null for an unknown name.
+std::shared_ptr<ISDKAdapter> Create(const std::string& className);
+
+} // namespace SDKAdapterRegistry
+} // namespace Brask
