@@ -29,7 +29,7 @@ void SetSystemLanguage(SystemLanguage language);
 int targetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 
-/// Hands a web or mail address to the desktop; any other kind is refused with a warning.
+/// Hands a web, mail or store address to the desktop; any other kind is refused with a warning.
 void OpenURL(const std::string& url);
 /// Takes the place of the desktop, for tests. Without a window or this, nobody opens an address.
 void SetUrlOpener(std::function<void(const std::string&)> opener);

@@ -71,6 +71,10 @@ bool Input::GetKeyUp(KeyCode key) {
     return Changed(key) && !GetKey(key);
 }
 
+void Input::SwallowKeyDown(KeyCode key) {
+    if (GetKeyDown(key)) s_State.keysChanged.reset(static_cast<size_t>(key));
+}
+
 Vec2 Input::pointerPosition() {
     return s_State.pointer;
 }

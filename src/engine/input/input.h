@@ -18,6 +18,8 @@ namespace Input {
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
 bool GetKeyUp(KeyCode key);
+/// Keeps this frame's press of a key from whoever asks later.
+void SwallowKeyDown(KeyCode key);
 
 /// In screen pixels, y up.
 Vec2 pointerPosition();

@@ -43,7 +43,7 @@ void CustomExtensions::DoBuzz(int64_t milliseconds) {
 }
 
 bool CustomExtensions::IsAfNonOrganic() {
-    return EqualsIgnoreCase(Trim(Preferences::GetString("AppsFlyerAttr")), "non-organic");
+    return EqualsIgnoreCase(Trim(Preferences::GetString(ATTRIBUTION_STATUS_KEY)), "non-organic");
 }
 
 } // namespace Brask

@@ -6,6 +6,13 @@
 #include <string>
 #include <vector>
 
+namespace Brask {
+
+/// The preference in which the attribution service's verdict on this install is kept.
+inline constexpr const char* ATTRIBUTION_STATUS_KEY = "AppsFlyerAttr";
+
+} // namespace Brask
+
 namespace Brask::CustomVibration {
 
 void Vibrate();

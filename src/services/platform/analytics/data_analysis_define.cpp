@@ -17,13 +17,6 @@ const std::vector<std::string_view> KelvadsdkPlatformList = {
     "marketplace", "fyber", "inmobi", "vungle", "dfp", "creative", "duadplatform", "baidu", "displayio", "csj", "gdt",
     "amazon", "flurry", "tapjoy", "360", "xiaomi", "4399", "oppo", "vivo", "mobvista", "nend",
     "adgeneration", "maio", "aligames", "criteo", "zhonghuiads", "tms", "five", "kuaishou", "imobile", "pangle"};
-
-const std::vector<CountryRatio> countryRatioDic = {
-    {1.0f, {"Dutch", "English", "German", "Swedish", "German", "Dutch", "Japanese", "Norwegian", "Danish"}},
-    {0.6f, {"ChineseTraditional", "Icelandic", "English", "French", "Finnish", "Spanish"}},
-    {0.36f, {"Korean", "Spanish", "Portuguese", "Estonian", "Slovenian", "Latvian", "Italian", "Greek", "Bulgarian"}},
-    {0.1f, {"Romanian", "Belarusian", "Polish", "Slovak", "Czech", "SerboCroatian", "Indonesian", "Hungarian",
-            "Russian", "Ukrainian"}}};
 // clang-format on
 
 int GetPlatformIndexByKelvadsdkIndex(int index) {

@@ -145,11 +145,4 @@ extern const std::vector<std::string_view> KelvadsdkPlatformList;
 /// From the second numbering to the first; the number of "unknown" when there is no match.
 int GetPlatformIndexByKelvadsdkIndex(int index);
 
-/// What an ad is worth in these system languages.
-struct CountryRatio {
-    float ratio;
-    std::vector<std::string_view> languages;
-};
-extern const std::vector<CountryRatio> countryRatioDic;
-
 } // namespace Brask::DataAnalysisDefine

@@ -5,7 +5,7 @@
 #include "engine/host/preferences.h"
 #include "framework/runtime/timing/time_stamps.h"
 #include "framework/runtime/timing/timer.h"
-#include "framework/ui/core/ui_mgr.h"
+#include "framework/runtime/core/class_registry.h"
 #include "services/platform/analytics/data_analysis_define.h"
 #include "services/platform/startup/distribution_channel.h"
 #include "services/platform/startup/sdk_config.h"
@@ -87,7 +87,7 @@ void DataAnalysisMgr::RegisterAdapters() {
 void DataAnalysisMgr::RegisterAdapter(const SDKAdapterConfig& record) {
     if (!record.isEnable) return;
     const std::string name = record.adapterClassName();
-    const std::shared_ptr<ISDKAdapter> created = SDKAdapterRegistry::Create(name);
+    const std::shared_ptr<ISDKAdapter> created = ClassRegistry<ISDKAdapter>::Create(name);
     if (!created) return Log::w("Not Support DataAnalysis:" + name);
     auto adapter = std::dynamic_pointer_cast<IDataAnalysisAdapter>(created);
     if (!adapter) return Log::e("DataAnalysis Adapter Create Failed:" + name);

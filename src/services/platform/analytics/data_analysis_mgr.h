@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/runtime/core/mono_singleton.h"
-#include "framework/ui/core/panel_event_logger.h"
+#include "framework/data/device/ombrel_evt_define.h"
+#include "framework/ui/manager/ui_mgr.h"
 #include "services/platform/analytics/data_analysis_adapter.h"
-#include "services/platform/analytics/ombrel_evt_define.h"
 
 #include <set>
 

@@ -3,7 +3,7 @@
 #include "base/json/json_mapper.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
-#include "framework/runtime/net/remote_conf.h"
+#include "framework/runtime/remote/remote_conf.h"
 #include "services/platform/startup/sdk_config.h"
 #include "services/platform/startup/sdk_event_id.h"
 

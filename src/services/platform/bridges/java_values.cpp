@@ -28,13 +28,14 @@ AndroidObject ToJavaHashMap(const ValueMap& map) {
 
 AndroidObject ToJavaObject(const Arg& value) {
     if (value.IsNull()) throw BadArgument("Null cannot be boxed for Android");
-    if (value.Is<int>() && !value.IsEnum()) return Android::New("java.lang.Integer", value.As<int>());
+    // An enum member also reads as an int, but not as its digits.
+    if (value.Is<int>() && value.ToString() == std::to_string(value.As<int>())) return Android::New("java.lang.Integer", value.As<int>());
     if (value.Is<int64_t>()) return Android::New("java.lang.Long", value.As<int64_t>());
     if (value.Is<float>()) return Android::New("java.lang.Float", value.As<float>());
     if (value.Is<double>()) return Android::New("java.lang.Double", value.As<double>());
     if (value.Is<std::string>()) return Android::New("java.lang.String", value.As<std::string>());
     if (value.Is<bool>()) return Android::New("java.lang.Integer", value.As<bool>() ? 1 : 0);
-    Console::Info("不支持加入" + value.KindName() + "类型,此kv对被丢弃");
+    Console::Info("不支持加入" + value.ToString() + "类型,此kv对被丢弃");
     return {};
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
-// What every SDK adapter shares: its record in the configuration, its contract, and the way it is found by name.
+// What every SDK adapter shares: its record in the configuration, and its contract.
+// `ClassRegistry<ISDKAdapter>` makes an adapter from the name that its record gives.
 
 #include "base/fields.h"
 #include "base/object.h"
-#include "base/type_name.h"
 
-#include <functional>
-#include <memory>
 #include <string>
 
 namespace Brask {
@@ -48,21 +46,4 @@ private:
     const SDKAdapterConfig* m_AdapterConfig = nullptr;
 };
 
-/// The adapter classes, by the names that `adapterClassName` gives.
-namespace SDKAdapterRegistry {
-
-using Factory = std::function<std::shared_ptr<ISDKAdapter>()>;
-
-/// Replaces an earlier class of that name.
-void Add(const std::string& className, Factory factory);
-
-template <class... Adapters>
-void Add() {
-    (Add("Brask." + TypeName(typeid(Adapters)), [] { return std::make_shared<Adapters>(); }), ...);
-}
-
-/// Null for an unknown name.
-std::shared_ptr<ISDKAdapter> Create(const std::string& className);
-
-} // namespace SDKAdapterRegistry
 } // namespace Brask

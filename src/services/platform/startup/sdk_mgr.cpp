@@ -3,6 +3,7 @@
 #include "engine/host/preferences.h"
 #include "framework/runtime/android/permissions.h"
 #include "framework/runtime/core/log.h"
+#include "framework/runtime/input/key_code_tracker.h"
 #include "services/platform/analytics/data_analysis_mgr.h"
 #include "services/platform/analytics/data_analysis_remote_conf_mgr.h"
 #include "services/platform/bridges/main_thread.h"
@@ -25,7 +26,7 @@ constexpr const char* NOTIFICATIONS_CLOSED_KEY = "sdkmgr_close_notify_state";
 } // namespace
 
 void LetBackKeyQuit() {
-    Preferences::SetInt("channel_exit_key", 1);
+    Preferences::SetInt(KeyCodeTracker::CHANNEL_EXIT_KEY, 1);
 }
 
 void SDKMgr::Init() {

@@ -4,6 +4,7 @@
 #include "engine/bridge/android.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
+#include "framework/runtime/android/android_extensions.h"
 #include "framework/runtime/core/log.h"
 #include "services/platform/analytics/data_analysis_mgr.h"
 #include "services/platform/social/store_links.h"
@@ -20,9 +21,9 @@ void LogThroughSdk(const std::string& line) {
 }
 
 void RecordStatus(const std::string& status) {
-    const std::string stored = Preferences::GetString(AttributionInstance::STATUS_KEY);
+    const std::string stored = Preferences::GetString(ATTRIBUTION_STATUS_KEY);
     if (stored.empty()) {
-        Preferences::SetString(AttributionInstance::STATUS_KEY, status);
+        Preferences::SetString(ATTRIBUTION_STATUS_KEY, status);
         DataAnalysisMgr::S().CustomEvent("attribution_first", status);
     } else if (stored != status) {
         Log::e("The attribution status has changed from {0} to {1}", stored, status);
@@ -63,7 +64,7 @@ void AttributionSdk::SetCustomerUserId(const std::string& userId) {
 }
 
 bool AttributionInstance::IsNonOrganicUser() {
-    return EqualsIgnoreCase(Trim(Preferences::GetString(STATUS_KEY)), "non-organic");
+    return CustomExtensions::IsAfNonOrganic();
 }
 
 void AttributionInstance::OnSingletonInit() {

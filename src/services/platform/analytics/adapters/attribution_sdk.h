@@ -18,17 +18,8 @@ void SetCustomerUserId(const std::string& userId);
 /// Hears the attribution SDK, and keeps the first status that it reports.
 class AttributionInstance : public TMonoSingleton<AttributionInstance> {
 public:
-    static constexpr const char* STATUS_KEY = "AppsFlyerAttr";
-
     static bool IsNonOrganicUser();
     void OnSingletonInit() override;
 };
 
-namespace CustomExtensions {
-
-inline bool IsAfNonOrganic() {
-    return AttributionInstance::IsNonOrganicUser();
-}
-
-} // namespace CustomExtensions
 } // namespace Brask

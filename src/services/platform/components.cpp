@@ -1,0 +1,23 @@
+#include "services/platform/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/widgets.h"
+#include "framework/runtime/core/class_registry.h"
+#include "services/platform/analytics/adapters/attribution_data_adapter.h"
+#include "services/platform/analytics/adapters/embed_sdk_adapter.h"
+#include "services/platform/analytics/adapters/ga_sdk_adapter.h"
+#include "services/platform/analytics/adapters/stats_adapters.h"
+#include "services/platform/real_name/real_name_panels.h"
+#include "services/platform/social/rate_panels.h"
+
+namespace Brask {
+
+void RegisterPlatformComponents() {
+    ClassRegistry<ISDKAdapter>::Add<AttributionDataAdapter, AppStatsAdapter, GASdkAdapter, EmbedSDKAdapter, GameStatsAdapter>();
+    ComponentRegistry::Add<RealNamePanel, RealNameCommitPanel, RealNamePopPanel, RealNameChildProtectedPanel, RealNameSkipPanel, RealNameTipPopPanel, RealNameGuestFinishPanel, RealNameChildWarningPopPanel>();
+    ComponentRegistry::Add<RatePanel, Moxhaven::Game::RatePanel>();
+}
+
+} // namespace Brask
