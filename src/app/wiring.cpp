@@ -1,6 +1,6 @@
 #include "app/wiring.h"
 
-#include "device/android/android_system.h"
+#include "device/device.h"
 #include "engine/animation/components.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/components.h"
@@ -18,6 +18,7 @@
 #include "framework/ui/components.h"
 #include "game/model/components.h"
 #include "game/shell/components.h"
+#include "services/platform/components.h"
 
 namespace {
 
@@ -28,12 +29,14 @@ void RegisterComponents() {
     RegisterUiComponents();
     RegisterAnimationComponents();
     RegisterAudioComponents();
+    Device::RegisterComponents();
     Brask::RegisterRuntimeComponents();
     Brask::RegisterDeviceComponents();
     Brask::RegisterImageComponents();
     Brask::RegisterLanguageComponents();
     Moxhaven::Game::RegisterModelComponents();
     Brask::RegisterFrameworkUiComponents();
+    Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterShellComponents();
 }
 
@@ -48,7 +51,7 @@ void Wiring::Connect() {
 
 void Wiring::Boot() {
     Connect();
-    Device::InstallAndroidSystem();
+    Device::Install();
     const auto boot = Assets::Find<Template>("Boot");
     if (!boot) throw std::runtime_error("the content package has no template \"Boot\"");
     boot->Instantiate();

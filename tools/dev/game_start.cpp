@@ -5,10 +5,10 @@
 
 void ReachMainMenu(Driver& driver) {
     constexpr double kPatience = 30, kFadeIn = 0.5;
-    const auto isThere = [] {
-        // LATER platform: tap the consent's accept button when it is showing
-        return !NodeQuery::Find("MainMenuPanel").empty();
-    };
-    if (!driver.WaitUntil(isThere, kPatience)) throw std::runtime_error("the main menu did not appear");
+    const auto isShown = [](const char* path) { return !NodeQuery::Find(path).empty(); };
+    driver.WaitUntil([&] { return isShown("ConsentDialog") || isShown("MainMenuPanel"); }, kPatience);
+    if (isShown("ConsentDialog")) driver.TapWhenReady("ConsentDialog/Agree");
+    if (!driver.WaitUntil([&] { return isShown("MainMenuPanel"); }, kPatience))
+        throw std::runtime_error("the main menu did not appear");
     driver.Wait(kFadeIn);
 }

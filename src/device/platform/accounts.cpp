@@ -32,7 +32,9 @@ void InstallGameLogin() {
 }
 
 void DefineEnum(const String& className, std::initializer_list<const char*> members) {
-    for (const char* member : members) Android::Define(className).Set(member, AndroidObject::Implement(className).On("toString", [member] { return member; }));
+    for (const char* member : members)
+        Android::Define(className).Set(member,
+                                       AndroidObject::Implement(className).On("toString", [member] { return member; }));
 }
 
 template <class... Content>

@@ -15,7 +15,9 @@ void InstallAttribution() {
     Accept<String>(sdk, {"setCustomerUserId", "log"});
     Accept<String, String, String>(sdk, {"init"});
     Accept<String, Map>(sdk, {"sendEvent"});
-    sdk.On("getConversionData", [](const String& receiver) { Android::SendMessage(receiver, "onConversionDataSuccess", R"({"af_status":"Organic"})"); });
+    sdk.On("getConversionData", [](const String& receiver) {
+        Android::SendMessage(receiver, "onConversionDataSuccess", R"({"af_status":"Organic"})");
+    });
 }
 
 void InstallSmallStatistics() {
@@ -34,7 +36,8 @@ void InstallSmallStatistics() {
 }
 
 void InstallStatistics() {
-    Accept<Context>(Android::Define("com.varnic.statisticscore.StatisticsApplication"), {"attachBaseContext", "onCreate"});
+    Accept<Context>(Android::Define("com.varnic.statisticscore.StatisticsApplication"),
+                    {"attachBaseContext", "onCreate"});
 
     const AndroidObject sdk = DefineInstance("com.varnic.statisticscore.StatisticsSDK");
     Accept<>(sdk, {"onPause", "onResume", "onProfileSignOut"});
@@ -52,13 +55,16 @@ void InstallStatistics() {
     Accept<String, int, double>(sdk, {"buy", "use"});
     Accept<double, int>(sdk, {"bonus"});
     Accept<String, int, double, int>(sdk, {"bonus"});
-    Android::Define(sdk.className()).On("getPreProperties", [](const Context&) { return Android::New("org.json.JSONObject"); });
+    Android::Define(sdk.className()).On("getPreProperties", [](const Context&) {
+        return Android::New("org.json.JSONObject");
+    });
 }
 
 void InstallEmbeddedAnalytics() {
     constexpr const char* NAME = "kelvad.studio.embed.EmbedSDK";
     const AndroidObject instance = DefineInstance(NAME);
-    for (const char* service : {"enableDebugMode", "enableAttribution", "enableGameAnalytics", "enableSocialAnalytics", "enableCloudAnalytics"}) {
+    for (const char* service : {"enableDebugMode", "enableAttribution", "enableGameAnalytics", "enableSocialAnalytics",
+                                "enableCloudAnalytics"}) {
         instance.On(service, [](bool) { return Android::Class(NAME).Call<AndroidObject>("getInstance"); });
     }
     Accept<Context>(instance, {"init"});
@@ -66,8 +72,10 @@ void InstallEmbeddedAnalytics() {
     const AndroidObject sdk = Android::Define(NAME);
     Accept<String>(sdk, {"setWhitelist", "setBlacklist"});
     Accept<Context>(sdk, {"reportLogOutSuccess"});
-    Accept<Context, String>(sdk, {"setUserAppId", "reportSignUpSuccess", "reportLogInSuccess", "reportLogOutFailed", "removeEventProperty"});
-    Accept<Context, String, String>(sdk, {"setUserProperty", "reportSignUpFailed", "reportLogInFailed", "setEventProperty"});
+    Accept<Context, String>(sdk, {"setUserAppId", "reportSignUpSuccess", "reportLogInSuccess", "reportLogOutFailed",
+                                  "removeEventProperty"});
+    Accept<Context, String, String>(sdk,
+                                    {"setUserProperty", "reportSignUpFailed", "reportLogInFailed", "setEventProperty"});
     Accept<Context, String, String, String, String>(sdk, {"reportUserADReward"});
     Accept<Context, String, Map>(sdk, {"reportCustomEvent"});
 }
@@ -87,7 +95,9 @@ void InstallTrackerRecords() {
         Accept<int>(object, {"setAdMode", "setAdType", "setNetworkId"});
         Accept<float>(object, {"setECPM"});
         Accept<AndroidObject>(object, {"setAdContentInfo"});
-        Accept<String>(object, {"setAdUnitId", "setAdUnitName", "setNetworkAdUnitId", "setAdvertiser", "setBody", "setCallToAction", "setClickUrl", "setIconUrl", "setImageUrl", "setPkgName", "setPrice", "setRating", "setStore", "setSubTitle", "setTitle", "setVideoUrl"});
+        Accept<String>(object, {"setAdUnitId", "setAdUnitName", "setNetworkAdUnitId", "setAdvertiser", "setBody",
+                                "setCallToAction", "setClickUrl", "setIconUrl", "setImageUrl", "setPkgName", "setPrice",
+                                "setRating", "setStore", "setSubTitle", "setTitle", "setVideoUrl"});
         Android::Define(object.className()).On(Android::CONSTRUCTOR, [object] { return object; });
     }
 }

@@ -48,7 +48,8 @@ void InstallInterScenes() {
     Accept<String, String, String>(manager, {"init"});
     for (const char* kind : {"FloatScene", "DialogScene", "NativeScene"}) {
         const String className = String("com.moxhaven.sdk.scenes.") + kind;
-        Android::Define(className).On(Android::CONSTRUCTOR, [className](const String& id) { return NewScene(className, id); });
+        Android::Define(className).On(Android::CONSTRUCTOR,
+                                      [className](const String& id) { return NewScene(className, id); });
     }
 }
 

@@ -30,11 +30,11 @@ void ShowDialog(const AndroidObject& listener) {
 AndroidObject NewHelper(const String& className) {
     const auto listener = std::make_shared<AndroidObject>();
     const AndroidObject privacy = AndroidObject::Implement("Privacy")
-        .On("showDialog", [listener] { ShowDialog(*listener); })
-        .On("jumpToUserAgreement", [] { ShowAgreement("UserAgreement"); })
-        .On("jumpToPrivacyPolicy", [] { ShowAgreement("PrivacyPolicy"); })
-        .On("jumpToTopUpAgreement", [] { ShowAgreement("TopUpAgreement"); })
-        .On("jumpToServiceAgreement", [] { ShowAgreement("ServiceAgreement"); });
+                                      .On("showDialog", [listener] { ShowDialog(*listener); })
+                                      .On("jumpToUserAgreement", [] { ShowAgreement("UserAgreement"); })
+                                      .On("jumpToPrivacyPolicy", [] { ShowAgreement("PrivacyPolicy"); })
+                                      .On("jumpToTopUpAgreement", [] { ShowAgreement("TopUpAgreement"); })
+                                      .On("jumpToServiceAgreement", [] { ShowAgreement("ServiceAgreement"); });
     return AndroidObject::Implement(className)
         .On("setListener", [listener](const AndroidObject& given) { *listener = given; })
         .On("getPrivacyHelper", [privacy] { return privacy; });

@@ -12,7 +12,8 @@ struct PushState {
 
 /// Operations that are numbered by the caller, and answered with success under that number.
 template <class... Arguments>
-void Acknowledge(const AndroidObject& sdk, std::shared_ptr<PushState> state, std::initializer_list<const char*> methods, const char* callback) {
+void Acknowledge(const AndroidObject& sdk, std::shared_ptr<PushState> state, std::initializer_list<const char*> methods,
+                 const char* callback) {
     for (const char* method : methods) {
         sdk.On(method, [state, callback](int sequence, const Arguments&...) {
             Android::SendMessage(state->receiver, callback, Concat(R"({"code":0,"sequence":)", sequence, "}"));
@@ -40,7 +41,8 @@ void InstallPush() {
     Acknowledge<String>(sdk, state, {"setAlias"}, "OnPushAliasOperateResult");
     Acknowledge<String>(sdk, state, {"setMobileNumber"}, "OnMobileNumberOperatorResult");
 
-    Accept<>(sdk, {"requestPermission", "initCrashHandler", "stopCrashHandler", "setBasicPushNotificationBuilder", "clearLocalNotifications", "clearAllNotifications"});
+    Accept<>(sdk, {"requestPermission", "initCrashHandler", "stopCrashHandler", "setBasicPushNotificationBuilder",
+                   "clearLocalNotifications", "clearAllNotifications"});
     Accept<bool>(sdk, {"setDebugMode", "setPowerSaveMode"});
     Accept<int>(sdk, {"setLatestNotificationNumber", "removeLocalNotification", "clearNotificationById"});
     Accept<String>(sdk, {"setChannel", "reportNotificationOpened"});

@@ -30,12 +30,15 @@ void InstallIosPlugins() {
     const auto isAuthenticated = std::make_shared<bool>(false);
     center.On("hasLocalPlayer", [] { return true; })
         .On("isAuthenticated", [isAuthenticated] { return *isAuthenticated; })
-        .On("authenticate", [isAuthenticated](const AndroidObject& callback) {
-            Android::Post([isAuthenticated] { *isAuthenticated = true; });
-            Answer(callback, "onResult", true);
-        })
-        .On("reportScore", [](int64_t, const String&, const AndroidObject& callback) { Answer(callback, "onResult", true); })
-        .On("reportProgress", [](const String&, double, const AndroidObject& callback) { Answer(callback, "onResult", true); });
+        .On("authenticate",
+            [isAuthenticated](const AndroidObject& callback) {
+                Android::Post([isAuthenticated] { *isAuthenticated = true; });
+                Answer(callback, "onResult", true);
+            })
+        .On("reportScore",
+            [](int64_t, const String&, const AndroidObject& callback) { Answer(callback, "onResult", true); })
+        .On("reportProgress",
+            [](const String&, double, const AndroidObject& callback) { Answer(callback, "onResult", true); });
     Accept<>(center, {"showLeaderboard", "showAchievements"});
 
     const AndroidObject rate = Android::Define("Brask.RatePlugin");
@@ -48,7 +51,8 @@ void InstallIosPlugins() {
 void InstallSocial() {
     InstallSharing();
     InstallIosPlugins();
-    Accept<Activity, String, String, String, String>(Android::Define("com.moxhaven.sdk.SupportHelper"), {"SetSdkConstValue"});
+    Accept<Activity, String, String, String, String>(Android::Define("com.moxhaven.sdk.SupportHelper"),
+                                                     {"SetSdkConstValue"});
 
     const AndroidObject telephony = AndroidObject::Implement("android.telephony.TelephonyManager");
     telephony.On("getDeviceId", DeviceInfo::uniqueIdentifier);

@@ -59,7 +59,8 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 
 void Application::OpenURL(const std::string& url) {
     // Addresses come from tables that a server may replace; one must not be able to open a local file or program.
-    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:") && !url.starts_with("market://"))
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:") &&
+        !url.starts_with("market://"))
         Console::Warning("This kind of address is not opened: " + url);
     else if (s_UrlOpener)
         s_UrlOpener(url);

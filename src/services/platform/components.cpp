@@ -15,8 +15,11 @@
 namespace Brask {
 
 void RegisterPlatformComponents() {
-    ClassRegistry<ISDKAdapter>::Add<AttributionDataAdapter, AppStatsAdapter, GASdkAdapter, EmbedSDKAdapter, GameStatsAdapter>();
-    ComponentRegistry::Add<RealNamePanel, RealNameCommitPanel, RealNamePopPanel, RealNameChildProtectedPanel, RealNameSkipPanel, RealNameTipPopPanel, RealNameGuestFinishPanel, RealNameChildWarningPopPanel>();
+    ClassRegistry<ISDKAdapter>::Add<AttributionDataAdapter, AppStatsAdapter, GASdkAdapter, EmbedSDKAdapter,
+                                    GameStatsAdapter>();
+    ComponentRegistry::Add<RealNamePanel, RealNameCommitPanel, RealNamePopPanel, RealNameChildProtectedPanel,
+                           RealNameSkipPanel, RealNameTipPopPanel, RealNameGuestFinishPanel,
+                           RealNameChildWarningPopPanel>();
     ComponentRegistry::Add<RatePanel, Moxhaven::Game::RatePanel>();
 }
 

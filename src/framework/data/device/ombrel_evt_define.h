@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/enum_names.h"
+
 #include <string>
 
 /// Counters for player actions that are reported only once in so many times. They are not saved.
 namespace Brask::OmbrelEvtDefine {
 
-enum class StageUnlockType { Coins, Gem, AD };
+NAMED_ENUM(StageUnlockType, Coins, Gem, AD)
 
 /// Setting a type again keeps its running count, unless `cleanCount`.
 void SetPlayerActionInterval(const std::string& type, int interval, bool cleanCount);

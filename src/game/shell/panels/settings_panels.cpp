@@ -8,6 +8,7 @@
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/panels/log_panel.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "services/platform/startup/privacy_mgr.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -60,8 +61,8 @@ void SettingPanel::OnUIInit() {
 void UserAccountPanel::OnUIInit() {
     Super::OnUIInit();
     m_LogOutBtn->onClick.Add({this, &UserAccountPanel::OnLogOutBtnClickCallBack});
-    // LATER platform: m_PrivateBtn->onClick.Add([] { PrivacyMgr::S().JumpToPrivacyPolicy(); });
-    // LATER platform: m_UserBtn->onClick.Add([] { PrivacyMgr::S().JumpToUserAgreement(); });
+    m_PrivateBtn->onClick.Add([] { PrivacyMgr::S().JumpToPrivacyPolicy(); });
+    m_UserBtn->onClick.Add([] { PrivacyMgr::S().JumpToUserAgreement(); });
     m_MessageBtn->onClick.Add({this, &UserAccountPanel::OnMessageBtnClickCallBack});
     RefreshMessageBtn(GameDataMgr::S().GetPlayerData().GetMessagePush());
 }

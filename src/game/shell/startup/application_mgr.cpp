@@ -4,6 +4,8 @@
 #include "engine/host/application.h"
 #include "framework/runtime/core/log.h"
 #include "game/shell/startup/game_mgr.h"
+#include "services/platform/analytics/data_analysis_mgr.h"
+#include "services/platform/startup/sdk_mgr.h"
 
 namespace Moxhaven::Game {
 
@@ -14,7 +16,7 @@ void AppLoader::WhenCreated() {
 
 void ApplicationMgr::InitThirdLibConfig() {
     Application::SetTargetFrameRate(60);
-    // LATER platform: SDKMgr::S().Init();
+    SDKMgr::S().Init();
 }
 
 void ApplicationMgr::StartGame() {
@@ -22,7 +24,7 @@ void ApplicationMgr::StartGame() {
 }
 
 void ApplicationMgr::InitSDK() {
-    // LATER platform: DataAnalysisMgr::S().Init();
+    DataAnalysisMgr::S().Init();
     // LATER ads: AdsMgr::S().Init();
 }
 

@@ -6,6 +6,8 @@
 #include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/startup/start_process_module.h"
 #include "game/shell/startup/ui_data_module.h"
+#include "services/platform/startup/sdk_config.h"
+#include "services/platform/startup/sdk_mgr.h"
 
 namespace Moxhaven::Game {
 
@@ -40,13 +42,12 @@ void GameMgr::OnStartProcessFinish() {
 void GameMgr::TryStartGameplay() {
     if (m_GameplayInitSchedule <= 1) return;
     Log::i("Start game play");
-    // LATER platform: SDKMgr::S().CheckPrivacy({this, &GameMgr::OnGamePrivacyChecked});
-    OnGamePrivacyChecked(); // LATER platform: delete
+    SDKMgr::S().CheckPrivacy({this, &GameMgr::OnGamePrivacyChecked});
 }
 
 void GameMgr::OnGamePrivacyChecked() {
     GameplayMgr::S().InitGameplay();
-    // LATER platform: SDKMgr::S().RequestRealNameSys(the remote configuration's base URL, "K862");
+    SDKMgr::S().RequestRealNameSys(SDKConfig::S().remoteConfUrl, "K862");
 }
 
 void GameMgr::StartGuide() {

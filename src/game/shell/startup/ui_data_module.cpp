@@ -3,6 +3,7 @@
 #include "framework/ui/panels/ui_data.h"
 #include "framework/ui/panels/ui_ids.h"
 #include "game/model/ui_id.h"
+#include "services/platform/real_name/real_name_mgr.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -91,7 +92,7 @@ void UIDataModule::RegisterAllPanel() {
     Register(SDKUI::AdDisplayer, 1, false);
     for (const UIID id : {WorldUIPanel, MaskWithAlphaZeroPanel}) Register(id, 1);
     for (const UIID id : kUncachedPanels) Register(id, 0);
-    // LATER platform: RealNameMgr::S().RegisterPanels();
+    RealNameMgr::RegisterPanels();
 }
 
 } // namespace Moxhaven::Game

@@ -8,14 +8,18 @@ namespace {
 
 class ConversionActionInstance_Android final : public IConversionActionInstance {
     void LogAction(const std::string& action) override { m_Class.Call("LogAction", action); }
-    void LogAction(const std::string& action, const Json& parameters) override { m_Class.Call("LogAction", action, JavaValues::AndroidJavaJsonObject(parameters)); }
+    void LogAction(const std::string& action, const Json& parameters) override {
+        m_Class.Call("LogAction", action, JavaValues::AndroidJavaJsonObject(parameters));
+    }
 
     const AndroidObject m_Class = Android::Class("com.kelvad.conversion.ConversionAction");
 };
 
 } // namespace
 
-void ConversionAction::OnSingletonInit() { Log::i("Init[ConversionAction]"); }
+void ConversionAction::OnSingletonInit() {
+    Log::i("Init[ConversionAction]");
+}
 
 void ConversionAction::LogAction(const std::string& action, const TextMap& parameters) {
     Json object = Json::Object();

@@ -3,9 +3,9 @@
 #include "base/numbers.h"
 #include "base/wall_clock.h"
 #include "engine/host/preferences.h"
+#include "framework/runtime/core/class_registry.h"
 #include "framework/runtime/timing/time_stamps.h"
 #include "framework/runtime/timing/timer.h"
-#include "framework/runtime/core/class_registry.h"
 #include "services/platform/analytics/data_analysis_define.h"
 #include "services/platform/startup/distribution_channel.h"
 #include "services/platform/startup/sdk_config.h"
@@ -48,7 +48,8 @@ DateTime InstallDate() {
 bool HasComeBack(DateTime installed) {
     const DateTime now = WallClock::UtcNow();
     const std::string channel = DistributionChannel();
-    if (channel == "kuaishou" || channel == "chubao") return (now.AddHours(8).Date() - installed.AddHours(8).Date()).Days() == 1;
+    if (channel == "kuaishou" || channel == "chubao")
+        return (now.AddHours(8).Date() - installed.AddHours(8).Date()).Days() == 1;
     return now - installed >= TimeSpan::FromHours(6);
 }
 
@@ -127,7 +128,8 @@ void DataAnalysisMgr::OnAnalysisTimeTick(int tick) {
     if (seconds % 60 != 0) return;
 
     const int minutes = Preferences::GetInt(LOGIN_DAILY_TIMES) + 1;
-    if (std::ranges::count(PLAY_MINUTE_MILESTONES, minutes)) CustomEventLifeCircleSingle(Concat("life_time_minute_", minutes));
+    if (std::ranges::count(PLAY_MINUTE_MILESTONES, minutes))
+        CustomEventLifeCircleSingle(Concat("life_time_minute_", minutes));
     Preferences::SetInt(LOGIN_DAILY_TIMES, minutes);
     Preferences::Save();
     CheckUserRemain();

@@ -11,7 +11,8 @@ namespace Brask {
 struct SDKAdapterConfig;
 
 /// The one entry for analytics: it hands each call to every adapter, in the order of their registration, and adds
-/// events of its own about installs, play time and returns. Until `InitSupplement` there is no adapter, and calls are lost.
+/// events of its own about installs, play time and returns. Until `InitSupplement` there is no adapter, and calls are
+/// lost.
 class DataAnalysisMgr : public TMonoSingleton<DataAnalysisMgr>, public IDataAnalysisAdapter, public IPanelEventLogger {
 public:
     using Text = const std::string&;

@@ -12,23 +12,41 @@ namespace Brask {
 
 using namespace DataAnalysisDefine;
 
-void DataAnalysisMgr::OmbrelEvt_CheckIn(int day) { CustomEvent(W_CHECK_IN, day); }
+void DataAnalysisMgr::OmbrelEvt_CheckIn(int day) {
+    CustomEvent(W_CHECK_IN, day);
+}
 
-void DataAnalysisMgr::OmbrelEvt_StageUnlock(Text stageId, OmbrelEvtDefine::StageUnlockType type) { CustomEventDic(W_STAGE_UNLOCK, {{"item_id", stageId}, {"type", EnumName(type)}}); }
+void DataAnalysisMgr::OmbrelEvt_StageUnlock(Text stageId, OmbrelEvtDefine::StageUnlockType type) {
+    CustomEventDic(W_STAGE_UNLOCK, {{"item_id", stageId}, {"type", EnumName(type)}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_StageUpdate(Text stageId, OmbrelEvtDefine::StageUnlockType type) { CustomEventDic(W_STAGE_UPDATE, {{"item_id", stageId}, {"type", EnumName(type)}}); }
+void DataAnalysisMgr::OmbrelEvt_StageUpdate(Text stageId, OmbrelEvtDefine::StageUnlockType type) {
+    CustomEventDic(W_STAGE_UPDATE, {{"item_id", stageId}, {"type", EnumName(type)}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_StageFinish(Text stageId, Text finishType) { CustomEventDic(C_STAGE_FINISH, {{"item_id", stageId}, {"type", finishType}}); }
+void DataAnalysisMgr::OmbrelEvt_StageFinish(Text stageId, Text finishType) {
+    CustomEventDic(C_STAGE_FINISH, {{"item_id", stageId}, {"type", finishType}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_AcquireToken(Text tokenType, Text amountStr, Text src) { CustomEventDic(W_TOKEN_ACQUIRE, {{"item_type", tokenType}, {"value", amountStr}, {"source", src}}); }
+void DataAnalysisMgr::OmbrelEvt_AcquireToken(Text tokenType, Text amountStr, Text src) {
+    CustomEventDic(W_TOKEN_ACQUIRE, {{"item_type", tokenType}, {"value", amountStr}, {"source", src}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_PlaySmallGame(Text type) { CustomEventDic(W_SMALL_GAME, {{"item_type", type}}); }
+void DataAnalysisMgr::OmbrelEvt_PlaySmallGame(Text type) {
+    CustomEventDic(W_SMALL_GAME, {{"item_type", type}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_UseTool(Text type) { CustomEventDic(W_TOOL_USED, {{"item_type", type}}); }
+void DataAnalysisMgr::OmbrelEvt_UseTool(Text type) {
+    CustomEventDic(W_TOOL_USED, {{"item_type", type}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_UpdateTool(Text type, Text levelStr) { CustomEventDic(W_TOOL_UPDATE, {{"item_type", type}, {"value", levelStr}}); }
+void DataAnalysisMgr::OmbrelEvt_UpdateTool(Text type, Text levelStr) {
+    CustomEventDic(W_TOOL_UPDATE, {{"item_type", type}, {"value", levelStr}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_SetPlayerAction(Text type, int reportInterval, bool cleanCount) { OmbrelEvtDefine::SetPlayerActionInterval(type, reportInterval, cleanCount); }
+void DataAnalysisMgr::OmbrelEvt_SetPlayerAction(Text type, int reportInterval, bool cleanCount) {
+    OmbrelEvtDefine::SetPlayerActionInterval(type, reportInterval, cleanCount);
+}
 
 void DataAnalysisMgr::OmbrelEvt_CountPlayerAction(Text type, int count) {
     if (!OmbrelEvtDefine::AddPlayerActionCount(type, count)) return;
@@ -36,15 +54,25 @@ void DataAnalysisMgr::OmbrelEvt_CountPlayerAction(Text type, int count) {
     CustomEventDic(C_PLAYER_ACTION, {{"type", type}, {"value", std::to_string(interval)}});
 }
 
-void DataAnalysisMgr::OmbrelEvt_AdSceneOpen(Text adTag) { CustomEventDic(C_AD_SCENE_OPEN, {{"item_id", adTag}}); }
+void DataAnalysisMgr::OmbrelEvt_AdSceneOpen(Text adTag) {
+    CustomEventDic(C_AD_SCENE_OPEN, {{"item_id", adTag}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_AdClick(Text adTag) { CustomEventDic(C_AD_CLICK, {{"item_id", adTag}}); }
+void DataAnalysisMgr::OmbrelEvt_AdClick(Text adTag) {
+    CustomEventDic(C_AD_CLICK, {{"item_id", adTag}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_AdShow(Text adTag) { CustomEventDic(C_AD_SHOW, {{"item_id", adTag}}); }
+void DataAnalysisMgr::OmbrelEvt_AdShow(Text adTag) {
+    CustomEventDic(C_AD_SHOW, {{"item_id", adTag}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_PageView(Text id) { CustomEventDic(W_PAGE_VIEW, {{"page", id}}); }
+void DataAnalysisMgr::OmbrelEvt_PageView(Text id) {
+    CustomEventDic(W_PAGE_VIEW, {{"page", id}});
+}
 
-void DataAnalysisMgr::OmbrelEvt_PageItemClick(Text id, Text description, Text adTag) { CustomEventDic(W_PAGE_CLICK, {{"page", id}, {"description", description}, {"item_id", adTag}}); }
+void DataAnalysisMgr::OmbrelEvt_PageItemClick(Text id, Text description, Text adTag) {
+    CustomEventDic(W_PAGE_CLICK, {{"page", id}, {"description", description}, {"item_id", adTag}});
+}
 
 void DataAnalysisMgr::OmbrelEvt_UserLogin(Text userid, Text type, Text result, Text des) {
     if (!SDKConfig::S().dataAnalysisConfig.embedsdkConfig.enableAttribution) AttributionSdk::SetCustomerUserId(userid);
@@ -52,11 +80,17 @@ void DataAnalysisMgr::OmbrelEvt_UserLogin(Text userid, Text type, Text result, T
     CustomEventDic(W_LOG_IN, {{"type", type}, {"description", des}, {"result", result}});
 }
 
-void DataAnalysisMgr::OmbrelEvt_GetCoin() { CustomEvent(W_GET_COINS); }
+void DataAnalysisMgr::OmbrelEvt_GetCoin() {
+    CustomEvent(W_GET_COINS);
+}
 
-void DataAnalysisMgr::OmbrelEvt_FirstGetCoin() { CustomEvent(W_FIRST_GET_COINS); }
+void DataAnalysisMgr::OmbrelEvt_FirstGetCoin() {
+    CustomEvent(W_FIRST_GET_COINS);
+}
 
-void DataAnalysisMgr::EmbedAbTestLog(Text des, Text ab) { CustomEventDic("w_user_segment", {{"description", des}, {"type", ab}}); }
+void DataAnalysisMgr::EmbedAbTestLog(Text des, Text ab) {
+    CustomEventDic("w_user_segment", {{"description", des}, {"type", ab}});
+}
 
 void DataAnalysisMgr::CustomEventExtension() {
     RecordLogIn5Days(5);

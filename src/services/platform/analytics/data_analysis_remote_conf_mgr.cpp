@@ -12,7 +12,9 @@ namespace Brask {
 void DataAnalysisRemoteConfMgr::Init() {
     const SDKConfig& config = SDKConfig::S();
     if (config.remoteConfAppName.empty() || config.remoteConfUrl.empty()) return Log::e(">>> SDKConfig云配地址为空");
-    CustomExtensions::FetchRemoteConfParams(config.remoteConfAppName, "data_analysis_params", {this, &DataAnalysisRemoteConfMgr::OnRemoteValueFetched}, nullptr, "all", config.remoteConfUrl, {});
+    CustomExtensions::FetchRemoteConfParams(config.remoteConfAppName, "data_analysis_params",
+                                            {this, &DataAnalysisRemoteConfMgr::OnRemoteValueFetched}, nullptr, "all",
+                                            config.remoteConfUrl, {});
 }
 
 void DataAnalysisRemoteConfMgr::OnRemoteValueFetched(const std::string& value) {

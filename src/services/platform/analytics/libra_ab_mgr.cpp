@@ -9,9 +9,13 @@
 
 namespace Brask {
 
-void LibraABMgr::OnSingletonInit() { Log::i("LibraABMgr Init"); }
+void LibraABMgr::OnSingletonInit() {
+    Log::i("LibraABMgr Init");
+}
 
-bool LibraABMgr::RegisterABFetchCallback(OnEvent callback) { return EventSystem::S().Register(SDKEventID::OnLibraABAllFetch, std::move(callback)); }
+bool LibraABMgr::RegisterABFetchCallback(OnEvent callback) {
+    return EventSystem::S().Register(SDKEventID::OnLibraABAllFetch, std::move(callback));
+}
 
 void LibraABMgr::FetchABConfs(OnEvent callback) {
     RegisterABFetchCallback(std::move(callback));
@@ -29,7 +33,8 @@ void LibraABMgr::FetchABConfs() {
 std::string LibraABMgr::GetLibraConf(const std::string& key, const std::string& defaultValue) const {
     if (!m_ABJson || m_ABJson->AsObject().empty()) return defaultValue;
     std::string value;
-    if (const Json* member = m_ABJson->Find(key); member && !member->IsNull()) value = member->IsString() ? member->AsString() : member->ToString();
+    if (const Json* member = m_ABJson->Find(key); member && !member->IsNull())
+        value = member->IsString() ? member->AsString() : member->ToString();
     if (value.empty()) value = defaultValue;
     Preferences::SetString("LibraABConfig_" + key, value);
     return value;

@@ -37,13 +37,19 @@ public:
     void ReportLogInFailed(Text type, Text description) override { Tell("reportLogInFailed", type, description); }
     void ReportLogOutSuccess(Text) override { Tell("reportLogOutSuccess"); }
     void ReportLogOutFailed(Text description) override { Tell("reportLogOutFailed", description); }
-    void ReportUserADReward(Text itemId, Text itemType, Text description, Text value) override { Tell("reportUserADReward", itemId, itemType, description, value); }
-    void ReportCustomEvent(Text eventName, const TextMap* eventValues) override { Tell("reportCustomEvent", eventName, DictToMap(eventValues)); }
+    void ReportUserADReward(Text itemId, Text itemType, Text description, Text value) override {
+        Tell("reportUserADReward", itemId, itemType, description, value);
+    }
+    void ReportCustomEvent(Text eventName, const TextMap* eventValues) override {
+        Tell("reportCustomEvent", eventName, DictToMap(eventValues));
+    }
     void SetEventProperty(Text key, Text value) override { Tell("setEventProperty", key, value); }
     void RemoveEventProperty(Text key) override { Tell("removeEventProperty", key); }
 
 private:
-    void Tell(const char* method, const auto&... arguments) const { mEmbedMgrClass.Call(method, mContext, arguments...); }
+    void Tell(const char* method, const auto&... arguments) const {
+        mEmbedMgrClass.Call(method, mContext, arguments...);
+    }
 
     const AndroidObject mEmbedMgrClass = Android::Class(EmbedMgrClassName);
     const AndroidObject mEmbedMgrInstance = mEmbedMgrClass.Call<AndroidObject>("getInstance");

@@ -37,20 +37,34 @@ public:
     void OnKillProcess() override { m_Sdk.Call("onKillProcess", m_Context); }
 
     void ProfileSignIn(Text userId, Text name) override { m_Sdk.Call("onProfileSignIn", userId, name); }
-    void ProfileSignIn(Text userId, Text name, Text provider) override { m_Sdk.Call("onProfileSignIn", userId, name, provider); }
+    void ProfileSignIn(Text userId, Text name, Text provider) override {
+        m_Sdk.Call("onProfileSignIn", userId, name, provider);
+    }
     void ProfileSignOff() override { m_Sdk.Call("onProfileSignOut"); }
     void PageBegin(Text pageName) override { m_Sdk.Call("onPageStart", pageName); }
     void PageEnd(Text pageName) override { m_Sdk.Call("onPageEnd", pageName); }
 
     void Event(Text eventId) override { m_Sdk.Call("onEvent", m_Context, eventId); }
     void Event(Text eventId, Text label) override { m_Sdk.Call("onEvent", m_Context, eventId, label); }
-    void Event(Text eventId, const TextMap& attributes) override { m_Sdk.Call("onEvent", m_Context, eventId, ToJavaHashMap(attributes)); }
-    void EventObject(Text eventId, const ValueMap& attributes) override { m_Sdk.Call("onEventObject", m_Context, eventId, ToJavaHashMap(attributes)); }
-    void SetFirstLaunchEvent(const TextList& eventIds) override { m_Sdk.Call("setFirstLaunchEvent", m_Context, ToJavaList(eventIds)); }
+    void Event(Text eventId, const TextMap& attributes) override {
+        m_Sdk.Call("onEvent", m_Context, eventId, ToJavaHashMap(attributes));
+    }
+    void EventObject(Text eventId, const ValueMap& attributes) override {
+        m_Sdk.Call("onEventObject", m_Context, eventId, ToJavaHashMap(attributes));
+    }
+    void SetFirstLaunchEvent(const TextList& eventIds) override {
+        m_Sdk.Call("setFirstLaunchEvent", m_Context, ToJavaList(eventIds));
+    }
 
-    void RegisterPreProperties(const Json& properties) override { m_Sdk.Call("registerPreProperties", m_Context, AndroidJavaJsonObject(properties)); }
-    void UnregisterPreProperty(Text propertyName) override { m_Sdk.Call("unregisterPreProperty", m_Context, propertyName); }
-    std::optional<Json> GetPreProperties() override { return jsonObjectFromJava(m_SdkClass.Call<AndroidObject>("getPreProperties", m_Context)); }
+    void RegisterPreProperties(const Json& properties) override {
+        m_Sdk.Call("registerPreProperties", m_Context, AndroidJavaJsonObject(properties));
+    }
+    void UnregisterPreProperty(Text propertyName) override {
+        m_Sdk.Call("unregisterPreProperty", m_Context, propertyName);
+    }
+    std::optional<Json> GetPreProperties() override {
+        return jsonObjectFromJava(m_SdkClass.Call<AndroidObject>("getPreProperties", m_Context));
+    }
     void ClearPreProperties() override { m_Sdk.Call("clearPreProperties", m_Context); }
 
     void SetUserLevel(int level) override { m_Sdk.Call("setPlayerLevel", level); }
@@ -59,11 +73,15 @@ public:
     void FailLevel(Text level) override { m_Sdk.Call("failLevel", level, ""); }
 
     void Pay(double cash, int source, double coin) override { m_Sdk.Call("pay", cash, coin, source); }
-    void Pay(double cash, PaySource source, Text item, int amount, double price) override { m_Sdk.Call("pay", cash, item, amount, price, static_cast<int>(source)); }
+    void Pay(double cash, PaySource source, Text item, int amount, double price) override {
+        m_Sdk.Call("pay", cash, item, amount, price, static_cast<int>(source));
+    }
     void Buy(Text item, int amount, double price) override { m_Sdk.Call("buy", item, amount, price); }
     void Use(Text item, int amount, double price) override { m_Sdk.Call("use", item, amount, price); }
     void Bonus(double coin, BonusSource source) override { m_Sdk.Call("bonus", coin, static_cast<int>(source)); }
-    void Bonus(Text item, int amount, double price, BonusSource source) override { m_Sdk.Call("bonus", item, amount, price, static_cast<int>(source)); }
+    void Bonus(Text item, int amount, double price, BonusSource source) override {
+        m_Sdk.Call("bonus", item, amount, price, static_cast<int>(source));
+    }
 
 private:
     const AndroidObject m_SdkClass = Android::Class("com.varnic.statisticscore.StatisticsSDK");

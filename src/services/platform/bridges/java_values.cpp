@@ -29,7 +29,8 @@ AndroidObject ToJavaHashMap(const ValueMap& map) {
 AndroidObject ToJavaObject(const Arg& value) {
     if (value.IsNull()) throw BadArgument("Null cannot be boxed for Android");
     // An enum member also reads as an int, but not as its digits.
-    if (value.Is<int>() && value.ToString() == std::to_string(value.As<int>())) return Android::New("java.lang.Integer", value.As<int>());
+    if (value.Is<int>() && value.ToString() == std::to_string(value.As<int>()))
+        return Android::New("java.lang.Integer", value.As<int>());
     if (value.Is<int64_t>()) return Android::New("java.lang.Long", value.As<int64_t>());
     if (value.Is<float>()) return Android::New("java.lang.Float", value.As<float>());
     if (value.Is<double>()) return Android::New("java.lang.Double", value.As<double>());

@@ -26,17 +26,17 @@ struct ShareEvents {
 /// It must outlive the SDK's hold on its proxy.
 struct KelvadLoginAndroidAdapter : SocialLoginEvents {
     const AndroidObject proxy = AndroidObject::Implement(KelvadShareDefine::OrrinLoginCallbackInteface)
-        .On("loginSuccess", [this](const std::string& text) { OnLoginSuccess(text); })
-        .On("loginCancel", [this](const std::string& text) { OnLoginCancle(text); })
-        .On("loginFailed", [this](const std::string& text) { OnLoginFailed(text); });
+                                    .On("loginSuccess", [this](const std::string& text) { OnLoginSuccess(text); })
+                                    .On("loginCancel", [this](const std::string& text) { OnLoginCancle(text); })
+                                    .On("loginFailed", [this](const std::string& text) { OnLoginFailed(text); });
 };
 
 /// It must outlive the SDK's hold on its proxy.
 struct KelvadShareAndroidAdapter : Object, ShareEvents {
     const AndroidObject proxy = AndroidObject::Implement(KelvadShareDefine::OrrinShareCallbackInteface)
-        .On("shareSuccess", [this] { OnShareSuccess(this, {}); })
-        .On("shareCancel", [this] { OnShareCancle(this, {}); })
-        .On("shareFailed", [this] { OnShareFailed(this, {}); });
+                                    .On("shareSuccess", [this] { OnShareSuccess(this, {}); })
+                                    .On("shareCancel", [this] { OnShareCancle(this, {}); })
+                                    .On("shareFailed", [this] { OnShareFailed(this, {}); });
 };
 
 } // namespace Brask

@@ -12,7 +12,9 @@ void RunOnMainThread(Action action);
 /// `callback` in a form that any thread may call. Its arguments are copied.
 template <class... A>
 auto ForMainThread(Delegate<void(A...)> callback) {
-    return [callback](A... args) { RunOnMainThread([callback, ... copies = std::decay_t<A>(args)] { callback(copies...); }); };
+    return [callback](A... args) {
+        RunOnMainThread([callback, ... copies = std::decay_t<A>(args)] { callback(copies...); });
+    };
 }
 
 } // namespace Brask

@@ -14,8 +14,8 @@ inline constexpr const char* LineItemTrackInfoClassName = "com.pellumo.probe.Lin
 /// One event for each step in the life of an ad and of an ad unit, and its raiser: `OnAdShown`, `reportOnAdShown`.
 class TrackListener : public Object {
 public:
-#define TRACKED_STEP(Record, Event) \
-    SenderEvent<Record> Event; \
+#define TRACKED_STEP(Record, Event)                                                                                    \
+    SenderEvent<Record> Event;                                                                                         \
     void report##Event(const Record& record) const { Event(this, record); }
 
     // clang-format off

@@ -43,7 +43,8 @@ public:
     void SendNotification(Text title, Text message, int hour, bool isRepeatDay, int64_t repeatInteralMinute);
     void SendNotification(Text title, Text message, DateTime dateTime, bool isRepeatDay, int64_t repeatMinute);
     void SendNotification(TimeSpan delay, Text title, Text message, const NotificationStyle& style);
-    void SendRepeatingNotification(TimeSpan delay, TimeSpan timeout, Text title, Text message, const NotificationStyle& style);
+    void SendRepeatingNotification(TimeSpan delay, TimeSpan timeout, Text title, Text message,
+                                   const NotificationStyle& style);
     const std::optional<Prepared>& lastPrepared() const { return m_LastPrepared; }
 
     /// Only caches the notification, unless one with that title and text is cached already.

@@ -18,7 +18,9 @@ AndroidObject NewReceiver() {
         {"OnMobileNumberOperatorResult", PushEventID::OnMobileNumberOperatorResultGet},
     };
     AndroidObject receiver = AndroidObject::Implement("PushMgr");
-    for (const auto& callback : CALLBACKS) receiver.On(callback.first, [event = callback.second](const std::string& text) { EventSystem::S().Send(event, text); });
+    for (const auto& callback : CALLBACKS)
+        receiver.On(callback.first,
+                    [event = callback.second](const std::string& text) { EventSystem::S().Send(event, text); });
     return receiver;
 }
 
@@ -45,7 +47,8 @@ void PushMgr::ResumePush() {
 
 TextList PushMgr::FilterValidTags(const TextList& tags) {
     TextList valid;
-    for (const AndroidValue& tag : Sdk().Call<AndroidArray>("filterValidTags", tags)) valid.push_back(tag.As<std::string>());
+    for (const AndroidValue& tag : Sdk().Call<AndroidArray>("filterValidTags", tags))
+        valid.push_back(tag.As<std::string>());
     return valid;
 }
 

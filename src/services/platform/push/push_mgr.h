@@ -7,7 +7,8 @@
 namespace Brask {
 
 // Each carries one text: a message or notification as JSON, or an operation's result.
-NAMED_ENUM(PushEventID, OnReceiveMessage = 888888888, OnReceiveNotification, OnOpenNotification, OnPushTagOperateResultGet, OnPushAliasOperateResultGet, OnMobileNumberOperatorResultGet)
+NAMED_ENUM(PushEventID, OnReceiveMessage = 888888888, OnReceiveNotification, OnOpenNotification,
+           OnPushTagOperateResultGet, OnPushAliasOperateResultGet, OnMobileNumberOperatorResultGet)
 
 /// Starts the push SDK, passes the game's settings on to it, and turns its callbacks into `PushEventID` events.
 class PushMgr : public TMonoSingleton<PushMgr> {
@@ -34,13 +35,17 @@ public:
     void SetAlias(int sequence, Text alias) { Sdk().Call("setAlias", sequence, alias); }
     void DeleteAlias(int sequence) { Sdk().Call("deleteAlias", sequence); }
     void GetAlias(int sequence) { Sdk().Call("getAlias", sequence); }
-    void SetMobileNumberAndroid(int sequence, Text mobileNumber) { Sdk().Call("setMobileNumber", sequence, mobileNumber); }
+    void SetMobileNumberAndroid(int sequence, Text mobileNumber) {
+        Sdk().Call("setMobileNumber", sequence, mobileNumber);
+    }
     TextList FilterValidTags(const TextList& tags);
 
     void SetChannel(Text channel) { Sdk().Call("setChannel", channel); }
     void SetPowerSaveMode(bool enable) { Sdk().Call("setPowerSaveMode", enable); }
     void SetPushTime(Text days, int startHour, int endHour) { Sdk().Call("setPushTime", days, startHour, endHour); }
-    void SetSilenceTime(int startHour, int startMinute, int endHour, int endMinute) { Sdk().Call("setSilenceTime", startHour, startMinute, endHour, endMinute); }
+    void SetSilenceTime(int startHour, int startMinute, int endHour, int endMinute) {
+        Sdk().Call("setSilenceTime", startHour, startMinute, endHour, endMinute);
+    }
     void RequestPermission() { Sdk().Call("requestPermission"); }
     void InitCrashHandler() { Sdk().Call("initCrashHandler"); }
     void StopCrashHandler() { Sdk().Call("stopCrashHandler"); }
@@ -50,8 +55,14 @@ public:
     void SetBasicPushNotificationBuilder() { Sdk().Call("setBasicPushNotificationBuilder"); }
     /// The game has no notification layout of its own.
     void SetCustomPushNotificationBuilder() {}
-    void AddLocalNotification(int builderId, Text content, Text title, int nId, int broadcastTime, Text extrasStr) { Sdk().Call("addLocalNotification", builderId, content, title, nId, broadcastTime, extrasStr); }
-    void AddLocalNotificationByDate(int builderId, Text content, Text title, int nId, int year, int month, int day, int hour, int minute, int second, Text extrasStr) { Sdk().Call("addLocalNotificationByDate", builderId, content, title, nId, year, month, day, hour, minute, second, extrasStr); }
+    void AddLocalNotification(int builderId, Text content, Text title, int nId, int broadcastTime, Text extrasStr) {
+        Sdk().Call("addLocalNotification", builderId, content, title, nId, broadcastTime, extrasStr);
+    }
+    void AddLocalNotificationByDate(int builderId, Text content, Text title, int nId, int year, int month, int day,
+                                    int hour, int minute, int second, Text extrasStr) {
+        Sdk().Call("addLocalNotificationByDate", builderId, content, title, nId, year, month, day, hour, minute, second,
+                   extrasStr);
+    }
     void RemoveLocalNotification(int notificationId) { Sdk().Call("removeLocalNotification", notificationId); }
     void ClearLocalNotifications() { Sdk().Call("clearLocalNotifications"); }
     void ClearAllNotifications() { Sdk().Call("clearAllNotifications"); }

@@ -20,7 +20,9 @@ constexpr int MINOR_TICKS = 180, GUEST_TICKS = 120;
 constexpr int FIRST_HOUR = 8, CURFEW_HOUR = 22;
 
 /// True once a day, for whichever counter asks first.
-bool IsNewDay() { return CustomExtensions::CheckIsNewDay(REALNAME_DAILY_KEY) > 0; }
+bool IsNewDay() {
+    return CustomExtensions::CheckIsNewDay(REALNAME_DAILY_KEY) > 0;
+}
 
 bool CheckLimitTimeOut() {
     const DateTime now = WallClock::Now();
@@ -28,7 +30,9 @@ bool CheckLimitTimeOut() {
     return now.Hour() >= CURFEW_HOUR || Preferences::GetInt(REALNAME_LIMIT_PLAY_TIME) >= allowance;
 }
 
-bool CheckGuestTimeOut() { return Preferences::GetInt(REALNAME_GUEST_PLAY_TIME) >= GUEST_TICKS; }
+bool CheckGuestTimeOut() {
+    return Preferences::GetInt(REALNAME_GUEST_PLAY_TIME) >= GUEST_TICKS;
+}
 
 std::string Verdict(RealNameAgeType ageType) {
     switch (ageType) {
@@ -40,21 +44,29 @@ std::string Verdict(RealNameAgeType ageType) {
     }
 }
 
-void Open(EngineUI panel, const Args& args = {}) { UIMgr::S().OpenTopPanel(panel, nullptr, args); }
+void Open(EngineUI panel, const Args& args = {}) {
+    UIMgr::S().OpenTopPanel(panel, nullptr, args);
+}
 
 } // namespace
 
 void RealNameMgr::RegisterPanels() {
     using enum EngineUI;
     UIDataTable::SetABMode(false);
-    for (const EngineUI id : {RealNameCommitPanel, RealNamePopPanel, RealNameSkipPanel, RealNameTipPopPanel, RealNameGuestFinishPanel, RealNameChildWarningPopPanel, RealNameChildProtectedPanel}) {
+    for (const EngineUI id : {RealNameCommitPanel, RealNamePopPanel, RealNameSkipPanel, RealNameTipPopPanel,
+                              RealNameGuestFinishPanel, RealNameChildWarningPopPanel, RealNameChildProtectedPanel}) {
         UIDataTable::AddPanelData(id, {}, "RealNamePanel/" + EnumName(id));
     }
 }
 
-void RealNameMgr::Init() { EventSystem::S().Register(EngineEventID::OnRealNameRemoteConfFetched, {this, &RealNameMgr::OnRealNameRemoteConfFetched}); }
+void RealNameMgr::Init() {
+    EventSystem::S().Register(EngineEventID::OnRealNameRemoteConfFetched,
+                              {this, &RealNameMgr::OnRealNameRemoteConfFetched});
+}
 
-void RealNameMgr::OnRealNameRemoteConfFetched() { if (RealNameRemoteConfMgr::S().data().open_enter) DoInitLogic(); }
+void RealNameMgr::OnRealNameRemoteConfFetched() {
+    if (RealNameRemoteConfMgr::S().data().open_enter) DoInitLogic();
+}
 
 void RealNameMgr::DoInitLogic() {
     ReadAgeType();
@@ -68,7 +80,9 @@ void RealNameMgr::HandleInit() {
     Preferences::GetInt(REALNAME_GUEST_PLAY_TIME) > 0 ? CheckGuestPlayTime() : Open(EngineUI::RealNameSkipPanel);
 }
 
-void RealNameMgr::ReadAgeType() { m_RealNameAgeType = static_cast<RealNameAgeType>(Preferences::GetInt(REALNAME_STATE_KEY, -1)); }
+void RealNameMgr::ReadAgeType() {
+    m_RealNameAgeType = static_cast<RealNameAgeType>(Preferences::GetInt(REALNAME_STATE_KEY, -1));
+}
 
 bool RealNameMgr::IsMinor() const {
     using enum RealNameAgeType;
@@ -77,12 +91,16 @@ bool RealNameMgr::IsMinor() const {
 
 void RealNameMgr::AdmitMinor() {
     const int hour = WallClock::Now().Hour();
-    hour >= FIRST_HOUR && hour < CURFEW_HOUR ? CheckPlayTime() : PopQuitWarning();
+    hour >= FIRST_HOUR&& hour < CURFEW_HOUR ? CheckPlayTime() : PopQuitWarning();
 }
 
-void RealNameMgr::CheckPlayTime() { CountTicks(REALNAME_LIMIT_PLAY_TIME, &CheckLimitTimeOut, {this, &RealNameMgr::PopQuitWarning}); }
+void RealNameMgr::CheckPlayTime() {
+    CountTicks(REALNAME_LIMIT_PLAY_TIME, &CheckLimitTimeOut, {this, &RealNameMgr::PopQuitWarning});
+}
 
-void RealNameMgr::CheckGuestPlayTime() { CountTicks(REALNAME_GUEST_PLAY_TIME, &CheckGuestTimeOut, {this, &RealNameMgr::PopGuestTimeOutWarning}); }
+void RealNameMgr::CheckGuestPlayTime() {
+    CountTicks(REALNAME_GUEST_PLAY_TIME, &CheckGuestTimeOut, {this, &RealNameMgr::PopGuestTimeOutWarning});
+}
 
 void RealNameMgr::CountTicks(const char* counterKey, const Delegate<bool()>& isTimeOut, const Action& popWarning) {
     Timer::CancelAndForget(m_LimitTimer);
@@ -115,11 +133,17 @@ void RealNameMgr::DoConfirmCancle() {
     Open(EngineUI::RealNameTipPopPanel, {Tr("您当前是游客模式"), Tr("仅可体验{0}小时，超时后无法游戏", hours)});
 }
 
-void RealNameMgr::PopQuitWarning() { Open(EngineUI::RealNameChildWarningPopPanel); }
+void RealNameMgr::PopQuitWarning() {
+    Open(EngineUI::RealNameChildWarningPopPanel);
+}
 
-void RealNameMgr::PopGuestTimeOutWarning() { Open(EngineUI::RealNameGuestFinishPanel); }
+void RealNameMgr::PopGuestTimeOutWarning() {
+    Open(EngineUI::RealNameGuestFinishPanel);
+}
 
-void RealNameMgr::PopNormalWarning(const std::string& desc) { Open(EngineUI::RealNamePopPanel, {Tr("提示"), desc, false}); }
+void RealNameMgr::PopNormalWarning(const std::string& desc) {
+    Open(EngineUI::RealNamePopPanel, {Tr("提示"), desc, false});
+}
 
 bool RealNameMgr::InvokePopConfirmCallback() {
     const Action callback = std::exchange(m_PopConfirmCallback, nullptr);

@@ -22,7 +22,9 @@ void ReportOnce(const char* marker, const char* event, const Arg& label) {
     Preferences::SetInt(marker, 1);
 }
 
-void OpenForm() { UIMgr::S().OpenTopPanel(EngineUI::RealNameCommitPanel); }
+void OpenForm() {
+    UIMgr::S().OpenTopPanel(EngineUI::RealNameCommitPanel);
+}
 
 void CloseOnceSettled(AbstractPage& panel) {
     panel.RegisterEvent(EngineEventID::OnRealNameValid, {&panel, &AbstractPage::CloseSelfPanel});
@@ -49,7 +51,9 @@ void RealNamePanel::OnClickAgree() {
 void RealNameCommitPanel::OnClickAgree() {
     const std::string number = m_InputCard->text();
     if (m_InputName->text().empty() || number.empty()) return FloatMessage::S().ShowMsg(Tr(REALNAME_NEEDS));
-    if (!ValidIDCard(number)) return UIMgr::S().OpenTopPanel(EngineUI::RealNamePopPanel, nullptr, {Tr("实名认证失败"), Tr(REALNAME_ID_ERROR), false});
+    if (!ValidIDCard(number))
+        return UIMgr::S().OpenTopPanel(EngineUI::RealNamePopPanel, nullptr,
+                                       {Tr("实名认证失败"), Tr(REALNAME_ID_ERROR), false});
 
     Preferences::SetInt(REALNAME_STATE_KEY, static_cast<int>(ValidAge18(number)));
     CloseSelfPanel();
@@ -75,9 +79,13 @@ void RealNamePopPanel::OnClickAgree() {
     CloseSelfPanel();
 }
 
-void RealNameChildProtectedPanel::OnUIInit() { m_CloseBtn->onClick.Add({this, &RealNameChildProtectedPanel::CloseSelfPanel}); }
+void RealNameChildProtectedPanel::OnUIInit() {
+    m_CloseBtn->onClick.Add({this, &RealNameChildProtectedPanel::CloseSelfPanel});
+}
 
-void RealNameChildProtectedPanel::OnOpen() { ReportOnce("RealName_PanelShow_RulesPanel", "RealName_panelShow", "RulesPanel"); }
+void RealNameChildProtectedPanel::OnOpen() {
+    ReportOnce("RealName_PanelShow_RulesPanel", "RealName_panelShow", "RulesPanel");
+}
 
 void RealNameSkipPanel::OnUIInit() {
     m_SkipBtn->onClick.Add({this, &RealNameSkipPanel::OnClickSkip});
@@ -96,7 +104,9 @@ void RealNameSkipPanel::OnClickSkip() {
 }
 
 void RealNameTipPopPanel::OnPanelOpen(const Args& args) {
-    const auto textAt = [&args](int index) { return index < args.size() ? args[index].TryGet<std::string>().value_or("") : ""; };
+    const auto textAt = [&args](int index) {
+        return index < args.size() ? args[index].TryGet<std::string>().value_or("") : "";
+    };
     if (!args.empty()) {
         m_TitleText->SetText(textAt(0));
         m_ContentText->SetText(textAt(1));
@@ -130,6 +140,8 @@ void RealNameChildWarningPopPanel::OnUIInit() {
     });
 }
 
-void RealNameChildWarningPopPanel::OnOpen() { m_CloseBtn->SetActive(RealNameRemoteConfMgr::S().data().open_child_close); }
+void RealNameChildWarningPopPanel::OnOpen() {
+    m_CloseBtn->SetActive(RealNameRemoteConfMgr::S().data().open_child_close);
+}
 
 } // namespace Brask

@@ -10,7 +10,9 @@ namespace Brask {
 
 void RealNameRemoteConfMgr::Init(const std::string& url, const std::string& appName, const std::string& channel) {
     if (!url.empty() && !appName.empty()) {
-        CustomExtensions::FetchRemoteConfParams(appName, "real_name_params", {this, &RealNameRemoteConfMgr::OnRemoteValueFetched}, nullptr, channel, url, {{"Content-Encoding", "gzip"}});
+        CustomExtensions::FetchRemoteConfParams(appName, "real_name_params",
+                                                {this, &RealNameRemoteConfMgr::OnRemoteValueFetched}, nullptr, channel,
+                                                url, {{"Content-Encoding", "gzip"}});
     }
     RealNameMgr::S().Init();
 }

@@ -12,15 +12,25 @@ namespace Plugin {
 
 constexpr const char* IOS_PLUGIN = "Brask.RatePlugin";
 
-void RateHandler_Android::RequestReview() { UIMgr::S().OpenTopPanel(EngineUI::RatePanel); }
+void RateHandler_Android::RequestReview() {
+    UIMgr::S().OpenTopPanel(EngineUI::RatePanel);
+}
 
-void RateHandler_Android::OpenRatingPage() { SocialMgr::S().OpenMarketRatePage(); }
+void RateHandler_Android::OpenRatingPage() {
+    SocialMgr::S().OpenMarketRatePage();
+}
 
-void RateHandler_Editor::OpenRatingPage() { Log::i("No rating page for editor."); }
+void RateHandler_Editor::OpenRatingPage() {
+    Log::i("No rating page for editor.");
+}
 
-void RateHandler_iOS::RequestReview() { Android::Class(IOS_PLUGIN).Call("Brask_Rate_RequestReview"); }
+void RateHandler_iOS::RequestReview() {
+    Android::Class(IOS_PLUGIN).Call("Brask_Rate_RequestReview");
+}
 
-bool RateHandler_iOS::IsInSandbox() const { return Android::Class(IOS_PLUGIN).Call<bool>("Brask_Rate_IsInSandbox"); }
+bool RateHandler_iOS::IsInSandbox() const {
+    return Android::Class(IOS_PLUGIN).Call<bool>("Brask_Rate_IsInSandbox");
+}
 
 } // namespace Plugin
 
@@ -35,8 +45,12 @@ bool RateMgr::RequestReviewCount(int frequency) {
     return true;
 }
 
-std::string RateMgr::iOS_App_ID() const { return SDKConfig::S().iosAppID; }
+std::string RateMgr::iOS_App_ID() const {
+    return SDKConfig::S().iosAppID;
+}
 
-std::string RateMgr::Android_App_ID() const { return SDKConfig::S().bundleIDAndroid; }
+std::string RateMgr::Android_App_ID() const {
+    return SDKConfig::S().bundleIDAndroid;
+}
 
 } // namespace Brask

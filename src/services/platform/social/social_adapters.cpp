@@ -11,14 +11,22 @@
 namespace Brask {
 namespace {
 
-AndroidObject SharePlugin() { return Android::Class("com.corb.share.AndroidShare"); }
+AndroidObject SharePlugin() {
+    return Android::Class("com.corb.share.AndroidShare");
+}
 
 /// The iOS plug-in, which is reached through the same door as Android's classes.
-AndroidObject GameCenter() { return Android::Class("Brask.GameCenter"); }
+AndroidObject GameCenter() {
+    return Android::Class("Brask.GameCenter");
+}
 
-AndroidObject OnResult(const Delegate<void(bool)>& callback) { return AndroidObject::Implement("Brask.ResultCallback").On("onResult", callback); }
+AndroidObject OnResult(const Delegate<void(bool)>& callback) {
+    return AndroidObject::Implement("Brask.ResultCallback").On("onResult", callback);
+}
 
-AndroidObject LogResult(const char* event) { return OnResult([event](bool result) { Log::i(Concat("[GameCenter]", event, ":", result)); }); }
+AndroidObject LogResult(const char* event) {
+    return OnResult([event](bool result) { Log::i(Concat("[GameCenter]", event, ":", result)); });
+}
 
 } // namespace
 
@@ -32,17 +40,29 @@ void AndroidSocialAdapter::ShareTextWithURL(Text title, Text msg, Text url) {
     Android::CurrentActivity().Call("startActivity", intents.Call<AndroidObject>("createChooser", intent, title));
 }
 
-void AndroidSocialAdapter::ShareTextWithURLByPackage(Text title, Text msg, Text url, Text package) { SharePlugin().Call("shareText", Android::CurrentActivity(), title, msg + "\n" + url, package); }
+void AndroidSocialAdapter::ShareTextWithURLByPackage(Text title, Text msg, Text url, Text package) {
+    SharePlugin().Call("shareText", Android::CurrentActivity(), title, msg + "\n" + url, package);
+}
 
-void AndroidSocialAdapter::OpenMarketRatePage() { OpenWebOrStore(GetMarketDetailPageURL()); }
+void AndroidSocialAdapter::OpenMarketRatePage() {
+    OpenWebOrStore(GetMarketDetailPageURL());
+}
 
-void AndroidSocialAdapter::OpenMarketDownloadPage(Text identifyer) { OpenWebOrStore(MarketPageOf(identifyer)); }
+void AndroidSocialAdapter::OpenMarketDownloadPage(Text identifyer) {
+    OpenWebOrStore(MarketPageOf(identifyer));
+}
 
-void AndroidSocialAdapter::ShareImage(Text title, Text path) { SharePlugin().Call("sharePicture", Android::CurrentActivity(), title, path); }
+void AndroidSocialAdapter::ShareImage(Text title, Text path) {
+    SharePlugin().Call("sharePicture", Android::CurrentActivity(), title, path);
+}
 
-void AndroidSocialAdapter::RecommandApp(Text AppId) { Android::Class("com.corb.share.MarketHelper").Call("openMarket", Android::CurrentActivity(), AppId); }
+void AndroidSocialAdapter::RecommandApp(Text AppId) {
+    Android::Class("com.corb.share.MarketHelper").Call("openMarket", Android::CurrentActivity(), AppId);
+}
 
-std::string AndroidSocialAdapter::GetMarketDetailPageURL() const { return MarketPageOf(Application::IDENTIFIER); }
+std::string AndroidSocialAdapter::GetMarketDetailPageURL() const {
+    return MarketPageOf(Application::IDENTIFIER);
+}
 
 bool IOSSocialAdapter::DoAdapterInit(const SDKConfig&, const SDKAdapterConfig*) {
     if (!GameCenter().Call<bool>("hasLocalPlayer")) return false;
@@ -56,7 +76,9 @@ void IOSSocialAdapter::OnAuthenticatedEvent(bool success) {
     Log::i("[GameCenter]OnAuthenticatedEvent:{0} Auth:{1}", success, m_GameCenterState);
 }
 
-void IOSSocialAdapter::ShowLeaderboardUI() { m_GameCenterState ? GameCenter().Call("showLeaderboard") : Log::i("GameCenter Not Auth Now."); }
+void IOSSocialAdapter::ShowLeaderboardUI() {
+    m_GameCenterState ? GameCenter().Call("showLeaderboard") : Log::i("GameCenter Not Auth Now.");
+}
 
 void IOSSocialAdapter::ReportScore(Text leaderboard, int64_t score) {
     if (!m_GameCenterState) return;
@@ -67,12 +89,21 @@ void IOSSocialAdapter::ReportScore(Text leaderboard, int64_t score) {
     GameCenter().Call("reportScore", score, row->param1, LogResult("OnReportScoreEvent"));
 }
 
-void IOSSocialAdapter::ShowAchievmentsUI() { if (m_GameCenterState) GameCenter().Call("showAchievements"); }
+void IOSSocialAdapter::ShowAchievmentsUI() {
+    if (m_GameCenterState) GameCenter().Call("showAchievements");
+}
 
-void IOSSocialAdapter::ReportAchievementsUI(Text achievementID, double progress) { if (m_GameCenterState) GameCenter().Call("reportProgress", achievementID, progress, LogResult("OnReportAchievementsEvent")); }
+void IOSSocialAdapter::ReportAchievementsUI(Text achievementID, double progress) {
+    if (m_GameCenterState)
+        GameCenter().Call("reportProgress", achievementID, progress, LogResult("OnReportAchievementsEvent"));
+}
 
-std::string IOSSocialAdapter::GetMarketDetailPageURL() const { return "itms-apps:///app/id" + SDKConfig::S().iosAppID; }
+std::string IOSSocialAdapter::GetMarketDetailPageURL() const {
+    return "itms-apps:///app/id" + SDKConfig::S().iosAppID;
+}
 
-void DefauleSocialAdapter::OpenMarketRatePage() { SocialMgr::S().RecordShowRatePanel(); }
+void DefauleSocialAdapter::OpenMarketRatePage() {
+    SocialMgr::S().RecordShowRatePanel();
+}
 
 } // namespace Brask

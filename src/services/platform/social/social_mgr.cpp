@@ -27,7 +27,9 @@ void CountTextShare() {
     DataAnalysisMgr::S().CustomEvent(DataAnalysisDefine::SHARE_POSTCARD);
 }
 
-void OnShareImageFinishTick() { EventSystem::S().Send(SDKEventID::OnShareImageFinish); }
+void OnShareImageFinishTick() {
+    EventSystem::S().Send(SDKEventID::OnShareImageFinish);
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ void SocialMgr::ShareImage(Text title, Text path) {
     DataAnalysisMgr::S().CustomEvent(DataAnalysisDefine::SHARE_POSTCARD);
 }
 
-int SocialMgr::GetShareTime() const { return Preferences::GetInt(SHARE_TIME_RECORD_KEY); }
+int SocialMgr::GetShareTime() const {
+    return Preferences::GetInt(SHARE_TIME_RECORD_KEY);
+}
 
 std::optional<std::string> SocialMgr::GetRandomLanguageConfig(Text prefix) const {
     for (const std::string& base : {prefix + I18Mgr::S().langugePrefix(), prefix}) {

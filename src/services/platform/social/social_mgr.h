@@ -28,7 +28,9 @@ public:
     void RecommandApp(Text AppId) override { adapter().RecommandApp(AppId); }
     std::string GetMarketDetailPageURL() const override { return adapter().GetMarketDetailPageURL(); }
     bool supportShare2Social() const override { return adapter().supportShare2Social(); }
-    void NotificationMessage(Text title, Text message, DateTime newDate) override { adapter().NotificationMessage(title, message, newDate); }
+    void NotificationMessage(Text title, Text message, DateTime newDate) override {
+        adapter().NotificationMessage(title, message, newDate);
+    }
     void CleanNotification() override { adapter().CleanNotification(); }
 
     /// How many texts the player has shared.

@@ -9,14 +9,16 @@
 namespace Brask {
 
 void OpenWebOrStore(const std::string& url) {
-    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://")) return Application::OpenURL(url);
+    if (url.starts_with("https://") || url.starts_with("http://") || url.starts_with("market://"))
+        return Application::OpenURL(url);
     Log::w("Neither a web nor a store address: " + url);
 }
 
 std::string MarketPageOf(std::string_view identifier) {
     std::string url = "market://details?id=";
     for (const unsigned char byte : identifier) {
-        const bool isUnreserved = (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != url.npos;
+        const bool isUnreserved =
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != url.npos;
         url += isUnreserved ? std::string(1, byte) : Format("%{0:X2}", byte);
     }
     return url;

@@ -26,7 +26,9 @@ AndroidObject PrivacyAndroidAdapter(const std::string& packageName, const Action
         DataAnalysisMgr::S().CustomEvent(EVENT_PRIVCY_DISAGREE);
         onDisagree();
     };
-    return AndroidObject::Implement(packageName + CLASS_LISTENER).On("onAgree", ForMainThread(agree)).On("onDisagree", ForMainThread(disagree));
+    return AndroidObject::Implement(packageName + CLASS_LISTENER)
+        .On("onAgree", ForMainThread(agree))
+        .On("onDisagree", ForMainThread(disagree));
 }
 
 AndroidObject NewHelperIfAny() {

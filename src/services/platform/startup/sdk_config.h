@@ -57,7 +57,8 @@ struct SDKConfig {
     SocialConfig socialConfig;
     InterSceneConfig interSceneConfig;
     PushConfig pushConfig;
-    FIELDS(bundleIDAndroid, iosAppID, remoteConfUrl, remoteConfAppName, supportConfig, crashReportConfig, dataAnalysisConfig, adsConfig, socialConfig, interSceneConfig, pushConfig)
+    FIELDS(bundleIDAndroid, iosAppID, remoteConfUrl, remoteConfAppName, supportConfig, crashReportConfig,
+           dataAnalysisConfig, adsConfig, socialConfig, interSceneConfig, pushConfig)
 };
 
 } // namespace Brask

@@ -45,7 +45,8 @@ void SDKMgr::CheckPrivacy(OnEvent privacyAccept) {
 void SDKMgr::OnPrivacyAccept() {
     using namespace AndroidPermissionDefine;
     const auto onAnyAnswer = ForMainThread<const std::string&>({this, &SDKMgr::InitSDKAfterRequestPermission});
-    CustomExtensions::RequestPermissions({READ_PHONE_STATE, WRITE_EXTERNAL_STORAGE, ACCESS_COARSE_LOCATION}, onAnyAnswer, onAnyAnswer, onAnyAnswer);
+    CustomExtensions::RequestPermissions({READ_PHONE_STATE, WRITE_EXTERNAL_STORAGE, ACCESS_COARSE_LOCATION},
+                                         onAnyAnswer, onAnyAnswer, onAnyAnswer);
     Log::i("Init[SDKMgr] After Privacy");
 }
 

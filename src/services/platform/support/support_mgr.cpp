@@ -12,7 +12,9 @@ class SupportAndroidProxy final : public ISupportProxy {
 
     void StartDesk(const SupportConfig& account, const std::string& userid) override {
         Console::Info("StartDesk " + account.domain);
-        Android::Class(ADNROIDCLASS).Call(STARTSUPPORTMETHOND, Android::CurrentActivity(), account.appid, account.appkey, account.domain, userid);
+        Android::Class(ADNROIDCLASS)
+            .Call(STARTSUPPORTMETHOND, Android::CurrentActivity(), account.appid, account.appkey, account.domain,
+                  userid);
     }
 };
 

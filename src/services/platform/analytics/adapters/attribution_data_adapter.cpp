@@ -27,7 +27,8 @@ bool AttributionDataAdapter::InitWithConfig(const SDKConfig&, const SDKAdapterCo
     const auto& record = dynamic_cast<const AttributionConfig&>(Require(adapterConfig));
     AttributionSdk::Start(record.appKey, record.isDebugMode);
     m_LstWhiteListEvts = {W_AD_IMP, W_APP_START, W_FIRST_GET_COINS, DAY1_RETENTION, "Day1 Retention"};
-    EventSystem::S().Register(SDKEventID::OnDataAnalysisRemoteConfFetched, {this, &AttributionDataAdapter::OnRemoteConfFetched});
+    EventSystem::S().Register(SDKEventID::OnDataAnalysisRemoteConfFetched,
+                              {this, &AttributionDataAdapter::OnRemoteConfFetched});
     OnRemoteConfFetched();
     return true;
 }
@@ -42,18 +43,30 @@ void AttributionDataAdapter::Send(Id eventID, const TextMap& values) const {
     if (IsListed(eventID) && !hasExpired) AttributionSdk::SendEvent(eventID, values);
 }
 
-void AttributionDataAdapter::CustomEvent(Id eventID, const Arg& label) { Send(eventID, label.IsNull() ? TextMap() : TextMap{{"description", label.ToString()}}); }
+void AttributionDataAdapter::CustomEvent(Id eventID, const Arg& label) {
+    Send(eventID, label.IsNull() ? TextMap() : TextMap{{"description", label.ToString()}});
+}
 
-void AttributionDataAdapter::CustomValueEvent(Id eventID, float value, const Arg& label, TextMap* dic) { Send(eventID, WithEntries(Revenue(eventID, value, label), dic)); }
+void AttributionDataAdapter::CustomValueEvent(Id eventID, float value, const Arg& label, TextMap* dic) {
+    Send(eventID, WithEntries(Revenue(eventID, value, label), dic));
+}
 
-void AttributionDataAdapter::CustomValueEvent(Id eventID, float value, const Arg& label, ValueMap* dic) { Send(eventID, WithEntries(Revenue(eventID, value, label), dic)); }
+void AttributionDataAdapter::CustomValueEvent(Id eventID, float value, const Arg& label, ValueMap* dic) {
+    Send(eventID, WithEntries(Revenue(eventID, value, label), dic));
+}
 
-void AttributionDataAdapter::CustomEventDic(Id eventID, const TextMap* dic) { if (dic) Send(eventID, *dic); }
+void AttributionDataAdapter::CustomEventDic(Id eventID, const TextMap* dic) {
+    if (dic) Send(eventID, *dic);
+}
 
-void AttributionDataAdapter::CustomEventDic(Id eventID, const ValueMap* dic) { if (dic) Send(eventID, WithEntries(TextMap(), dic)); }
+void AttributionDataAdapter::CustomEventDic(Id eventID, const ValueMap* dic) {
+    if (dic) Send(eventID, WithEntries(TextMap(), dic));
+}
 
 void AttributionDataAdapter::Pay(double cash, double coin) {
-    AttributionSdk::SendEvent("attr_purchase", {{ATTR_SDK_VALUE, DoubleText(cash)}, {"attr_content_id", DoubleText(coin)}, {"attr_currency", "USD"}});
+    AttributionSdk::SendEvent(
+        "attr_purchase",
+        {{ATTR_SDK_VALUE, DoubleText(cash)}, {"attr_content_id", DoubleText(coin)}, {"attr_currency", "USD"}});
 }
 
 } // namespace Brask

@@ -71,8 +71,11 @@ void AttributionInstance::OnSingletonInit() {
     const AndroidObject receiver = AndroidObject::Implement("AttributionInstance");
     receiver.On("onConversionDataSuccess", &OnConversionData);
     receiver.On("onOpenStoreLinkGenerated", &OpenWebOrStore);
-    for (const char* method : {"onConversionDataFail", "onAppOpenAttribution", "onAppOpenAttributionFailure"}) receiver.On(method, &LogThroughSdk);
-    for (const char* unused : {"onInviteLinkGenerated", "onInviteLinkFailure", "onReceiptValidated", "onReceiptFailure"}) receiver.On(unused, [](const std::string&) {});
+    for (const char* method : {"onConversionDataFail", "onAppOpenAttribution", "onAppOpenAttributionFailure"})
+        receiver.On(method, &LogThroughSdk);
+    for (const char* unused :
+         {"onInviteLinkGenerated", "onInviteLinkFailure", "onReceiptValidated", "onReceiptFailure"})
+        receiver.On(unused, [](const std::string&) {});
     Android::SetMessageReceiver(node().name(), receiver);
 }
 

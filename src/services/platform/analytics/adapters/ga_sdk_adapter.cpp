@@ -23,20 +23,29 @@ bool GASdkAdapter::Admit(Id eventID) const {
     return true;
 }
 
-void GASdkAdapter::LevelBegin(Id levelID) { GASdk::Client().StartLevel(levelID); }
+void GASdkAdapter::LevelBegin(Id levelID) {
+    GASdk::Client().StartLevel(levelID);
+}
 
-void GASdkAdapter::LevelComplate(Id levelID) { GASdk::Client().FinishLevel(levelID); }
+void GASdkAdapter::LevelComplate(Id levelID) {
+    GASdk::Client().FinishLevel(levelID);
+}
 
-void GASdkAdapter::LevelFailed(Id levelID, const std::string&) { GASdk::Client().FailLevel(levelID); }
+void GASdkAdapter::LevelFailed(Id levelID, const std::string&) {
+    GASdk::Client().FailLevel(levelID);
+}
 
 void GASdkAdapter::CustomEvent(Id eventID, const Arg& label) {
     if (!Admit(eventID)) return;
     const std::string channel = DistributionChannel();
     if (channel != "toutiao" && channel != "bytedance") return;
-    GASdk::Client().EventObject(eventID, label.ToString().empty() ? ValueMap{{"null", "null"}} : ValueMap{{"label", label}});
+    GASdk::Client().EventObject(eventID,
+                                label.ToString().empty() ? ValueMap{{"null", "null"}} : ValueMap{{"label", label}});
 }
 
-void GASdkAdapter::CustomValueEvent(Id eventID, float value, const Arg&, TextMap* dic) { if (Admit(eventID)) GASdk::Event(eventID, dic, TruncateToInt(value)); }
+void GASdkAdapter::CustomValueEvent(Id eventID, float value, const Arg&, TextMap* dic) {
+    if (Admit(eventID)) GASdk::Event(eventID, dic, TruncateToInt(value));
+}
 
 void GASdkAdapter::CustomValueEvent(Id eventID, float value, const Arg&, ValueMap* dic) {
     if (!Admit(eventID)) return;
@@ -46,12 +55,20 @@ void GASdkAdapter::CustomValueEvent(Id eventID, float value, const Arg&, ValueMa
     GASdk::Client().EventObject(eventID, attributes);
 }
 
-void GASdkAdapter::CustomEventDic(Id eventID, const TextMap* dic) { if (Admit(eventID)) GASdk::Client().Event(eventID, Require(dic)); }
+void GASdkAdapter::CustomEventDic(Id eventID, const TextMap* dic) {
+    if (Admit(eventID)) GASdk::Client().Event(eventID, Require(dic));
+}
 
-void GASdkAdapter::CustomEventDic(Id eventID, const ValueMap* dic) { if (Admit(eventID)) GASdk::Client().EventObject(eventID, Require(dic)); }
+void GASdkAdapter::CustomEventDic(Id eventID, const ValueMap* dic) {
+    if (Admit(eventID)) GASdk::Client().EventObject(eventID, Require(dic));
+}
 
-void GASdkAdapter::Pay(double cash, double coin) { GASdk::Client().Pay(cash, PaySource::Paypal, coin); }
+void GASdkAdapter::Pay(double cash, double coin) {
+    GASdk::Client().Pay(cash, PaySource::Paypal, coin);
+}
 
-void GASdkAdapter::SetUserLevel(int level) { GASdk::Client().SetUserLevel(level); }
+void GASdkAdapter::SetUserLevel(int level) {
+    GASdk::Client().SetUserLevel(level);
+}
 
 } // namespace Brask
