@@ -16,6 +16,7 @@
 #include "framework/data/language/components.h"
 #include "framework/runtime/components.h"
 #include "framework/ui/components.h"
+#include "game/facilities/economy_components.h"
 #include "game/model/components.h"
 #include "game/shell/components.h"
 #include "services/platform/components.h"
@@ -35,6 +36,7 @@ void RegisterComponents() {
     Brask::RegisterImageComponents();
     Brask::RegisterLanguageComponents();
     Moxhaven::Game::RegisterModelComponents();
+    Moxhaven::Game::RegisterEconomyComponents();
     Brask::RegisterFrameworkUiComponents();
     Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterShellComponents();

@@ -5,8 +5,10 @@
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_class_handler.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "game/tasks/rewards/reward_mgr.h"
 
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -16,6 +18,11 @@ void PrintSave(Driver&, CommandWords&) {
     const std::vector<Json> roots = Brask::DataClassHandlerBase::LoadedRoots();
     if (roots.empty()) throw std::runtime_error("no save is loaded yet");
     for (const Json& root : roots) std::cout << root.ToString() << '\n';
+}
+
+void Give(Driver&, CommandWords& words) {
+    std::istringstream rewards(words.Rest());
+    for (std::string text; rewards >> text;) Require(RewardMgr::S().GetRewardBase(text).get()).AcceptReward(1);
 }
 
 void MoveClock(Driver&, CommandWords& words) {
@@ -49,6 +56,7 @@ std::vector<Command> GameCommands() {
         {"coins", "COUNT", "set the coins", SetCoins},
         {"food", "COUNT", "set the food", SetFood},
         {"save-json", "", "print the save as it stands in memory", PrintSave},
+        {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
     };

@@ -37,6 +37,8 @@ public:
     std::string GetIconName(int id) const;
 
     bool HaveEnoughItem(const std::vector<CostItem>& costs) const;
+    /// The same, but tells the player when it is not so.
+    bool CheckRecipe(const std::vector<CostItem>& costs) const;
     void ReduceItems(const std::vector<CostItem>& costs);
 
 private:

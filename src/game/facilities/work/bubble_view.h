@@ -16,8 +16,9 @@ public:
 
 private:
     void WhenCreated() final;
-    void WhenEnabled() final { m_Age = 0; }
+    void WhenEnabled() final;
     void EachFrame() final;
+    void Pose();
 
     Ref<Node> m_Picture;
     float m_Age = 0;

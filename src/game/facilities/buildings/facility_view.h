@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "game/model/facility_types.h"
+#include "game/model/ui_id.h"
+
+namespace Moxhaven::Game {
+
+class FacilityController;
+
+class IClickedHandler {
+public:
+    virtual ~IClickedHandler() = default;
+    virtual void OnClicked() = 0;
+};
+
+/// A facility in the scene: a look for each state and level, the smoke between two looks, and the tip mark.
+class FacilityView : public Component, public IClickedHandler {
+    COMPONENT(FacilityView, Component)
+
+public:
+    virtual std::unique_ptr<FacilityController> GenerateContoller() = 0;
+    void SetController(FacilityController& controller);
+
+    /// Opens its panel, or over a building site the construction panel.
+    void OnClicked() override;
+
+    /// With `isFile` at once; otherwise a new building appears out of smoke.
+    virtual void SetViewByState(bool isFile);
+    virtual void SetViewByLevel(bool isFile);
+    void SetTips(bool active);
+
+    Vec3 GetDoorPos() const { return door ? door->position() : Vec3{}; }
+    /// Where the disciple of a seat stands.
+    Vec3 GetSlotPos(int index) const;
+
+    FacilityType facilityType = FacilityType::None;
+
+protected:
+    /// `name` is what the log calls it.
+    FacilityView(UIID panel, std::string_view name) : m_Panel(panel), m_Name(name) {}
+
+    virtual void OpenUIElement();
+    FacilityState state() const;
+    int level() const;
+
+    /// Its parent is what is shown and hidden.
+    Ref<Node> tips;
+
+private:
+    static constexpr float PlayParticleEffectsTime = 1;
+
+    void HideLooks();
+    void ShowBuilding();
+    void RaiseBuilding(bool withSmoke);
+    Routine ShowBuildingAfter(float seconds);
+    void EndEffect();
+
+    Ref<Node> stateLockedObj, stateReadyToUnlockObj;
+    /// From level 1.
+    std::vector<Ref<Node>> stateObjList;
+    OptionalRef<Node> navObstacleObj, roadObj, door;
+    /// The tip mark's places over the building site and over the building.
+    Ref<Node> pos1, pos2;
+    /// By the seat's index, which counts from 1.
+    std::vector<Ref<Node>> m_SlotPositions;
+
+    UIID m_Panel;
+    std::string_view m_Name;
+    Ref<FacilityController> m_Controller;
+    Ref<Node> m_ParticleEffects;
+    RoutineHandle m_Raising;
+    FIELDS(facilityType, stateLockedObj, stateReadyToUnlockObj, stateObjList, navObstacleObj, roadObj, door, tips, pos1,
+           pos2, m_SlotPositions)
+};
+
+} // namespace Moxhaven::Game

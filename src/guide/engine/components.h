@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Brask {
+
+void RegisterGuideEngineComponents();
+
+} // namespace Brask
