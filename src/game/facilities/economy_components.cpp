@@ -17,7 +17,8 @@ namespace Moxhaven::Game {
 void RegisterEconomyComponents() {
     ComponentRegistry::Add<ClickWorkingBubble, WorkingBubbleView, RawMatItem, RawMatBubbleView>();
     ComponentRegistry::Add<ClickCollectableItem, CollectItemView, CollectItemState>();
-    ComponentRegistry::Add<WarehousePanel, WarehouseItem, ItemDetailsPanel, WearableLearningPanel, WearableLearningItem>();
+    ComponentRegistry::Add<WarehousePanel, WarehouseItem, ItemDetailsPanel, WearableLearningPanel,
+                           WearableLearningItem>();
     ComponentRegistry::Add<KitchenPanel, FoodItem, SupplementFoodPanel>();
     ComponentRegistry::Add<BaicaohuPanel, BaicaohuItem, ForgeHousePanel, ForgeHouseItem>();
     ComponentRegistry::Add<SignInPanel, SignInItem>();

@@ -27,7 +27,8 @@ bool IsSavedAsFull(int id) {
 }
 
 void StartGrowing(const TDCollectConfig& row) {
-    CountdownSystem::S().StartCountdownerWithMin(kCountdown, row.id, static_cast<float>(row.maxStore * row.productTime));
+    CountdownSystem::S().StartCountdownerWithMin(kCountdown, row.id,
+                                                 static_cast<float>(row.maxStore * row.productTime));
 }
 
 RewardList DrawHarvest(const TDCollectConfig& row, int units) {

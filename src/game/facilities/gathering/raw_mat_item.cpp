@@ -14,6 +14,7 @@
 #include "game/model/ui_id.h"
 #include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/save/game_data_mgr.h"
 #include "game/tables/gathering_tables.h"
 #include "guide/engine/guide_mgr.h"
 

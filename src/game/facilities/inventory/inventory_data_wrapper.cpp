@@ -102,13 +102,15 @@ void InventoryDataWrapper::Remove(const ItemBase& item, int delta) {
 }
 
 ItemPtr InventoryDataWrapper::Find(const ItemBase& item) const {
-    const auto found = std::ranges::find_if(m_WarehouseItems, [&](const ItemPtr& stack) { return stack->IsHaveItem(item); });
+    const auto found =
+        std::ranges::find_if(m_WarehouseItems, [&](const ItemPtr& stack) { return stack->IsHaveItem(item); });
     return found == m_WarehouseItems.end() ? nullptr : *found;
 }
 
 ItemPtr InventoryDataWrapper::Find(PropType kind, int subName) const {
-    const auto found = std::ranges::find_if(
-        m_WarehouseItems, [&](const ItemPtr& stack) { return stack->PropType == kind && stack->GetSubName() == subName; });
+    const auto found = std::ranges::find_if(m_WarehouseItems, [&](const ItemPtr& stack) {
+        return stack->PropType == kind && stack->GetSubName() == subName;
+    });
     return found == m_WarehouseItems.end() ? nullptr : *found;
 }
 

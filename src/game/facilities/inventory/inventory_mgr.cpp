@@ -66,8 +66,8 @@ std::string InventoryMgr::GetIconName(int id) const {
 }
 
 bool InventoryMgr::HaveEnoughItem(const std::vector<CostItem>& costs) const {
-    return std::ranges::all_of(costs,
-                               [&](const CostItem& cost) { return GetRawMaterialNumberForID(cost.itemId) >= cost.value; });
+    return std::ranges::all_of(
+        costs, [&](const CostItem& cost) { return GetRawMaterialNumberForID(cost.itemId) >= cost.value; });
 }
 
 bool InventoryMgr::CheckRecipe(const std::vector<CostItem>& costs) const {

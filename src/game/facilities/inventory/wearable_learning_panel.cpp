@@ -15,7 +15,8 @@ void WearableLearningItem::OnInit(ItemPtr stack, SpritePtr icon) {
     m_EquipHead->SetSprite(std::move(icon));
     m_EquipName->SetText(Tr(m_ItemBase->Name));
     m_Number->SetText(std::to_string(m_ItemBase->Number));
-    m_Class->SetText(CommonUIMethod::GetClass(static_cast<int>(Require(m_ItemBase->ToSubType<EquipmentItem>()).ClassID)));
+    m_Class->SetText(
+        CommonUIMethod::GetClass(static_cast<int>(Require(m_ItemBase->ToSubType<EquipmentItem>()).ClassID)));
     m_SelectedBtn->onClick.Add({this, &WearableLearningItem::OnTap});
 }
 

@@ -31,7 +31,8 @@ void FoodBuffSystem::Init() {
 
 void FoodBuffSystem::StartBuff(int id, bool ad) {
     const TDFoodConfig& row = Dish(id);
-    CountdownSystem::S().StartCountdownerWithMin(row.buffType, id, static_cast<float>(ad ? row.buffTimeAD : row.buffTime));
+    CountdownSystem::S().StartCountdownerWithMin(row.buffType, id,
+                                                 static_cast<float>(ad ? row.buffTimeAD : row.buffTime));
 }
 
 CountdownerPtr FoodBuffSystem::GetCountdowner(int id) const {

@@ -76,7 +76,8 @@ void KitchenPanel::RefreshPanelInfo() {
     m_CurFoodLimitValue->SetText(std::to_string(now.GetCurFoodLimit()));
     m_CurRecoverySpeedValue->SetText(Tr("{0}秒", now.GetCurFoodAddSpeed()));
     m_NextFoodLimitValue->SetText(next ? Format("+{0}", next->GetCurFoodLimit() - now.GetCurFoodLimit()) : "");
-    m_NextRecoverySpeedValue->SetText(next ? std::to_string(next->GetCurFoodAddSpeed() - now.GetCurFoodAddSpeed()) : "");
+    m_NextRecoverySpeedValue->SetText(next ? std::to_string(next->GetCurFoodAddSpeed() - now.GetCurFoodAddSpeed())
+                                           : "");
 }
 
 void KitchenPanel::OnUpgraded() {

@@ -45,7 +45,8 @@ void SupplementFoodPanel::OnUIInit() {
 void SupplementFoodPanel::RefreshPanelInfo() {
     m_Cont->SetText(Tr("弟子没饭吃，就没力气干活了，看一段广告补充{0}食物吧", kSupplementFood));
     m_FoodNumber->SetText(std::to_string(kSupplementFood));
-    m_TodayCount->SetText(Tr("今日次数：{0}/{1}", Player().GetFoodRefreshTimesToday(), PlayerData::FOOD_REFRESHES_A_DAY));
+    m_TodayCount->SetText(
+        Tr("今日次数：{0}/{1}", Player().GetFoodRefreshTimesToday(), PlayerData::FOOD_REFRESHES_A_DAY));
 }
 
 void SupplementFoodPanel::Accept() {

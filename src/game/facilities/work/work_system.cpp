@@ -112,7 +112,8 @@ void WorkSystem::BindingEvents() {
 
 void WorkSystem::StartWork() {
     Timer::Cancel(m_WorkTimerID);
-    m_WorkTimerID = Timer::S().Post2Really({this, &WorkSystem::OfferWork}, static_cast<float>(LobbyRow().workInterval), -1);
+    m_WorkTimerID =
+        Timer::S().Post2Really({this, &WorkSystem::OfferWork}, static_cast<float>(LobbyRow().workInterval), -1);
 }
 
 void WorkSystem::OfferWork() const {
@@ -129,7 +130,8 @@ void WorkSystem::OfferWork() const {
 bool WorkSystem::StartWork(FacilityType type) {
     const CharacterItemPtr worker = RandomCharacterWorkFor();
     if (!worker) return false;
-    CountdownSystem::S().StartCountdownerWithSec(GetStringId(type), worker->id, static_cast<float>(LobbyRow().workTime));
+    CountdownSystem::S().StartCountdownerWithSec(GetStringId(type), worker->id,
+                                                 static_cast<float>(LobbyRow().workTime));
     return true;
 }
 

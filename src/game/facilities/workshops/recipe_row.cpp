@@ -21,7 +21,8 @@ void RecipeRow::OnInit(AbstractPage& panel, Product product) {
     ShowDurations();
     m_LockCondition->SetText(LockCondition());
 
-    for (const auto& button : {m_MakeBtn, m_AdvertBtn}) button->onClick.Add([] { AudioManager::S().PlayButtonSound(); });
+    for (const auto& button : {m_MakeBtn, m_AdvertBtn})
+        button->onClick.Add([] { AudioManager::S().PlayButtonSound(); });
     m_MakeBtn->onClick.Add({this, &RecipeRow::OnMakeClick});
     m_AdvertBtn->onClick.Add({this, &RecipeRow::OnAdvertClick});
     for (const EventID id : {EventID::OnCountdownerStart, EventID::OnCountdownerTick, EventID::OnCountdownerEnd})
@@ -67,7 +68,8 @@ void RecipeRow::SetMakeNeedRes() {
 std::string RecipeRow::CountText(const CostItem& ingredient) const {
     const int held = MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(ingredient.itemId);
     const std::string needed = std::to_string(ingredient.value);
-    return (held > ingredient.value ? needed : CommonUIMethod::GetStrForColor("#A35953", std::to_string(held))) + "/" + needed;
+    return (held > ingredient.value ? needed : CommonUIMethod::GetStrForColor("#A35953", std::to_string(held))) + "/" +
+           needed;
 }
 
 std::string RecipeRow::GetTimeDesc(int minutes) {

@@ -48,8 +48,9 @@ private:
     std::vector<Ref<Text>> m_IngredientCounts;
     Ref<Button> m_MakeBtn, m_AdvertBtn;
 
-    FIELDS(m_MakeTimeText, m_Lock, m_UnLock, m_Making, m_DontMaking, m_SecondIngredient, m_Icon, m_Progress, m_Name, m_Desc,
-           m_Effect, m_LockCondition, m_RunningTime, m_IngredientIcons, m_IngredientCounts, m_MakeBtn, m_AdvertBtn)
+    FIELDS(m_MakeTimeText, m_Lock, m_UnLock, m_Making, m_DontMaking, m_SecondIngredient, m_Icon, m_Progress, m_Name,
+           m_Desc, m_Effect, m_LockCondition, m_RunningTime, m_IngredientIcons, m_IngredientCounts, m_MakeBtn,
+           m_AdvertBtn)
 };
 
 } // namespace Moxhaven::Game
