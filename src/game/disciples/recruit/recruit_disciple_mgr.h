@@ -22,8 +22,9 @@ public:
     static bool HasRoom();
 
     /// Free, else a token, else an advertisement, whose recruit a new period restores. With none of them it is a token.
-    ClickType ChooseWay(RecruitType type);
-    /// Whether that way can be paid.
+    /// A recruit by advertisement then counts against `period`, however long the player takes.
+    ClickType ChooseWay(RecruitType type, int period);
+    /// Whether any way can be paid now.
     bool CanRecruit(RecruitType type) const;
 
     CharacterItemPtr GetRecruitForRecruitType(RecruitType type) { return Bag(type).GetCurContCharacter(); }
@@ -43,12 +44,14 @@ public:
     void SetRecruitCount(RecruitType type, int delta);
 
 private:
-    void WhenDisabled() override;
+    static bool IsFree(RecruitType type);
+    static bool IsNewPeriod(RecruitType type, int period);
     void Pay(ClickType way, RecruitType type);
     void RefreshRecruitData() const;
     void HandleAddListenerEvent(int key, const Args& args);
 
     std::vector<RecruitModel> m_RecruitModel; ///< By `RecruitType`.
+    std::map<RecruitType, int> m_OfferedPeriod;
 };
 
 } // namespace Moxhaven::Game

@@ -11,6 +11,8 @@ struct RecruitData;
 /// The mix that is left is saved; the candidates themselves are made anew at every start.
 class RecruitModel {
 public:
+    static constexpr int ADVERTISEMENTS_A_PERIOD = 1;
+
     /// `onChanged` writes the saved record.
     RecruitModel(RecruitType type, const RecruitData& saved, Action onChanged);
 
@@ -38,9 +40,9 @@ public:
     void WriteTo(RecruitData& saved) const;
 
 private:
-    void TakeMix(const RecruitData& from);
-    void SetDefaultValue();
-    void ResetDefault();
+    bool isGold() const { return m_RecruitType == RecruitType::GoldMedal; }
+    /// Fills the bag with that record's mix.
+    void ResetDefault(const RecruitData& mix);
     static CharacterItemPtr GetMoreCharacterInfo(CharacterQuality quality);
 
     RecruitType m_RecruitType;

@@ -92,7 +92,6 @@ public:
 private:
     Ref<CharacterWorkTip> SpawnWorkTip() const;
     Ref<Node> Hang(Ref<Node> widget, Vec3 position) const;
-    void ReleaseStrayProgressBars() const;
 
     CharacterModel m_CharacterModel;
     Ref<CharacterView> m_CharacterView;

@@ -27,7 +27,6 @@ public:
     static std::string GetPrefabName(CharacterQuality quality, int bodyId);
 
 private:
-    void LoadCharacter(CharacterQuality quality, int bodyId);
     void AddPool(const std::string& name, int maxCached);
 
     std::shared_ptr<ResLoader> m_CharacterLoader;

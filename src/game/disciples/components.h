@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Moxhaven::Game {
+
+void RegisterDiscipleComponents();
+
+} // namespace Moxhaven::Game

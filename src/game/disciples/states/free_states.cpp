@@ -1,0 +1,50 @@
+#include "game/disciples/states/free_states.h"
+
+#include "base/random.h"
+#include "engine/scene/scene.h"
+#include "game/disciples/world/character_controller.h"
+#include "game/facilities/buildings/facility_mgr.h"
+#include "game/model/random_way_points.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+
+namespace Moxhaven::Game {
+
+void CharacterStateEnterClan::Enter(ICharacterStateHander* handler) {
+    m_Controller = &handler->GetCharacterController();
+    m_Controller->characterView()->PlayIdleAnim();
+    m_Routine = m_Controller->characterView()->StartRoutine(WalkToLobby());
+}
+
+Routine CharacterStateEnterClan::WalkToLobby() {
+    co_await WaitSeconds(2);
+    const Vec3 door = MainGameMgr::S().facilityMgr()->GetDoorPos(FacilityType::Lobby);
+    m_Controller->MoveTo(door.xy() + Random::InsideUnitCircle(), {this, &CharacterStateEnterClan::OnReachLobby});
+}
+
+void CharacterStateEnterClan::OnReachLobby() const {
+    if (m_Controller->CurState() == CharacterStateID::EnterClan) m_Controller->SetState(CharacterStateID::Wander);
+}
+
+void CharacterStateWander::Enter(ICharacterStateHander* handler) {
+    m_Controller = &handler->GetCharacterController();
+    StartCycle();
+}
+
+void CharacterStateWander::Exit(ICharacterStateHander* /*handler*/) {
+    m_Controller = nullptr;
+    m_Routine.Stop();
+}
+
+void CharacterStateWander::StartCycle() {
+    if (!m_Controller) return;
+    m_Controller->characterView()->PlayIdleAnim();
+    m_Routine = m_Controller->characterView()->StartRoutine(IdleThenStroll(Random::Range(3, 8)));
+}
+
+Routine CharacterStateWander::IdleThenStroll(int seconds) {
+    co_await WaitSeconds(static_cast<float>(seconds));
+    const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(m_Controller->GetPosition());
+    m_Controller->MoveTo(goal.xy(), {this, &CharacterStateWander::StartCycle});
+}
+
+} // namespace Moxhaven::Game

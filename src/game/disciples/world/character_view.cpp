@@ -1,0 +1,121 @@
+#include "game/disciples/world/character_view.h"
+
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/navigation/path_agent.h"
+#include "framework/runtime/events/event_system.h"
+#include "framework/runtime/pools/scene_node_pool_mgr.h"
+#include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/head_widgets.h"
+#include "game/model/event_id.h"
+
+namespace Moxhaven::Game {
+
+void CharacterView::Init() {
+    m_SkeletonAnim = GetComponentInChildren<Skeleton>(true);
+    m_NavAgent = GetComponentInChildren<PathAgent>(true);
+    if (!m_Body) m_Body = &m_SkeletonAnim->node();
+    m_SkeletonAnim->Initialize(true);
+    if (!m_SkeletonAnim->isReady()) return Log::e("The figure has no skeleton to animate: " + node().name());
+    m_SkeletonAnim->onEvent.Add({this, [this](const std::string& clip, const std::string&) { HandleEvent(clip); }});
+    PlayIdleAnim();
+}
+
+void CharacterView::SetController(CharacterController* controller) {
+    m_Controller = controller;
+}
+
+void CharacterView::SetSkin(int headId) const {
+    if (m_Controller->characterCamp() == CharacterCamp::OurCamp) m_SkeletonAnim->SetSkin(Format("tou_{0}", headId));
+}
+
+void CharacterView::PlayAnim(std::string_view animName, bool loop, Action onComplete) const {
+    m_SkeletonAnim->Play(animName, loop, onComplete);
+}
+
+void CharacterView::PlayIdleAnim() {
+    m_NavAgent->Stop();
+    m_IsMoving = false;
+    PlayAnim("idle", true);
+}
+
+void CharacterView::PlayWalkAnim() const {
+    PlayAnim("move", true);
+}
+
+void CharacterView::PlayRunAnim() const {
+    PlayAnim("run", true);
+}
+
+void CharacterView::PlayDeadAnim() const {
+    PlayAnim("tumble", false);
+}
+
+void CharacterView::MoveTo(Vec2 point, Action onArrival) {
+    PlayWalkAnim();
+    SetOff(point, 1, onArrival);
+}
+
+void CharacterView::RunTo(Vec2 point, Action onArrival) {
+    PlayRunAnim();
+    SetOff(point, 1.5f, onArrival);
+}
+
+void CharacterView::SetOff(Vec2 point, float pace, Action onArrival) {
+    m_IsMoving = true;
+    m_OnReachDestinationCallback = onArrival;
+    m_NavAgent->maxSpeed = m_Controller->characterModel().MoveSpeed() * pace;
+    m_NavAgent->SetDestination(point, {this, &CharacterView::OnReach});
+}
+
+void CharacterView::OnReach() {
+    // Whoever asked for the walk may have lost interest, and would leave the figure walking on the spot.
+    PlayIdleAnim();
+    std::exchange(m_OnReachDestinationCallback, nullptr)();
+}
+
+void CharacterView::EachFrame() {
+    if (!m_IsMoving || !m_Controller || m_Controller->CurState() == CharacterStateID::Battle) return;
+    FaceTo(m_NavAgent->velocity().x > 0 ? -1 : 1);
+}
+
+void CharacterView::FaceTo(int dir) const {
+    m_Body->SetLocalScale({static_cast<float>(dir), 1, 1});
+}
+
+void CharacterView::OnEnterBattleField(Vec3 position, CharacterCamp camp) {
+    m_SimPos = node().position();
+    SetPosition(position);
+    m_NavAgent->SetEnabled(false);
+    FaceTo(camp == CharacterCamp::OurCamp ? -1 : 1);
+}
+
+void CharacterView::OnExitBattleField() {
+    SetPosition(m_SimPos);
+    m_NavAgent->SetEnabled(true);
+}
+
+void CharacterView::ShowBody() const {
+    m_Body->SetActive(true);
+}
+
+void CharacterView::HideBody() const {
+    m_Body->SetActive(false);
+}
+
+void CharacterView::SetProgressBarPrecent(float percent) const {
+    if (m_WorkProgressBar) m_WorkProgressBar->SetPercent(percent);
+}
+
+void CharacterView::ReleaseProgressBar() {
+    if (const auto bar = std::exchange(m_WorkProgressBar, nullptr)) SceneNodePoolMgr::S().Recycle(&bar->node());
+}
+
+void CharacterView::ReleaseWorkTip() {
+    if (const auto tip = std::exchange(m_WorkTip, nullptr)) SceneNodePoolMgr::S().Recycle(&tip->node());
+}
+
+void CharacterView::HandleEvent(const std::string& animName) const {
+    EventSystem::S().Send(EventID::OnBattleAtkEvent, m_Controller, animName);
+}
+
+} // namespace Moxhaven::Game
