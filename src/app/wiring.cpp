@@ -16,6 +16,7 @@
 #include "framework/data/language/components.h"
 #include "framework/runtime/components.h"
 #include "framework/ui/components.h"
+#include "game/disciples/components.h"
 #include "game/facilities/economy_components.h"
 #include "game/model/components.h"
 #include "game/shell/components.h"
@@ -40,6 +41,7 @@ void RegisterComponents() {
     Brask::RegisterFrameworkUiComponents();
     Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterShellComponents();
+    Moxhaven::Game::RegisterDiscipleComponents();
 }
 
 } // namespace

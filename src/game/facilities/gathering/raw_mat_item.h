@@ -24,6 +24,7 @@ public:
     Vec3 GetRandomCollectPos() const;
     /// Whether somebody is collecting here.
     void SetCharacterSelected(bool selected) { m_IsCharacterCollected = selected; }
+    void HideBubble() { bubble->SetActive(false); }
     void ResetData() { m_IsCharacterCollected = m_IsWorking = false; }
 
     CollectedObjType collectedObjType = CollectedObjType::None;
@@ -33,7 +34,6 @@ private:
     void HandleEvent(int key, const Args& param);
     bool CheckUnlocked() const;
     void ShowBubble();
-    void HideBubble() { bubble->SetActive(false); }
     bool MaySendByItself() const;
     void AutoSelectCharacter();
     /// Null when nobody is idle.
