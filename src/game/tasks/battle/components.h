@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Moxhaven::Game {
+
+void RegisterBattleComponents();
+
+} // namespace Moxhaven::Game
