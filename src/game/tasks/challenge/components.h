@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Moxhaven::Game {
+
+void RegisterChallengeComponents();
+
+} // namespace Moxhaven::Game
