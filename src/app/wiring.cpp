@@ -20,6 +20,8 @@
 #include "game/facilities/economy_components.h"
 #include "game/model/components.h"
 #include "game/shell/components.h"
+#include "game/tasks/battle/components.h"
+#include "game/tasks/challenge/components.h"
 #include "services/platform/components.h"
 
 namespace {
@@ -38,6 +40,8 @@ void RegisterComponents() {
     Brask::RegisterLanguageComponents();
     Moxhaven::Game::RegisterModelComponents();
     Moxhaven::Game::RegisterEconomyComponents();
+    Moxhaven::Game::RegisterBattleComponents();
+    Moxhaven::Game::RegisterChallengeComponents();
     Brask::RegisterFrameworkUiComponents();
     Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterShellComponents();

@@ -16,4 +16,10 @@ float Range(float min, float max);
 float Value();
 Vec2 InsideUnitCircle();
 
+/// A copy of any one element. Throws for an empty list.
+template <class List>
+typename List::value_type Pick(const List& list) {
+    return list.at(Range(0, static_cast<int>(list.size())));
+}
+
 } // namespace Random

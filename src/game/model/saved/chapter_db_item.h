@@ -3,6 +3,8 @@
 #include "base/fields.h"
 #include "game/model/game_namespace.h"
 
+#include <algorithm>
+
 namespace Moxhaven::Game {
 
 /// How far the player has come in one chapter.
@@ -10,6 +12,14 @@ struct ChapterDbItem {
     int chapter = 0;
     int level = 0;  ///< The id of the level to fight next.
     int number = 0; ///< How many levels are passed.
+
+    /// False, and no change, for any level but the next.
+    bool OnLevelPassed(int passed) {
+        if (passed != level) return false;
+        level = std::clamp(passed + 1, 1, 2000);
+        ++number;
+        return true;
+    }
 
     FIELDS(chapter, level, number)
 };

@@ -20,6 +20,10 @@ std::string DrawDiscipleAttack(const CharacterModel& disciple) {
 
 } // namespace
 
+CharacterStateBattle* CharacterController::GetBattleState() {
+    return static_cast<CharacterStateBattle*>(GetState(CharacterStateID::Battle));
+}
+
 void CharacterStateBattle::Enter(ICharacterStateHander* handler) {
     m_Controller = &handler->GetCharacterController();
 }

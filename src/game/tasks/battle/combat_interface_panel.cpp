@@ -33,7 +33,7 @@ void QueueBreakthrough(int key, const Args& args) {
 }
 
 std::string OurName() {
-    return GameDataMgr::S().GetClanData().clanName;
+    return GameDataMgr::S().GetClanData().GetClanName();
 }
 
 } // namespace

@@ -24,7 +24,7 @@ void ShowEffect(const std::string& name, Node& parent, Vec3 localPosition = {}) 
     const Ref<Node> effect = pools.HasPool(name) ? pools.Allocate(name) : nullptr;
     if (!effect) return;
     effect->SetParent(&parent, Keep::Local);
-    ResetTrans(*effect);
+    CustomExtensions::ResetTrans(*effect);
     effect->SetLocalPosition(localPosition);
     effect->GetOrAddComponent<ParticleAutoRecycle>()->StartCD();
     effect->GetOrAddComponent<CustomShaderFinder>();
