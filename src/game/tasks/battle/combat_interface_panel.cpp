@@ -4,6 +4,7 @@
 #include "framework/data/language/tr.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/world/character_controller.h"
+#include "game/model/saved/clan_data.h"
 #include "game/model/ui_id.h"
 #include "game/shell/assets/panel_pool.h"
 #include "game/shell/audio/audio_manager.h"

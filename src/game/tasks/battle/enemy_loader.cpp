@@ -2,6 +2,7 @@
 
 #include "engine/templates/template.h"
 #include "framework/data/resources/res_loader.h"
+#include "framework/runtime/core/log.h"
 #include "game/tables/battle_tables.h"
 
 namespace Moxhaven::Game {

@@ -1,5 +1,6 @@
 #include "game/tasks/challenge/chapter_mgr.h"
 
+#include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/model/event_id.h"
 #include "game/shell/save/game_data_mgr.h"
