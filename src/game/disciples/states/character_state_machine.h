@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/runtime/states/fsm_state_machine.h"
-#include "game/disciples/states/character_state.h"
+#include "game/model/character_state.h"
 
 namespace Moxhaven::Game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/geometry.h"
-#include "game/disciples/states/character_state.h"
+#include "game/model/character_state.h"
 #include "game/tasks/battle/battle_state_machine.h"
 
 namespace Moxhaven::Game {

@@ -30,7 +30,8 @@ void QueueRiseInStage(int key, const Args& args) {
 
 void QueueBreakthrough(int key, const Args& args) {
     if (const auto kungfu = args[1].TryGet<CharacterKongfuDBData>())
-        PanelPool::S().AddPromotion(std::make_shared<WugongBreakthrough>(static_cast<EventID>(key), args.Get<int>(0), *kungfu));
+        PanelPool::S().AddPromotion(
+            std::make_shared<WugongBreakthrough>(static_cast<EventID>(key), args.Get<int>(0), *kungfu));
 }
 
 std::string OurName() {
