@@ -4,12 +4,14 @@
 #include "game/disciples/states/character_state_working.h"
 #include "game/disciples/states/free_states.h"
 #include "game/disciples/states/seated_states.h"
+#include "game/tasks/battle/character_state_battle.h"
 
 namespace Moxhaven::Game {
 
 CharacterStateFactory::CharacterStateFactory() : FSMStateFactory(false) {
     RegisterPlayerState<CharacterStateWander>(CharacterStateID::Wander);
     RegisterPlayerState<CharacterStateEnterClan>(CharacterStateID::EnterClan);
+    RegisterPlayerState<CharacterStateBattle>(CharacterStateID::Battle);
     RegisterPlayerState<CharacterStatePractice>(CharacterStateID::Practice);
     RegisterPlayerState<CharacterStateCollectRes>(CharacterStateID::CollectRes);
     RegisterPlayerState<CharacterStateReading>(CharacterStateID::Reading);
