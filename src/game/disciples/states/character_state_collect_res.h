@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/disciples/states/character_state.h"
+#include "game/model/character_state.h"
 #include "game/model/facility_types.h"
 
 namespace Moxhaven::Game {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/routine.h"
-#include "game/disciples/states/character_state.h"
+#include "game/model/character_state.h"
 
 namespace Moxhaven::Game {
 

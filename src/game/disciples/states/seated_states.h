@@ -1,7 +1,7 @@
 // What a disciple does at a seat of a facility. The seat keeps the time and pays; these only show it.
 #pragma once
 
-#include "game/disciples/states/character_state.h"
+#include "game/model/character_state.h"
 #include "game/model/facility_types.h"
 
 namespace Moxhaven::Game {
