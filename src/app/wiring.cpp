@@ -19,10 +19,12 @@
 #include "game/disciples/components.h"
 #include "game/facilities/economy_components.h"
 #include "game/model/components.h"
+#include "game/disciples/party/components.h"
 #include "game/shell/components.h"
 #include "game/tasks/battle/components.h"
 #include "game/tasks/challenge/components.h"
 #include "services/platform/components.h"
+#include "game/tasks/components.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ void RegisterComponents() {
     Moxhaven::Game::RegisterChallengeComponents();
     Brask::RegisterFrameworkUiComponents();
     Brask::RegisterPlatformComponents();
+    Moxhaven::Game::RegisterPartyComponents();
+    Moxhaven::Game::RegisterTaskComponents();
     Moxhaven::Game::RegisterShellComponents();
     Moxhaven::Game::RegisterDiscipleComponents();
 }

@@ -1,6 +1,7 @@
 #include "game/disciples/states/character_state_machine.h"
 
 #include "game/disciples/states/character_state_collect_res.h"
+#include "game/disciples/states/character_state_go_outside.h"
 #include "game/disciples/states/character_state_working.h"
 #include "game/disciples/states/free_states.h"
 #include "game/disciples/states/seated_states.h"
@@ -14,6 +15,7 @@ CharacterStateFactory::CharacterStateFactory() : FSMStateFactory(false) {
     RegisterPlayerState<CharacterStateBattle>(CharacterStateID::Battle);
     RegisterPlayerState<CharacterStatePractice>(CharacterStateID::Practice);
     RegisterPlayerState<CharacterStateCollectRes>(CharacterStateID::CollectRes);
+    RegisterPlayerState<CharacterStateGoOutsideForTaskBattle>(CharacterStateID::GoOutsideForTaskBattle);
     RegisterPlayerState<CharacterStateReading>(CharacterStateID::Reading);
     RegisterPlayerState<CharacterStateWorking>(CharacterStateID::Working);
 }

@@ -21,6 +21,8 @@ public:
     bool CurShowPanelIsOver() const { return m_CurShowPanelIsOver; }
     /// False brings up the next.
     void SetCurShowPanelIsOver(bool showing);
+    /// The popup has gone, by whatever way. This does not bring up the next.
+    void OnPanelClosed() { m_CurShowPanelIsOver = false; }
 
 private:
     std::queue<std::shared_ptr<PromotionBase>> m_Panels;

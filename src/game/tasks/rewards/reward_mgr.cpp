@@ -22,6 +22,12 @@ RewardPtr RewardMgr::GetRewardBase(std::string_view param) const {
     return entry ? GetRewardBase(*entry) : nullptr;
 }
 
+RewardPtr RewardMgr::GetRewardBase(const TaskReward& offer, int count) const {
+    // The two enums number their kinds differently, but name them alike.
+    const auto type = TryParseEnum<RewardItemType>(EnumName(offer.rewardType));
+    return type ? GetRewardBase(*type, offer.id, count) : nullptr;
+}
+
 RewardList RewardMgr::GetRewards(const std::vector<RewardEntry>& entries) const {
     RewardList rewards;
     for (const RewardEntry& entry : entries) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/runtime/core/singleton.h"
+#include "game/model/task_reward.h"
 #include "game/tasks/rewards/rewards.h"
 
 namespace Moxhaven::Game {
@@ -13,6 +14,8 @@ public:
     RewardPtr GetRewardBase(const RewardEntry& entry) const { return GetRewardBase(entry.type, entry.id, entry.count); }
     /// From a text that `RewardEntry::Parse` reads.
     RewardPtr GetRewardBase(std::string_view param) const;
+    /// `count` of what a task offers.
+    RewardPtr GetRewardBase(const TaskReward& offer, int count) const;
     /// Unknown kinds are left out.
     RewardList GetRewards(const std::vector<RewardEntry>& entries) const;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+
+namespace Moxhaven::Game {
+
+void RegisterPartyComponents();
+
+} // namespace Moxhaven::Game

@@ -1,0 +1,48 @@
+#include "game/model/choosing/seat_chooser.h"
+
+#include "game/disciples/character_mgr.h"
+#include "game/facilities/seats/base_slot.h"
+#include "game/model/event_id.h"
+#include "game/shell/audio/audio_manager.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/text/common_ui_method.h"
+
+namespace Moxhaven::Game {
+
+void PracticeDisciple::OnClick() {
+    SetItemState(!IsSelected());
+    EventSystem::S().Send(EventID::OnSelectedEvent, IsSelected(), disciple(), m_Pos);
+}
+
+void SeatChooser::OnUIInit() {
+    Super::OnUIInit();
+    AudioManager::S().PlayInterfaceSound();
+    RegisterEvent(EventID::OnSelectedEvent, {this, &SeatChooser::HandAddListenerEvent});
+    m_ArrangeBtn->button().onClick.Add({this, &SeatChooser::Confirm});
+}
+
+void SeatChooser::OnPanelOpen(const Args& args) {
+    using namespace CommonUIMethod;
+    m_Seat = args.Get<Ref<BaseSlot>>(0);
+    if (!m_Cells.empty()) return;
+    auto& disciples = MainGameMgr::S().characterMgr()->GetAllCharacterList();
+    for (const CharacterItemPtr& disciple : BubbleSortForType(disciples, SortType::Level, OrderType::FromSmallToBig)) {
+        if (!disciple->IsFreeState() || !IsOffered(*disciple)) continue;
+        m_Cells.push_back(DiscipleCell::Create<PracticeDisciple>(*m_Disciple, m_SelectedList, disciple));
+    }
+}
+
+void SeatChooser::HandAddListenerEvent(int, const Args& param) {
+    const bool selected = param.Get<bool>(0);
+    m_SelectedDisciple = selected ? param.Get<CharacterItemPtr>(1) : nullptr;
+    m_ArrangeBtn->Follow(selected ? param.Get<Node*>(2) : nullptr);
+    for (const auto& cell : m_Cells) cell->SetItemState(selected && cell->IsHavaSameDisciple(*m_SelectedDisciple));
+}
+
+void SeatChooser::Confirm() {
+    AudioManager::S().PlayButtonSound();
+    if (m_SelectedDisciple) m_Seat->SetCharacterItem(std::exchange(m_SelectedDisciple, nullptr));
+    HideSelfWithAnim();
+}
+
+} // namespace Moxhaven::Game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/widgets.h"
+#include "framework/ui/panels/abstract_popup.h"
+#include "game/model/choosing/follow_button.h"
+
+namespace Moxhaven::Game {
+
+class CharacterItem;
+class KungfuItem;
+
+/// A stack of scrolls. A tap ticks or unticks it, and sends `OnSelectedKungfuEvent` {ticked, stack, anchor}.
+class LearnKungfuItem : public Component {
+    COMPONENT(LearnKungfuItem, Component)
+
+public:
+    void OnInit(std::shared_ptr<KungfuItem> scrolls, AbstractPage& panel);
+    /// Ticks it when `chosen` is its own stack.
+    void ShowChoice(const KungfuItem* chosen) const { m_State->SetActive(chosen == m_KungfuItem.get()); }
+
+private:
+    void OnClick() const;
+
+    Ref<Text> m_EquipName, m_Number;
+    Ref<Image> m_EquipBg, m_EquipNameBg;
+    Ref<Node> m_State, m_Pos;
+    Ref<Button> m_SelectedBtn;
+    std::shared_ptr<KungfuItem> m_KungfuItem;
+
+    FIELDS(m_EquipName, m_Number, m_EquipBg, m_EquipNameBg, m_State, m_Pos, m_SelectedBtn)
+};
+
+/// Spends one of the inventory's scrolls on an open slot. Its arguments are {disciple, slot index}.
+class LearnKungfuPanel : public AbstractPopup {
+    COMPONENT(LearnKungfuPanel, AbstractPopup)
+
+private:
+    void OnUIInit() override;
+    void OnPanelOpen(const Args& args) override;
+    void OnScrollTapped(int key, const Args& param);
+    void Learn();
+
+    Ref<FollowButton> m_ArrangeBtn;
+    Ref<Node> m_SelectedList, m_Kungfu, m_NoScrolls;
+
+    std::shared_ptr<CharacterItem> m_CharacterItem;
+    int m_CurIndex = 0;
+    std::shared_ptr<KungfuItem> m_SelectedItemBase;
+    std::vector<Ref<LearnKungfuItem>> m_KungfuLearningItemDic;
+
+    FIELDS(m_ArrangeBtn, m_SelectedList, m_Kungfu, m_NoScrolls)
+};
+
+} // namespace Moxhaven::Game
