@@ -17,14 +17,14 @@
 #include "framework/runtime/components.h"
 #include "framework/ui/components.h"
 #include "game/disciples/components.h"
+#include "game/disciples/party/components.h"
 #include "game/facilities/economy_components.h"
 #include "game/model/components.h"
-#include "game/disciples/party/components.h"
 #include "game/shell/components.h"
 #include "game/tasks/battle/components.h"
 #include "game/tasks/challenge/components.h"
-#include "services/platform/components.h"
 #include "game/tasks/components.h"
+#include "services/platform/components.h"
 
 namespace {
 

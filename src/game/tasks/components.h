@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Moxhaven::Game {
 
 /// Also the checkers and reward handlers that the main-task table names.

@@ -9,7 +9,8 @@
 namespace Moxhaven::Game {
 
 void RegisterPartyComponents() {
-    ComponentRegistry::Add<FollowButton, PracticeDisciple, ChooseDisciplePanel, PatrolCandidate, PatrolRoomChooseDisciplePanel>();
+    ComponentRegistry::Add<FollowButton, PracticeDisciple, ChooseDisciplePanel, PatrolCandidate,
+                           PatrolRoomChooseDisciplePanel>();
     ComponentRegistry::Add<SendDisciplesPanel, SendSelectedDisciple, HerbalMedicineItem, PartyDemands>();
     ComponentRegistry::Add<ChallengeChooseDisciple, BulletinBoardChooseDisciple, ChallengePanelDisciple,
                            ChoosePanelDisciple, ChooseSelectedDisciple>();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Moxhaven::Game {
 
 void RegisterPartyComponents();

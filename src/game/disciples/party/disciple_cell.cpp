@@ -55,7 +55,8 @@ void DiscipleCell::RefreshPanelInfo() {
     m_DiscipleLevelBg->SetActive(shown);
     m_DiscipleLevelBg->SetSprite(panel->FindSprite(colors.plate));
     m_Line->SetSprite(panel->FindSprite(colors.line));
-    m_DiscipleName->SetText(shown ? shown->name : CommonUIMethod::GetStringForTableKey(Define::BULLETINBOARD_NOTARRANGED));
+    m_DiscipleName->SetText(shown ? shown->name
+                                  : CommonUIMethod::GetStringForTableKey(Define::BULLETINBOARD_NOTARRANGED));
     if (!shown) return;
     m_DiscipleHead->SetSprite(panel->FindSprite(shown->GetHeadSpriteName()));
     m_Level->SetText(std::to_string(shown->level));

@@ -22,7 +22,8 @@ void PartyChooser::OnUIInit() {
 }
 
 Ref<DiscipleCell> PartyChooser::CreateDisciple(CharacterItemPtr disciple) {
-    return m_DiscipleObjDic.Add(disciple->id, DiscipleCell::Create<DiscipleCell>(*m_ChoosePanelDisciple, m_Cont, disciple));
+    return m_DiscipleObjDic.Add(disciple->id,
+                                DiscipleCell::Create<DiscipleCell>(*m_ChoosePanelDisciple, m_Cont, disciple));
 }
 
 void PartyChooser::CreatePlaces(int count) {

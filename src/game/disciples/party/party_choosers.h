@@ -56,7 +56,8 @@ private:
     const LevelConfigInfo* m_LevelConfigInfo = nullptr;
 };
 
-/// Offers the free disciples for the task that is its argument, and tells the task's card of any party, complete or not.
+/// Offers the free disciples for the task that is its argument, and tells the task's card of any party, complete or
+/// not.
 class BulletinBoardChooseDisciple : public PartyChooser {
     COMPONENT(BulletinBoardChooseDisciple, PartyChooser)
 

@@ -136,7 +136,8 @@ void SendDisciplesPanel::Accept() {
     AudioManager::S().PlayButtonSound();
     Fighters fighters;
     for (const int id : m_SelectedDiscipleDic.Keys()) {
-        if (const auto fighter = MainGameMgr::S().characterMgr()->GetCharacterController(id)) fighters.push_back(fighter);
+        if (const auto fighter = MainGameMgr::S().characterMgr()->GetCharacterController(id))
+            fighters.push_back(fighter);
     }
     if (std::ssize(fighters) != partySize()) return FloatMessage::S().ShowMsg(Tr("请选择满弟子 !"));
 

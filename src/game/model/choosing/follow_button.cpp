@@ -1,6 +1,5 @@
 #include "game/model/choosing/follow_button.h"
 
-
 namespace Moxhaven::Game {
 
 void FollowButton::Follow(Node* anchor) {

@@ -57,7 +57,8 @@ RewardPtr Pay(const TaskReward& offer) {
 SimGameTask::SimGameTask(CommonTaskItemInfo& info, TaskState taskState, int taskTime,
                          const std::vector<int>& recordCharacterID)
     : m_TaskDetailInfo(info) {
-    for (const int id : recordCharacterID) m_RecordCharacterController.push_back(Characters().GetCharacterController(id));
+    for (const int id : recordCharacterID)
+        m_RecordCharacterController.push_back(Characters().GetCharacterController(id));
     info.taskState = taskState;
     info.taskTime = taskTime;
 }

@@ -1,6 +1,5 @@
 #include "game/tasks/bulletin/task_pos.h"
 
-
 namespace Moxhaven::Game {
 
 namespace {

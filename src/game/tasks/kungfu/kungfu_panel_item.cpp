@@ -38,16 +38,19 @@ void KungfuPanelItem::RefeshKungfuInfo() {
         ShowEmpty("kungfu_State_NotLearned", GetStringForTableKey("kungfu_State_Learnable"), "NotStudy");
     } else {
         const std::string level = GetStrForColor(kStress, std::to_string(m_UnLockLevel));
-        ShowEmpty(Define::COMMON_NOTUNLOCKED, m_UnLockLevel == -1 ? std::string() : Tr("Kungfu_OpensAt", level), "Lock1");
+        ShowEmpty(Define::COMMON_NOTUNLOCKED, m_UnLockLevel == -1 ? std::string() : Tr("Kungfu_OpensAt", level),
+                  "Lock1");
     }
 }
 
 void KungfuPanelItem::ShowLearned(const CharacterKongfu& kungfu) {
     using namespace CommonUIMethod;
     m_KungfuName->SetText(Tr(kungfu.name));
-    m_ClassValue->SetText(GetStringForTableKey(Define::COMMON_UNIT_ONLY) + GetTextNumber(kungfu.dbData.level).value_or("") +
+    m_ClassValue->SetText(GetStringForTableKey(Define::COMMON_UNIT_ONLY) +
+                          GetTextNumber(kungfu.dbData.level).value_or("") +
                           GetStringForTableKey(Define::COMMON_UNIT_LAYER));
-    m_KungfuAddition->SetText(GetStringForTableKey("Kungfu_Title") + GetStrForColor(kStress, GetBonus(kungfu.atkScale)));
+    m_KungfuAddition->SetText(GetStringForTableKey("Kungfu_Title") +
+                              GetStrForColor(kStress, GetBonus(kungfu.atkScale)));
     m_RestrictionsValue->SetText({});
     RewardIcon::ShowScroll(*m_Panel, kungfu.GetKongfuType(), *m_LearnBg, *m_SelectBg);
 }

@@ -18,7 +18,7 @@ namespace Moxhaven::Game {
 namespace {
 /// Until the tutorial has come this far, a popup would be in its way.
 constexpr int kRewardPopupGuide = 20;
-}
+} // namespace
 
 void CharacterTaskRewardBubble::WhenCreated() {
     m_Collider = GetComponentInChildren<Collider>(true);

@@ -22,8 +22,9 @@ void CharacterWorkRewardPop::OnGetCollectObjWorkReward(RawMaterial collectedObjT
 void CharacterWorkRewardPop::Rise(const std::string& iconName, int count) {
     m_RewardIcon->SetSprite(SpriteLoader::S().GetSpriteByName(iconName));
     m_RewardNumText->SetText("+" + std::to_string(count));
-    Tween::MoveBy(node(), {0, kRiseHeight, 0}, m_ExistTime)
-        .OnComplete({this, [this] { SceneNodePoolMgr::S().Recycle(&node()); }});
+    Tween::MoveBy(node(), {0, kRiseHeight, 0}, m_ExistTime).OnComplete({this, [this] {
+                                                                            SceneNodePoolMgr::S().Recycle(&node());
+                                                                        }});
 }
 
 } // namespace Moxhaven::Game
