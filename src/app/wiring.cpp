@@ -19,6 +19,7 @@
 #include "game/disciples/components.h"
 #include "game/disciples/party/components.h"
 #include "game/facilities/economy_components.h"
+#include "game/facilities/components.h"
 #include "game/model/components.h"
 #include "game/shell/components.h"
 #include "game/tasks/battle/components.h"
@@ -44,6 +45,7 @@ void RegisterComponents() {
     Moxhaven::Game::RegisterEconomyComponents();
     Moxhaven::Game::RegisterBattleComponents();
     Moxhaven::Game::RegisterChallengeComponents();
+    Moxhaven::Game::RegisterFacilityComponents();
     Brask::RegisterFrameworkUiComponents();
     Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterPartyComponents();

@@ -33,9 +33,9 @@ public:
 protected:
     /// Whether the facility's own function has something to offer.
     virtual bool CheckSubFunc() { return false; }
+    bool CanAffordNextStep() const;
 
 private:
-    bool CanAffordNextStep() const;
     void OnWorkingBubble(int key, const Args& param);
 
     Ref<FacilityView> m_View;

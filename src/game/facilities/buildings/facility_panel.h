@@ -31,6 +31,9 @@ protected:
     /// Hides the panel. The upgrade button is dead from here on, so that a double tap pays once.
     void Leave();
 
+    /// Shows texts from a table, a line each.
+    static void ShowLines(Text& text, const std::vector<std::string>& lines);
+
     int curLevel() const;
     template <class Info = FacilityLevelInfo>
     const Info& CurLevelInfo() const {

@@ -35,6 +35,7 @@ public:
     bool IsFree() const { return slotState == SlotState::Free; }
     bool IsBusy() const { return slotState == m_Kind.busyState; }
     bool IsHaveSameCharacterItem(int id) const;
+    EventID refreshEvent() const { return m_Kind.refreshEvent; }
 
     /// Opens a seat that is still locked.
     void Unlock();
@@ -59,7 +60,7 @@ public:
     int UnlockLevel;
     SlotState slotState;
     std::shared_ptr<CharacterItem> characterItem;
-    /// Empty unless a timed activity runs.
+    /// Empty unless an activity runs.
     std::string StartTime;
 
 protected:
@@ -74,6 +75,7 @@ protected:
 private:
     SoltDBDataBase ToRow() const;
     void ReturnDisciple();
+    void Vacate();
     void Announce();
 
     Kind m_Kind;

@@ -83,6 +83,10 @@ void ClanData::RefresPatrolRoomDBData(const SoltDBDataBase& seat) {
     RefreshSeat(Edit(ownedPatrolRoomData).patrolRoomSoltDBData, seat);
 }
 
+void ClanData::PatrolTrainingIsOver(const SoltDBDataBase& seat) {
+    FreeSeat(Edit(ownedPatrolRoomData).patrolRoomSoltDBData, seat);
+}
+
 void ClanData::AddCharacter(CharacterDbData::RowPtr row) {
     Edit(ownedCharacterData).AddCharacter(std::move(row));
 }

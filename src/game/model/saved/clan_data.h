@@ -54,6 +54,7 @@ public:
     const SoltRows& GetPatrolRoomData() const { return ownedPatrolRoomData.patrolRoomSoltDBData; }
     void AddPatrolRoomData(const SoltDBDataBase& seat);
     void RefresPatrolRoomDBData(const SoltDBDataBase& seat);
+    void PatrolTrainingIsOver(const SoltDBDataBase& seat);
 
     // Disciples.
     void AddCharacter(CharacterDbData::RowPtr row);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/facilities/seats/seat_row.h"
+#include "game/facilities/seats/seated_panel.h"
+
+namespace Moxhaven::Game {
+
+/// The library's seats, and the kungfu that its next level adds to what can be copied.
+class KongfuLibraryPanel : public SeatedPanel {
+    COMPONENT(KongfuLibraryPanel, SeatedPanel)
+
+public:
+    KongfuLibraryPanel() : SeatedPanel(FacilityType::KongfuLibrary) {}
+
+private:
+    void RefreshPanelInfo() override;
+
+    Ref<Text> m_MartialArtsContTxt;
+    FIELDS(m_MartialArtsContTxt)
+};
+
+class CopyScripturesItem : public SeatRow {
+    COMPONENT(CopyScripturesItem, SeatRow)
+
+public:
+    CopyScripturesItem() : SeatRow({"抄经位:{0}", "当前抄经:{0}", "抄经位{0}级后解锁", UIID::KungfuChooseDisciplePanel}) {}
+};
+
+} // namespace Moxhaven::Game

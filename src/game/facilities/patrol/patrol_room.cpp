@@ -1,0 +1,26 @@
+#include "game/facilities/patrol/patrol_room.h"
+
+#include "game/model/saved/clan_data.h"
+#include "game/shell/save/game_data_mgr.h"
+#include "game/tables/quarters_tables.h"
+
+namespace Moxhaven::Game {
+
+void PatrolRoomSlot::SaveRow(const SoltDBDataBase& row) const {
+    GameDataMgr::S().GetClanData().RefresPatrolRoomDBData(row);
+}
+
+void PatrolRoomSlot::ClearRow(const SoltDBDataBase& row) const {
+    GameDataMgr::S().GetClanData().PatrolTrainingIsOver(row);
+}
+
+PatrolRoomController::PatrolRoomController(FacilityType type, FacilityView& view) : SeatedController(type, view) {
+    ClanData& clan = GameDataMgr::S().GetClanData();
+    if (clan.GetPatrolRoomData().empty()) {
+        const SoltRows rows = LoopInit(TDFacilityPatrolRoomTable::GetPatrolRoomLevelInfoList());
+        for (const SoltDBDataBase& row : rows) clan.AddPatrolRoomData(row);
+    }
+    LoadSlots<PatrolRoomSlot>(clan.GetPatrolRoomData());
+}
+
+} // namespace Moxhaven::Game
