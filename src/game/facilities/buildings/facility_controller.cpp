@@ -12,7 +12,8 @@ namespace Moxhaven::Game {
 
 FacilityController::FacilityController(FacilityType type, FacilityView& view) : m_View(&view), m_FacilityType(type) {
     if (type != FacilityType::BulletinBoard) {
-        EventSystem::S().Register(EventID::OnRawMaterialChangeEvent, {this, &FacilityController::CheckUpgradeConditions});
+        EventSystem::S().Register(EventID::OnRawMaterialChangeEvent,
+                                  {this, &FacilityController::CheckUpgradeConditions});
     }
     EventSystem::S().Register(EventID::OnSendWorkingBubbleFacility, {this, &FacilityController::OnWorkingBubble});
 

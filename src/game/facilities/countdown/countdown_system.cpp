@@ -98,8 +98,8 @@ void CountdownSystem::Cancel(std::string_view stringid, int id) {
 }
 
 CountdownerPtr CountdownSystem::GetCountdowner(std::string_view stringid, int id) const {
-    const auto found =
-        std::ranges::find_if(m_AllCDs, [&](const CountdownerPtr& cd) { return cd->ID == id && cd->stringID == stringid; });
+    const auto found = std::ranges::find_if(
+        m_AllCDs, [&](const CountdownerPtr& cd) { return cd->ID == id && cd->stringID == stringid; });
     return found == m_AllCDs.end() ? nullptr : *found;
 }
 

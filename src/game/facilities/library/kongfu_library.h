@@ -9,7 +9,8 @@ namespace Moxhaven::Game {
 class KungfuLibraySlot : public TimedSlot {
 public:
     KungfuLibraySlot(const KungfuSoltDBData& row, FacilityView& view)
-        : TimedSlot({SlotState::CopyScriptures, CharacterStateID::Reading, EventID::OnRefresKungfuSoltInfo}, row, view) {}
+        : TimedSlot({SlotState::CopyScriptures, CharacterStateID::Reading, EventID::OnRefresKungfuSoltInfo}, row,
+                    view) {}
 
 private:
     void Reward(CharacterItem& disciple, int level) const override;

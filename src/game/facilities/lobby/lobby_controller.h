@@ -11,7 +11,9 @@ public:
 
 private:
     bool CheckSubFunc() override;
-    void OnSendRecruitable(int /*key*/, const Args& param) { RefreshExclamatoryMark(param.Get<bool>(0) || CanAffordNextStep()); }
+    void OnSendRecruitable(int /*key*/, const Args& param) {
+        RefreshExclamatoryMark(param.Get<bool>(0) || CanAffordNextStep());
+    }
 };
 
 } // namespace Moxhaven::Game

@@ -19,8 +19,13 @@ void SetActivity(const CharacterItem& disciple, CharacterStateID state, Facility
 } // namespace
 
 BaseSlot::BaseSlot(Kind kind, const SoltDBDataBase& row, FacilityView& view)
-    : facilityType(row.facilityType), Index(row.soltID), UnlockLevel(row.unlockLevel), slotState(row.practiceFieldState),
-      StartTime(row.startTime.value_or("")), m_Kind(kind), m_FacilityView(&view) {
+    : facilityType(row.facilityType),
+      Index(row.soltID),
+      UnlockLevel(row.unlockLevel),
+      slotState(row.practiceFieldState),
+      StartTime(row.startTime.value_or("")),
+      m_Kind(kind),
+      m_FacilityView(&view) {
     if (IsBusy()) characterItem = MainGameMgr::S().characterMgr()->GetCharacterItem(row.characterID);
 }
 
