@@ -17,7 +17,8 @@ void RegisterFacilityComponents() {
     ComponentRegistry::Add<LobbyView, LivableRoomView, WarehouseView, PracticeFieldView, KongfuLibraryView, KitchenView,
                            ForgeHouseView, BaicaohuView, PatrolRoomView, BulletinBoardView>();
     ComponentRegistry::Add<FacilityPrice, ConstructionFacilitiesPanel, LobbyPanel, LivableRoomPanel, LivableRoomItem>();
-    ComponentRegistry::Add<PracticeFieldPanel, PracticeDisciplePos, PatrolRoomPanel, PatrolRoomItem, KongfuLibraryPanel, CopyScripturesItem>();
+    ComponentRegistry::Add<PracticeFieldPanel, PracticeDisciplePos, PatrolRoomPanel, PatrolRoomItem, KongfuLibraryPanel,
+                           CopyScripturesItem>();
 }
 
 } // namespace Moxhaven::Game

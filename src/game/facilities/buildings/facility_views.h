@@ -6,6 +6,7 @@
 #include "game/facilities/lobby/lobby_controller.h"
 #include "game/facilities/patrol/patrol_room.h"
 #include "game/facilities/practice/practice_field.h"
+#include "game/facilities/workshops/workshop_controllers.h"
 
 namespace Moxhaven::Game {
 
@@ -46,12 +47,12 @@ struct KitchenView : FacilityViewOf<KitchenController> {
     KitchenView() : FacilityViewOf(UIID::KitchenPanel, "Kitchen") {}
 };
 
-struct ForgeHouseView : FacilityViewOf<FacilityController> { // LATER economy: ForgeHouseController
+struct ForgeHouseView : FacilityViewOf<ForgeHouseController> {
     COMPONENT(ForgeHouseView, FacilityView)
     ForgeHouseView() : FacilityViewOf(UIID::ForgeHousePanel, "ForgeHouse") {}
 };
 
-struct BaicaohuView : FacilityViewOf<FacilityController> { // LATER economy: BaicaohuController
+struct BaicaohuView : FacilityViewOf<BaicaohuController> {
     COMPONENT(BaicaohuView, FacilityView)
     BaicaohuView() : FacilityViewOf(UIID::BaicaohuPanel, "Baicaohu") {}
 };

@@ -5,11 +5,11 @@
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/timing/timer.h"
+#include "game/facilities/gathering/collect_system.h"
+#include "game/facilities/kitchen/food_buff_system.h"
+#include "game/facilities/work/work_system.h"
 #include "game/model/event_id.h"
 #include "game/shell/save/game_data_mgr.h"
-// LATER economy: #include "game/facilities/gathering/collect_system.h"
-// LATER economy: #include "game/facilities/kitchen/food_buff_system.h"
-// LATER economy: #include "game/facilities/work/work_system.h"
 
 #include <algorithm>
 
@@ -53,12 +53,12 @@ void AnnounceEnd(const CountdownerPtr& cd) {
 } // namespace
 
 void CountdownSystem::Init() {
-    // LATER economy: FoodBuffSystem::S().Init();
-    // LATER economy: CollectSystem::S().Init();
-    // LATER economy: WorkSystem::S().Init();
+    FoodBuffSystem::S().Init();
+    CollectSystem::S().Init();
+    WorkSystem::S().Init();
     RestoreSaved();
-    // LATER economy: CollectSystem::S().CheckData();
-    // LATER economy: WorkSystem::S().UpdateCanWorkFacilitys();
+    CollectSystem::S().CheckData();
+    WorkSystem::S().UpdateCanWorkFacilitys();
 }
 
 void CountdownSystem::RestoreSaved() {

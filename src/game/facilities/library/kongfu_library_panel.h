@@ -23,7 +23,8 @@ class CopyScripturesItem : public SeatRow {
     COMPONENT(CopyScripturesItem, SeatRow)
 
 public:
-    CopyScripturesItem() : SeatRow({"抄经位:{0}", "当前抄经:{0}", "抄经位{0}级后解锁", UIID::KungfuChooseDisciplePanel}) {}
+    CopyScripturesItem()
+        : SeatRow({"抄经位:{0}", "当前抄经:{0}", "抄经位{0}级后解锁", UIID::KungfuChooseDisciplePanel}) {}
 };
 
 } // namespace Moxhaven::Game

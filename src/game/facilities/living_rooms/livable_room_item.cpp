@@ -69,7 +69,9 @@ void LivableRoomItem::ShowPrice(const FacilityLevelInfo& step) {
     isBuild ? m_Price->ShowBuild(step, *m_ParentPanel) : m_Price->ShowUpgrade(step, *m_ParentPanel);
     m_UpgradeBtnValue->SetText(Tr(isBuild ? Define::COMMON_BUILD : Define::COMMON_UPGRADE));
     m_UpgradeBtn->SetInteractable(isLive);
-    const char* look = !isLive ? "LivableRoomPanel_BgBtn3" : isBuild ? "LivableRoomPanel_BgBtn1" : "LivableRoomPanel_BgBtn2";
+    const char* look = !isLive   ? "LivableRoomPanel_BgBtn3"
+                       : isBuild ? "LivableRoomPanel_BgBtn1"
+                                 : "LivableRoomPanel_BgBtn2";
     m_UpgradeBtnImg->SetSprite(m_ParentPanel->FindSprite(look));
 }
 

@@ -24,7 +24,8 @@ class PatrolRoomItem : public SeatRow {
     COMPONENT(PatrolRoomItem, SeatRow)
 
 public:
-    PatrolRoomItem() : SeatRow({"练功位:{0}", "{0}正在巡逻", "巡逻位{0}级后解锁", UIID::PatrolRoomChooseDisciplePanel}) {}
+    PatrolRoomItem()
+        : SeatRow({"练功位:{0}", "{0}正在巡逻", "巡逻位{0}级后解锁", UIID::PatrolRoomChooseDisciplePanel}) {}
 
 private:
     /// A guard can be relieved.

@@ -63,8 +63,9 @@ bool SeatRow::HasCandidate() const {
 }
 
 bool SeatRow::IsAnyoneFreeBelow(int level) {
-    return std::ranges::any_of(MainGameMgr::S().characterMgr()->GetAllCharacterList(),
-                               [level](const auto& disciple) { return disciple->IsFreeState() && disciple->level < level; });
+    return std::ranges::any_of(MainGameMgr::S().characterMgr()->GetAllCharacterList(), [level](const auto& disciple) {
+        return disciple->IsFreeState() && disciple->level < level;
+    });
 }
 
 } // namespace Moxhaven::Game
