@@ -5,6 +5,7 @@
 #include "base/wall_clock.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/host/preferences.h"
+#include "services/platform/analytics/adapters/attribution_sdk.h"
 
 #include <cmath>
 
@@ -36,6 +37,8 @@ bool GameExtensions::CheckIsNewDay() {
     Preferences::SetString(kKey, WallClock::Today().ToString("yyyy-MM-dd"));
     return true;
 }
+
+bool GameExtensions::IsAttributionNonOrganic() { return AttributionInstance::IsNonOrganicUser(); }
 
 void GameExtensions::LoadSkeletonAnimAsset(Skeleton& skeleton, const std::string& asset) {
     skeleton.rig = asset;

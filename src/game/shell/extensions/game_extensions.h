@@ -32,6 +32,9 @@ std::shared_ptr<T> CreateHandler(const std::string& className) {
     return CustomExtensions::CreateHandler<T>(className);
 }
 
+/// Whether the game was installed by way of an advertisement.
+bool IsAttributionNonOrganic();
+
 /// Gives the skeleton another rig, and starts it afresh.
 void LoadSkeletonAnimAsset(Skeleton& skeleton, const std::string& asset);
 
