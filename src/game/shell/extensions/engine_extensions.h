@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/mesh_renderer.h"
 #include "game/shell/extensions/shared_extensions.h"
 
 /// UTC clock texts, and questions about what lies where.
@@ -13,6 +14,10 @@ std::string GetTimeSecondsStamp();
 
 /// To two decimals, taking `x` as it would be written: 1.1 is exactly that.
 double GetPowNumber(float x, int y);
+
+/// That of its first part; null without one.
+inline SpritePtr GetMaterial(const MeshRenderer& renderer) { return renderer.materials.empty() ? nullptr : renderer.materials.front(); }
+inline MeshPtr GetMesh(const MeshRenderer& renderer) { return renderer.mesh; }
 
 /// No body of the subtree moves faster than 0.5 along any axis.
 bool IsAllRigidBodyQuiet(const Node& obj);

@@ -1,12 +1,13 @@
 #include "game/shell/gameplay/asset_preloader_mgr.h"
 
 #include "framework/runtime/core/log.h"
+#include "game/disciples/world/character_loader.h"
 
 namespace Moxhaven::Game {
 
 void AssetPreloaderMgr::Init() {
     Log::i("Asset preloader start........");
-    // LATER disciples: AddAssetPreloader(&CharacterLoader::S());
+    AddAssetPreloader(&CharacterLoader::S());
 }
 
 void AssetPreloaderMgr::AddAssetPreloader(IAssetPreloader* p) {

@@ -8,6 +8,9 @@
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/timing/timer.h"
 #include "framework/ui/manager/ui_mgr.h"
+#include "game/disciples/visitors/visitor_system.h"
+#include "game/facilities/inventory/inventory_mgr.h"
+#include "game/facilities/kitchen/food_recovery_system.h"
 #include "game/model/event_id.h"
 #include "game/model/item_types.h"
 #include "game/model/ui_id.h"
@@ -25,7 +28,7 @@ namespace Moxhaven::Game {
 namespace {
 
 void Give([[maybe_unused]] RawMaterial material, [[maybe_unused]] int count) {
-    // LATER economy: MainGameMgr::S().inventoryMgr()->AddItem(std::make_shared<PropItem>(material), count);
+    MainGameMgr::S().inventoryMgr()->AddItem(PropItem(material), count);
 }
 
 } // namespace
@@ -52,7 +55,7 @@ void GameplayMgr::EachFrame() {
     if (!m_IsLoadingBarFinished) return;
     if (m_IsGameStart) {
         MainGameMgr::S().OnUpdate();
-        // LATER disciples: VisitorSystem::S().Update();
+        VisitorSystem::S().Update();
     } else if (AssetPreloaderMgr::S().IsPreloaderDone()) {
         StartGame();
     }
@@ -68,8 +71,8 @@ void GameplayMgr::StartGame() {
     UIMgr::S().OpenPanel(UIID::MainMenuPanel);
     MusicMgr::S().PlayMenuMusic();
     MainGameMgr::S().OnInit();
-    // LATER economy: FoodRecoverySystem::S().Init();
-    // LATER disciples: VisitorSystem::S().Init();
+    FoodRecoverySystem::S().Init();
+    VisitorSystem::S().Init();
     // LATER facilities: CountdownSystem::S().Init();
     GameMgr::S().StartGuide();
     FirstLogin();

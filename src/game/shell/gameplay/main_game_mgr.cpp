@@ -3,9 +3,15 @@
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/timing/timer.h"
 #include "framework/ui/manager/ui_mgr.h"
+#include "game/disciples/character_mgr.h"
+#include "game/disciples/recruit/recruit_disciple_mgr.h"
+#include "game/facilities/gathering/raw_mat_collect_system.h"
+#include "game/facilities/inventory/inventory_mgr.h"
 #include "game/model/event_id.h"
 #include "game/model/ui_id.h"
 #include "game/shell/camera/main_camera.h"
+#include "game/tasks/battle/battle_field_mgr.h"
+#include "game/tasks/challenge/chapter_mgr.h"
 
 namespace Moxhaven::Game {
 
@@ -19,22 +25,22 @@ void MainGameMgr::OnInit() {
     EventSystem::S().Register(EventID::OnShowMaskWithAlphaZeroPanel,
                               {this, &MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack});
 
-    // LATER disciples: Create(m_CharacterMgr);
-    // LATER disciples: m_CharacterMgr->InitCharacterDataWrapper();
+    Create(m_CharacterMgr);
+    m_CharacterMgr->InitCharacterDataWrapper();
     // LATER facilities: Create(m_FacilityMgr);
-    // LATER economy: Create(m_InventoryMgr);
+    Create(m_InventoryMgr);
     // LATER facilities: Create(m_KongfuLibraryMgr);
     // LATER tasks: m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
     // LATER tasks: Create(m_CommonTaskMgr);
-    // LATER battle: Create(m_ChapterMgr);
-    // LATER disciples: Create(m_RecruitDisciplerMgr);
-    // LATER battle: Create(m_BattleFieldMgr);
-    // LATER economy: Create(m_RawMatCollectSystem);
+    Create(m_ChapterMgr);
+    Create(m_RecruitDisciplerMgr);
+    Create(m_BattleFieldMgr);
+    Create(m_RawMatCollectSystem);
     m_MainCamera = Scene::FindComponent<MainCamera>();
     m_MainCamera->OnInit();
 
     // These put the disciples back to what they were doing, which needs all of the managers.
-    // LATER disciples: m_CharacterMgr->ExrInitData();
+    m_CharacterMgr->ExrInitData();
     // LATER tasks: m_CommonTaskMgr->InitTaskList();
     // LATER facilities: m_FacilityMgr->InitFacilityControllers();
 
@@ -44,9 +50,9 @@ void MainGameMgr::OnInit() {
 
 void MainGameMgr::OnUpdate() {
     if (!m_IsInited) return;
-    // LATER battle: m_BattleFieldMgr->OnUpdate();
-    // LATER disciples: m_CharacterMgr->OnUpdate();
-    // LATER economy: m_RawMatCollectSystem->OnUpdate();
+    m_BattleFieldMgr->OnUpdate();
+    m_CharacterMgr->OnUpdate();
+    m_RawMatCollectSystem->OnUpdate();
     // LATER tasks: m_CommonTaskMgr->OnUpdate();
 }
 

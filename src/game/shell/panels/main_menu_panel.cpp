@@ -4,7 +4,10 @@
 #include "framework/data/language/tr.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/messages/float_message.h"
+#include "game/disciples/character_mgr.h"
+#include "game/disciples/visitors/visitor_system.h"
 #include "game/model/event_id.h"
+#include "game/model/saved/clan_data.h"
 #include "game/model/ui_id.h"
 #include "game/shell/audio/audio_manager.h"
 #include "game/shell/gameplay/main_game_mgr.h"
@@ -35,10 +38,8 @@ bool IsBuilt([[maybe_unused]] FacilityType type) {
 
 /// The row of the visitor at that place, or null when nobody is there.
 const TDVisitorConfig* VisitorAt([[maybe_unused]] int index) {
-    // LATER disciples: const auto& visitors = VisitorSystem::S().CurrentVisitor;
-    // LATER disciples: return index < std::ssize(visitors) ?
-    // TDVisitorConfigTable::GetData(visitors[index]->VisitorCfgID) : nullptr;
-    return nullptr; // LATER disciples: delete
+    const auto& visitors = VisitorSystem::S().CurrentVisitor;
+    return index < std::ssize(visitors) ? TDVisitorConfigTable::GetData(visitors[index]->VisitorCfgID) : nullptr;
 }
 
 void OnClick(Button& button, Action action) {
@@ -109,8 +110,7 @@ void MainMenuPanel::RefreshPanelInfo() {
 }
 
 void MainMenuPanel::ChangeClanName() {
-    // LATER disciples: const std::string& name = GameDataMgr::S().GetClanData().clanName;
-    const std::string name; // LATER disciples: delete
+    const std::string& name = GameDataMgr::S().GetClanData().GetClanName();
     m_VillaName->node().parent()->SetActive(!name.empty());
     m_VillaName->SetText(name);
 }
@@ -141,8 +141,7 @@ std::string MainMenuPanel::GetWareHouseAllPeopleNumber() {
         const auto room = static_cast<FacilityType>(id);
         if (IsBuilt(room)) beds += TDFacilityLivableRoomTable::GetCapability(id, LevelOf(room));
     }
-    // LATER disciples: return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetAllCharacterList().size(), beds);
-    return Format("{0}/{1}", 0, beds); // LATER disciples: delete
+    return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetAllCharacterList().size(), beds);
 }
 
 int MainMenuPanel::GetCurBaoziNum() {

@@ -4,10 +4,12 @@
 #include "engine/host/application.h"
 #include "framework/data/audio/audio_mgr.h"
 #include "framework/data/language/tr.h"
+#include "game/model/saved/clan_data.h"
 #include "game/shell/audio/audio_manager.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/panels/log_panel.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "game/tasks/challenge/chapter_mgr.h"
 #include "services/platform/startup/privacy_mgr.h"
 
 namespace Moxhaven::Game {
@@ -16,12 +18,12 @@ namespace {
 /// The last chapter that is open, and the level to fight next in it: "2-4".
 std::string ChallengeProgress() {
     int chapters = 0, passed = 0;
-    // LATER battle: ChapterMgr& chapterMgr = *MainGameMgr::S().chapterMgr();
-    // LATER battle: for (const ChapterConfigInfo* chapter : chapterMgr.GetAllChapterInfo()) {
-    // LATER battle:     if (!chapterMgr.JudgeChapterIsUnlock(chapter->chapterId)) continue;
-    // LATER battle:     ++chapters;
-    // LATER battle:     passed = chapterMgr.GetLevelProgressNumber(chapter->chapterId);
-    // LATER battle: }
+    ChapterMgr& chapterMgr = *MainGameMgr::S().chapterMgr();
+    for (const ChapterConfigInfo* chapter : chapterMgr.GetAllChapterInfo()) {
+        if (!chapterMgr.JudgeChapterIsUnlock(chapter->chapterId)) continue;
+        ++chapters;
+        passed = chapterMgr.GetLevelProgressNumber(chapter->chapterId);
+    }
     return Format("{0}-{1}", chapters, passed + 1);
 }
 
@@ -68,10 +70,10 @@ void UserAccountPanel::OnUIInit() {
 }
 
 void UserAccountPanel::UpdateUseAccountInfo() {
-    // LATER disciples: m_SecNameText->SetText(GameDataMgr::S().GetClanData().clanName);
+    m_SecNameText->SetText(GameDataMgr::S().GetClanData().GetClanName());
     // LATER facilities: m_LobbyLevelText->SetText(std::to_string(MainGameMgr::S().facilityMgr()->GetLobbyCurLevel()));
-    // LATER disciples:
-    // m_DiscipleCountText->SetText(std::to_string(MainGameMgr::S().characterMgr()->GetAllCharacterList().size()));
+
+    m_DiscipleCountText->SetText(std::to_string(MainGameMgr::S().characterMgr()->GetAllCharacterList().size()));
     m_ChallengeProgressText->SetText(ChallengeProgress());
 }
 

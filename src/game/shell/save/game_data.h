@@ -38,7 +38,7 @@ private:
     bool m_IsNew = false;
 
     // LATER add yours: FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
-    FIELDS(playerInfoData, mainTaskData, commonTaskData)
+    FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData)
 };
 
 } // namespace Moxhaven::Game

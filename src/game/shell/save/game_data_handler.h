@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/runtime/save/data_class_handler.h"
-// LATER disciples: #include "game/model/saved/clan_data.h"
+#include "game/model/saved/clan_data.h"
 #include "game/model/saved/common_task_data.h"
 // LATER facilities: #include "game/model/saved/countdown_data.h"
 #include "game/model/saved/main_task_data.h"

@@ -5,6 +5,7 @@
 #include "framework/data/language/tr.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/ui/messages/float_message.h"
+#include "game/facilities/kitchen/food_buff_system.h"
 #include "game/model/define.h"
 #include "game/model/event_id.h"
 #include "game/shell/extensions/game_extensions.h"
@@ -52,7 +53,7 @@ void PlayerData::SetCoinNum(int64_t amount) {
 }
 
 void PlayerData::AddCoinNum(int64_t amount) {
-    // LATER economy: if (amount > 0) amount = FoodBuffSystem::S().Coin(amount);
+    if (amount > 0) amount = FoodBuffSystem::S().Coin(amount);
     SetCoinNum(std::max<int64_t>(m_CoinNum + std::max<int64_t>(amount, 0), 0));
     EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
 }

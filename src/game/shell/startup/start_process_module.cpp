@@ -10,6 +10,7 @@
 #include "framework/data/tables/const_table.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/core/random_helper.h"
+#include "framework/runtime/timing/sign_system.h"
 #include "framework/ui/widgets/sound_button.h"
 #include "game/model/const_type.h"
 #include "game/shell/input/input_module.h"
@@ -72,7 +73,7 @@ class InitModuleNode : public ExecuteNode {
         game.AddCom<InputModule>();
         game.AddCom<CommonResModule>();
         if (GameMgr::makeGuideModule) game.AddCom(GameMgr::makeGuideModule());
-        // LATER economy: SignSystem::S().InitSignSystem();
+        SignSystem::S().InitSignSystem();
         isFinish = true;
     }
 };

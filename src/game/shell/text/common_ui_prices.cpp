@@ -4,6 +4,8 @@
 #include "framework/runtime/events/event_system.h"
 #include "framework/ui/messages/float_message.h"
 #include "framework/ui/panels/abstract_page.h"
+#include "game/facilities/inventory/inventory_mgr.h"
+#include "game/disciples/recruit/recruit_disciple_mgr.h"
 #include "game/model/define.h"
 #include "game/model/event_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
@@ -21,8 +23,7 @@ PlayerData& Player() {
 }
 
 bool HasEnough([[maybe_unused]] const CostItem& cost) {
-    // LATER economy: return MainGameMgr::S().inventoryMgr()->CheckItemInInventory(cost.itemId, cost.value);
-    return false; // LATER economy: delete
+    return MainGameMgr::S().inventoryMgr()->CheckItemInInventory(static_cast<RawMaterial>(cost.itemId), cost.value);
 }
 
 bool Refuse(const char* reasonKey, bool floatMessage) {
@@ -50,8 +51,7 @@ struct CostRow {
 } // namespace
 
 std::string CommonUIMethod::GetIconName([[maybe_unused]] int itemId) {
-    // LATER economy: return MainGameMgr::S().inventoryMgr()->GetIconName(itemId);
-    return {}; // LATER economy: delete
+    return MainGameMgr::S().inventoryMgr()->GetIconName(itemId);
 }
 
 std::string CommonUIMethod::GetCurCoin(const FacilityLevelInfo& info) {
@@ -79,8 +79,7 @@ void CommonUIMethod::RefreshUpgradeResInfo(const std::vector<CostItem>& costItem
 
     for (std::size_t i = 0; i < materials; ++i) {
         const CostItem& cost = costItems[i];
-        // LATER economy: const int have = MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(cost.itemId);
-        const int have = 0; // LATER economy: delete
+        const int have = MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(cost.itemId);
         rows[i].Show(Require(panel).FindSprite(GetIconName(cost.itemId)), have, cost.value);
         CheckResFontColor(cost, rows[i].value);
     }
@@ -105,11 +104,8 @@ bool CommonUIMethod::CheckPropIsEnough(const FacilityLevelInfo* info, const std:
 }
 
 bool CommonUIMethod::CheackRecruitmentOrder() {
-    const RecruitData& recruits = Player().GetRecruitData();
-    // LATER economy: const int orders = MainGameMgr::S().inventoryMgr()->GetAllRecruitmentOrderCount();
-    const int orders = 0; // LATER economy: delete
-    const bool canRecruit = std::max({recruits.goldAdvertisement, recruits.goldFree, recruits.silverFree,
-                                      recruits.silverAdvertisement, orders}) > 0;
+    const RecruitDiscipleMgr& recruiter = *MainGameMgr::S().recruitDisciplerMgr();
+    const bool canRecruit = recruiter.CanRecruit(RecruitType::GoldMedal) || recruiter.CanRecruit(RecruitType::SilverMedal);
     EventSystem::S().Send(EventID::OnSendRecruitable, canRecruit);
     return canRecruit;
 }
