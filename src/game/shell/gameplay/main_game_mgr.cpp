@@ -11,7 +11,9 @@
 #include "game/model/ui_id.h"
 #include "game/shell/camera/main_camera.h"
 #include "game/tasks/battle/battle_field_mgr.h"
+#include "game/tasks/bulletin/common_task_mgr.h"
 #include "game/tasks/challenge/chapter_mgr.h"
+#include "game/tasks/objectives/main_task_mgr.h"
 
 namespace Moxhaven::Game {
 
@@ -30,8 +32,8 @@ void MainGameMgr::OnInit() {
     // LATER facilities: Create(m_FacilityMgr);
     Create(m_InventoryMgr);
     // LATER facilities: Create(m_KongfuLibraryMgr);
-    // LATER tasks: m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
-    // LATER tasks: Create(m_CommonTaskMgr);
+    m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
+    Create(m_CommonTaskMgr);
     Create(m_ChapterMgr);
     Create(m_RecruitDisciplerMgr);
     Create(m_BattleFieldMgr);
@@ -41,7 +43,7 @@ void MainGameMgr::OnInit() {
 
     // These put the disciples back to what they were doing, which needs all of the managers.
     m_CharacterMgr->ExrInitData();
-    // LATER tasks: m_CommonTaskMgr->InitTaskList();
+    m_CommonTaskMgr->InitTaskList();
     // LATER facilities: m_FacilityMgr->InitFacilityControllers();
 
     m_IsInited = true;
@@ -53,7 +55,7 @@ void MainGameMgr::OnUpdate() {
     m_BattleFieldMgr->OnUpdate();
     m_CharacterMgr->OnUpdate();
     m_RawMatCollectSystem->OnUpdate();
-    // LATER tasks: m_CommonTaskMgr->OnUpdate();
+    m_CommonTaskMgr->OnUpdate();
 }
 
 void MainGameMgr::OnShowMaskWithAlphaZeroPanelCallBack() {

@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "framework/data/audio/audio_mgr.h"
 #include "framework/data/language/tr.h"
+#include "game/disciples/character_mgr.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/audio/audio_manager.h"
 #include "game/shell/gameplay/main_game_mgr.h"
