@@ -9,6 +9,7 @@
 #include "framework/runtime/timing/timer.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
+#include "game/facilities/countdown/countdown_system.h"
 #include "game/facilities/inventory/inventory_mgr.h"
 #include "game/facilities/kitchen/food_recovery_system.h"
 #include "game/model/event_id.h"
@@ -73,7 +74,7 @@ void GameplayMgr::StartGame() {
     MainGameMgr::S().OnInit();
     FoodRecoverySystem::S().Init();
     VisitorSystem::S().Init();
-    // LATER facilities: CountdownSystem::S().Init();
+    CountdownSystem::S().Init();
     GameMgr::S().StartGuide();
     FirstLogin();
 }

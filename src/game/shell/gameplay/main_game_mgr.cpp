@@ -5,8 +5,10 @@
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/recruit/recruit_disciple_mgr.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/gathering/raw_mat_collect_system.h"
 #include "game/facilities/inventory/inventory_mgr.h"
+#include "game/facilities/library/kongfu_library_mgr.h"
 #include "game/model/event_id.h"
 #include "game/model/ui_id.h"
 #include "game/shell/camera/main_camera.h"
@@ -29,9 +31,9 @@ void MainGameMgr::OnInit() {
 
     Create(m_CharacterMgr);
     m_CharacterMgr->InitCharacterDataWrapper();
-    // LATER facilities: Create(m_FacilityMgr);
+    Create(m_FacilityMgr);
     Create(m_InventoryMgr);
-    // LATER facilities: Create(m_KongfuLibraryMgr);
+    Create(m_KongfuLibraryMgr);
     m_MainTaskMgr = node().AddComponent<MainTaskMgr>();
     Create(m_CommonTaskMgr);
     Create(m_ChapterMgr);
@@ -44,7 +46,7 @@ void MainGameMgr::OnInit() {
     // These put the disciples back to what they were doing, which needs all of the managers.
     m_CharacterMgr->ExrInitData();
     m_CommonTaskMgr->InitTaskList();
-    // LATER facilities: m_FacilityMgr->InitFacilityControllers();
+    m_FacilityMgr->InitFacilityControllers();
 
     m_IsInited = true;
     EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);

@@ -4,6 +4,7 @@
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/timing/timer.h"
+#include "game/facilities/countdown/count_down_item.h"
 #include "game/model/event_id.h"
 #include "game/shell/save/game_data_mgr.h"
 
@@ -35,11 +36,11 @@ void TimeUpdateMgr::AddFinishedObservers(const ITimeObserver* ob) {
     if (listed && std::ranges::count(m_FinishedObservers, listed) == 0) m_FinishedObservers.push_back(listed);
 }
 
-std::shared_ptr<CountDownItem> TimeUpdateMgr::IsHavaITimeObserver([[maybe_unused]] const std::string& id) const {
-    // LATER facilities: for (auto ob = m_Observers.rbegin(); ob != m_Observers.rend(); ++ob) {
-    // LATER facilities:     const auto countdown = std::dynamic_pointer_cast<CountDownItem>(*ob);
-    // LATER facilities:     if (countdown && countdown->GetID() == id) return countdown;
-    // LATER facilities: }
+std::shared_ptr<CountDownItem> TimeUpdateMgr::IsHavaITimeObserver(const std::string& id) const {
+    for (auto ob = m_Observers.rbegin(); ob != m_Observers.rend(); ++ob) {
+        const auto countdown = std::dynamic_pointer_cast<CountDownItem>(*ob);
+        if (countdown && countdown->GetID() == id) return countdown;
+    }
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/ui/messages/float_message.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
 #include "game/model/saved/clan_data.h"
 #include "game/model/ui_id.h"
@@ -25,19 +26,16 @@ PlayerData& Player() {
     return GameDataMgr::S().GetPlayerData();
 }
 
-int LevelOf([[maybe_unused]] FacilityType type) {
-    // LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityCurLevel(type);
-    return 1; // LATER facilities: delete
+int LevelOf(FacilityType type) {
+    return FacilityMgr::GetFacilityCurLevel(type);
 }
 
-bool IsBuilt([[maybe_unused]] FacilityType type) {
-    // LATER facilities: return MainGameMgr::S().facilityMgr()->GetFacilityController(type)->GetState() ==
-    // FacilityState::Unlocked;
-    return false; // LATER facilities: delete
+bool IsBuilt(FacilityType type) {
+    return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
 }
 
 /// The row of the visitor at that place, or null when nobody is there.
-const TDVisitorConfig* VisitorAt([[maybe_unused]] int index) {
+const TDVisitorConfig* VisitorAt(int index) {
     const auto& visitors = VisitorSystem::S().CurrentVisitor;
     return index < std::ssize(visitors) ? TDVisitorConfigTable::GetData(visitors[index]->VisitorCfgID) : nullptr;
 }

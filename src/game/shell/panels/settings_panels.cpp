@@ -5,6 +5,7 @@
 #include "framework/data/audio/audio_mgr.h"
 #include "framework/data/language/tr.h"
 #include "game/disciples/character_mgr.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/audio/audio_manager.h"
 #include "game/shell/gameplay/main_game_mgr.h"
@@ -72,7 +73,7 @@ void UserAccountPanel::OnUIInit() {
 
 void UserAccountPanel::UpdateUseAccountInfo() {
     m_SecNameText->SetText(GameDataMgr::S().GetClanData().GetClanName());
-    // LATER facilities: m_LobbyLevelText->SetText(std::to_string(MainGameMgr::S().facilityMgr()->GetLobbyCurLevel()));
+    m_LobbyLevelText->SetText(std::to_string(FacilityMgr::GetLobbyCurLevel()));
 
     m_DiscipleCountText->SetText(std::to_string(MainGameMgr::S().characterMgr()->GetAllCharacterList().size()));
     m_ChallengeProgressText->SetText(ChallengeProgress());

@@ -37,8 +37,7 @@ private:
 
     bool m_IsNew = false;
 
-    // LATER add yours: FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
-    FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData)
+    FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData)
 };
 
 } // namespace Moxhaven::Game

@@ -3,7 +3,7 @@
 #include "framework/runtime/save/data_class_handler.h"
 #include "game/model/saved/clan_data.h"
 #include "game/model/saved/common_task_data.h"
-// LATER facilities: #include "game/model/saved/countdown_data.h"
+#include "game/model/saved/countdown_data.h"
 #include "game/model/saved/main_task_data.h"
 #include "game/shell/save/game_data.h"
 #include "game/shell/save/player_data.h"

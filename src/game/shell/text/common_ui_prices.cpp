@@ -4,8 +4,9 @@
 #include "framework/runtime/events/event_system.h"
 #include "framework/ui/messages/float_message.h"
 #include "framework/ui/panels/abstract_page.h"
-#include "game/facilities/inventory/inventory_mgr.h"
 #include "game/disciples/recruit/recruit_disciple_mgr.h"
+#include "game/facilities/buildings/facility_mgr.h"
+#include "game/facilities/inventory/inventory_mgr.h"
 #include "game/model/define.h"
 #include "game/model/event_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
@@ -22,7 +23,7 @@ PlayerData& Player() {
     return GameDataMgr::S().GetPlayerData();
 }
 
-bool HasEnough([[maybe_unused]] const CostItem& cost) {
+bool HasEnough(const CostItem& cost) {
     return MainGameMgr::S().inventoryMgr()->CheckItemInInventory(static_cast<RawMaterial>(cost.itemId), cost.value);
 }
 
@@ -50,7 +51,7 @@ struct CostRow {
 
 } // namespace
 
-std::string CommonUIMethod::GetIconName([[maybe_unused]] int itemId) {
+std::string CommonUIMethod::GetIconName(int itemId) {
     return MainGameMgr::S().inventoryMgr()->GetIconName(itemId);
 }
 
@@ -90,8 +91,7 @@ void CommonUIMethod::RefreshUpgradeResInfo(const std::vector<CostItem>& costItem
 bool CommonUIMethod::CheackIsBuild(const FacilityLevelInfo* info, const std::vector<CostItem>& costItems,
                                    bool floatMessage) {
     if (!info) return false;
-    // LATER facilities: const int lobbyLevel = MainGameMgr::S().facilityMgr()->GetLobbyCurLevel();
-    const int lobbyLevel = 1; // LATER facilities: delete
+    const int lobbyLevel = FacilityMgr::GetLobbyCurLevel();
     if (lobbyLevel < info->upgradeNeedLobbyLevel) return Refuse(Define::COMMON_POPUP_NEEDLOBBY, floatMessage);
     return CheckPropIsEnough(info, costItems, floatMessage);
 }
@@ -105,7 +105,8 @@ bool CommonUIMethod::CheckPropIsEnough(const FacilityLevelInfo* info, const std:
 
 bool CommonUIMethod::CheackRecruitmentOrder() {
     const RecruitDiscipleMgr& recruiter = *MainGameMgr::S().recruitDisciplerMgr();
-    const bool canRecruit = recruiter.CanRecruit(RecruitType::GoldMedal) || recruiter.CanRecruit(RecruitType::SilverMedal);
+    const bool canRecruit =
+        recruiter.CanRecruit(RecruitType::GoldMedal) || recruiter.CanRecruit(RecruitType::SilverMedal);
     EventSystem::S().Send(EventID::OnSendRecruitable, canRecruit);
     return canRecruit;
 }
