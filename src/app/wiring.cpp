@@ -21,6 +21,7 @@
 #include "game/facilities/components.h"
 #include "game/facilities/economy_components.h"
 #include "game/model/components.h"
+#include "guide/engine/components.h"
 #include "game/shell/components.h"
 #include "game/tasks/battle/components.h"
 #include "game/tasks/challenge/components.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
     Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterPartyComponents();
     Moxhaven::Game::RegisterTaskComponents();
+    Brask::RegisterGuideEngineComponents();
     Moxhaven::Game::RegisterShellComponents();
     Moxhaven::Game::RegisterDiscipleComponents();
 }

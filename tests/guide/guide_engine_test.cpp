@@ -1,0 +1,126 @@
+#include "engine/ui/button.h"
+#include "framework/data/tables/guide_tables.h"
+#include "framework/runtime/events/engine_event_id.h"
+#include "guide/engine/command_node.h"
+#include "guide/engine/guide_mgr.h"
+#include "support/panel_test.h"
+
+#include <gmock/gmock.h>
+
+namespace Brask {
+namespace {
+
+constexpr const char* kOnDate = "EventTrigger:Brask.EngineEventID,OnDateUpdate";
+
+/// Writes its parameter into the trace when it starts, and a "-" or, when reset, a "!" when it finishes.
+class TraceCommand : public AbstractGuideCommand {
+public:
+    static inline std::string s_Trace;
+    void SetParam(const Args& pv) override { m_Label = TextAt(pv, 0); }
+
+private:
+    void OnStart() override { s_Trace += m_Label; }
+    void OnFinish(bool forceClean) override { s_Trace += forceClean ? "!" : "-"; }
+
+    std::string m_Label;
+};
+
+class GuideEngineTest : public PanelTest {
+protected:
+    static constexpr int kShop = 1;
+
+    GuideEngineTest() {
+        AddPanel(kShop, "Shop", "<Panel script='AbstractPanel'><Button name='Buy' size='90'/><Button name='Sell' size='90' pos='200 0'/></Panel>");
+        AddPanel(EngineUI::HighlightMaskPanel, "HighlightMaskPanel", "<Use template='HighlightMaskPanel'/>");
+        AddPanel(EngineUI::GuideHandPanel, "GuideHandPanel", "<Use template='GuideHandPanel'/>");
+        TakeTrace();
+    }
+
+    /// Cells stand between blanks, and "_" is an empty one.
+    static std::string Table(const std::string& columns, const std::vector<std::string>& rows) {
+        std::string text = columns + "\n" + columns + "\n" + columns + "\n" + Join(rows, "\n") + "\n";
+        return ReplaceAll(ReplaceAll(text, " _", " "), " ", "\t");
+    }
+    /// As a new run of the game would.
+    static void Start(const std::vector<std::string>& guides, const std::vector<std::string>& steps) {
+        if (GuideMgr::Existing()) GuideMgr::S().node().DestroyImmediate();
+        RunFrames();
+        TDGuideTable::Parse(Table("Id Trigger CommonParam RequireGuideId JumpTrigger", guides));
+        TDGuideStepTable::Parse(Table("Id GuideID Trigger Command CommonParam RequireStepId KeyFrame", steps));
+        GuideMgr::S().RegisterGuideCommand<TraceCommand>();
+        GuideMgr::S().StartGuideTrack();
+    }
+    static std::string TakeTrace() { return std::exchange(TraceCommand::s_Trace, ""); }
+};
+
+TEST_F(GuideEngineTest, StepsRunInOrderAndResumeAfterTheirKeyFrame) {
+    const std::vector<std::string> guides{Format("1 {0} _ 0 _", kOnDate), "2 EmptyTrigger _ 1 _"};
+    const std::vector<std::string> steps{
+        "11 1 EmptyTrigger TraceCommand:a;DelayCommand:1 _ 0 1", "12 1 EmptyTrigger TraceCommand:b;DelayCommand:1 _ 11 0",
+        "13 1 EmptyTrigger TraceCommand:c;DelayCommand:1 _ 12 0", "21 2 EmptyTrigger TraceCommand:d _ 0 0"};
+    Start(guides, steps);
+    EXPECT_EQ(TakeTrace(), "");
+    EventSystem::S().Send(EngineEventID::OnDateUpdate);
+    RunSeconds(2.5);
+    EXPECT_EQ(TakeTrace(), "a-b-c");
+
+    Start(guides, steps);
+    EventSystem::S().Send(EngineEventID::OnDateUpdate);
+    RunSeconds(2.5);
+    EXPECT_EQ(TakeTrace(), "b-c-d");
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+}
+
+TEST_F(GuideEngineTest, GuidesThatCannotRunFreeThoseThatWaitForThem) {
+    Start({"1 EmptyTrigger _ 0 EmptyTrigger", "2 NoSuchTrigger _ 1 _", "3 EmptyTrigger _ 2 _", "4 EmptyTrigger _ 3 _"},
+          {"11 1 EmptyTrigger TraceCommand:jumped _ 0 0", "41 4 EmptyTrigger TraceCommand:last _ 0 0"});
+    EXPECT_EQ(TakeTrace(), "last");
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(3));
+    EXPECT_TRUE(WasLogged("Create Trigger Failed:NoSuchTrigger"));
+}
+
+TEST_F(GuideEngineTest, NothingStartsAfterItsStepHasFinished) {
+    Start({"1 EmptyTrigger _ 0 _"}, {"11 1 EmptyTrigger OpenPanelCommand:Brask.EngineUI,MaskPanel;EventPauseCommand _ 0 0"});
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+    EXPECT_EQ(UIMgr::S().topPanelHideMask(), PanelHideMask::None);
+}
+
+TEST_F(GuideEngineTest, AHighlightedButtonIsTheOnlyWayOnAndStillWorks) {
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 TopPanelTrigger:Shop;UINodeVisibleTrigger:#0 "
+           "TraceCommand:#1;HighlightUICommand:#0;GuideHandCommand:#0;ButtonHackCommand:#0 UINodeFinder:Shop,Buy;go 0 0"});
+    for (int round = 0; round < 2; ++round) {
+        UIMgr::S().ClosePanelAsUIID(kShop);
+        RunFrames();
+        EXPECT_EQ(UIMgr::S().FindTopPanel(), -1);
+        UIMgr::S().OpenPanel(kShop);
+        RunSeconds(0.5);
+    }
+    for (const char* name : {"Buy", "Sell"}) {
+        Scene::Find(name)->GetComponent<Button>()->onClick.Add([name] { TraceCommand::s_Trace += name; });
+    }
+    for (const char* name : {"Sell", "Buy", "Sell"}) Tap(name);
+    EXPECT_EQ(TakeTrace(), "go!go-BuySell");
+    EXPECT_EQ(UIMgr::S().FindTopPanel(), kShop);
+}
+
+TEST(CommandSequence, JoinedNodesRunSideBySide) {
+    struct Step : CommandNode {
+        void Start() override { isStarted = true; }
+        bool isStarted = false;
+    };
+    const auto a = std::make_shared<Step>(), b = std::make_shared<Step>(), c = std::make_shared<Step>();
+    bool isOver = false;
+    CommandSequence sequence;
+    sequence.Append(a).Join(b).Append(c).SetCommandNodeEventListener([&] { isOver = true; });
+    sequence.Start();
+    b->FinishCommand();
+    EXPECT_TRUE(a->isStarted && !c->isStarted);
+    a->FinishCommand();
+    EXPECT_TRUE(c->isStarted && !isOver);
+    c->FinishCommand();
+    EXPECT_TRUE(isOver);
+}
+
+} // namespace
+} // namespace Brask
