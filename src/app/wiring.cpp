@@ -21,12 +21,12 @@
 #include "game/facilities/components.h"
 #include "game/facilities/economy_components.h"
 #include "game/model/components.h"
-#include "guide/engine/components.h"
 #include "game/shell/components.h"
 #include "game/tasks/battle/components.h"
 #include "game/tasks/challenge/components.h"
 #include "game/tasks/components.h"
 #include "services/platform/components.h"
+#include "guide/engine/components.h"
 
 namespace {
 

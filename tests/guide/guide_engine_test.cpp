@@ -30,7 +30,9 @@ protected:
     static constexpr int kShop = 1;
 
     GuideEngineTest() {
-        AddPanel(kShop, "Shop", "<Panel script='AbstractPanel'><Button name='Buy' size='90'/><Button name='Sell' size='90' pos='200 0'/></Panel>");
+        AddPanel(
+            kShop, "Shop",
+            "<Panel script='AbstractPanel'><Button name='Buy' size='90'/><Button name='Sell' size='90' pos='200 0'/></Panel>");
         AddPanel(EngineUI::HighlightMaskPanel, "HighlightMaskPanel", "<Use template='HighlightMaskPanel'/>");
         AddPanel(EngineUI::GuideHandPanel, "GuideHandPanel", "<Use template='GuideHandPanel'/>");
         TakeTrace();
@@ -55,9 +57,10 @@ protected:
 
 TEST_F(GuideEngineTest, StepsRunInOrderAndResumeAfterTheirKeyFrame) {
     const std::vector<std::string> guides{Format("1 {0} _ 0 _", kOnDate), "2 EmptyTrigger _ 1 _"};
-    const std::vector<std::string> steps{
-        "11 1 EmptyTrigger TraceCommand:a;DelayCommand:1 _ 0 1", "12 1 EmptyTrigger TraceCommand:b;DelayCommand:1 _ 11 0",
-        "13 1 EmptyTrigger TraceCommand:c;DelayCommand:1 _ 12 0", "21 2 EmptyTrigger TraceCommand:d _ 0 0"};
+    const std::vector<std::string> steps{"11 1 EmptyTrigger TraceCommand:a;DelayCommand:1 _ 0 1",
+                                         "12 1 EmptyTrigger TraceCommand:b;DelayCommand:1 _ 11 0",
+                                         "13 1 EmptyTrigger TraceCommand:c;DelayCommand:1 _ 12 0",
+                                         "21 2 EmptyTrigger TraceCommand:d _ 0 0"};
     Start(guides, steps);
     EXPECT_EQ(TakeTrace(), "");
     EventSystem::S().Send(EngineEventID::OnDateUpdate);
@@ -80,15 +83,17 @@ TEST_F(GuideEngineTest, GuidesThatCannotRunFreeThoseThatWaitForThem) {
 }
 
 TEST_F(GuideEngineTest, NothingStartsAfterItsStepHasFinished) {
-    Start({"1 EmptyTrigger _ 0 _"}, {"11 1 EmptyTrigger OpenPanelCommand:Brask.EngineUI,MaskPanel;EventPauseCommand _ 0 0"});
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 EmptyTrigger OpenPanelCommand:Brask.EngineUI,MaskPanel;EventPauseCommand _ 0 0"});
     EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
     EXPECT_EQ(UIMgr::S().topPanelHideMask(), PanelHideMask::None);
 }
 
 TEST_F(GuideEngineTest, AHighlightedButtonIsTheOnlyWayOnAndStillWorks) {
-    Start({"1 EmptyTrigger _ 0 _"},
-          {"11 1 TopPanelTrigger:Shop;UINodeVisibleTrigger:#0 "
-           "TraceCommand:#1;HighlightUICommand:#0;GuideHandCommand:#0;ButtonHackCommand:#0 UINodeFinder:Shop,Buy;go 0 0"});
+    Start(
+        {"1 EmptyTrigger _ 0 _"},
+        {"11 1 TopPanelTrigger:Shop;UINodeVisibleTrigger:#0 "
+         "TraceCommand:#1;HighlightUICommand:#0;GuideHandCommand:#0;ButtonHackCommand:#0 UINodeFinder:Shop,Buy;go 0 0"});
     for (int round = 0; round < 2; ++round) {
         UIMgr::S().ClosePanelAsUIID(kShop);
         RunFrames();

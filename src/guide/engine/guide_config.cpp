@@ -31,7 +31,8 @@ Args LoadCommonList(const std::string& cell, std::string_view failure) {
 }
 
 template <class T>
-GuideEntries<T> Load(const std::string& context, const std::string& common, std::string_view paramFailure, std::string_view failure) {
+GuideEntries<T> Load(const std::string& context, const std::string& common, std::string_view paramFailure,
+                     std::string_view failure) {
     if (context.empty()) return {};
     GuideEntries<T> loaded{.common = LoadCommonList(common, paramFailure)};
     for (const std::string& entry : Words(context, ";")) {
@@ -48,7 +49,8 @@ Args GuideConfigParamProcess::ProcessParam(const std::string& paramMsg, const Ar
     for (const std::string& piece : Split(paramMsg, ',')) {
         if (commonParams.empty() || !piece.starts_with('#')) {
             params.Add(piece);
-        } else if (const int index = TryParseInt(piece.substr(1)).value_or(-1); index >= 0 && index < commonParams.size()) {
+        } else if (const int index = TryParseInt(piece.substr(1)).value_or(-1);
+                   index >= 0 && index < commonParams.size()) {
             params.Add(commonParams[index]);
         } else {
             Log::w("Invalid Param For Process:{0}", paramMsg);
@@ -62,7 +64,8 @@ GuideEntries<ITrigger> GuideConfigParamProcess::LoadTrigger(const std::string& c
     return Load<ITrigger>(context, common, "Create Runtime Param Failed:", "Create Trigger Failed:");
 }
 
-GuideEntries<AbstractGuideCommand> GuideConfigParamProcess::LoadCommands(const std::string& context, const std::string& common) {
+GuideEntries<AbstractGuideCommand> GuideConfigParamProcess::LoadCommands(const std::string& context,
+                                                                         const std::string& common) {
     return Load<AbstractGuideCommand>(context, common, "Create RuntimeParam Failed:", "Create Command Failed:");
 }
 

@@ -30,7 +30,8 @@ public:
 
     void Register(const std::string& className, const std::string& methodName, Method method);
     /// What the method answers; null, with an error, when it is unknown or fails, or the node lacks the component.
-    Ref<Node> Call(const Node& node, const std::string& className, const std::string& methodName, const Arguments& arguments) const;
+    Ref<Node> Call(const Node& node, const std::string& className, const std::string& methodName,
+                   const Arguments& arguments) const;
 
 private:
     std::map<std::string, std::map<std::string, Method>> m_Classes;

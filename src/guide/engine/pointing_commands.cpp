@@ -81,7 +81,8 @@ void HighlightUICommand::OnStart() {
 
     if (!target->PeekComponent<Raycaster>()) {
         m_AddedRaycaster = target->AddComponent<Raycaster>();
-        if (const auto page = target->GetComponentInParent<AbstractPage>()) UIMgr::S().SetPanelStateDirtyByPanelId(page->panelID());
+        if (const auto page = target->GetComponentInParent<AbstractPage>())
+            UIMgr::S().SetPanelStateDirtyByPanelId(page->panelID());
     }
     const HighlightMaskPanel::OrderListener follow{this, [this](int order) {
                                                        m_PanelOrder = order;
@@ -113,7 +114,8 @@ void GuideHandCommand::SetParam(const Args& pv) {
 }
 
 void GuideHandCommand::OnStart() {
-    if (const Ref<Node> target = FindTarget()) UIMgr::S().OpenTopPanel(EngineUI::GuideHandPanel, nullptr, Args{target, m_Offset});
+    if (const Ref<Node> target = FindTarget())
+        UIMgr::S().OpenTopPanel(EngineUI::GuideHandPanel, nullptr, Args{target, m_Offset});
 }
 
 void GuideHandCommand::OnFinish(bool forceClean) {

@@ -29,7 +29,8 @@ void TopPanelTrigger::SetParam(const Args& param) {
 }
 
 bool TopPanelTrigger::isReady() {
-    return m_UIID >= 0 && m_UIID == UIMgr::S().FindTopPanel({EngineUI::GuideHandPanel, EngineUI::HighlightMaskPanel}, false);
+    return m_UIID >= 0 &&
+           m_UIID == UIMgr::S().FindTopPanel({EngineUI::GuideHandPanel, EngineUI::HighlightMaskPanel}, false);
 }
 
 void UINodeVisibleTrigger::Start(Action listener) {
