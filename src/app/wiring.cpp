@@ -25,8 +25,8 @@
 #include "game/tasks/battle/components.h"
 #include "game/tasks/challenge/components.h"
 #include "game/tasks/components.h"
-#include "services/platform/components.h"
 #include "guide/engine/components.h"
+#include "services/platform/components.h"
 
 namespace {
 

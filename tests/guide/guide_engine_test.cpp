@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "engine/ui/button.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/engine_event_id.h"

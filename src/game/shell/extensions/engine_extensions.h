@@ -16,8 +16,12 @@ std::string GetTimeSecondsStamp();
 double GetPowNumber(float x, int y);
 
 /// That of its first part; null without one.
-inline SpritePtr GetMaterial(const MeshRenderer& renderer) { return renderer.materials.empty() ? nullptr : renderer.materials.front(); }
-inline MeshPtr GetMesh(const MeshRenderer& renderer) { return renderer.mesh; }
+inline SpritePtr GetMaterial(const MeshRenderer& renderer) {
+    return renderer.materials.empty() ? nullptr : renderer.materials.front();
+}
+inline MeshPtr GetMesh(const MeshRenderer& renderer) {
+    return renderer.mesh;
+}
 
 /// No body of the subtree moves faster than 0.5 along any axis.
 bool IsAllRigidBodyQuiet(const Node& obj);

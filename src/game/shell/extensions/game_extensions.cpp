@@ -38,7 +38,9 @@ bool GameExtensions::CheckIsNewDay() {
     return true;
 }
 
-bool GameExtensions::IsAttributionNonOrganic() { return AttributionInstance::IsNonOrganicUser(); }
+bool GameExtensions::IsAttributionNonOrganic() {
+    return AttributionInstance::IsNonOrganicUser();
+}
 
 void GameExtensions::LoadSkeletonAnimAsset(Skeleton& skeleton, const std::string& asset) {
     skeleton.rig = asset;
