@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/templates/template.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/data/app/app_config.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/model/event_id.h"
@@ -7,6 +9,7 @@
 #include "game/shell/panels/log_panel.h"
 #include "game/shell/panels/world_ui_panel.h"
 #include "game/shell/widgets/circle_shader_control.h"
+#include "game/shell/widgets/scroll_view_extension.h"
 #include "support/game_test.h"
 
 using namespace Moxhaven::Game;
@@ -115,6 +118,19 @@ TEST_F(ShellScreenTest, TheSpotlightSettlesOnItsLatestTargetAndLetsOnlyThatBeTou
     EXPECT_LT(Distance(veil->holes().at(0).bounds.center(), target.screenRect().center() - Screen::size() / 2), 1);
     EXPECT_THROW(game().Tap("ChallengeBtn"), std::runtime_error);
     game().Tap("SettingBtn");
+}
+
+TEST_F(ShellScreenTest, AListThatFitsItsViewHasNoPositionToScrollTo) {
+    const Template list(
+        R"(<List size="200 300" gap="0" padding="0"><Repeat n="1 2 3"><Box size="100"/></Repeat></List>)", "List",
+        "test");
+    const Ref<ScrollView> view = list.Instantiate(&game().Find("MainMenuPanel"))->GetComponent<ScrollView>();
+    EXPECT_EQ(ScrollViewExtension::GetScrollViewNormalizedPosition(*view, view->content(), 0, 300), 0);
+    EXPECT_EQ(ScrollViewExtension::GetScrollViewNormalizedPosition(*view, 1, true, 0), 1);
+
+    view->uiRect().SetHeight(100);
+    EXPECT_FLOAT_EQ(ScrollViewExtension::GetScrollViewNormalizedPosition(*view, 1, true, 50), 0.25f);
+    EXPECT_EQ(ScrollViewExtension::GetScrollViewNormalizedPosition(*view, 3), 0);
 }
 
 } // namespace
