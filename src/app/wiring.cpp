@@ -26,6 +26,7 @@
 #include "game/tasks/challenge/components.h"
 #include "game/tasks/components.h"
 #include "guide/engine/components.h"
+#include "services/ads/components.h"
 #include "services/platform/components.h"
 
 namespace {
@@ -48,6 +49,7 @@ void RegisterComponents() {
     Moxhaven::Game::RegisterChallengeComponents();
     Moxhaven::Game::RegisterFacilityComponents();
     Brask::RegisterFrameworkUiComponents();
+    Brask::RegisterAdComponents();
     Brask::RegisterPlatformComponents();
     Moxhaven::Game::RegisterPartyComponents();
     Moxhaven::Game::RegisterTaskComponents();

@@ -1,5 +1,6 @@
 #include "device/device.h"
 
+#include "device/ads/ad_networks.h"
 #include "device/android/android_system.h"
 #include "device/overlay.h"
 #include "device/platform/platform_sdks.h"
@@ -12,4 +13,7 @@ void Device::RegisterComponents() {
 void Device::Install() {
     InstallAndroidSystem();
     InstallPlatformSdks();
+    InstallAdMediation();
+    InstallAdExchange();
+    InstallSplashSdk();
 }

@@ -4,6 +4,7 @@
 #include "engine/host/application.h"
 #include "framework/runtime/core/log.h"
 #include "game/shell/startup/game_mgr.h"
+#include "services/ads/ads_mgr.h"
 #include "services/platform/analytics/data_analysis_mgr.h"
 #include "services/platform/startup/sdk_mgr.h"
 
@@ -25,7 +26,7 @@ void ApplicationMgr::StartGame() {
 
 void ApplicationMgr::InitSDK() {
     DataAnalysisMgr::S().Init();
-    // LATER ads: AdsMgr::S().Init();
+    AdsMgr::S().Init();
 }
 
 } // namespace Moxhaven::Game

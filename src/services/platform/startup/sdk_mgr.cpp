@@ -4,6 +4,7 @@
 #include "framework/runtime/android/permissions.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/input/key_code_tracker.h"
+#include "services/ads/ads_mgr.h"
 #include "services/platform/analytics/data_analysis_mgr.h"
 #include "services/platform/analytics/data_analysis_remote_conf_mgr.h"
 #include "services/platform/bridges/main_thread.h"
@@ -62,6 +63,9 @@ void SDKMgr::InitSDKAfterRequestPermission() {
     SocialMgr::S().Init();
     NotificationMgr::S().Init();
     PushMgr::S().Init();
+    AdsMgr::S().Init();
+    AdsMgr::S().InitAllAdData();
+    AdsMgr::S().PreloadAllAd();
 
     EventSystem::S().Send(SDKEventID::OnPemissionCallBack);
     Log::i("Init[SDKMgr] After Permission");
