@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kPlaySeconds = 3;
 
-void SetShown(const Overlay& card, std::string_view part, bool shown) { card.node().FindByName(part)->SetActive(shown); }
+void SetShown(const Overlay& card, std::string_view part, bool shown) {
+    card.node().FindByName(part)->SetActive(shown);
+}
 
 } // namespace
 

@@ -9,7 +9,9 @@ const String kPackage = "com.kelvad.sdk.exchange.";
 
 enum class Kind { Banner, Interstitial, RewardedVideo, Native };
 
-AndroidObject Sdk() { return Android::Class(kPackage + "DspMob"); }
+AndroidObject Sdk() {
+    return Android::Class(kPackage + "DspMob");
+}
 
 /// An object whose getters answer these values.
 AndroidObject Record(const String& name, std::initializer_list<std::pair<const char*, AndroidValue>> values) {
@@ -18,13 +20,22 @@ AndroidObject Record(const String& name, std::initializer_list<std::pair<const c
     return record;
 }
 
-AndroidObject Error(int code, const char* message) { return Record("ExchangeAdError", {{"getCode", code}, {"getMessage", message}}); }
+AndroidObject Error(int code, const char* message) {
+    return Record("ExchangeAdError", {{"getCode", code}, {"getMessage", message}});
+}
 
-AndroidObject Size(int width, int height) { return Record("AdSize", {{"getWidth", width}, {"getHeight", height}}); }
+AndroidObject Size(int width, int height) {
+    return Record("AdSize", {{"getWidth", width}, {"getHeight", height}});
+}
 
 AndroidObject NativeContent() {
-    return Record("ExchangeNativeAd$NativeAdData", {{"getTitle", "Placeholder"}, {"getDesc", "This is not a real ad."},
-                   {"getCallToAction", "OK"}, {"getIconUrl", ""}, {"getImageUrl", ""}, {"getRating", 5.0}, {"getAdvertiser", "Moxhaven"}});
+    return Record("ExchangeNativeAd$NativeAdData", {{"getTitle", "Placeholder"},
+                                                    {"getDesc", "This is not a real ad."},
+                                                    {"getCallToAction", "OK"},
+                                                    {"getIconUrl", ""},
+                                                    {"getImageUrl", ""},
+                                                    {"getRating", 5.0},
+                                                    {"getAdvertiser", "Moxhaven"}});
 }
 
 /// Silent once destroyed, even about what happened before.
@@ -47,7 +58,8 @@ struct Ad : std::enable_shared_from_this<Ad> {
 
 void Ad::Load() {
     const auto supply = static_cast<AdSupply>(Sdk().Get<int>("supply"));
-    if (supply != AdSupply::Fills) return Tell("onAdFailedToLoad", supply == AdSupply::NoFill ? Error(3, "No fill") : Error(4, "Timed out"));
+    if (supply != AdSupply::Fills)
+        return Tell("onAdFailedToLoad", supply == AdSupply::NoFill ? Error(3, "No fill") : Error(4, "Timed out"));
     Android::Post([ad = shared_from_this()] { ad->ready = static_cast<bool>(ad->listener); });
     kind == Kind::Native ? Tell("onAdLoaded", NativeContent()) : Tell("onAdLoaded");
 }
@@ -114,6 +126,8 @@ void InstallAdExchange() {
     DefineAd("ExchangeNativeAd", Kind::Native, "load");
 }
 
-void SetExchangeSupply(AdSupply supply) { Sdk().Set("supply", static_cast<int>(supply)); }
+void SetExchangeSupply(AdSupply supply) {
+    Sdk().Set("supply", static_cast<int>(supply));
+}
 
 } // namespace Device

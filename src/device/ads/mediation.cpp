@@ -12,7 +12,9 @@ constexpr float kRetrySeconds = 10;
 /// As the tracker numbers them.
 enum class Kind { Banner = 1, Interstitial = 2, RewardedVideo = 4, MixView = 5, MixFullScreen = 6, Splash = 7 };
 
-AndroidObject Sdk() { return Android::Class(kPackage + "Mediation"); }
+AndroidObject Sdk() {
+    return Android::Class(kPackage + "Mediation");
+}
 
 /// Listeners may leave out the methods that they do not care for.
 void AnswerIfHeard(const AndroidObject& listener, const char* method, const auto&... arguments) {
@@ -94,30 +96,33 @@ void Ad::Report(const char* step) const {
 }
 
 void DefineAd(const String& name, Kind kind) {
-    Android::Define(kPackage + name).On(Android::CONSTRUCTOR, [=](const AndroidObject& /*activity*/, const String& unitId) {
-        const auto ad = std::make_shared<Ad>(kind, unitId);
-        const AndroidObject object = AndroidObject::Implement(kPackage + name);
-        object.On("setAdListener", [ad](const AndroidObject& listener) { ad->listener = listener; })
-            .On("loadAd", [ad] { ad->Load(); })
-            .On("isReady", [ad] { return ad->ready; })
-            .On("getReadyNetworkName", [ad] { return ad->ready ? "unknown" : ""; })
-            .On("show", [ad] { ad->Show(); })
-            .On("show", [ad](const AndroidValue& /*sceneOrOrientation*/) { ad->Show(); })
-            .On("hide", [ad] { ad->showing = false; })
-            .On("destroy", [ad] { ad->listener = {}; });
-        Accept<int>(object, {"setPosition", "setWidth", "setHeight"});
-        Accept<int, int>(object, {"setPosition", "setExpressAdSize"});
-        Accept<int, int, int>(object, {"setPositionRelative"});
-        Accept<String, AndroidArray>(object, {"setNativeAdLayout"});
-        return object;
-    });
+    Android::Define(kPackage + name)
+        .On(Android::CONSTRUCTOR, [=](const AndroidObject& /*activity*/, const String& unitId) {
+            const auto ad = std::make_shared<Ad>(kind, unitId);
+            const AndroidObject object = AndroidObject::Implement(kPackage + name);
+            object.On("setAdListener", [ad](const AndroidObject& listener) { ad->listener = listener; })
+                .On("loadAd", [ad] { ad->Load(); })
+                .On("isReady", [ad] { return ad->ready; })
+                .On("getReadyNetworkName", [ad] { return ad->ready ? "unknown" : ""; })
+                .On("show", [ad] { ad->Show(); })
+                .On("show", [ad](const AndroidValue& /*sceneOrOrientation*/) { ad->Show(); })
+                .On("hide", [ad] { ad->showing = false; })
+                .On("destroy", [ad] { ad->listener = {}; });
+            Accept<int>(object, {"setPosition", "setWidth", "setHeight"});
+            Accept<int, int>(object, {"setPosition", "setExpressAdSize"});
+            Accept<int, int, int>(object, {"setPositionRelative"});
+            Accept<String, AndroidArray>(object, {"setNativeAdLayout"});
+            return object;
+        });
 }
 
 } // namespace
 
 void InstallAdMediation() {
     const AndroidObject sdk = Android::Define(kPackage + "Mediation");
-    sdk.Set("tracker", nullptr).On("registerTracker", [](const AndroidObject& tracker) { Sdk().Set("tracker", tracker); });
+    sdk.Set("tracker", nullptr).On("registerTracker", [](const AndroidObject& tracker) {
+        Sdk().Set("tracker", tracker);
+    });
     Accept<bool>(sdk, {"setGdprConsent"});
     Accept<String>(sdk, {"setSegmentChannel"});
     Accept<AndroidObject, String>(sdk, {"init"});
@@ -138,6 +143,8 @@ void InstallAdMediation() {
     DefineAd("SplashAd", Kind::Splash);
 }
 
-void SetMediationSupply(AdSupply supply) { Sdk().Set("supply", static_cast<int>(supply)); }
+void SetMediationSupply(AdSupply supply) {
+    Sdk().Set("supply", static_cast<int>(supply));
+}
 
 } // namespace Device

@@ -10,7 +10,8 @@ void InstallSplashSdk() {
     Accept<AndroidObject, String>(sdk, {"initWithConfig", "handleIfNeeded"});
     Accept<AndroidObject>(sdk, {"setOnSplashClickedListener"});
     Accept<>(sdk, {"resetHandle"});
-    Accept<AndroidObject>(Android::CurrentActivity().Call<AndroidObject>("getApplication"), {"registerActivityLifecycleCallbacks"});
+    Accept<AndroidObject>(Android::CurrentActivity().Call<AndroidObject>("getApplication"),
+                          {"registerActivityLifecycleCallbacks"});
 }
 
 } // namespace Device

@@ -11,13 +11,16 @@ struct IntervalGroups : TSingleton<IntervalGroups> {
     std::map<int, float> m_TimeRecordMap;
 };
 
-float Now() { return static_cast<float>(Time::realtimeSinceStartup()); }
+float Now() {
+    return static_cast<float>(Time::realtimeSinceStartup());
+}
 
 } // namespace
 
 void AdPlacement::CheckAdInterfaceValid() const {
     for (const std::string& name : {m_Data.adInterface0, m_Data.adInterface1}) {
-        if (!name.empty() && !AdsMgr::S().GetAdInterface(name)) Log::e("Not Find AdInterface For AdPlacement:" + m_Data.id);
+        if (!name.empty() && !AdsMgr::S().GetAdInterface(name))
+            Log::e("Not Find AdInterface For AdPlacement:" + m_Data.id);
     }
 }
 

@@ -29,13 +29,16 @@ bool IsMixViewAdReady(const std::string& adPlacement) {
     return (!placement || placement->IsTimeShowAble()) && slot && slot->isAdReady();
 }
 
-void SetAdCommonCallback(Run<> callback) { Shortcuts::S().m_AdShowCommonCallback = std::move(callback); }
+void SetAdCommonCallback(Run<> callback) {
+    Shortcuts::S().m_AdShowCommonCallback = std::move(callback);
+}
 
 void PlayAd(const std::string& tag, Run<bool> callBack, Run<> failCallback, const std::string& inter,
             const std::string& pId) {
     int& misses = Shortcuts::S().m_AdNotShowCount;
     if (!IsAdReady(inter)) {
-        FloatMessage::S().ShowMsg(++misses > kPatientRequests ? Tr("广告未准备好，请检查联网状态") : Tr("广告未准备好"));
+        FloatMessage::S().ShowMsg(++misses > kPatientRequests ? Tr("广告未准备好，请检查联网状态")
+                                                              : Tr("广告未准备好"));
         return;
     }
 

@@ -50,7 +50,9 @@ IAdAdapter* AdsMgr::GetAdAdapter(const std::string& platformName) const {
     return m_AdAdapterMap.ValueOr(platformName).get();
 }
 
-Ref<NativeAdHandler> AdsMgr::GetNativeAdHandler(const std::string& /*id*/) const { return nullptr; }
+Ref<NativeAdHandler> AdsMgr::GetNativeAdHandler(const std::string& /*id*/) const {
+    return nullptr;
+}
 
 void AdsMgr::ShowBannerAd(const std::string& placementID, AdSize size, AdPosition position, int x, int y, bool force) {
     if (m_IsNoAds && !force) return;
@@ -95,7 +97,9 @@ void AdsMgr::HideAllAd() {
     for (const auto& [name, slot] : m_AdInterfaceMap) slot->HideAd();
 }
 
-void AdsMgr::ShowTestView() { UIMgr::S().OpenPanel(SDKUI::AdTestPanel); }
+void AdsMgr::ShowTestView() {
+    UIMgr::S().OpenPanel(SDKUI::AdTestPanel);
+}
 
 std::string AdsMgr::GetReadyADNetWorkByPlacement(const std::string& placementID) const {
     const Ref<AdInterface> slot = GetAdInterfaceByPlacementID(placementID, 0);

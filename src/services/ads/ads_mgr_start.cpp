@@ -1,7 +1,7 @@
 // The half of AdsMgr that builds everything from the configuration and the tables.
 #include "engine/host/preferences.h"
-#include "framework/runtime/core/class_registry.h"
 #include "framework/data/tables/remote_config_table.h"
+#include "framework/runtime/core/class_registry.h"
 #include "framework/runtime/core/log.h"
 #include "services/ads/ad_adapter.h"
 #include "services/ads/ads_mgr.h"

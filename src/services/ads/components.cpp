@@ -1,7 +1,7 @@
 #include "services/ads/components.h"
 
-#include "framework/runtime/core/class_registry.h"
 #include "engine/scene/component_registry.h"
+#include "framework/runtime/core/class_registry.h"
 #include "services/ads/exchange/dsp_ads_adapter.h"
 #include "services/ads/mediation/mediation_ads_adapter.h"
 #include "services/ads/panels/ad_displayer.h"

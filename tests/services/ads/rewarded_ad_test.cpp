@@ -1,4 +1,5 @@
 #include "device/ads/ad_networks.h"
+#include "framework/ui/manager/ui_mgr.h"
 #include "game/shell/ads/ads_manager.h"
 #include "support/game_test.h"
 
@@ -17,7 +18,7 @@ protected:
     void Leave(std::string_view button) {
         game().TapWhenReady(button);
         game().Wait(0.2);
-        EXPECT_FALSE(IsShown("AdCard") || IsShown("AdDisplayer"));
+        EXPECT_FALSE(IsShown("AdCard") || UIMgr::S().FindPanel(SDKUI::AdDisplayer));
     }
     /// Uses up the ad that the mediation holds, and gives it no other.
     void ExhaustMediation() {
@@ -61,7 +62,7 @@ TEST_F(RewardedAdTest, NeitherADoubleTapNorTheBackKeyCostsOrDoublesTheReward) {
     game().Press(KeyCode::Escape);
     game().Wait(0.2);
     EXPECT_EQ(m_Rewards.size(), 1u);
-    EXPECT_FALSE(IsShown("AdCard") || IsShown("AdDisplayer"));
+    EXPECT_FALSE(IsShown("AdCard") || UIMgr::S().FindPanel(SDKUI::AdDisplayer));
 }
 
 TEST_F(RewardedAdTest, WithoutFillThePlayerIsToldAndTheAdsComeBackLater) {
@@ -75,7 +76,7 @@ TEST_F(RewardedAdTest, WithoutFillThePlayerIsToldAndTheAdsComeBackLater) {
     Ask();
     game().Wait(1);
     game().Expect("FloatMessagePanel", "请检查联网状态");
-    EXPECT_FALSE(IsShown("AdDisplayer"));
+    EXPECT_FALSE(UIMgr::S().FindPanel(SDKUI::AdDisplayer));
 
     Device::SetMediationSupply(AdSupply::Fills);
     game().Wait(11);

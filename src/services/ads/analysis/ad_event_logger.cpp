@@ -39,7 +39,8 @@ void AdEventLogger::LogIPU(const TDAdConfig* config) const {
 }
 
 void AdEventLogger::LogView_Complex(const std::string& label) const {
-    if (isEnable) DataAnalysisMgr::S().CustomEventDic(TT_AD_VIEW, TextMap{{TT_AD_COMPLETE, label}, {TT_AD_POSITION, adTag}});
+    if (isEnable)
+        DataAnalysisMgr::S().CustomEventDic(TT_AD_VIEW, TextMap{{TT_AD_COMPLETE, label}, {TT_AD_POSITION, adTag}});
 }
 
 } // namespace Brask

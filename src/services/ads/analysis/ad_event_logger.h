@@ -10,7 +10,8 @@ struct TDAdConfig;
 struct ADLabelDefine {
     static constexpr const char *CLKICK = "click", *REWARD = "reward", *ABANDON = "abandon", *SHOW = "show";
     static constexpr const char *IMPRESSION = "impression", *INIT = "init";
-    static constexpr const char *LOADED_SUCCESS = "load_success", *LOADED_FAILED = "load_failed", *LOADED_REQUEST = "load_request";
+    static constexpr const char *LOADED_SUCCESS = "load_success", *LOADED_FAILED = "load_failed",
+                                *LOADED_REQUEST = "load_request";
 };
 
 /// Tells analytics of one interface's fills and impressions. IPU stands for impressions per user.

@@ -71,8 +71,10 @@ void AdsAnalysisMgr::CalInterval() {
 }
 
 void AdsAnalysisMgr::SetUserGrade() {
-    const auto found = std::ranges::find_if(m_UserGradeValue, [this](int limit) { return limit >= m_ShowInter_Interval; });
-    if (found != m_UserGradeValue.end()) m_UserGradeIndex = userGradeCount - static_cast<int>(found - m_UserGradeValue.begin());
+    const auto found =
+        std::ranges::find_if(m_UserGradeValue, [this](int limit) { return limit >= m_ShowInter_Interval; });
+    if (found != m_UserGradeValue.end())
+        m_UserGradeIndex = userGradeCount - static_cast<int>(found - m_UserGradeValue.begin());
     if (m_UserGradeIndex == Preferences::GetInt(USER_GRADE)) return;
     Preferences::SetInt(USER_GRADE, m_UserGradeIndex);
     DataAnalysisMgr::S().CustomEventWithDate(USER_GRADE, Format("{0}{1}", USER_GRADE, m_UserGradeIndex), true);

@@ -12,8 +12,12 @@ bool DspAdsAdapter::DoAdapterInit(const SDKConfig& config, const SDKAdapterConfi
     return true;
 }
 
-AdHandlerPtr DspAdsAdapter::CreateInterstitialHandler() { return std::make_shared<DspInterstitialHandler>(); }
+AdHandlerPtr DspAdsAdapter::CreateInterstitialHandler() {
+    return std::make_shared<DspInterstitialHandler>();
+}
 
-AdHandlerPtr DspAdsAdapter::CreateRewardVideoHandler() { return std::make_shared<DspRewardVideoHandler>(); }
+AdHandlerPtr DspAdsAdapter::CreateRewardVideoHandler() {
+    return std::make_shared<DspRewardVideoHandler>();
+}
 
 } // namespace Brask

@@ -153,11 +153,21 @@ IDspMobClient& DspClientInstance() {
     return Android::IsPresent() ? DspMobClient::S() : dummy;
 }
 
-std::shared_ptr<IBannerClient> BuildBannerClient() { return Build<DspBannerClient, DummyDspBannerClient>(); }
-std::shared_ptr<IInterstitialClient> BuildInterstitialClient() { return Build<DspInterstitialClient, DummyDspInterstitialClient>(); }
-std::shared_ptr<IRewardedVideoClient> BuildRewardedVideoClient() { return Build<DspRewardedClient, DummyDspRewardedVideoClient>(); }
-std::shared_ptr<INativeAdClient> BuildNativeAdClient() { return Build<DspNativeAdClient, DummyDspNativeAdClient>(); }
-std::shared_ptr<IBannerSize> BuildBannerSizeClient() { return Build<BannerSizeClient, DummyBanneSizeClient>(); }
+std::shared_ptr<IBannerClient> BuildBannerClient() {
+    return Build<DspBannerClient, DummyDspBannerClient>();
+}
+std::shared_ptr<IInterstitialClient> BuildInterstitialClient() {
+    return Build<DspInterstitialClient, DummyDspInterstitialClient>();
+}
+std::shared_ptr<IRewardedVideoClient> BuildRewardedVideoClient() {
+    return Build<DspRewardedClient, DummyDspRewardedVideoClient>();
+}
+std::shared_ptr<INativeAdClient> BuildNativeAdClient() {
+    return Build<DspNativeAdClient, DummyDspNativeAdClient>();
+}
+std::shared_ptr<IBannerSize> BuildBannerSizeClient() {
+    return Build<BannerSizeClient, DummyBanneSizeClient>();
+}
 
 } // namespace ClientFactory
 } // namespace Brask::Dsp::Platforms

@@ -12,11 +12,13 @@ inline constexpr const char* DspNativeClassName = "com.kelvad.sdk.exchange.Excha
 inline constexpr const char* DspNativeNativeAdDataClassName = "com.kelvad.sdk.exchange.ExchangeNativeAd$NativeAdData";
 inline constexpr const char* DspInterstitialClassName = "com.kelvad.sdk.exchange.ExchangeInterstitialAd";
 inline constexpr const char* DspRewardClassName = "com.kelvad.sdk.exchange.ExchangeRewardedVideoAd";
-inline constexpr const char* DspRewardRewardItemClassName = "com.kelvad.sdk.exchange.ExchangeRewardedVideoAd$RewardItem";
+inline constexpr const char* DspRewardRewardItemClassName =
+    "com.kelvad.sdk.exchange.ExchangeRewardedVideoAd$RewardItem";
 inline constexpr const char* ExchangeAdErrorClassName = "com.kelvad.sdk.exchange.ExchangeAdError";
 inline constexpr const char* ExchangeAdListenerClassName = "com.kelvad.sdk.exchange.ExchangeAdListener";
 inline constexpr const char* AdSizeClassName = "com.kelvad.sdk.exchange.AdSize";
-inline constexpr const char* ExchangeRewardedVideoAdListenerClassName = "com.kelvad.sdk.exchange.ExchangeRewardedVideoAdListener";
+inline constexpr const char* ExchangeRewardedVideoAdListenerClassName =
+    "com.kelvad.sdk.exchange.ExchangeRewardedVideoAdListener";
 inline constexpr const char* NativeAdListenerClassName = "com.kelvad.sdk.exchange.NativeAdListener";
 inline constexpr const char* InteractionListenerClassName = "com.kelvad.sdk.exchange.InteractionListener";
 inline constexpr const char* BundleClassName = "android.os.Bundle";

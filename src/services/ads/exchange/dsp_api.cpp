@@ -24,17 +24,23 @@ void ForwardAdEvents(AdEvents& client, AdEvents& ad) {
 
 } // namespace
 
-void DspMob::Init(const std::string& appId, const std::string& token, const std::string& pubName, const std::string& domain) {
+void DspMob::Init(const std::string& appId, const std::string& token, const std::string& pubName,
+                  const std::string& domain) {
     DspClientInstance().Init(appId, token, pubName, domain);
 }
 
-DspBannerAd::DspBannerAd() : DspAd(BuildBannerClient()) { ForwardAdEvents(*mClient, *this); }
+DspBannerAd::DspBannerAd() : DspAd(BuildBannerClient()) {
+    ForwardAdEvents(*mClient, *this);
+}
 
-DspInterstitialAd::DspInterstitialAd() : DspAd(BuildInterstitialClient()) { ForwardAdEvents(*mClient, *this); }
+DspInterstitialAd::DspInterstitialAd() : DspAd(BuildInterstitialClient()) {
+    ForwardAdEvents(*mClient, *this);
+}
 
 DspRewardedVideoAd::DspRewardedVideoAd() : DspAd(BuildRewardedVideoClient()) {
     ForwardAdEvents(*mClient, *this);
-    Forward<VideoEvents>(*mClient, *this, &VideoEvents::OnVideoStarted, &VideoEvents::OnVideoCompleted, &VideoEvents::OnRewarded);
+    Forward<VideoEvents>(*mClient, *this, &VideoEvents::OnVideoStarted, &VideoEvents::OnVideoCompleted,
+                         &VideoEvents::OnRewarded);
 }
 
 DspNativeAd::DspNativeAd() : DspAd(BuildNativeAdClient()) {

@@ -1,8 +1,8 @@
 #include "services/ads/handlers/ad_handler.h"
 
-#include "base/text.h"
 #include "base/console.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "framework/data/device/utility_mgr.h"
 #include "framework/runtime/threading/thread_mgr.h"
 #include "framework/runtime/timing/timer.h"
@@ -36,7 +36,8 @@ AdHandler::PlatformAdHandlerState& AdHandler::PlatformAdHandlerState::GetAdHandl
 }
 
 void AdHandler::PlatformAdHandlerState::Pause() {
-    if (std::exchange(m_IsEnable, false)) Timer::S().Post2Really({this, &PlatformAdHandlerState::OnResumeTick}, kPauseSeconds);
+    if (std::exchange(m_IsEnable, false))
+        Timer::S().Post2Really({this, &PlatformAdHandlerState::OnResumeTick}, kPauseSeconds);
 }
 
 void AdHandler::SetAdConfig(const TDAdConfig& config) {
@@ -50,9 +51,13 @@ void AdHandler::SetAdConfig(const TDAdConfig& config) {
                     {ATTR_AD_CLICK_TYPE, std::to_string(config.adType)}};
 }
 
-void AdHandler::SetAdInterface(AdInterface& adInterface) { m_AdInterface = &adInterface; }
+void AdHandler::SetAdInterface(AdInterface& adInterface) {
+    m_AdInterface = &adInterface;
+}
 
-int AdHandler::ecpm() const { return m_Config.ecpm + m_Adapter->adPlatformScore(); }
+int AdHandler::ecpm() const {
+    return m_Config.ecpm + m_Adapter->adPlatformScore();
+}
 
 void AdHandler::Report(const char* eventID) {
     // The mediation adapter reports its own units, from the SDK's tracker.

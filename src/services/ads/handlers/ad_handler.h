@@ -108,6 +108,8 @@ using AdHandlerPtr = std::shared_ptr<AdHandler>;
 using AdHandlerList = std::vector<AdHandler*>;
 
 /// The order of every list of handlers: the highest eCPM first.
-inline bool AdHandlerSorter(const AdHandler* a, const AdHandler* b) { return a->ecpm() > b->ecpm(); }
+inline bool AdHandlerSorter(const AdHandler* a, const AdHandler* b) {
+    return a->ecpm() > b->ecpm();
+}
 
 } // namespace Brask

@@ -25,9 +25,13 @@ bool PreloadedAdHandler::ShowAd() {
     return m_AdState == AdState::Showing;
 }
 
-int AdFullScreenHandler::failedWaitDuration() const { return AdInterface::AD_FAILED_WAIT_DURATION; }
+int AdFullScreenHandler::failedWaitDuration() const {
+    return AdInterface::AD_FAILED_WAIT_DURATION;
+}
 
-int AdFullScreenHandler::failedWaitAddOffset() const { return AdInterface::AD_FAILED_ADD_OFFSET; }
+int AdFullScreenHandler::failedWaitAddOffset() const {
+    return AdInterface::AD_FAILED_ADD_OFFSET;
+}
 
 bool AdFullScreenHandler::PreLoadAd() {
     const bool started = PreloadedAdHandler::PreLoadAd();

@@ -1,7 +1,7 @@
 #include "services/ads/interfaces/ad_mix_interfaces.h"
 
-#include "base/text.h"
 #include "base/numbers.h"
+#include "base/text.h"
 #include "engine/render/screen.h"
 #include "framework/runtime/timing/timer.h"
 
@@ -48,7 +48,8 @@ bool AdLazyMixAdInterface::ShowAd(const std::string& /*rewardID*/) {
 }
 
 void AdLazyMixAdInterface::SelectAd2Show() {
-    const auto found = std::ranges::find_if(m_AdHandler, [](const AdHandler* unit) { return unit->adState() != AdState::Failed; });
+    const auto found =
+        std::ranges::find_if(m_AdHandler, [](const AdHandler* unit) { return unit->adState() != AdState::Failed; });
     AdHandler* candidate = found == m_AdHandler.end() ? nullptr : *found;
     if (candidate == m_CurrentHandler) {
         if (candidate && !m_IsShowing) candidate->ShowAd();
@@ -81,7 +82,9 @@ void AdLazyMixAdInterface::OnCheckCurrentAdStateTick() {
     }
 }
 
-void AdLazyMixAdInterface::CleanChecker() { Timer::CancelAndForget(m_CheckTickTimer); }
+void AdLazyMixAdInterface::CleanChecker() {
+    Timer::CancelAndForget(m_CheckTickTimer);
+}
 
 void AdLazyMixAdInterface::SyncAdPosition() {
     if (m_IsShowing && m_CurrentHandler) m_CurrentHandler->SyncAdPosition();

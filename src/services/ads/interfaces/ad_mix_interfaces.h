@@ -8,7 +8,8 @@ namespace Brask {
 
 /// How a mixed slot wants its ad to look, and where.
 struct AdMixLayout {
-    /// In `adMixPos`: the point in `adCustomGrid` is absolute. Any other value is an anchor, numbered like `AdPosition`.
+    /// In `adMixPos`: the point in `adCustomGrid` is absolute. Any other value is an anchor, numbered like
+    /// `AdPosition`.
     static constexpr int CUSTOM_POSITION = -1;
 
     /// Takes the interface's row of the table of native views, if it has one.

@@ -7,7 +7,8 @@ namespace Brask {
 
 void AdWaterfall::PreLoadAd() {
     if (m_ReloadTimer > 0) return;
-    m_ReloadTimer = Timer::S().Post2Really({this, &AdWaterfall::DoPreLoadWork}, AdInterface::FULLSCREEN_AD_LOAD_OFFSET, -1);
+    m_ReloadTimer =
+        Timer::S().Post2Really({this, &AdWaterfall::DoPreLoadWork}, AdInterface::FULLSCREEN_AD_LOAD_OFFSET, -1);
 }
 
 void AdWaterfall::DoPreLoadWork() {

@@ -10,7 +10,8 @@ class AdFullScreenInterface;
 /// improve on what is loaded already.
 class AdWaterfall : public Object {
 public:
-    AdWaterfall(AdFullScreenInterface& adInterface, IAdAdapter& adapter) : m_AdInterface(adInterface), m_AdAdapter(adapter) {}
+    AdWaterfall(AdFullScreenInterface& adInterface, IAdAdapter& adapter)
+        : m_AdInterface(adInterface), m_AdAdapter(adapter) {}
 
     IAdAdapter& adAdapter() const { return m_AdAdapter; }
     void AddAdHandler(AdHandler& handler) { m_AdHandler.push_back(&handler); }

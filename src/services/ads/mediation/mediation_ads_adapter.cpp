@@ -21,11 +21,15 @@ constexpr int kBannerKind = 1;
 /// full screen, splash and feed list.
 constexpr std::array typeDictionary{"4", "0", "1", "3", "2", "unknown", "unknown", "5", "6"};
 
-const char* TypeCode(int kind) { return kind >= 0 && kind < std::ssize(typeDictionary) ? typeDictionary[kind] : "unknown"; }
+const char* TypeCode(int kind) {
+    return kind >= 0 && kind < std::ssize(typeDictionary) ? typeDictionary[kind] : "unknown";
+}
 
 } // namespace
 
-std::string MediationAdsAdapter::adPlatform() const { return MediationSdk::PLATFORM; }
+std::string MediationAdsAdapter::adPlatform() const {
+    return MediationSdk::PLATFORM;
+}
 
 bool MediationAdsAdapter::DoAdapterInit(const SDKConfig& /*config*/, const SDKAdapterConfig* /*adapterConfig*/) {
     if (!Android::IsPresent()) return false;
@@ -65,12 +69,26 @@ void MediationAdsAdapter::SendAdEvent(const char* eventId, const AndroidObject& 
                                                          {ATTR_AD_CLICK_TYPE, TypeCode(info.Call<int>("getAdType"))}});
 }
 
-AdHandlerPtr MediationAdsAdapter::CreateBannerHandler() { return std::make_shared<MediationAdBannerHandler>(); }
-AdHandlerPtr MediationAdsAdapter::CreateInterstitialHandler() { return std::make_shared<MediationAdInterstitialHandler>(); }
-AdHandlerPtr MediationAdsAdapter::CreateRewardVideoHandler() { return std::make_shared<MediationAdRewardedVideoHandler>(); }
-AdHandlerPtr MediationAdsAdapter::CreateMixViewHandler() { return std::make_shared<MediationAdMixViewHandler>(); }
-AdHandlerPtr MediationAdsAdapter::CreateMixOnlyViewHandler() { return std::make_shared<MediationAdMixOnlyViewHandler>(); }
-AdHandlerPtr MediationAdsAdapter::CreateMixViewLazyHandler() { return std::make_shared<MediationAdMixViewLazyHandler>(); }
-AdHandlerPtr MediationAdsAdapter::CreateMixFullScreenHandler() { return std::make_shared<MediationAdMixFullScreenHandler>(); }
+AdHandlerPtr MediationAdsAdapter::CreateBannerHandler() {
+    return std::make_shared<MediationAdBannerHandler>();
+}
+AdHandlerPtr MediationAdsAdapter::CreateInterstitialHandler() {
+    return std::make_shared<MediationAdInterstitialHandler>();
+}
+AdHandlerPtr MediationAdsAdapter::CreateRewardVideoHandler() {
+    return std::make_shared<MediationAdRewardedVideoHandler>();
+}
+AdHandlerPtr MediationAdsAdapter::CreateMixViewHandler() {
+    return std::make_shared<MediationAdMixViewHandler>();
+}
+AdHandlerPtr MediationAdsAdapter::CreateMixOnlyViewHandler() {
+    return std::make_shared<MediationAdMixOnlyViewHandler>();
+}
+AdHandlerPtr MediationAdsAdapter::CreateMixViewLazyHandler() {
+    return std::make_shared<MediationAdMixViewLazyHandler>();
+}
+AdHandlerPtr MediationAdsAdapter::CreateMixFullScreenHandler() {
+    return std::make_shared<MediationAdMixFullScreenHandler>();
+}
 
 } // namespace Brask

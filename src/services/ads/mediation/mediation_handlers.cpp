@@ -72,7 +72,8 @@ bool MediationAdBannerHandler::DoRefreshAd() {
 
 void MediationAdBannerHandler::SyncAdPosition() {
     if (!m_Ad) return;
-    if (m_AdInterface->adPosition != AdPosition::CustomDefine) return m_Ad.SetAnchor(static_cast<int>(m_AdInterface->adPosition));
+    if (m_AdInterface->adPosition != AdPosition::CustomDefine)
+        return m_Ad.SetAnchor(static_cast<int>(m_AdInterface->adPosition));
     m_Ad.SetPosition(m_AdInterface->adCustomGrid.x, m_AdInterface->adCustomGrid.y);
     m_Ad.Show();
 }

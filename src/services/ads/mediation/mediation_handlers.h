@@ -16,7 +16,8 @@ protected:
         m_Ad = MediationAd(kind, this->m_Config.unitIDAndroid);
         m_Ad.On(MediationAdEvent::onAdLoaded, {this, &AdHandler::HandleOnAdLoaded});
         m_Ad.On(MediationAdEvent::onAdShown, {this, &AdHandler::HandleOnAdOpened});
-        m_Ad.OnFailedToLoad({this, [this](const MediationAdError& error) { this->HandleOnAdFailedToLoad(error.message); }});
+        m_Ad.OnFailedToLoad(
+            {this, [this](const MediationAdError& error) { this->HandleOnAdFailedToLoad(error.message); }});
     }
     void LoadAgain() {
         this->m_AdState = AdState::Loading;

@@ -13,7 +13,9 @@ namespace {
 
 using enum MediationAdEvent;
 
-int Dp(int pixels) { return DisplayMetricsUtil::PixelToDp(static_cast<float>(pixels)); }
+int Dp(int pixels) {
+    return DisplayMetricsUtil::PixelToDp(static_cast<float>(pixels));
+}
 
 void PostNotice(SDKEventID event) {
     ThreadMgr::S().mainThread().PostAction([event] { EventSystem::S().Send(event); });
@@ -69,7 +71,9 @@ bool MediationAdMixViewHandler::DoPreLoadAd() {
     return true;
 }
 
-void MediationAdMixViewHandler::SetExpressSize() const { m_Ad.SetExpressAdSize(Dp(layout()->width), Dp(layout()->height)); }
+void MediationAdMixViewHandler::SetExpressSize() const {
+    m_Ad.SetExpressAdSize(Dp(layout()->width), Dp(layout()->height));
+}
 
 bool MediationAdMixViewHandler::DoShowAd() {
     if (!m_Ad) return false;

@@ -12,27 +12,43 @@ namespace {
 
 const std::string kPackage = "com.kelvad.mediation.";
 
-AndroidObject Sdk() { return Android::Class(kPackage + "Mediation"); }
+AndroidObject Sdk() {
+    return Android::Class(kPackage + "Mediation");
+}
 
 } // namespace
 
-std::string MediationSdk::GetAppId() { return Android::Class(MEDIATION_CONFIG_CLASS).Call<std::string>("getAppId"); }
+std::string MediationSdk::GetAppId() {
+    return Android::Class(MEDIATION_CONFIG_CLASS).Call<std::string>("getAppId");
+}
 
 std::string MediationSdk::GetAdUnitId(const std::string& unitName) {
     return Android::Class(MEDIATION_CONFIG_CLASS).Call<std::string>("getAdUnitId", unitName);
 }
 
-void MediationSdk::SetGdprConsent(bool granted) { Sdk().Call("setGdprConsent", granted); }
+void MediationSdk::SetGdprConsent(bool granted) {
+    Sdk().Call("setGdprConsent", granted);
+}
 
-void MediationSdk::SetSegmentChannel(const std::string& channel) { Sdk().Call("setSegmentChannel", channel); }
+void MediationSdk::SetSegmentChannel(const std::string& channel) {
+    Sdk().Call("setSegmentChannel", channel);
+}
 
-void MediationSdk::Start() { Sdk().Call("init", Android::CurrentActivity(), GetAppId()); }
+void MediationSdk::Start() {
+    Sdk().Call("init", Android::CurrentActivity(), GetAppId());
+}
 
-void MediationSdk::RegisterTracker(const AndroidObject& tracker) { Sdk().Call("registerTracker", tracker); }
+void MediationSdk::RegisterTracker(const AndroidObject& tracker) {
+    Sdk().Call("registerTracker", tracker);
+}
 
-AndroidObject MediationAdsUtils::GetCacheConfig(int cacheCount) { return Android::New(kPackage + "CacheConfig", cacheCount); }
+AndroidObject MediationAdsUtils::GetCacheConfig(int cacheCount) {
+    return Android::New(kPackage + "CacheConfig", cacheCount);
+}
 
-std::string MediationAdError::ToString() const { return Format("ErrorCode is [{0}], Message is {1}", code, message); }
+std::string MediationAdError::ToString() const {
+    return Format("ErrorCode is [{0}], Message is {1}", code, message);
+}
 
 MediationAd::MediationAd(MediationAdKind kind, const std::string& unitName)
     : m_Ad(Android::New(kPackage + EnumName(kind), Android::CurrentActivity(), MediationSdk::GetAdUnitId(unitName))),
@@ -48,7 +64,9 @@ void MediationAd::OnFailedToLoad(Delegate<void(const MediationAdError&)> callbac
     m_Listener.On("onAdFailedToLoad", [callback](int code, const std::string& message) { callback({code, message}); });
 }
 
-void MediationAd::Show(const std::string& sceneId) const { sceneId.empty() ? m_Ad.Call("show") : m_Ad.Call("show", sceneId); }
+void MediationAd::Show(const std::string& sceneId) const {
+    sceneId.empty() ? m_Ad.Call("show") : m_Ad.Call("show", sceneId);
+}
 
 void MediationAd::ShowSplash() const {
     constexpr int kPortrait = 1, kLandscape = 2;
@@ -56,12 +74,13 @@ void MediationAd::ShowSplash() const {
 }
 
 void MediationAd::SetNativeLayout(const std::string& style, const std::vector<std::string>& interactiveAreas) const {
-    static const std::map<std::string, std::string> kAreas{
-        {"price", "price"},       {"subtitle", "subTitle"},   {"root", "rootLayout"},
-        {"adv", "advertiser"},    {"ratetext", "ratingText"}, {"choice", "adChoicesLayout"},
-        {"title", "title"},       {"action", "callToAction"}, {"store", "store"},
-        {"body", "body"},         {"icon", "iconLayout"},     {"ratebar", "ratingBar"},
-        {"media", "mediaViewLayout"}};
+    static const std::map<std::string, std::string> kAreas{{"price", "price"},          {"subtitle", "subTitle"},
+                                                           {"root", "rootLayout"},      {"adv", "advertiser"},
+                                                           {"ratetext", "ratingText"},  {"choice", "adChoicesLayout"},
+                                                           {"title", "title"},          {"action", "callToAction"},
+                                                           {"store", "store"},          {"body", "body"},
+                                                           {"icon", "iconLayout"},      {"ratebar", "ratingBar"},
+                                                           {"media", "mediaViewLayout"}};
     std::vector<std::string> areas;
     for (const std::string& name : interactiveAreas) {
         if (kAreas.contains(name)) areas.push_back(kAreas.at(name));

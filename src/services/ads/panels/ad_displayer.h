@@ -15,7 +15,8 @@ class AdDisplayer : public AbstractPanel, private IAdInterfaceEventListener {
     COMPONENT(AdDisplayer, AbstractPanel)
 
 public:
-    using AdShowResultDelegate = Delegate<void(bool isShowSuccess, bool isRewardSuccess, bool isClickAd, const std::string& rewardID)>;
+    using AdShowResultDelegate =
+        Delegate<void(bool isShowSuccess, bool isRewardSuccess, bool isClickAd, const std::string& rewardID)>;
 
     class AdDisplayerBuilder {
     public:
