@@ -1,0 +1,155 @@
+#include "battle_fixture.h"
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/scene/scene.h"
+#include "game/tables/battle_tables.h"
+#include "game/tables/goods_tables.h"
+#include "game/tasks/battle/character_state_battle.h"
+#include "game/tasks/battle/fight_group.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+constexpr int kFootpad = 19701;
+
+/// The stage alone, with no panel in front of it.
+class BattleTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        SetForce(100);
+        EventSystem& bus = EventSystem::S();
+        bus.Register(EventID::OnBattleSuccessed, {this, [this] { m_Outcomes += "won;"; }});
+        bus.Register(EventID::OnBattleFailed, {this, [this] { m_Outcomes += "lost;"; }});
+        bus.Register(EventID::OnBattleSecondEvent,
+                     {this, [this](int, const Args& args) { m_Clock.push_back(args.Get<std::string>(0)); }});
+    }
+
+    void Enter(int ours, std::vector<EnemyConfig> enemies, std::optional<std::vector<HerbType>> herbs = {}) {
+        BattleFieldMgr::Fighters party = managers().characterMgr()->CharacterControllerList();
+        party.resize(ours);
+        Args args{std::move(enemies), party};
+        if (herbs) args.Add(*herbs);
+        m_Outcomes.clear();
+        EventSystem::S().Send(EventID::OnEnterBattle, args);
+    }
+
+    static void Exit() { EventSystem::S().Send(EventID::OnExitBattle); }
+    static CharacterController& Ours(int index) { return *battle().OurCharacterList().at(index); }
+    static CharacterController& Enemy(int index) { return *battle().EnemyCharacterList().at(index); }
+
+    void FightItOut(double frame = Driver::kFrame) {
+        for (double time = 0; time < 32 && m_Outcomes.empty(); time += frame) game().Step(frame);
+    }
+
+    std::string m_Outcomes;
+    std::vector<std::string> m_Clock;
+};
+
+TEST_F(BattleTest, HerbsChangeBothSidesAndStayUntilOthersAreNamed) {
+    const auto effect = [](int herb) { return TDHerbConfigTable::GetEffectParam(herb); };
+    using enum HerbType;
+    Enter(1, {{kFootpad, 1, 1000}}, std::vector{ChiDanZhuangQiWan, LianHuaQingShenLu, JinZhenQingCheGao});
+    Exit();
+    Enter(1, {{kFootpad, 1, 1000}});
+    EXPECT_FLOAT_EQ(Ours(0).characterModel().GetAtk(), 100 * (1 + effect(101)));
+    EXPECT_FLOAT_EQ(Ours(0).characterModel().GetHp(), 100 * (1 + effect(102)));
+    EXPECT_FLOAT_EQ(Enemy(0).characterModel().GetHp(), 1000 * (1 - effect(103)));
+
+    Exit();
+    Enter(1, {{kFootpad, 1, 1000}}, std::vector{HuanHunDan});
+    EXPECT_EQ(Ours(0).characterModel().GetHp(), 100);
+    EXPECT_EQ(Enemy(0).characterModel().GetAtk(), 1000);
+}
+
+TEST_F(BattleTest, DamageIsOwedByAllButTakenOnlyInADuel) {
+    Enter(2, {{kFootpad, 1, 600}});
+    EXPECT_EQ(Ours(0).FightTarget().get(), &Enemy(0));
+    EXPECT_EQ(Ours(1).GetBattleState()->CurState(), BattleStateID::Wait);
+
+    game().Wait(1.1);
+    EXPECT_EQ(Ours(1).characterModel().GetHp(), 100);
+    Ours(1).TriggerCachedDamage();
+    EXPECT_NEAR(Ours(1).characterModel().GetHp(), 100 - 600.0 / 2 / 15, 4);
+}
+
+TEST_F(BattleTest, TheEnemyStrikesFirstAndThenTheyTakeTurnsUnlessOneIsDoomed) {
+    std::string turns;
+    const auto note = [&](int, const Args& args) { turns += args.Get<CharacterController*>(0) == &Ours(0) ? 'O' : 'E'; };
+    EventSystem::S().Register(EventID::OnBattleAtkStart, {this, note});
+    Enter(1, {{kFootpad, 1, 100}});
+    ASSERT_TRUE(game().WaitUntil([&] { return turns.size() == 4; }, 12));
+    Enemy(0).CacheDamage(1000);
+    FightItOut();
+    EXPECT_TRUE(turns == "EOEO" || turns == "EOEOO") << turns;
+    EXPECT_EQ(m_Outcomes, "won;");
+}
+
+TEST_F(BattleTest, TheStrongerSideWinsEvenAtFourFramesASecond) {
+    for (const double frame : {Driver::kFrame, 0.25}) {
+        for (const auto& [enemyForce, outcome] : {std::pair{50, "won;"}, {400, "lost;"}}) {
+            Enter(5, {{kFootpad, 3, enemyForce}});
+            FightItOut(frame);
+            game().Wait(2);
+            EXPECT_EQ(m_Outcomes, outcome) << frame;
+            EXPECT_NE(m_Clock.back(), "00:00") << frame;
+            Exit();
+        }
+    }
+}
+
+TEST_F(BattleTest, RunningOutOfTimeIsADefeatInWhichTheFallenStayDown) {
+    Enter(1, {{kFootpad, 2, 50}});
+    CharacterController& doomed = *Ours(0).FightTarget();
+    MakeUnbeatable(battle().OurCharacterList());
+    MakeUnbeatable(battle().EnemyCharacterList());
+    doomed.characterModel().SetHp(1);
+    game().Wait(29);
+    const auto body = doomed.characterView()->GetComponentInChildren<Skeleton>();
+    const Vec2 head = body->BonePosition("head");
+
+    FightItOut();
+    game().Wait(0.1);
+    EXPECT_EQ(m_Outcomes, "lost;");
+    EXPECT_EQ(body->BonePosition("head"), head);
+    EXPECT_EQ(doomed.GetBattleState()->CurState(), BattleStateID::Dead);
+    EXPECT_EQ(Ours(0).GetBattleState()->CurState(), BattleStateID::Idle);
+    ASSERT_EQ(m_Clock.size(), 31u);
+    EXPECT_EQ(m_Clock.front() + m_Clock[21] + m_Clock.back(), "00:3000:0900:00");
+}
+
+TEST_F(BattleTest, UnknownEnemiesCrowdsAndEmptySidesDoNoHarm) {
+    Enter(2, {{424242, 1, 10}, {kFootpad, 7, 1}});
+    EXPECT_EQ(battle().EnemyCharacterList().size(), 7u);
+    EXPECT_TRUE(Ours(0).GetFightGroup());
+    Exit();
+
+    std::vector<float> shares;
+    const auto note = [&](int, const Args& args) { shares = {args.Get<float>(0), args.Get<float>(1)}; };
+    EventSystem::S().Register(EventID::OnRefreshBattleProgress, {this, note});
+    Enter(0, {});
+    FightItOut();
+    EXPECT_EQ(shares, (std::vector{0.0f, 0.0f}));
+    EXPECT_EQ(m_Outcomes, "lost;won;");
+}
+
+TEST_F(BattleTest, EveryEnemyTakesTheStageAndLeavingAtAnyMomentClearsIt) {
+    const size_t figures = Scene::FindComponents<CharacterView>().size();
+    double moment = 0.3;
+    for (const auto& row : TDEnemyConfigTable::dataList()) {
+        Enter(2, {{row->id, 2, 100}});
+        ASSERT_EQ(battle().EnemyCharacterList().size(), 2u) << row->prefabName;
+        game().Wait(moment += 0.07);
+        Exit();
+    }
+    game().Wait(31, 0.25);
+    EXPECT_EQ(m_Outcomes, "");
+    EXPECT_EQ(Scene::FindComponents<CharacterView>().size(), figures);
+}
+
+TEST(BattleClock, ShowsHoursOnlyWhenThereAreSome) {
+    EXPECT_EQ(BattleFieldMgr::SplicingTime(75), "01:15");
+    EXPECT_EQ(BattleFieldMgr::SplicingTime(3600), "01:00:00");
+}
+
+} // namespace
+} // namespace Moxhaven::Game
