@@ -1,10 +1,10 @@
-#include "battle_fixture.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/scene/scene.h"
 #include "game/tables/battle_tables.h"
 #include "game/tables/goods_tables.h"
 #include "game/tasks/battle/character_state_battle.h"
 #include "game/tasks/battle/fight_group.h"
+#include "support/battle_fixture.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -74,7 +74,9 @@ TEST_F(BattleTest, DamageIsOwedByAllButTakenOnlyInADuel) {
 
 TEST_F(BattleTest, TheEnemyStrikesFirstAndThenTheyTakeTurnsUnlessOneIsDoomed) {
     std::string turns;
-    const auto note = [&](int, const Args& args) { turns += args.Get<CharacterController*>(0) == &Ours(0) ? 'O' : 'E'; };
+    const auto note = [&](int, const Args& args) {
+        turns += args.Get<CharacterController*>(0) == &Ours(0) ? 'O' : 'E';
+    };
     EventSystem::S().Register(EventID::OnBattleAtkStart, {this, note});
     Enter(1, {{kFootpad, 1, 100}});
     ASSERT_TRUE(game().WaitUntil([&] { return turns.size() == 4; }, 12));

@@ -1,9 +1,9 @@
-#include "battle_fixture.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
 #include "game/tables/task_tables.h"
 #include "game/tasks/bulletin/common_task_mgr.h"
 #include "game/tasks/challenge/chapter_mgr.h"
+#include "support/battle_fixture.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -47,7 +47,8 @@ protected:
 
     /// All that the first disciple has ever gained shows in these two.
     static std::pair<int, int> Progress() {
-        const CharacterItemPtr first = managers().characterMgr()->CharacterControllerList()[0]->characterModel().characterItem();
+        const CharacterItemPtr first =
+            managers().characterMgr()->CharacterControllerList()[0]->characterModel().characterItem();
         return {first->level, first->curExp};
     }
 };
@@ -99,9 +100,9 @@ TEST_F(ChallengeTest, ATaskPaysHalfItsExperienceWhenLostAndStaysWhenGivenUp) {
 
 TEST_F(ChallengeTest, TheBattleStandsStillWhileThePlayerThinksOfGivingUp) {
     OpenClans();
-    for (const char* button : {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1",
-                               "IdentifyChallengesPanel/ChallengeBtn", "SendDisciplesPanel/AutoSelectedBtn",
-                               "SendDisciplesPanel/AcceptBtn", "CombatInterfacePanel/CloseBtn"})
+    for (const char* button :
+         {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
+          "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn", "CombatInterfacePanel/CloseBtn"})
         game().TapWhenReady(button);
     game().Wait(0.1);
     const Ref<Text> clock = game().Find("CombatInterfacePanel/CombatTime").GetComponent<Text>();

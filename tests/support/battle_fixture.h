@@ -1,27 +1,17 @@
 #pragma once
 
-#include "framework/ui/manager/ui_mgr.h"
-#include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
-#include "game/model/event_id.h"
-#include "game/model/ui_id.h"
 #include "game/tasks/battle/battle_field_mgr.h"
-#include "support/game_test.h"
+#include "support/economy_test.h"
 
 namespace Moxhaven::Game {
 
 /// The game with five disciples in the sect.
-class BattleFixture : public GameTest {
+class BattleFixture : public EconomyTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        CharacterMgr& sect = *managers().characterMgr();
-        for (int i = 0; i < 5; ++i) {
-            CharacterItem recruit(CharacterQuality::Normal, "", "弟子" + std::to_string(i), i % 3 + 1, 1);
-            recruit.id = sect.GetMaxCharacterId();
-            sect.AddCharacter(recruit);
-            sect.SpawnCharacterController(*sect.GetCharacterItem(recruit.id));
-        }
+        EconomyTest::SetUp();
+        for (int i = 0; i < 5; ++i) Enrol();
     }
 
     static BattleFieldMgr& battle() { return *managers().battleFieldMgr(); }
