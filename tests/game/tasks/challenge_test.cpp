@@ -32,7 +32,7 @@ protected:
             game().TapWhenReady("LogPanel/AcceptBtn");
         } else {
             ASSERT_TRUE(game().WaitUntil([] { return IsShown("CombatSettlementPanel"); }, 32));
-            game().Expect("CombatSettlementPanel/ExpCont", "+" + std::to_string(shownExp));
+            game().Expect("CombatSettlementPanel/Value", "+" + std::to_string(shownExp));
             game().TapWhenReady("CombatSettlementPanel/ExitBtn");
             if (ending == Ending::Won) {
                 game().Wait(2); // Until the settlement is long gone.
@@ -147,7 +147,7 @@ TEST_F(ChallengeTest, TheDetailsShowTheCountOfThePrizeThatTheyPicture) {
         game().Wait(1);
     };
     show();
-    game().Expect("IdentifyChallengesPanel/ChallengeRewardValue", "2");
+    game().Expect("IdentifyChallengesPanel/Count", "2");
     EXPECT_TRUE(IsShown("IdentifyChallengesPanel/KungName"));
 
     level.levelRewardList.clear();
