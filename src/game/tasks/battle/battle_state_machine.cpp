@@ -47,8 +47,10 @@ public:
     using BattleState::BattleState;
 
     void Enter(IBattleStateHander* handler) override {
-        handler->GetCharacterController().characterView()->PlayRunAnim();
+        CharacterController& fighter = handler->GetCharacterController();
+        fighter.characterView()->PlayRunAnim();
         m_TargetPos = handler->GetBattleState().MoveTargetPos;
+        if (std::abs(m_TargetPos.x - fighter.GetPosition().x) > kLongestBackstep) fighter.FaceTo(m_TargetPos.x);
     }
 
     void Execute(IBattleStateHander* handler, float dt) override {
@@ -61,6 +63,8 @@ public:
 
 private:
     static constexpr float kMoveSpeed = 2.5f, kNearEnough = 0.1f;
+    /// For a shorter way it is not worth turning round.
+    static constexpr float kLongestBackstep = 0.8f;
 
     Vec2 m_TargetPos;
 };
