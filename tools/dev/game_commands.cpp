@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "base/wall_clock.h"
 #include "dev/commands.h"
+#include "dev/facility_cheats.h"
 #include "dev/game_start.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_class_handler.h"
@@ -47,6 +48,11 @@ void SetFood(Driver&, CommandWords& words) {
     change > 0 ? player.AddFoodNum(change) : player.ReduceFoodNum(-change);
 }
 
+void RaiseFacility(Driver&, CommandWords& words) {
+    const auto type = ParseEnum<FacilityType>(words.Next());
+    RaiseFacilityTo(type, ParseInt(words.Next()));
+}
+
 } // namespace
 
 std::vector<Command> GameCommands() {
@@ -55,6 +61,9 @@ std::vector<Command> GameCommands() {
          [](Driver& driver, CommandWords&) { ReachMainMenu(driver); }},
         {"coins", "COUNT", "set the coins", SetCoins},
         {"food", "COUNT", "set the food", SetFood},
+        {"facility", "TYPE LEVEL", "build it and raise it to that level, for nothing", RaiseFacility},
+        {"visit", "TYPE", "bring a facility into view and tap it",
+         [](Driver& driver, CommandWords& words) { VisitFacility(driver, words.Next()); }},
         {"save-json", "", "print the save as it stands in memory", PrintSave},
         {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},

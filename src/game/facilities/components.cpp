@@ -18,7 +18,7 @@ void RegisterFacilityComponents() {
                            ForgeHouseView, BaicaohuView, PatrolRoomView, BulletinBoardView>();
     ComponentRegistry::Add<FacilityPrice, ConstructionFacilitiesPanel, LobbyPanel, LivableRoomPanel, LivableRoomItem>();
     ComponentRegistry::Add<PracticeFieldPanel, PracticeDisciplePos, PatrolRoomPanel, PatrolRoomItem, KongfuLibraryPanel,
-                           CopyScripturesItem>();
+                           CopyScripturesItem, KungfuChooseDisciplePanel>();
 }
 
 } // namespace Moxhaven::Game

@@ -26,7 +26,8 @@ void SeatChooser::OnPanelOpen(const Args& args) {
     m_Seat = args.Get<Ref<BaseSlot>>(0);
     if (!m_Cells.empty()) return;
     auto& disciples = MainGameMgr::S().characterMgr()->GetAllCharacterList();
-    for (const CharacterItemPtr& disciple : BubbleSortForType(disciples, SortType::Level, OrderType::FromSmallToBig)) {
+    const OrderType order = IsHighestFirst() ? OrderType::FromBigToSmall : OrderType::FromSmallToBig;
+    for (const CharacterItemPtr& disciple : BubbleSortForType(disciples, SortType::Level, order)) {
         if (!disciple->IsFreeState() || !IsOffered(*disciple)) continue;
         m_Cells.push_back(DiscipleCell::Create<PracticeDisciple>(*m_Disciple, m_SelectedList, disciple));
     }

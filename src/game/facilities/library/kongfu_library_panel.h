@@ -2,6 +2,7 @@
 
 #include "game/facilities/seats/seat_row.h"
 #include "game/facilities/seats/seated_panel.h"
+#include "game/model/choosing/seat_chooser.h"
 
 namespace Moxhaven::Game {
 
@@ -25,6 +26,15 @@ class CopyScripturesItem : public SeatRow {
 public:
     CopyScripturesItem()
         : SeatRow({"抄经位:{0}", "当前抄经:{0}", "抄经位{0}级后解锁", UIID::KungfuChooseDisciplePanel}) {}
+};
+
+/// Picks the disciple for a seat of the library.
+class KungfuChooseDisciplePanel : public SeatChooser {
+    COMPONENT(KungfuChooseDisciplePanel, SeatChooser)
+
+private:
+    bool IsOffered(const CharacterItem& disciple) const override;
+    bool IsHighestFirst() const override { return true; }
 };
 
 } // namespace Moxhaven::Game

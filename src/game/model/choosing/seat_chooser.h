@@ -30,6 +30,7 @@ protected:
     void OnPanelOpen(const Args& args) override;
     /// Whether a free disciple may take this seat.
     virtual bool IsOffered(const CharacterItem& /*disciple*/) const { return true; }
+    virtual bool IsHighestFirst() const { return false; }
 
 private:
     void HandAddListenerEvent(int key, const Args& param);

@@ -1,0 +1,138 @@
+#include "dev/facility_cheats.h"
+#include "game/disciples/character_mgr.h"
+#include "game/facilities/buildings/facility_mgr.h"
+#include "game/facilities/countdown/count_down_item.h"
+#include "game/facilities/seats/seated_controller.h"
+#include "game/facilities/seats/timed_slot.h"
+#include "game/model/saved/clan_data.h"
+#include "support/game_test.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+constexpr FacilityType kField = FacilityType::PracticeFieldEast;
+constexpr FacilityType kLibrary = FacilityType::KongfuLibrary;
+constexpr FacilityType kPatrol = FacilityType::PatrolRoom;
+
+class SeatsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const FacilityType type : {FacilityType::Lobby, kField, kLibrary, kPatrol}) RaiseFacilityTo(type, 1);
+        for (const char* name : {"甲", "乙"}) {
+            CharacterItem recruit(CharacterQuality::Normal, "", name, 1, 1);
+            recruit.id = managers().characterMgr()->GetMaxCharacterId();
+            managers().characterMgr()->AddCharacter(recruit);
+            managers().characterMgr()->SpawnCharacterController(recruit);
+            m_Ids.push_back(recruit.id);
+        }
+    }
+
+    static ClanData& clan() { return GameDataMgr::S().GetClanData(); }
+    static BaseSlot& Seat(FacilityType type, int index = 1) {
+        return *managers().facilityMgr()->GetFacilityController(type).As<SeatedController>()->slots().at(index - 1);
+    }
+    static int SecondsLeft(FacilityType type) { return dynamic_cast<TimedSlot&>(Seat(type)).countDown()->GetTickCount(); }
+    static int Duration(FacilityType type, int level = 1) { return FacilityMgr::GetDurationForLevel(type, level); }
+    static int Scrolls() {
+        int count = 0;
+        for (const auto& stack : clan().GetkungfuDBDataList()) count += stack.Number;
+        return count;
+    }
+
+    CharacterItemPtr Disciple(int which) { return managers().characterMgr()->GetCharacterItem(m_Ids.at(which)); }
+    std::pair<int, int> Growth(int which) { return {Disciple(which)->level, Disciple(which)->curExp}; }
+    void Pass(double seconds) { game().Wait(seconds, 0.25); }
+
+    std::vector<int> m_Ids;
+};
+
+TEST_F(SeatsTest, PracticeChosenByTapsPaysOnceAcrossARestartAndTheBackground) {
+    const auto before = Growth(0);
+    VisitFacility(game(), "PracticeFieldEast");
+    game().TapWhenReady("PracticeFieldPanel/Seat1/ArrangeBtn");
+    game().TapWhenReady("ChooseDisciplePanel/Disciple");
+    game().TapWhenReady("ChooseDisciplePanel/ArrangeBtn");
+    game().Expect("PracticeFieldPanel/Seat1", "当前训练:甲");
+
+    Restart(40);
+    game().Background(40);
+    EXPECT_NEAR(SecondsLeft(kField), Duration(kField) - 80, 10);
+    EXPECT_EQ(Growth(0), before);
+    Pass(Duration(kField));
+    EXPECT_TRUE(Seat(kField).IsFree());
+    EXPECT_TRUE(Disciple(0)->IsFreeState());
+
+    Restart(1000);
+    Pass(3);
+    Disciple(1)->AddCharacterExp(FacilityMgr::GetExpValue(kField, 1));
+    EXPECT_EQ(Growth(0), Growth(1));
+}
+
+TEST_F(SeatsTest, DismissingAnEarlierDiscipleLeavesTheNextOneSeated) {
+    Seat(kField).SetCharacterItem(Disciple(0));
+    Restart(Duration(kField));
+    Pass(2);
+    Seat(kField).SetCharacterItem(Disciple(1));
+    managers().characterMgr()->RemoveCharacter(m_Ids[0]);
+    Restart();
+    EXPECT_TRUE(Seat(kField).IsHaveSameCharacterItem(m_Ids[1]));
+}
+
+TEST_F(SeatsTest, DismissalPaysNothingAndTheNextTurnIsWhole) {
+    Seat(kLibrary).SetCharacterItem(Disciple(0));
+    game().Background(Duration(kLibrary) - 5);
+    managers().characterMgr()->RemoveCharacter(m_Ids[0]);
+    ASSERT_TRUE(Seat(kLibrary).IsFree());
+    Seat(kLibrary).SetCharacterItem(Disciple(1));
+    Pass(10);
+    EXPECT_TRUE(Seat(kLibrary).IsBusy());
+    EXPECT_EQ(Scrolls(), 0);
+}
+
+TEST_F(SeatsTest, AnUpgradeLengthensACopyingAndOpensOnlyLockedSeats) {
+    RaiseFacilityTo(kLibrary, 2);
+    Seat(kLibrary).SetCharacterItem(Disciple(0));
+    Seat(kLibrary, 2).SetCharacterItem(Disciple(1));
+    RaiseFacilityTo(kLibrary, 3); // It has as many seats as level 2.
+    EXPECT_EQ(SecondsLeft(kLibrary), Duration(kLibrary, 3));
+    EXPECT_TRUE(Seat(kLibrary, 2).IsBusy());
+    EXPECT_EQ(Seat(kLibrary, 3).slotState, SlotState::NotUnlocked);
+    RaiseFacilityTo(kLibrary, 4);
+    EXPECT_TRUE(Seat(kLibrary, 3).IsFree());
+
+    Restart(Duration(kLibrary, 4));
+    Pass(3);
+    EXPECT_EQ(Scrolls(), 2);
+    EXPECT_TRUE(IsShown("RewardPanel"));
+}
+
+TEST_F(SeatsTest, DamagedRowsAndAClockSetBackLeaveNoSeatStuck) {
+    Seat(kField).SetCharacterItem(Disciple(0));
+    RaiseFacilityTo(kField, 3);
+    clan().RefresPracticeDBData({kField, SlotState::Practice, 2, 777, 2, WallClock::Now().ToString()});
+    clan().RefresPracticeDBData({kField, SlotState::Practice, 3, m_Ids[1], 3, "long ago"});
+    Restart(-86400);
+    Pass(2);
+    EXPECT_LE(SecondsLeft(kField), Duration(kField, 3));
+    EXPECT_TRUE(Seat(kField, 2).IsFree());
+    EXPECT_TRUE(Seat(kField, 3).IsFree());
+    EXPECT_EQ(clan().GetPracticeFieldData().at(1).characterID, -1);
+}
+
+TEST_F(SeatsTest, AGuardStaysUntilRelievedOrDismissed) {
+    Seat(kPatrol).SetCharacterItem(Disciple(0));
+    Restart(1e6);
+    VisitFacility(game(), "PatrolRoom");
+    game().TapWhenReady("PatrolRoomPanel/Seat1/ArrangeBtn");
+    game().TapWhenReady("PatrolRoomChooseDisciplePanel/Disciple");
+    game().Expect("PatrolRoomPanel/Seat1", "乙正在巡逻");
+    EXPECT_TRUE(Disciple(0)->IsFreeState());
+
+    managers().characterMgr()->RemoveCharacter(m_Ids[1]);
+    EXPECT_TRUE(Seat(kPatrol).IsFree());
+    EXPECT_EQ(clan().GetPatrolRoomData().at(0).characterID, -1);
+}
+
+} // namespace
+} // namespace Moxhaven::Game
