@@ -18,6 +18,7 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         RaiseFacilityTo(Lobby, 1);
+        game().Wait(0.1);
     }
 
     static FacilityMgr& facilities() { return *managers().facilityMgr(); }

@@ -63,7 +63,7 @@ void FacilityPanel::Leave() {
 
 void FacilityPanel::ShowLines(Text& text, const std::vector<std::string>& lines) {
     std::string joined;
-    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + Tr(line);
+    for (const std::string& line : lines) joined += (joined.empty() ? "· " : "\n· ") + Tr(line);
     text.SetText(ReplaceAll(joined, "\\n", "\n"));
 }
 
