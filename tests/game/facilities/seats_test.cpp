@@ -32,7 +32,9 @@ protected:
     static BaseSlot& Seat(FacilityType type, int index = 1) {
         return *managers().facilityMgr()->GetFacilityController(type).As<SeatedController>()->slots().at(index - 1);
     }
-    static int SecondsLeft(FacilityType type) { return dynamic_cast<TimedSlot&>(Seat(type)).countDown()->GetTickCount(); }
+    static int SecondsLeft(FacilityType type) {
+        return dynamic_cast<TimedSlot&>(Seat(type)).countDown()->GetTickCount();
+    }
     static int Duration(FacilityType type, int level = 1) { return FacilityMgr::GetDurationForLevel(type, level); }
     static int Scrolls() {
         int count = 0;
