@@ -5,6 +5,7 @@
 #include "base/wall_clock.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/host/preferences.h"
+#include "services/ads/ad_shortcuts.h"
 #include "services/platform/analytics/adapters/attribution_sdk.h"
 
 #include <cmath>
@@ -36,6 +37,10 @@ bool GameExtensions::CheckIsNewDay() {
     }
     Preferences::SetString(kKey, WallClock::Today().ToString("yyyy-MM-dd"));
     return true;
+}
+
+bool GameExtensions::IsRewardReady(const std::string& adInterface) {
+    return CustomExtensions::IsAdReady(adInterface);
 }
 
 bool GameExtensions::IsAttributionNonOrganic() {

@@ -32,6 +32,8 @@ std::shared_ptr<T> CreateHandler(const std::string& className) {
     return CustomExtensions::CreateHandler<T>(className);
 }
 
+/// Whether the ad interface of that name has an advertisement to show.
+bool IsRewardReady(const std::string& adInterface);
 /// Whether the game was installed by way of an advertisement.
 bool IsAttributionNonOrganic();
 
