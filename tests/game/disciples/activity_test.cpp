@@ -1,0 +1,115 @@
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/navigation/walk_map.h"
+#include "game/disciples/sect_test.h"
+#include "game/disciples/world/head_widgets.h"
+#include "game/facilities/seats/seated_controller.h"
+#include "game/facilities/work/work_system.h"
+#include "game/tables/gathering_tables.h"
+#include "guide/engine/guide_mgr.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+class Activity : public SectTest {
+protected:
+    static std::string clip(int id) {
+        return controller(id).characterView()->GetComponentInChildren<Skeleton>()->clipName();
+    }
+
+    template <class Widget>
+    static bool Wears(int id) {
+        return controller(id).characterView()->GetComponentInChildren<Widget>() != nullptr;
+    }
+
+    bool WaitUntil(auto&& condition, double seconds = 60) {
+        for (double waited = 0; waited < seconds && !condition(); waited += 0.25) game().Wait(0.25);
+        return condition();
+    }
+    bool WaitForClip(int id, std::string_view name) {
+        return WaitUntil([&] { return clip(id) == name; });
+    }
+    bool WaitUntilFree(int id, double seconds) {
+        return WaitUntil([&] { return controller(id).CurState() == CharacterStateID::Wander; }, seconds);
+    }
+
+    static void SendToCollect(int id, CollectedObjType type) {
+        controller(id).SetCollectObjType(type);
+        controller(id).SetState(CharacterStateID::CollectRes);
+    }
+};
+
+TEST_F(Activity, ARecruitWalksFromTheGateToTheLobbyAndThenWanders) {
+    const int id = Recruit();
+    game().Wait(1.5);
+    EXPECT_EQ(controller(id).GetPosition(), Vec2(-5, -4.7f));
+    ASSERT_TRUE(WaitUntilFree(id, 60));
+    const Vec2 door = managers().facilityMgr()->GetDoorPos(FacilityType::Lobby).xy();
+    EXPECT_LE(Distance(controller(id).GetPosition(), door), 1.01f);
+    EXPECT_TRUE(WaitForClip(id, "move"));
+    EXPECT_TRUE(WaitForClip(id, "idle"));
+}
+
+TEST_F(Activity, ATripBegunAtTheGateSurvivesARestartAndPaysOnce) {
+    const WorkConfigItem& work = *TDWorkTable::GetWorkConfigItem(CollectedObjType::WuWood);
+    clan().SetLastShowBubbleTime(CollectedObjType::WuWood, WallClock::Now());
+    const int id = Recruit();
+    SendToCollect(id, CollectedObjType::WuWood);
+    EXPECT_TRUE(Wears<CharacterWorkTip>(id));
+    ASSERT_TRUE(WaitForClip(id, "lumbering"));
+    EXPECT_FALSE(Wears<CharacterWorkTip>(id));
+    game().Wait(3.5);
+
+    const int wood = stock().GetCurrentCountByItemType(RawMaterial::WuWood);
+    Restart();
+    EXPECT_EQ(clan().GetObjCollectedTime(CollectedObjType::WuWood), 3);
+    const auto& trips = Listen(EventID::OnTaskObjCollected);
+    ASSERT_TRUE(WaitForClip(id, "lumbering"));
+    ASSERT_TRUE(WaitUntilFree(id, work.workTime - 2));
+    EXPECT_EQ(trips.size(), 1u);
+    EXPECT_GT(stock().GetCurrentCountByItemType(RawMaterial::WuWood), wood);
+    EXPECT_FALSE(Wears<CharacterWorkProgressBar>(id));
+    EXPECT_EQ(controller(id).CollectObjType(), CollectedObjType::None);
+}
+
+TEST_F(Activity, ATripToNowhereLeavesTheDiscipleFree) {
+    const int id = Recruit();
+    SendToCollect(id, CollectedObjType::None);
+    EXPECT_EQ(clan().ownedCharacterData.Find(id)->characterStateId, CharacterStateID::Wander);
+    EXPECT_FALSE(Wears<CharacterWorkTip>(id));
+}
+
+TEST_F(Activity, WorkThatEndedWhileAwayIsPaidOnceAndLeavesNothingOverhead) {
+    Build(FacilityType::Kitchen);
+    EventSystem::S().Send(EventID::OnUnlockWorkSystem);
+    const int id = Recruit();
+    ASSERT_TRUE(WorkSystem::S().StartWork(FacilityType::Kitchen));
+    game().Wait(1);
+    const int64_t coins = player().GetCoinNum();
+
+    Restart(600);
+    ASSERT_TRUE(WaitUntilFree(id, 5));
+    EXPECT_FALSE(WaitUntil([&] { return clip(id) == "cook" || Wears<CharacterWorkProgressBar>(id); }, 20));
+    EXPECT_FALSE(Wears<CharacterWorkTip>(id));
+    Restart();
+    EXPECT_EQ(player().GetCoinNum(), coins + WorkSystem::S().GetWorkPay());
+}
+
+TEST_F(Activity, ASeatIsTakenUpAgainAfterARestartAndLeftWhenItsTimeIsOver) {
+    for (const auto& [facility, work] :
+         {std::pair(FacilityType::PracticeFieldEast, "practice"), std::pair(FacilityType::KongfuLibrary, "write")}) {
+        SCOPED_TRACE(work);
+        Build(facility);
+        const int id = Recruit();
+        managers().facilityMgr()->GetFacilityController(facility).As<SeatedController>()->GetIdlePracticeSlot()->SetCharacterItem(
+            sect().GetCharacterItem(id));
+        Restart();
+        ASSERT_TRUE(WaitForClip(id, work));
+        EXPECT_TRUE(Wears<CharacterWorkProgressBar>(id));
+        Restart(FacilityMgr::GetDurationForLevel(facility, 1));
+        EXPECT_TRUE(WaitUntilFree(id, 5));
+        EXPECT_FALSE(Wears<CharacterWorkProgressBar>(id));
+    }
+}
+
+} // namespace
+} // namespace Moxhaven::Game

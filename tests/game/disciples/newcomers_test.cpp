@@ -1,0 +1,102 @@
+#include "framework/ui/manager/ui_mgr.h"
+#include "game/disciples/recruit/recruit_disciple_mgr.h"
+#include "game/disciples/sect_test.h"
+#include "game/disciples/visitors/visitor_system.h"
+#include "game/model/ui_id.h"
+#include "game/shell/text/common_ui_method.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+using enum CharacterQuality;
+constexpr RecruitType kSilver = RecruitType::SilverMedal, kGold = RecruitType::GoldMedal;
+
+class Recruiting : public SectTest {
+protected:
+    static RecruitDiscipleMgr& recruiter() { return *managers().recruitDisciplerMgr(); }
+    static ClickType Way(RecruitType medal) { return recruiter().ChooseWay(medal, RecruitDiscipleMgr::CurrentPeriod(medal)); }
+
+    static CharacterQuality Take(RecruitType medal, ClickType way = ClickType::Free) {
+        const CharacterItemPtr drawn = recruiter().GetRecruitForRecruitType(medal);
+        recruiter().Commit(drawn, way, medal);
+        return drawn->quality;
+    }
+};
+
+TEST_F(Recruiting, ABagGivesItsExactMixAcrossARestartAndThenRefills) {
+    EXPECT_EQ(Take(kSilver), Normal);
+    EXPECT_EQ(Take(kGold), Good);
+    std::map<CharacterQuality, int> mix;
+    for (int draw = 0; draw < 20; ++draw) {
+        if (draw == 9) Restart();
+        ++mix[Take(kSilver)];
+    }
+    EXPECT_EQ(mix, (std::map<CharacterQuality, int>{{Normal, 13}, {Good, 6}, {Perfect, 1}}));
+    Take(kSilver);
+    EXPECT_EQ(recruiter().Bag(kSilver).candidateCount(), 19);
+    EXPECT_EQ(sect().GetMaxCharacterId(), 23);
+}
+
+TEST_F(Recruiting, TheWaysAreUsedUpInTurnAndTheDotFollowsThem) {
+    for (const RecruitType medal : {kSilver, kGold}) {
+        const PropItem token(RecruitDiscipleMgr::TokenOf(medal));
+        stock().RemoveItem(token, 99);
+        stock().AddItem(token, 1);
+        for (const ClickType way : {ClickType::Free, ClickType::RecruitmentOrder, ClickType::LookAdvertisement}) {
+            EXPECT_TRUE(CommonUIMethod::CheackRecruitmentOrder());
+            ASSERT_EQ(Way(medal), way);
+            Take(medal, way);
+        }
+    }
+    EXPECT_FALSE(CommonUIMethod::CheackRecruitmentOrder());
+
+    Restart(25 * 3600);
+    EXPECT_TRUE(CommonUIMethod::CheackRecruitmentOrder());
+    EXPECT_EQ(Way(kGold), ClickType::RecruitmentOrder);
+    ASSERT_EQ(Way(kSilver), ClickType::LookAdvertisement);
+    Take(kSilver, ClickType::LookAdvertisement);
+    EXPECT_FALSE(CommonUIMethod::CheackRecruitmentOrder());
+}
+
+TEST_F(Recruiting, ARefusedCandidateCostsNothing) {
+    for (const char* answer : {"RecruitmentPanel/RefuseBtn", "RecruitmentPanel/AcceptBtn"}) {
+        EXPECT_EQ(Way(kGold), ClickType::Free);
+        UIMgr::S().OpenPanel(UIID::RecruitmentPanel, Args{kGold, ClickType::Free});
+        game().Wait(1);
+        game().Tap(answer);
+        game().Wait(1);
+    }
+    EXPECT_EQ(sect().GetCharacterCount(), 1);
+    EXPECT_NE(Way(kGold), ClickType::Free);
+}
+
+using Visitors = SectTest;
+
+TEST_F(Visitors, TheyComeOnceTheLobbyIsRaisedAndLeaveUnlessShown) {
+    const auto& present = VisitorSystem::S().CurrentVisitor;
+    Build(FacilityType::Lobby, 2);
+    game().Wait(149, 0.5);
+    EXPECT_TRUE(present.empty());
+    game().Wait(152, 0.5);
+    ASSERT_EQ(present.size(), 2u);
+
+    const auto first = present[0], second = present[1];
+    VisitorSystem::S().ShowInPanel(*first);
+    player().AddVisitorCount(VisitorSystem::MaxVisitorCountDaily);
+    game().Wait(400, 0.5);
+    EXPECT_EQ(present, std::vector{first});
+}
+
+TEST_F(Visitors, AButtonThatOutlivedItsVisitorOpensNothing) {
+    const auto& counts = Listen(EventID::OnCheckVisitorBtn);
+    EventSystem::S().Send(EventID::OnCreateVisitor);
+    VisitorSystem::S().Disappear(*VisitorSystem::S().CurrentVisitor.at(0));
+    UIMgr::S().OpenPanel(UIID::VisitorPanel, Args{0});
+    game().Wait(1);
+    EXPECT_FALSE(IsShown("VisitorPanel") || IsShown("MaskPanel"));
+    ASSERT_EQ(counts.size(), 2u);
+    EXPECT_EQ(counts[0].Get<int>(0), 0);
+}
+
+} // namespace
+} // namespace Moxhaven::Game
