@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(Activity, ARecruitWalksFromTheGateToTheLobbyAndThenWanders) {
-    const int id = Recruit();
+    const int id = Enrol()->id;
     game().Wait(1.5);
     EXPECT_EQ(controller(id).GetPosition(), Vec2(-5, -4.7f));
     ASSERT_TRUE(WaitUntilFree(id, 60));
@@ -52,27 +52,27 @@ TEST_F(Activity, ARecruitWalksFromTheGateToTheLobbyAndThenWanders) {
 TEST_F(Activity, ATripBegunAtTheGateSurvivesARestartAndPaysOnce) {
     const WorkConfigItem& work = *TDWorkTable::GetWorkConfigItem(CollectedObjType::WuWood);
     clan().SetLastShowBubbleTime(CollectedObjType::WuWood, WallClock::Now());
-    const int id = Recruit();
+    const int id = Enrol()->id;
     SendToCollect(id, CollectedObjType::WuWood);
     EXPECT_TRUE(Wears<CharacterWorkTip>(id));
     ASSERT_TRUE(WaitForClip(id, "lumbering"));
     EXPECT_FALSE(Wears<CharacterWorkTip>(id));
     game().Wait(3.5);
 
-    const int wood = stock().GetCurrentCountByItemType(RawMaterial::WuWood);
+    const int wood = Held(RawMaterial::WuWood);
     Restart();
     EXPECT_EQ(clan().GetObjCollectedTime(CollectedObjType::WuWood), 3);
     const auto& trips = Listen(EventID::OnTaskObjCollected);
     ASSERT_TRUE(WaitForClip(id, "lumbering"));
     ASSERT_TRUE(WaitUntilFree(id, work.workTime - 2));
     EXPECT_EQ(trips.size(), 1u);
-    EXPECT_GT(stock().GetCurrentCountByItemType(RawMaterial::WuWood), wood);
+    EXPECT_GT(Held(RawMaterial::WuWood), wood);
     EXPECT_FALSE(Wears<CharacterWorkProgressBar>(id));
     EXPECT_EQ(controller(id).CollectObjType(), CollectedObjType::None);
 }
 
 TEST_F(Activity, ATripToNowhereLeavesTheDiscipleFree) {
-    const int id = Recruit();
+    const int id = Enrol()->id;
     SendToCollect(id, CollectedObjType::None);
     EXPECT_EQ(clan().ownedCharacterData.Find(id)->characterStateId, CharacterStateID::Wander);
     EXPECT_FALSE(Wears<CharacterWorkTip>(id));
@@ -81,7 +81,7 @@ TEST_F(Activity, ATripToNowhereLeavesTheDiscipleFree) {
 TEST_F(Activity, WorkThatEndedWhileAwayIsPaidOnceAndLeavesNothingOverhead) {
     Build(FacilityType::Kitchen);
     EventSystem::S().Send(EventID::OnUnlockWorkSystem);
-    const int id = Recruit();
+    const int id = Enrol()->id;
     ASSERT_TRUE(WorkSystem::S().StartWork(FacilityType::Kitchen));
     game().Wait(1);
     const int64_t coins = player().GetCoinNum();
@@ -99,7 +99,7 @@ TEST_F(Activity, ASeatIsTakenUpAgainAfterARestartAndLeftWhenItsTimeIsOver) {
          {std::pair(FacilityType::PracticeFieldEast, "practice"), std::pair(FacilityType::KongfuLibrary, "write")}) {
         SCOPED_TRACE(work);
         Build(facility);
-        const int id = Recruit();
+        const int id = Enrol()->id;
         managers().facilityMgr()->GetFacilityController(facility).As<SeatedController>()->GetIdlePracticeSlot()->SetCharacterItem(
             sect().GetCharacterItem(id));
         Restart();

@@ -8,7 +8,7 @@ namespace {
 using Growth = SectTest;
 
 TEST_F(Growth, ExperienceMustExceedTheNeedAndIsBurntAtTheCap) {
-    CharacterItem& pupil = disciple(Recruit());
+    CharacterItem& pupil = *Enrol();
     const auto& levels = Listen(EventID::OnCharacterUpLevel);
     pupil.AddCharacterExp(pupil.GetExpLevelUpNeed());
     EXPECT_EQ(pupil.level, 1);
@@ -23,7 +23,7 @@ TEST_F(Growth, ExperienceMustExceedTheNeedAndIsBurntAtTheCap) {
 
 TEST_F(Growth, CrossingSeveralStagesOpensAllOfThemAndIsAnnouncedOnce) {
     Build(FacilityType::Lobby, 8);
-    CharacterItem& pupil = disciple(Recruit());
+    CharacterItem& pupil = *Enrol();
     const auto& promotions = Listen(EventID::OnCharacterUpgrade);
     pupil.AddCharacterExp(1'000'000'000);
     ASSERT_EQ(promotions.size(), 1u);
@@ -37,7 +37,7 @@ TEST_F(Growth, CrossingSeveralStagesOpensAllOfThemAndIsAnnouncedOnce) {
 TEST_F(Growth, OneKungfuInTwoSlotsKeepsTwoLevels) {
     constexpr KungfuType kFist = KungfuType::TaiZuChangQuan;
     Build(FacilityType::Lobby, 8);
-    CharacterItem& pupil = disciple(Recruit());
+    CharacterItem& pupil = *Enrol();
     pupil.LearnKungfu(1, kFist);
     EXPECT_EQ(pupil.kongfus[1].GetKungfuLevel(), -1) << "a locked slot learns nothing";
     pupil.UpgradeLevels(1000);
@@ -60,7 +60,7 @@ TEST_F(Growth, OneKungfuInTwoSlotsKeepsTwoLevels) {
 }
 
 TEST_F(Growth, EquipmentMultipliesTheForceAndCountsAgainInBattle) {
-    const int id = Recruit();
+    const int id = Enrol()->id;
     const float bare = disciple(id).atkValue;
     EXPECT_EQ(controller(id).characterModel().GetBaseAtkValue(), bare);
     sect().AddEquipment(id, CharacterArms(ArmsType::DaHuanDao, Step::Three));
@@ -75,7 +75,7 @@ TEST_F(Growth, EquipmentMultipliesTheForceAndCountsAgainInBattle) {
 }
 
 TEST_F(Growth, NamingAndDismissingMarkTheSave) {
-    const int id = Recruit();
+    const int id = Enrol()->id;
     clan().ResetDataDirty();
     clan().SetClanName("雾隐");
     EXPECT_TRUE(clan().GetIsDataDirty());

@@ -40,8 +40,7 @@ TEST_F(Recruiting, ABagGivesItsExactMixAcrossARestartAndThenRefills) {
 TEST_F(Recruiting, TheWaysAreUsedUpInTurnAndTheDotFollowsThem) {
     for (const RecruitType medal : {kSilver, kGold}) {
         const PropItem token(RecruitDiscipleMgr::TokenOf(medal));
-        stock().RemoveItem(token, 99);
-        stock().AddItem(token, 1);
+        inventory().AddItem(token, 1);
         for (const ClickType way : {ClickType::Free, ClickType::RecruitmentOrder, ClickType::LookAdvertisement}) {
             EXPECT_TRUE(CommonUIMethod::CheackRecruitmentOrder());
             ASSERT_EQ(Way(medal), way);
@@ -75,15 +74,15 @@ using Visitors = SectTest;
 TEST_F(Visitors, TheyComeOnceTheLobbyIsRaisedAndLeaveUnlessShown) {
     const auto& present = VisitorSystem::S().CurrentVisitor;
     Build(FacilityType::Lobby, 2);
-    game().Wait(149, 0.5);
+    Pass(149);
     EXPECT_TRUE(present.empty());
-    game().Wait(152, 0.5);
+    Pass(152);
     ASSERT_EQ(present.size(), 2u);
 
     const auto first = present[0], second = present[1];
     VisitorSystem::S().ShowInPanel(*first);
     player().AddVisitorCount(VisitorSystem::MaxVisitorCountDaily);
-    game().Wait(400, 0.5);
+    Pass(400);
     EXPECT_EQ(present, std::vector{first});
 }
 
