@@ -5,6 +5,10 @@
 #include "dev/game_start.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_class_handler.h"
+#include "framework/ui/manager/ui_mgr.h"
+#include "game/disciples/character_mgr.h"
+#include "game/model/ui_id.h"
+#include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/tasks/rewards/reward_mgr.h"
 
@@ -28,6 +32,15 @@ void Give(Driver&, CommandWords& words) {
 
 void MoveClock(Driver&, CommandWords& words) {
     WallClock::UseVirtual(WallClock::Now().AddSeconds(words.NextNumber()));
+}
+
+void AddExperience(Driver&, CommandWords& words) {
+    const CharacterItemPtr disciple = MainGameMgr::S().characterMgr()->GetCharacterItem(ParseInt(words.Next()));
+    Require(disciple).AddCharacterExp(ParseInt(words.Next()));
+}
+
+void OpenPanel(Driver&, CommandWords& words) {
+    UIMgr::S().OpenPanel(ParseEnum<UIID>(words.Next()));
 }
 
 void SetPreference(Driver&, CommandWords& words) {
@@ -68,5 +81,7 @@ std::vector<Command> GameCommands() {
         {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
+        {"experience", "ID COUNT", "give a disciple experience", AddExperience},
+        {"open", "PANEL", "open a panel that takes no arguments", OpenPanel},
     };
 }
