@@ -50,7 +50,8 @@ TEST_F(Activity, ARecruitWalksFromTheGateToTheLobbyAndThenWanders) {
 }
 
 TEST_F(Activity, ATripBegunAtTheGateSurvivesARestartAndPaysOnce) {
-    const WorkConfigItem& work = *TDWorkTable::GetWorkConfigItem(CollectedObjType::WuWood);
+    GuideMgr::SaveFinishGuideID(31);
+    const int workTime = TDWorkTable::GetWorkConfigItem(CollectedObjType::WuWood)->workTime;
     clan().SetLastShowBubbleTime(CollectedObjType::WuWood, WallClock::Now());
     const int id = Enrol()->id;
     SendToCollect(id, CollectedObjType::WuWood);
@@ -64,7 +65,7 @@ TEST_F(Activity, ATripBegunAtTheGateSurvivesARestartAndPaysOnce) {
     EXPECT_EQ(clan().GetObjCollectedTime(CollectedObjType::WuWood), 3);
     const auto& trips = Listen(EventID::OnTaskObjCollected);
     ASSERT_TRUE(WaitForClip(id, "lumbering"));
-    ASSERT_TRUE(WaitUntilFree(id, work.workTime - 2));
+    ASSERT_TRUE(WaitUntilFree(id, workTime - 2));
     EXPECT_EQ(trips.size(), 1u);
     EXPECT_GT(Held(RawMaterial::WuWood), wood);
     EXPECT_FALSE(Wears<CharacterWorkProgressBar>(id));
@@ -100,8 +101,12 @@ TEST_F(Activity, ASeatIsTakenUpAgainAfterARestartAndLeftWhenItsTimeIsOver) {
         SCOPED_TRACE(work);
         Build(facility);
         const int id = Enrol()->id;
-        managers().facilityMgr()->GetFacilityController(facility).As<SeatedController>()->GetIdlePracticeSlot()->SetCharacterItem(
-            sect().GetCharacterItem(id));
+        managers()
+            .facilityMgr()
+            ->GetFacilityController(facility)
+            .As<SeatedController>()
+            ->GetIdlePracticeSlot()
+            ->SetCharacterItem(sect().GetCharacterItem(id));
         Restart();
         ASSERT_TRUE(WaitForClip(id, work));
         EXPECT_TRUE(Wears<CharacterWorkProgressBar>(id));

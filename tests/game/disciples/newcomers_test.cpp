@@ -14,7 +14,9 @@ constexpr RecruitType kSilver = RecruitType::SilverMedal, kGold = RecruitType::G
 class Recruiting : public SectTest {
 protected:
     static RecruitDiscipleMgr& recruiter() { return *managers().recruitDisciplerMgr(); }
-    static ClickType Way(RecruitType medal) { return recruiter().ChooseWay(medal, RecruitDiscipleMgr::CurrentPeriod(medal)); }
+    static ClickType Way(RecruitType medal) {
+        return recruiter().ChooseWay(medal, RecruitDiscipleMgr::CurrentPeriod(medal));
+    }
 
     static CharacterQuality Take(RecruitType medal, ClickType way = ClickType::Free) {
         const CharacterItemPtr drawn = recruiter().GetRecruitForRecruitType(medal);
