@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dev/facility_cheats.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/character_mgr.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -15,6 +16,7 @@ class EconomyTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Build(FacilityType::Lobby);
         for (const ItemPtr& stack : std::vector(inventory().GetAllInventoryItemList()))
             inventory().RemoveItem(*stack, stack->Number);
     }
@@ -34,12 +36,7 @@ protected:
             Give(static_cast<RawMaterial>(id), 1);
     }
 
-    /// For nothing.
-    static void Build(FacilityType type, int level = 1) {
-        if (!FacilityMgr::IsFacilityUnlocked(type)) EventSystem::S().Send(EventID::OnStartUnlockFacility, type);
-        while (FacilityMgr::GetFacilityCurLevel(type) < level)
-            EventSystem::S().Send(EventID::OnStartUpgradeFacility, type, 1, 1);
-    }
+    static void Build(FacilityType type, int level = 1) { RaiseFacilityTo(type, level); }
 
     static CharacterItemPtr Enrol() {
         CharacterMgr& disciples = *managers().characterMgr();

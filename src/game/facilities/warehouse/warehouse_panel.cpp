@@ -64,6 +64,7 @@ void WarehousePanel::ShowCapacities(int now, std::optional<int> next) {
 void WarehousePanel::ShowBuildView() {
     ShowCapacities(InventoryDataWrapper::NOTUNLOCK, CurLevelInfo<WarehouseLevelInfo>().GetCurReserves());
     m_IconImage->SetSprite(FindSprite("NotUnlockWarehouse"));
+    m_LevelValue->node().parent()->SetActive(false);
     m_UpgradeText->SetText(Tr("建造"));
     m_Price->ShowBuild(Require(NextLevelInfo()), *this);
 }

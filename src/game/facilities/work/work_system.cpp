@@ -10,6 +10,7 @@
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/countdown/countdown_system.h"
 #include "game/model/event_id.h"
+#include "game/model/saved/clan_data.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
 
@@ -87,9 +88,8 @@ void WorkSystem::UnlockWorkSystem() {
 }
 
 void WorkSystem::CheckData() {
-    for (const FacilityType type : EnumValues<FacilityType>()) {
-        if (FacilityMgr::IsFacilityUnlocked(type)) AddUnlockFacility(type);
-    }
+    for (const auto& row : GameDataMgr::S().GetClanData().ownedFacilityData.GetUnlockFacilityList())
+        AddUnlockFacility(static_cast<FacilityType>(row->id));
     // A copy: each is paid, and so removed, inside the event.
     for (const WorkCharacter& owed : std::vector(Saved().workCharacters)) {
         if (const Ref<CharacterController> worker = ControllerOf(owed.CharacterID)) {
@@ -107,7 +107,6 @@ void WorkSystem::BindingEvents() {
     events.Register(EventID::OnStartUpgradeFacility, {this, &WorkSystem::OnStartUpgradeFacilityCallBack});
     events.Register(EventID::OnCountdownerStart, {this, &WorkSystem::OnCountDownStartCallBack});
     events.Register(EventID::OnCountdownerEnd, {this, &WorkSystem::OnCountDownEndCallBack});
-    events.Register(EventID::DeleteDisciple, {this, &WorkSystem::OnDeleteDisciple});
 }
 
 void WorkSystem::StartWork() {
@@ -160,14 +159,6 @@ void WorkSystem::OnCountDownEndCallBack(int, const Args& param) {
     } else if (const std::optional<FacilityType> place = WorkPlaceOf(*cd)) {
         AddRewardFacility(*place, cd->ID);
     }
-}
-
-void WorkSystem::OnDeleteDisciple(int, const Args& param) {
-    const int id = param.Get<int>(0);
-    for (const auto& [place, worker] : m_CurrentWorkItem) {
-        if (worker == id) CountdownSystem::S().Cancel(GetStringId(place), id);
-    }
-    std::erase_if(m_CurrentWorkItem, [&](const auto& job) { return job.second == id; });
 }
 
 void WorkSystem::AddRewardFacility(FacilityType type, int characterid) {

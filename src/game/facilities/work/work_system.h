@@ -48,8 +48,6 @@ private:
     void OnStartUpgradeFacilityCallBack(int key, const Args& param);
     void OnCountDownStartCallBack(int key, const Args& param);
     void OnCountDownEndCallBack(int key, const Args& param);
-    /// A dismissed worker's job is dropped: the id may soon be somebody else's.
-    void OnDeleteDisciple(int key, const Args& param);
 
     std::vector<FacilityType> m_CanWorkFacilitys, m_UnlockFacilitys, m_CDFacilitys;
     /// Where somebody works now, and the id of who does.

@@ -1,0 +1,117 @@
+#include "game/facilities/countdown/countdown_system.h"
+#include "game/facilities/kitchen/food_buff_system.h"
+#include "game/facilities/kitchen/food_recovery_system.h"
+#include "game/facilities/workshops/workshop.h"
+#include "game/tables/goods_tables.h"
+#include "game/tables/workshop_tables.h"
+#include "support/economy_test.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+class KitchenTest : public EconomyTest {
+protected:
+    static const KitchLevelInfo& kitchen(int level = 1) { return *TDFacilityKitchenTable::GetLevelInfo(level); }
+    static void EatEverything() { player().ReduceFoodNum(player().GetFoodNum()); }
+};
+
+TEST_F(KitchenTest, FoodComesBackOnlineAndAwayAndTimeCountsOnce) {
+    const int period = kitchen().GetCurFoodAddSpeed();
+    Build(FacilityType::Kitchen);
+    EXPECT_EQ(player().GetFoodNum(), kitchen().GetCurFoodLimit());
+    EatEverything();
+
+    game().Wait(2 * (period + 1) + 1);
+    EXPECT_EQ(player().GetFoodNum(), 2);
+    game().Background(20 * period);
+    game().Wait(1);
+    EXPECT_EQ(player().GetFoodNum(), 22);
+    Restart(10 * period);
+    EXPECT_NEAR(player().GetFoodNum(), 32, 1);
+
+    const int before = player().GetFoodNum();
+    Restart(-86400);
+    EXPECT_EQ(player().GetFoodNum(), before);
+    Restart(100 * 365 * 86400.0);
+    EXPECT_EQ(player().GetFoodNum(), kitchen().GetCurFoodLimit());
+
+    EatEverything();
+    Build(FacilityType::Kitchen, 2);
+    Pass(30);
+    EXPECT_EQ(player().GetFoodNum(), kitchen(2).GetCurFoodLimit());
+}
+
+TEST(FoodRecoveryTest, TheCountdownShowsHoursOnlyWhenThereAreSome) {
+    for (const auto& [seconds, text] : {std::pair{0, "00:00"}, {61, "01:01"}, {3600, "01:00:00"}, {90061, "01:01:01"}})
+        EXPECT_EQ(FoodRecoverySystem::SplicingTime(seconds), text);
+}
+
+TEST_F(KitchenTest, BuffsOfOneKindAddUpAndOnlyKnownDishesCount) {
+    constexpr int kSoup = 1, kChicken = 2, kPaw = 4;
+    FoodBuffSystem& buffs = FoodBuffSystem::S();
+    for (const int dish : {kSoup, kChicken, kPaw}) buffs.StartBuff(dish, false);
+    player().unlockFoodItemIDs = {kSoup, kPaw};
+    const auto rate = [](int dish) { return TDFoodConfigTable::GetData(dish)->buffRate; };
+    EXPECT_EQ(buffs.Exp(100), 100 + rate(kSoup) + rate(kPaw));
+    EXPECT_EQ(buffs.KongFuExp(100), 100);
+    EXPECT_EQ(buffs.Coin(100), 100);
+
+    player().unlockFoodItemIDs.push_back(kChicken);
+    player().SetCoinNum(0);
+    player().AddCoinNum(100);
+    EXPECT_EQ(player().GetCoinNum(), 100 + rate(kChicken));
+    Restart(TDFoodConfigTable::GetData(kChicken)->buffTime * 60);
+    EXPECT_EQ(FoodBuffSystem::S().Coin(100), 100);
+}
+
+TEST_F(KitchenTest, RefillsComeBackOnlyWhenAllAreUsedAndADayHasPassed) {
+    const auto shownAfter = [&](double days) {
+        Restart(days * 86400);
+        Open(UIID::SupplementFoodPanel);
+        return NodeQuery::Texts(game().Find("TodayCount"));
+    };
+    player().FoodRefreshTimesToday = 0;
+    player().SetDataDirty();
+    EXPECT_TRUE(shownAfter(0).starts_with("今日次数：0/5"));
+    game().Tap("SupplementFoodPanel/AcceptBtn");
+    game().Wait(0.5);
+    game().Expect("LogPanel", "已用完");
+    EXPECT_TRUE(shownAfter(1).starts_with("今日次数：5/5"));
+    player().FoodRefreshTimesToday = 2;
+    player().SetDataDirty();
+    EXPECT_TRUE(shownAfter(3).starts_with("今日次数：2/5"));
+}
+
+using WorkshopTest = EconomyTest;
+
+TEST_F(WorkshopTest, AProductIsPaidForOnceAndDeliveredOnce) {
+    const HerbItem herb(HerbType::ChiDanZhuangQiWan);
+    const ArmsItem blade(ArmsType::ShaZhuDao, Step::One);
+    const ArmorItem armour(ArmorType::ZiTenJia, Step::One);
+    const std::tuple<const Workshop&, int, const ItemBase&> cases[]{
+        {Workshop::HerbGarden(), 0, herb}, {Workshop::Forge(), 0, blade}, {Workshop::Forge(), 1, armour}};
+    Build(FacilityType::Warehouse);
+
+    for (const auto& [workshop, index, item] : cases) {
+        const Product product = workshop.Products().at(index);
+        SCOPED_TRACE(product.id);
+        workshop.Make(product);
+        EXPECT_FALSE(CountdownSystem::S().IsActive(workshop.stringID(), product.id));
+        for (const CostItem& cost : product.recipe) Give(static_cast<RawMaterial>(cost.itemId), 2 * cost.value);
+
+        workshop.Make(product);
+        workshop.Make(product);
+        EXPECT_TRUE(inventory().HaveEnoughItem(product.recipe));
+        Restart(product.minutes * 60);
+        workshop.FinishNow(product.id); // An advert that outlasted the production.
+        EXPECT_EQ(Held(item), 1);
+
+        workshop.Make(product);
+        workshop.FinishNow(product.id);
+        Restart(product.minutes * 60);
+        EXPECT_EQ(Held(item), 2);
+    }
+}
+
+} // namespace
+} // namespace Moxhaven::Game
