@@ -2,28 +2,12 @@
 
 #include "framework/ui/panels/abstract_page.h"
 #include "game/disciples/record/character_item.h"
+#include "game/disciples/record/quality_look.h"
 #include "game/model/define.h"
 #include "game/shell/audio/audio_manager.h"
 #include "game/shell/text/common_ui_method.h"
 
 namespace Moxhaven::Game {
-
-namespace {
-
-struct QualityColors {
-    const char *plate, *line;
-};
-
-QualityColors ColorsOf(CharacterQuality quality) {
-    switch (quality) {
-    case CharacterQuality::Perfect: return {"Disciple_FontBg_Red", "Disciple_Line_Red"};
-    case CharacterQuality::Good: return {"Disciple_FontBg_Yellow", "Disciple_Line_Yellow"};
-    case CharacterQuality::Normal: break;
-    }
-    return {"Disciple_FontBg_Blue", "Disciple_Line_Bule"};
-}
-
-} // namespace
 
 void DiscipleCell::WhenCreated() {
     m_Btn->onClick.Add([] { AudioManager::S().PlayButtonSound(); });
@@ -47,14 +31,14 @@ void DiscipleCell::SetItemState(bool isHave) {
 void DiscipleCell::RefreshPanelInfo() {
     const Ref<AbstractPage> panel = GetComponentInParent<AbstractPage>();
     const CharacterItem* shown = m_CharacterItem.get();
-    const QualityColors colors = ColorsOf(shown ? shown->quality : CharacterQuality::Normal);
+    const QualityLook& look = QualityLook::Of(shown ? shown->quality : CharacterQuality::Normal);
 
     m_SelectedImg->SetActive(IsSelected());
     m_Plus->SetActive(!shown);
     m_DiscipleHead->SetActive(shown);
     m_DiscipleLevelBg->SetActive(shown);
-    m_DiscipleLevelBg->SetSprite(panel->FindSprite(colors.plate));
-    m_Line->SetSprite(panel->FindSprite(colors.line));
+    m_DiscipleLevelBg->SetSprite(panel->FindSprite(look.levelPlate));
+    m_Line->SetSprite(panel->FindSprite(look.frame));
     m_DiscipleName->SetText(shown ? shown->name
                                   : CommonUIMethod::GetStringForTableKey(Define::BULLETINBOARD_NOTARRANGED));
     if (!shown) return;
