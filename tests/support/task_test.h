@@ -32,11 +32,13 @@ protected:
     }
     static void SetGuideFinished(int guide, bool finished) {
         DataRecord::S().SetBool(GuideMgr::GetGuideKey(guide), finished);
+        DataRecord::S().Save();
     }
 
+    /// No higher than the lobby allows.
     static CharacterItemPtr EnrolAtLevel(int level) {
         const CharacterItemPtr disciple = Enrol();
-        while (disciple->level < level) disciple->UpgradeLevels(1);
+        disciple->UpgradeLevels(level - 1);
         return disciple;
     }
     static Ref<CharacterController> ControllerOf(const CharacterItemPtr& disciple) {

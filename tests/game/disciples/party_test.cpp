@@ -98,9 +98,9 @@ TEST_F(SendOff, TheBoardsOwnChooserTellsTheCardOfAnIncompleteParty) {
     Open(UIID::BulletinBoardPanel);
     Tap("BulletinBoardItem1002/FuncBtn");
     Open(UIID::BulletinBoardChooseDisciple, {task});
-    EXPECT_EQ(NodeQuery::Find("BulletinBoardChooseDisciple/Cont/Btn").size(), 1u);
+    EXPECT_EQ(NodeQuery::Find("BulletinBoardChooseDisciple/Content/Btn").size(), 1u);
 
-    Tap("BulletinBoardChooseDisciple/Cont/Btn");
+    Tap("BulletinBoardChooseDisciple/Content/Btn");
     Tap("BulletinBoardChooseDisciple/ConfirmBtn");
     EXPECT_EQ(TextAt("BulletinBoardItem1002/Level"), "3");
 }

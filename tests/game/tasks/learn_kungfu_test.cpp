@@ -13,9 +13,9 @@ TEST_F(LearningKungfu, AnOpenSlotSpendsTheChosenScroll) {
     inventory().AddItem(KungfuItem(kFist), 3);
     Open(UIID::DicipleDetailsPanel, {disciple});
 
-    Tap("DicipleDetailsPanel/KungfuBtn[1]");
+    Tap("DicipleDetailsPanel/Kungfu2");
     ExpectMessage("弟子等级不足");
-    Tap("DicipleDetailsPanel/KungfuBtn[0]");
+    Tap("DicipleDetailsPanel/Kungfu1");
     Tap("LearnKungfuPanel/Kungfu[0]/SelectedBtn");
     Tap("LearnKungfuPanel/Kungfu[0]/SelectedBtn");
     EXPECT_FALSE(IsShown("LearnKungfuPanel/ArrangeBtn"));
@@ -31,6 +31,7 @@ TEST_F(LearningKungfu, AnOpenSlotSpendsTheChosenScroll) {
 }
 
 TEST_F(LearningKungfu, OneKindInTwoSlotsKeepsTwoLevelsOverARestart) {
+    Build(FacilityType::Lobby, 3);
     const CharacterItemPtr disciple = EnrolAtLevel(40);
     disciples().LearnKungfu(disciple->id, 1, kFist);
     disciples().LearnKungfu(disciple->id, 2, kFist);

@@ -60,7 +60,7 @@ TEST_F(Rewards, ThePopupReusesItsCardsAndTellsOfItsClosingOnce) {
     game().Wait(1);
     EXPECT_EQ(closings, 1);
     EXPECT_FALSE(IsShown("RewardPanel"));
-    EXPECT_FALSE(IsShown("MaskPanel"));
+    EXPECT_EQ(NodeQuery::Obstruction(game().Find("MainMenuPanel/BulletinBoardBtn")), "");
 }
 
 TEST_F(Rewards, PromotionsComeInTurnAndOutliveALostDiscipleOrAForcedClose) {
