@@ -74,8 +74,8 @@ TEST_F(SendOff, GatheringNeedsFreeDisciplesAndLeavesTheMenuAndTheMedicine) {
 
 TEST_F(SendOff, TheChooserRefusesOneTooManyAndRefillsTheFreedPlace) {
     for (int level = 6; level >= 1; --level) EnrolAtLevel(level);
-    Open(UIID::SendDisciplesPanel,
-         {PanelType::Challenge, TDChapterConfigTable::GetChapterConfigInfo(1), TDLevelConfigTable::GetFirstLevelInfo(1)});
+    Open(UIID::SendDisciplesPanel, {PanelType::Challenge, TDChapterConfigTable::GetChapterConfigInfo(1),
+                                    TDLevelConfigTable::GetFirstLevelInfo(1)});
     Tap("SendDisciplesPanel/AutoSelectedBtn");
     Tap("SendDisciplesPanel/DiscipleItem[0]/Btn");
 

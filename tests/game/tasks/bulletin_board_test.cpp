@@ -153,7 +153,8 @@ TEST_F(BulletinBoard, AnUnclaimedTaskIsPaidOnceThroughItsBubbles) {
 }
 
 TEST_F(BulletinBoard, ACollectableStandsInTheSectUntilItIsCollected) {
-    for (const auto kind : {CollectedObjType::Iron, CollectedObjType::Iron, CollectedObjType::Chicken, CollectedObjType::Well}) {
+    for (const auto kind :
+         {CollectedObjType::Iron, CollectedObjType::Iron, CollectedObjType::Chicken, CollectedObjType::Well}) {
         board().SpawnTaskCollectableItem(kind);
     }
     game().Wait(0.2);

@@ -71,7 +71,8 @@ TEST_F(Rewards, PromotionsComeInTurnAndOutliveALostDiscipleOrAForcedClose) {
     rise(id, 2);
     rise(999, 5);
     PanelPool::S().AddPromotion(std::make_shared<WugongBreakthrough>(
-        EventID::OnKongfuLibraryUpgrade, id, CharacterKongfuDBData{.kongfuType = KungfuType::TaiZuChangQuan, .level = 3}));
+        EventID::OnKongfuLibraryUpgrade, id,
+        CharacterKongfuDBData{.kongfuType = KungfuType::TaiZuChangQuan, .level = 3}));
     rise(id, 4);
 
     PanelPool::S().DisplayPanel();
