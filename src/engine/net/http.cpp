@@ -203,6 +203,11 @@ void Http::SetStandIn(std::function<HttpResponse(const HttpRequest&)> standIn) {
     s_StandIn = std::move(standIn);
 }
 
+std::string Http::trustedRoots() {
+    const std::scoped_lock lock(s_RootsLock);
+    return s_TrustedRoots;
+}
+
 WebRequest::WebRequest(HttpRequest request) {
     if (std::optional<HttpResponse> answer = AskStandIn(request)) {
         Finish(*std::move(answer));

@@ -53,6 +53,7 @@ void Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone);
 
 /// Trusts the authorities in this PEM file instead of the system's. Empty goes back to the system's.
 void SetTrustedRoots(std::string pemFile);
+std::string trustedRoots();
 
 /// Stands in for the network, so that a test or a repeatable run never touches it. It is asked once a request, on
 /// the requesting thread, and its answer is there at once. Empty goes back to the network.

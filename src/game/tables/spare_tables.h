@@ -41,14 +41,6 @@ struct TDLanguageJa {
 };
 struct TDLanguageJaTable : Table<TDLanguageJaTable, TDLanguageJa, "language_ja", std::string> {};
 
-struct TDInterScene {
-    std::string key, name, interSceneType;
-    int width = 0, height = 0;
-    std::string iDAndroid, iDIos;
-    FIELDS(key, name, interSceneType, width, height, iDAndroid, iDIos)
-};
-struct TDInterSceneTable : Table<TDInterSceneTable, TDInterScene, "ox_scene", std::string> {};
-
 struct TDWeaponConfig {
     int id = 0;
     std::string name, upgradePreconditions, desc;

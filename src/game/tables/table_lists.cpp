@@ -20,6 +20,7 @@
 #include "game/tables/system_config_table.h"
 #include "game/tables/task_tables.h"
 #include "game/tables/workshop_tables.h"
+#include "services/platform/inter_scene/inter_scene_table.h"
 
 namespace Moxhaven::Game {
 

@@ -9,6 +9,13 @@
 #include "services/platform/analytics/adapters/embed_sdk_adapter.h"
 #include "services/platform/analytics/adapters/ga_sdk_adapter.h"
 #include "services/platform/analytics/adapters/stats_adapters.h"
+#include "engine/assets/sprites.h"
+#include "framework/data/images/net_image_view.h"
+#include "framework/ui/lists/list_view.h"
+#include "services/platform/inter_scene/scene_handlers.h"
+#include "services/platform/login/platform_login_mgr.h"
+#include "services/platform/promotion/cross_extension.h"
+#include "services/platform/qr/qr_code_demos.h"
 #include "services/platform/real_name/real_name_panels.h"
 #include "services/platform/social/rate_panels.h"
 
@@ -20,7 +27,8 @@ void RegisterPlatformComponents() {
     ComponentRegistry::Add<RealNamePanel, RealNameCommitPanel, RealNamePopPanel, RealNameChildProtectedPanel,
                            RealNameSkipPanel, RealNameTipPopPanel, RealNameGuestFinishPanel,
                            RealNameChildWarningPopPanel>();
-    ComponentRegistry::Add<RatePanel, Moxhaven::Game::RatePanel>();
+    ComponentRegistry::Add<RatePanel, Moxhaven::Game::RatePanel, CrossExtensionPanel, CrossExtensionView>();
+    ComponentRegistry::Add<BaseLoginPanel, BasePlatformPanel, FloatSceneViewer, QRCodeDrawDemo, QRCodeScanDemo>();
 }
 
 } // namespace Brask

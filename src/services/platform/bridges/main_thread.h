@@ -2,7 +2,7 @@
 
 // SDKs call back on threads of their own. Whatever touches the game comes through here first.
 
-#include "base/delegate.h"
+#include "services/platform/bridges/bridge_event.h"
 
 namespace Brask {
 
@@ -15,6 +15,11 @@ auto ForMainThread(Delegate<void(A...)> callback) {
     return [callback](A... args) {
         RunOnMainThread([callback, ... copies = std::decay_t<A>(args)] { callback(copies...); });
     };
+}
+
+template <class... A>
+void ListenOnMainThread(BridgeEvent<A...>& event, typename BridgeEvent<A...>::Handler handler) {
+    event.Add(ForMainThread(std::move(handler)));
 }
 
 } // namespace Brask
