@@ -60,16 +60,18 @@ void InstallStatistics() {
     });
 }
 
-void InstallEmbeddedAnalytics() {
-    constexpr const char* NAME = "kelvad.studio.embed.EmbedSDK";
-    const AndroidObject instance = DefineInstance(NAME);
-    for (const char* service : {"enableDebugMode", "enableAttribution", "enableGameAnalytics", "enableSocialAnalytics",
-                                "enableCloudAnalytics"}) {
-        instance.On(service, [](bool) { return Android::Class(NAME).Call<AndroidObject>("getInstance"); });
-    }
-    Accept<Context>(instance, {"init"});
+constexpr const char* EMBEDDED_SDK = "kelvad.studio.embed.EmbedSDK";
 
-    const AndroidObject sdk = Android::Define(NAME);
+/// Each switch answers an object to go on with.
+AndroidObject NewEmbeddedBuilder() {
+    const AndroidObject builder = AndroidObject::Implement(EMBEDDED_SDK);
+    for (const char* service : {"enableDebugMode", "enableAttribution", "enableGameAnalytics", "enableSocialAnalytics", "enableCloudAnalytics"}) builder.On(service, [](bool) { return NewEmbeddedBuilder(); });
+    Accept<Context>(builder, {"init"});
+    return builder;
+}
+
+void InstallEmbeddedAnalytics() {
+    const AndroidObject sdk = Android::Define(EMBEDDED_SDK).On("getInstance", NewEmbeddedBuilder);
     Accept<String>(sdk, {"setWhitelist", "setBlacklist"});
     Accept<Context>(sdk, {"reportLogOutSuccess"});
     Accept<Context, String>(sdk, {"setUserAppId", "reportSignUpSuccess", "reportLogInSuccess", "reportLogOutFailed",

@@ -204,7 +204,7 @@ void Http::SetStandIn(std::function<HttpResponse(const HttpRequest&)> standIn) {
 }
 
 std::string Http::trustedRoots() {
-    const std::scoped_lock lock(s_RootsLock);
+    const std::scoped_lock lock(s_SettingsLock);
     return s_TrustedRoots;
 }
 
