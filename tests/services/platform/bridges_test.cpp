@@ -133,7 +133,7 @@ TEST_F(Bridges, CustomerServiceFallsBackAndKeepsItsKeyOutOfTheLog) {
     support.AppId = "spare";
     support.RefreshRemoteConfig(std::nullopt);
     support.StartSupportSDk("me");
-    EXPECT_THAT(TakeCalls(), ElementsAre("SetSdkConstValue(activity, id, secret, help, me)", "SetSdkConstValue(activity, spare, , , me)"));
+    EXPECT_THAT(TakeCalls("SupportHelper"), ElementsAre("SetSdkConstValue(activity, id, secret, help, me)", "SetSdkConstValue(activity, spare, , , me)"));
     EXPECT_FALSE(WasLogged("secret"));
 }
 

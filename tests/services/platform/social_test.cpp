@@ -91,8 +91,9 @@ TEST_F(Social, ThePromotionListShowsEachAppAndLeadsToItsStorePage) {
     StartSdks();
     TDAppConfigTable::Parse(TableText("Id Value", {"org.other Android"}));
     AddPanel(SDKUI::CrossExtensionPanel, "Apps", R"(<Panel script="CrossExtensionPanel">
-        <USimpleListView bind="m_ListView" size="400"><UListItemView bind="itemBlueprint" script="CrossExtensionView" size="400 100">
-        <Button name="Get" bind="m_DownloadButton" style="small"/></UListItemView></USimpleListView></Panel>)");
+        <ScrollView script="USimpleListView" bind="m_ListView" size="400">
+        <UListItemView bind="itemBlueprint" script="CrossExtensionView" size="400 100" active="false">
+        <Button name="Get" bind="m_DownloadButton" style="small"/></UListItemView></ScrollView></Panel>)");
     UIMgr::S().OpenPanel(SDKUI::CrossExtensionPanel);
     RunSeconds(1);
     Tap("Get");
