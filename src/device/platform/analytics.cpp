@@ -65,7 +65,9 @@ constexpr const char* EMBEDDED_SDK = "kelvad.studio.embed.EmbedSDK";
 /// Each switch answers an object to go on with.
 AndroidObject NewEmbeddedBuilder() {
     const AndroidObject builder = AndroidObject::Implement(EMBEDDED_SDK);
-    for (const char* service : {"enableDebugMode", "enableAttribution", "enableGameAnalytics", "enableSocialAnalytics", "enableCloudAnalytics"}) builder.On(service, [](bool) { return NewEmbeddedBuilder(); });
+    for (const char* service : {"enableDebugMode", "enableAttribution", "enableGameAnalytics", "enableSocialAnalytics",
+                                "enableCloudAnalytics"})
+        builder.On(service, [](bool) { return NewEmbeddedBuilder(); });
     Accept<Context>(builder, {"init"});
     return builder;
 }

@@ -57,7 +57,8 @@ void Send(const Account& account, const Mail& mail, const std::stop_token& stop)
     const std::string url = (startsInTls ? "smtps://" : "smtp://") + account.host + ":" + std::to_string(account.port);
     const std::string roots = Http::trustedRoots();
     const Lines receivers = LinesOf({mail.receiver});
-    const Lines headers = LinesOf({"From: \"" + mail.senderName + "\" <" + account.user + ">", "To: " + mail.receiver, "Subject: " + mail.subject, "Date: " + InternetDate::ToText(mail.utcDate)});
+    const Lines headers = LinesOf({"From: \"" + mail.senderName + "\" <" + account.user + ">", "To: " + mail.receiver,
+                                   "Subject: " + mail.subject, "Date: " + InternetDate::ToText(mail.utcDate)});
 
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
     const std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(easy.get()), curl_mime_free);

@@ -15,7 +15,9 @@ protected:
     static DataAnalysisConfig& config() { return SDKConfig::S().dataAnalysisConfig; }
 
     /// What the adapter that filters nothing has been given.
-    std::vector<std::string> TakeEvents(std::string_view start = "") { return TakeCalls(Concat("AppStats.trackEvent(", start)); }
+    std::vector<std::string> TakeEvents(std::string_view start = "") {
+        return TakeCalls(Concat("AppStats.trackEvent(", start));
+    }
     static void RunMinutes(int minutes) {
         for (int i = 0; i < minutes * 61 * 10; ++i) Scene::Step(0.1);
     }
@@ -25,12 +27,16 @@ TEST_F(Analytics, CountsTheInstallTheMinutesAndTheReturnOnceEachOverSeveralRuns)
     hub().CustomEvent("too early");
     StartSdks();
     RunMinutes(2);
-    EXPECT_THAT(TakeEvents(), ElementsAre("trackEvent(w_first_install)", "trackEvent(w_app_start)", "trackEvent(InitAfterPermission, init_0)", "trackEvent(day0_remain, 7)", "trackEvent(life_time_minute_1)", "trackEvent(life_time_minute_2)"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("trackEvent(w_first_install)", "trackEvent(w_app_start)",
+                                          "trackEvent(InitAfterPermission, init_0)", "trackEvent(day0_remain, 7)",
+                                          "trackEvent(life_time_minute_1)", "trackEvent(life_time_minute_2)"));
 
     RestartAt({2026, 3, 3, 0, 30});
     StartSdks();
     RunMinutes(1);
-    EXPECT_THAT(TakeEvents(), ElementsAre("trackEvent(w_app_start)", "trackEvent(InitAfterPermission, init_1)", "trackEvent(Day1 Retention, 7)", "trackEvent(day1_retention, 7)", "trackEvent(day1_remain, 7)", "trackEvent(life_time_minute_3)"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("trackEvent(w_app_start)", "trackEvent(InitAfterPermission, init_1)",
+                                          "trackEvent(Day1 Retention, 7)", "trackEvent(day1_retention, 7)",
+                                          "trackEvent(day1_remain, 7)", "trackEvent(life_time_minute_3)"));
 
     RestartAt({2026, 5, 1});
     StartSdks();
@@ -63,7 +69,10 @@ TEST_F(Analytics, AMixedPanelIsReportedOnceAndEveryTime) {
     StartSdks();
     TakeCalls();
     for (int i = 0; i < 2; ++i) hub().LogPanelOpen("Shop", PanelEventLogType::Mix);
-    EXPECT_THAT(TakeEvents(), ElementsAre("trackEvent(w_page_view, label, {page=Shop})", "trackEvent(SinglePanelEvent, Shop_open)", "trackEvent(PanelEvent, Shop_open)", "trackEvent(w_page_view, label, {page=Shop})", "trackEvent(PanelEvent, Shop_open)"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("trackEvent(w_page_view, label, {page=Shop})", "trackEvent(SinglePanelEvent, Shop_open)",
+                            "trackEvent(PanelEvent, Shop_open)", "trackEvent(w_page_view, label, {page=Shop})",
+                            "trackEvent(PanelEvent, Shop_open)"));
 }
 
 TEST_F(Analytics, EachAdapterFiltersAndShapesEventsInItsOwnWay) {
@@ -79,12 +88,15 @@ TEST_F(Analytics, EachAdapterFiltersAndShapesEventsInItsOwnWay) {
     hub().AddWhiteListEvent("GASdk", {"sale"});
     ValueMap values{{"item", "bun"}};
     hub().CustomValueEvent("sale", 2, "shop", &values);
-    EXPECT_THAT(TakeCalls(), ElementsAre("trackEvent(sale, shop, {item=bun}, 2)", "onEventObject(activity, sale, {item=bun, __ct__=2})", "reportCustomEvent(app, sale, {revenue=2, label=shop, item=bun, __ct__=2})"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("trackEvent(sale, shop, {item=bun}, 2)",
+                                         "onEventObject(activity, sale, {item=bun, __ct__=2})",
+                                         "reportCustomEvent(app, sale, {revenue=2, label=shop, item=bun, __ct__=2})"));
 }
 
 TEST_F(Analytics, AttributionStopsAfterTheDayThatTheServerNames) {
     TestServer server;
-    server.Serve("/v1/kv/moxhaven/all/data_analysis_params", R"({"success":true,"data":{"v":"{\"attributionEvtExpireDay\":\"7\"}"}})");
+    server.Serve("/v1/kv/moxhaven/all/data_analysis_params",
+                 R"({"success":true,"data":{"v":"{\"attributionEvtExpireDay\":\"7\"}"}})");
     hub().Init();
     RestartAt({2026, 3, 10});
     SDKConfig::S().remoteConfUrl = server.Url();
@@ -100,7 +112,9 @@ TEST_F(Analytics, AttributionStopsAfterTheDayThatTheServerNames) {
 }
 
 TEST(AdNetworks, NumbersWithoutAMatchAreUnknown) {
-    for (const auto& [mediation, analytics] : {std::pair{0, 37}, {2, 2}, {7, 0}, {32, 40}, {39, 37}, {40, 37}, {-1, 37}}) EXPECT_EQ(DataAnalysisDefine::GetPlatformIndexByKelvadsdkIndex(mediation), analytics);
+    for (const auto& [mediation, analytics] :
+         {std::pair{0, 37}, {2, 2}, {7, 0}, {32, 40}, {39, 37}, {40, 37}, {-1, 37}})
+        EXPECT_EQ(DataAnalysisDefine::GetPlatformIndexByKelvadsdkIndex(mediation), analytics);
 }
 
 } // namespace

@@ -11,7 +11,8 @@
 #include "support/table_text.h"
 
 using namespace Brask;
-using testing::ElementsAre, testing::ElementsAreArray, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::StartsWith;
+using testing::ElementsAre, testing::ElementsAreArray, testing::HasSubstr, testing::IsEmpty, testing::Not,
+    testing::StartsWith;
 
 // The stand-ins refuse an unknown class or method, and an argument of another type.
 using Bridges = PlatformTest;
@@ -36,7 +37,27 @@ TEST_F(Bridges, EmbeddedAnalytics) {
     sdk->ReportCustomEvent("e", nullptr);
     sdk->SetEventProperty("k", "v");
     sdk->RemoveEventProperty("k");
-    EXPECT_THAT(TakeCalls("kelvad.studio.embed.EmbedSDK"), ElementsAreArray({"getInstance()", "enableDebugMode(true)", "enableAttribution(false)", "enableGameAnalytics(false)", "enableSocialAnalytics(false)", "enableCloudAnalytics(false)", "init(app)", "setWhitelist(a,b)", "setBlacklist()", "setUserProperty(app, k, v)", "setUserAppId(app, id)", "reportSignUpSuccess(app, t)", "reportSignUpFailed(app, t, d)", "reportLogInSuccess(app, t)", "reportLogInFailed(app, t, d)", "reportLogOutSuccess(app)", "reportLogOutFailed(app, d)", "reportUserADReward(app, i, t, d, v)", "reportCustomEvent(app, e, null)", "setEventProperty(app, k, v)", "removeEventProperty(app, k)"}));
+    EXPECT_THAT(TakeCalls("kelvad.studio.embed.EmbedSDK"), ElementsAreArray({"getInstance()",
+                                                                             "enableDebugMode(true)",
+                                                                             "enableAttribution(false)",
+                                                                             "enableGameAnalytics(false)",
+                                                                             "enableSocialAnalytics(false)",
+                                                                             "enableCloudAnalytics(false)",
+                                                                             "init(app)",
+                                                                             "setWhitelist(a,b)",
+                                                                             "setBlacklist()",
+                                                                             "setUserProperty(app, k, v)",
+                                                                             "setUserAppId(app, id)",
+                                                                             "reportSignUpSuccess(app, t)",
+                                                                             "reportSignUpFailed(app, t, d)",
+                                                                             "reportLogInSuccess(app, t)",
+                                                                             "reportLogInFailed(app, t, d)",
+                                                                             "reportLogOutSuccess(app)",
+                                                                             "reportLogOutFailed(app, d)",
+                                                                             "reportUserADReward(app, i, t, d, v)",
+                                                                             "reportCustomEvent(app, e, null)",
+                                                                             "setEventProperty(app, k, v)",
+                                                                             "removeEventProperty(app, k)"}));
 }
 
 TEST_F(Bridges, Statistics) {
@@ -62,7 +83,27 @@ TEST_F(Bridges, Statistics) {
     GASdk::Event("e", &attributes, 5);
     EXPECT_EQ(attributes.size(), 1);
     Scene::SendQuit();
-    EXPECT_THAT(TakeCalls("com.varnic.statisticscore.Statistics"), ElementsAreArray({"getInstance()", "attachBaseContext(activity)", "onCreate(app)", "init(activity)", "onResume()", "onPause()", "onProfileSignIn(u, n, p)", "onProfileSignOut()", "onPageStart(p)", "onEvent(activity, e, l)", "onEventObject(activity, e, {yes=1, big=1099511627776})", "setFirstLaunchEvent(activity, [a, b])", R"(registerPreProperties(activity, {"on":1,"name":"x"}))", "getPreProperties(activity)", "failLevel(3, )", "pay(9, 90, 2)", "pay(9, bun, 3, 1.5, 8)", "bonus(bun, 3, 1.5, 2)", "onEvent(activity, e, {a=1, __ct__=5})", "onKillProcess(activity)"}));
+    EXPECT_THAT(TakeCalls("com.varnic.statisticscore.Statistics"),
+                ElementsAreArray({"getInstance()",
+                                  "attachBaseContext(activity)",
+                                  "onCreate(app)",
+                                  "init(activity)",
+                                  "onResume()",
+                                  "onPause()",
+                                  "onProfileSignIn(u, n, p)",
+                                  "onProfileSignOut()",
+                                  "onPageStart(p)",
+                                  "onEvent(activity, e, l)",
+                                  "onEventObject(activity, e, {yes=1, big=1099511627776})",
+                                  "setFirstLaunchEvent(activity, [a, b])",
+                                  R"(registerPreProperties(activity, {"on":1,"name":"x"}))",
+                                  "getPreProperties(activity)",
+                                  "failLevel(3, )",
+                                  "pay(9, 90, 2)",
+                                  "pay(9, bun, 3, 1.5, 8)",
+                                  "bonus(bun, 3, 1.5, 2)",
+                                  "onEvent(activity, e, {a=1, __ct__=5})",
+                                  "onKillProcess(activity)"}));
     EXPECT_THROW(sdk.EventObject("e", {{"null", nullptr}}), BadArgument);
 }
 
@@ -71,7 +112,8 @@ TEST_F(Bridges, AdProbe) {
     probe->init();
     probe->setReportStatus(false);
     EXPECT_FALSE(probe->getReportStatus());
-    EXPECT_THAT(TakeCalls("com.pellumo.probe.ProbeManager"), ElementsAre("getInstance()", "init(activity)", "setReportStatus(false)", "getReportStatus()"));
+    EXPECT_THAT(TakeCalls("com.pellumo.probe.ProbeManager"),
+                ElementsAre("getInstance()", "init(activity)", "setReportStatus(false)", "getReportStatus()"));
 
     Advertisers::ToJavaTrackInfo(nullptr);
     EXPECT_THAT(TakeCalls(".set"), IsEmpty());
@@ -100,7 +142,11 @@ TEST_F(Bridges, GameLogin) {
 
     account.ExitGame(note);
     RunFrames();
-    EXPECT_THAT(TakeCalls("core.KelvadGameSdk."), ElementsAre("getInstance()", "init(activity, false)", "init(activity, true)", "login(<com.kelvad.game.sdk.core.callback.LoginCallback>)", "logout()", "exitGame(<com.kelvad.game.sdk.core.callback.ExitCallback>)", StartsWith(R"(submitUserInfo({"sub_type":"createRole","role_id":)")));
+    EXPECT_THAT(TakeCalls("core.KelvadGameSdk."),
+                ElementsAre("getInstance()", "init(activity, false)", "init(activity, true)",
+                            "login(<com.kelvad.game.sdk.core.callback.LoginCallback>)", "logout()",
+                            "exitGame(<com.kelvad.game.sdk.core.callback.ExitCallback>)",
+                            StartsWith(R"(submitUserInfo({"sub_type":"createRole","role_id":)")));
 
     const auto sdk = Android::Class("com.kelvad.game.sdk.core.KelvadGameSdk").Call<AndroidObject>("getInstance");
     sdk.On("login", [](const AndroidObject& callback) { callback.Call("onLogin", -2, nullptr); });
@@ -114,13 +160,17 @@ TEST_F(Bridges, GameLogin) {
 TEST_F(Bridges, LoginAndShare) {
     KelvadShareMgr& share = KelvadShareMgr::S();
     std::vector<std::string> heard;
-    share.OnShareSuccess.Add([&](const Object* sender, const EventArgs&) { heard.emplace_back(sender == &share ? "shared" : ""); });
+    share.OnShareSuccess.Add(
+        [&](const Object* sender, const EventArgs&) { heard.emplace_back(sender == &share ? "shared" : ""); });
     share.OnLoginSuccess.Add([&](const std::string& text) { heard.push_back(text); });
     share.Init();
     share.Login(LoginType::Vistor);
     share.ShareWebPage(ShareType::QQ, SharePlace::Favorite, "u", "t", "d", 7);
     share.ShareMusic(ShareType{9}, SharePlace::Timeline, "u", "t", "d", "icon");
-    EXPECT_THAT(TakeCalls("com.kelvad.orrin.OrrinHelper"), ElementsAre("init(activity)", "setLoginCallback(<com.kelvad.orrin.callback.LoginCallback>)", "registerShareCallback(<com.kelvad.orrin.callback.ShareCallback>)", "login(Vistor)", "shareWebpage(QQ, 2, u, t, d, 7)", "shareMusic(null, 1, u, t, d, icon)"));
+    EXPECT_THAT(TakeCalls("com.kelvad.orrin.OrrinHelper"),
+                ElementsAre("init(activity)", "setLoginCallback(<com.kelvad.orrin.callback.LoginCallback>)",
+                            "registerShareCallback(<com.kelvad.orrin.callback.ShareCallback>)", "login(Vistor)",
+                            "shareWebpage(QQ, 2, u, t, d, 7)", "shareMusic(null, 1, u, t, d, icon)"));
     RunFrames();
     EXPECT_THAT(heard, ElementsAre("local", "shared", "shared"));
 }
@@ -133,14 +183,16 @@ TEST_F(Bridges, CustomerServiceFallsBackAndKeepsItsKeyOutOfTheLog) {
     support.AppId = "spare";
     support.RefreshRemoteConfig(std::nullopt);
     support.StartSupportSDk("me");
-    EXPECT_THAT(TakeCalls("SupportHelper"), ElementsAre("SetSdkConstValue(activity, id, secret, help, me)", "SetSdkConstValue(activity, spare, , , me)"));
+    EXPECT_THAT(TakeCalls("SupportHelper"), ElementsAre("SetSdkConstValue(activity, id, secret, help, me)",
+                                                        "SetSdkConstValue(activity, spare, , , me)"));
     EXPECT_FALSE(WasLogged("secret"));
 }
 
 TEST_F(Bridges, PushAnswersByEventsAndFollowsTheNotificationSwitch) {
     StartSdks();
     std::string result;
-    EventSystem::S().Register(PushEventID::OnPushTagOperateResultGet, [&](int, const Args& args) { result = args.Get<std::string>(0); });
+    EventSystem::S().Register(PushEventID::OnPushTagOperateResultGet,
+                              [&](int, const Args& args) { result = args.Get<std::string>(0); });
     PushMgr::S().SetTags(42, {"a"});
     RunFrames();
     EXPECT_THAT(result, HasSubstr("42"));
@@ -152,7 +204,9 @@ TEST_F(Bridges, PushAnswersByEventsAndFollowsTheNotificationSwitch) {
 }
 
 TEST_F(Bridges, TheSignMissionCountsFromTheStartAndShowsItsDialogWhenDone) {
-    TDInterSceneTable::Parse(TableText("Key InterSceneType IDAndroid", {"sign_float FloatScene f", "sign_dialog DialogScene d", "sign_native NativeScene ~"}));
+    TDInterSceneTable::Parse(
+        TableText("Key InterSceneType IDAndroid",
+                  {"sign_float FloatScene f", "sign_dialog DialogScene d", "sign_native NativeScene ~"}));
     SDKConfig::S().interSceneConfig.signOpen = true;
     InterSceneMgr::S().Init("user", "device");
     EXPECT_TRUE(WasLogged("sign_native scene id is null"));

@@ -54,8 +54,10 @@ protected:
 
     void StartServer(const std::string& mode) {
         Files::WriteSafely(File("server.py"), kSmtpServer);
-        m_Server.reset(popen(("cd '" + File("") + "' && /usr/bin/python3 server.py " + mode + " 2>errors").c_str(), "w"));
-        for (int i = 0; i < 2000 && !Files::ReadIfPresent(File("port")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        m_Server.reset(
+            popen(("cd '" + File("") + "' && /usr/bin/python3 server.py " + mode + " 2>errors").c_str(), "w"));
+        for (int i = 0; i < 2000 && !Files::ReadIfPresent(File("port")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
 
         MailConfig& config = *MailConfig::S();
         config.m_MailSender = "game@example.org";
@@ -88,7 +90,8 @@ TEST_F(Mail, ArrivesOverTlsWithItsTextAndAttachment) {
     MailMgr::S().SendFeedbackMail("阿青", "b", "one\n.\ntwo", File("log.txt"));
     ASSERT_TRUE(RunUntilLogged("Mail sent!"));
     EXPECT_EQ(m_Sent, 1);
-    EXPECT_EQ(Files::Read(File("mail")), "desk@example.org|Feedback from Moxhaven|Name: 阿青\nEmail: b\n\nFeedback\n\none\n.\ntwo|attached");
+    EXPECT_EQ(Files::Read(File("mail")),
+              "desk@example.org|Feedback from Moxhaven|Name: 阿青\nEmail: b\n\nFeedback\n\none\n.\ntwo|attached");
     EXPECT_FALSE(WasLogged("hunter2"));
 }
 
@@ -121,7 +124,11 @@ TEST_F(QrCodes, AreReadByAnotherProgramAndNeverLeaveTheirBackground) {
     using namespace QRCodeHelper;
     constexpr Pixel kRed{200, 0, 0, 255};
     const Texture background(Bitmap(400, 300, kRed));
-    const auto nest = [&](int offset, int size) { return GenNestedQRCodeTexture(background, "雾隐山庄 42", QRCodeNestPosEnum::RightBottom, offset, offset, size, size)->pixels(); };
+    const auto nest = [&](int offset, int size) {
+        return GenNestedQRCodeTexture(background, "雾隐山庄 42", QRCodeNestPosEnum::RightBottom, offset, offset, size,
+                                      size)
+            ->pixels();
+    };
 
     const Bitmap card = nest(0, 256);
     EXPECT_NE(card.At(399, 299), kRed);
@@ -138,10 +145,12 @@ TEST_F(QrCodes, AreReadByAnotherProgramAndNeverLeaveTheirBackground) {
 }
 
 TEST_F(QrCodes, TheScanSampleReadsWhatTheDrawSampleShows) {
-    const Template samples(R"(<Panel script="QRCodeDrawDemo QRCodeScanDemo" m_TextTest="Star" QRCodeText="hello"><Column>
+    const Template samples(
+        R"(<Panel script="QRCodeDrawDemo QRCodeScanDemo" m_TextTest="Star" QRCodeText="hello"><Column>
         <RawImage name="Card" bind="QRCode" size="360"/><RawImage bind="CameraTexture" size="100"/><Text name="Found" bind="text"/>
         <Button name="Draw" bind="DrawButton" style="small"/><Button name="Scan" bind="Sacnning" style="small"/>
-        </Column></Panel>)", "Samples", "Samples");
+        </Column></Panel>)",
+        "Samples", "Samples");
     samples.Instantiate(UIMgr::S().uiRoot()->panelRoot());
     RunFrames(2);
     Tap("Draw");
@@ -159,7 +168,9 @@ using ActivationReport = PlatformTest;
 
 TEST_F(ActivationReport, IsSignedWithTheNetworksTimeAndSentOnce) {
     TestServer server(TestServer::Tls::Valid);
-    server.Serve("/time", [](const auto&) { return TestServer::Answer{.headers = {{"Date", "Thu, 01 Jan 2015 00:00:10 GMT"}}}; });
+    server.Serve("/time", [](const auto&) {
+        return TestServer::Answer{.headers = {{"Date", "Thu, 01 Jan 2015 00:00:10 GMT"}}};
+    });
     server.Serve("/ip", "203.0.113.9");
     server.Serve("/api/ad/union/activate_event", "thanks");
     TrafficConfig& config = SDKConfig::S().dataAnalysisConfig.trafficConfig;

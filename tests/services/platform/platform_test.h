@@ -39,7 +39,8 @@ protected:
         std::vector<std::string> found;
         for (std::string call : std::exchange(m_Bridge.calls, {})) {
             if (call.starts_with("java.") || !Contains(call, part)) continue;
-            call = ReplaceAll(ReplaceAll(call, "<android.app.Activity>", "activity"), "<android.app.Application>", "app");
+            call =
+                ReplaceAll(ReplaceAll(call, "<android.app.Activity>", "activity"), "<android.app.Application>", "app");
             found.push_back(call.substr(call.rfind('.', call.find('(')) + 1));
         }
         return found;

@@ -20,13 +20,18 @@ constexpr const char* kMinor = "110105201503070013";
 using IdNumbers = PlatformTest;
 
 TEST_F(IdNumbers, AreCheckedByFormRegionDateAndCheckCharacter) {
-    for (const char* valid : {kAdult, kOldFormAdult, kMinor, "11010519491231002X", "11010519491231002x"}) EXPECT_TRUE(ValidIDCard(valid)) << valid;
-    for (const char* invalid : {"", "110105200002290014", "110105200102290010", "990105850607001", "110105851307001", "+10105850607001", "1x0105850607001", "11010585060700", "一二三四五六"}) EXPECT_FALSE(ValidIDCard(invalid)) << invalid;
+    for (const char* valid : {kAdult, kOldFormAdult, kMinor, "11010519491231002X", "11010519491231002x"})
+        EXPECT_TRUE(ValidIDCard(valid)) << valid;
+    for (const char* invalid : {"", "110105200002290014", "110105200102290010", "990105850607001", "110105851307001",
+                                "+10105850607001", "1x0105850607001", "11010585060700", "一二三四五六"})
+        EXPECT_FALSE(ValidIDCard(invalid)) << invalid;
 }
 
 TEST_F(IdNumbers, BandsIgnoreDaysAndAtEightAlsoMonths) {
     using enum RealNameAgeType;
-    const std::pair<const char*, RealNameAgeType> births[] = {{"20190101", Age0to8}, {"20181231", Age8to16}, {"20100401", Age8to16}, {"20100331", Age16to18}, {"20080401", Age16to18}, {"20080331", Over18}, {"20081301", Age0to8}};
+    const std::pair<const char*, RealNameAgeType> births[] = {
+        {"20190101", Age0to8},   {"20181231", Age8to16}, {"20100401", Age8to16}, {"20100331", Age16to18},
+        {"20080401", Age16to18}, {"20080331", Over18},   {"20081301", Age0to8}};
     for (const auto& [birth, band] : births) EXPECT_EQ(ValidAge18(Concat("110105", birth, "0000")), band) << birth;
     EXPECT_EQ(ValidAge18(kOldFormAdult), Over18);
 }
@@ -39,7 +44,10 @@ protected:
         Answer(R"({"open_enter":true})");
     }
 
-    void Answer(const std::string& parameters) { m_Server.Serve("/v1/kv/K862/all/real_name_params", R"({"success":true,"data":{"v":)" + Json(parameters).ToString() + "}}"); }
+    void Answer(const std::string& parameters) {
+        m_Server.Serve("/v1/kv/K862/all/real_name_params",
+                       R"({"success":true,"data":{"v":)" + Json(parameters).ToString() + "}}");
+    }
 
     void Launch(DateTime now) {
         if (m_Game && !m_Game->hasQuit()) m_Game->Quit();

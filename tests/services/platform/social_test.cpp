@@ -45,7 +45,8 @@ TEST_F(Social, OnlyWebAndStoreAddressesAreOpened) {
 TEST_F(Social, SharesThroughTheChooserAndPicksTextsFromTheTable) {
     StartSdks();
     SocialMgr::S().ShareTextWithURL("title", "look", "here");
-    EXPECT_THAT(TakeCalls("putExtra"), ElementsAre("putExtra(android.intent.extra.SUBJECT, title)", "putExtra(android.intent.extra.TEXT, look\nhere)"));
+    EXPECT_THAT(TakeCalls("putExtra"), ElementsAre("putExtra(android.intent.extra.SUBJECT, title)",
+                                                   "putExtra(android.intent.extra.TEXT, look\nhere)"));
     EXPECT_EQ(SocialMgr::S().GetShareTime(), 1);
 
     TDSocialAdapterTable::Parse(TableText("Id Param1", {"Hi_Count many", "Hi_0 hello", "Bad_Count 1"}));
@@ -113,7 +114,9 @@ TEST_F(Social, TheLoginStepIsSkippedWithoutItsPanelAndThePanelStaysUntilSignedIn
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Preferences::GetInt("channel_exit_key"), 1);
 
-    const Template login(R"(<Panel script="BaseLoginPanel"><Button name="Go" bind="m_LoginBtn" style="small"/></Panel>)", "Login", "Login");
+    const Template login(
+        R"(<Panel script="BaseLoginPanel"><Button name="Go" bind="m_LoginBtn" style="small"/></Panel>)", "Login",
+        "Login");
     const Ref<Node> panel = login.Instantiate(UIMgr::S().uiRoot()->panelRoot());
     panel->GetComponent<BaseLoginPanel>()->callBackAction = [&] { ++finished; };
     RunFrames(2);

@@ -35,7 +35,8 @@ TEST(Consent, TheShippedGameMakesNoRequest) {
 
 TEST_F(StartUp, TheGameWaitsForTheConsentAloneAndTheSdksStartOnceOnAnyAnswer) {
     Device::WithholdPermission(AndroidPermissionDefine::READ_PHONE_STATE, Device::PermissionAnswer::Denied);
-    Device::WithholdPermission(AndroidPermissionDefine::ACCESS_COARSE_LOCATION, Device::PermissionAnswer::DeniedForGood);
+    Device::WithholdPermission(AndroidPermissionDefine::ACCESS_COARSE_LOCATION,
+                               Device::PermissionAnswer::DeniedForGood);
     Preferences::SetInt(PrivacyDefine::SAVE_KEY, 0);
     SDKMgr::S().Init();
     bool hasStarted = false;
@@ -60,7 +61,9 @@ TEST_F(StartUp, AMissingHelperCountsAsConsent) {
 TEST_F(StartUp, AnAnswerFromAnotherThreadIsHandledOnTheMainOne) {
     AndroidObject listener;
     Android::Define("org.moxhaven.game.PrivacyHelper").On(Android::CONSTRUCTOR, [&]() -> AndroidObject {
-        return AndroidObject::Implement("Helper").On("setListener", [&](const AndroidObject& given) { listener = given; }).On("getPrivacyHelper", [] { return AndroidObject(); });
+        return AndroidObject::Implement("Helper")
+            .On("setListener", [&](const AndroidObject& given) { listener = given; })
+            .On("getPrivacyHelper", [] { return AndroidObject(); });
     });
     std::thread::id agreedOn;
     PrivacyMgr::S().Init([&] { agreedOn = std::this_thread::get_id(); }, nullptr);

@@ -34,7 +34,8 @@ std::shared_ptr<IInterSceneHandler> NewHandler(const TDInterScene& row) {
 }
 
 AndroidObject SignMissionListenerAdapter(Delegate<void(int, const AndroidObject&)> missionCallback) {
-    return AndroidObject::Implement("com.moxhaven.sdk.scenes.MissionListener").On("update", ForMainThread(missionCallback));
+    return AndroidObject::Implement("com.moxhaven.sdk.scenes.MissionListener")
+        .On("update", ForMainThread(missionCallback));
 }
 
 } // namespace
@@ -43,7 +44,8 @@ void InterSceneMgr::Init(const std::string& userId, const std::string& uuId) {
     const SDKConfig& config = SDKConfig::S();
     const AndroidObject sdk = Android::Class("com.moxhaven.sdk.scenes.Manager");
     const Delegate<void(const std::string&, const std::string&, const AndroidObject&)> forward = &ForwardToAnalytics;
-    sdk.Call("addEventListener", AndroidObject::Implement("com.moxhaven.sdk.scenes.EventListener").On("onEvent", ForMainThread(forward)));
+    sdk.Call("addEventListener",
+             AndroidObject::Implement("com.moxhaven.sdk.scenes.EventListener").On("onEvent", ForMainThread(forward)));
     sdk.Call("init", config.adsConfig.mediationAdsConfig.appIDAndroid, userId, uuId);
 
     for (const TDInterScene* row : TDInterSceneTable::dataList()) interSceneHandlers.Add(row->key, NewHandler(*row));
@@ -51,20 +53,23 @@ void InterSceneMgr::Init(const std::string& userId, const std::string& uuId) {
     using namespace InterSceneKey;
     const auto scene = [this](const char* key) -> IInterSceneHandler& { return *interSceneHandlers.At(key); };
     if (config.interSceneConfig.cclOpen) InterSceneCclMgr::S().Init(scene(ccl_float), scene(ccl_dialog));
-    if (config.interSceneConfig.signOpen) InterSceneSignMgr::S().Init(scene(sign_float), scene(sign_dialog), scene(sign_native));
+    if (config.interSceneConfig.signOpen)
+        InterSceneSignMgr::S().Init(scene(sign_float), scene(sign_dialog), scene(sign_native));
 
     Log::i("Init[InterSceneMgr]");
     EventSystem::S().Send(SDKEventID::OnInterSceneInit);
 }
 
-void InterSceneSignMgr::Init(IInterSceneHandler& floatSceneHandler, IInterSceneHandler& dialogSceneHandler, IInterSceneHandler& nativeSceneHandler) {
+void InterSceneSignMgr::Init(IInterSceneHandler& floatSceneHandler, IInterSceneHandler& dialogSceneHandler,
+                             IInterSceneHandler& nativeSceneHandler) {
     Log::i("Init[InterSceneSignMgr]");
     signFloatSceneHandler = &dynamic_cast<FloatSceneHandler&>(floatSceneHandler);
     signDialogSceneHandler = &dynamic_cast<DialogSceneHandler&>(dialogSceneHandler);
     signNativeSceneHandler = &dynamic_cast<NativeSceneHandler&>(nativeSceneHandler);
     signDialogSceneHandler->Load();
     signNativeSceneHandler->Load();
-    signFloatSceneHandler->GetFloatScene().Call("setMissionListener", SignMissionListenerAdapter({this, &InterSceneSignMgr::OnMissionUpdate}));
+    signFloatSceneHandler->GetFloatScene().Call(
+        "setMissionListener", SignMissionListenerAdapter({this, &InterSceneSignMgr::OnMissionUpdate}));
     signFloatSceneHandler->OnLoaded.Add([] { EventSystem::S().Send(SDKEventID::OnSignFloatLoaded); });
 }
 
@@ -105,6 +110,8 @@ void InterSceneCclMgr::CheckDailogSceneShow(bool canshow) {
     Preferences::SetInt(m_DialogShowKey, 1);
 }
 
-void InterSceneCclMgr::ResetDailyData() { Preferences::SetInt(m_DialogShowKey, -1); }
+void InterSceneCclMgr::ResetDailyData() {
+    Preferences::SetInt(m_DialogShowKey, -1);
+}
 
 } // namespace Brask

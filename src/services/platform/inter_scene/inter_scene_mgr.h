@@ -39,7 +39,8 @@ class InterSceneSignMgr : public TSingleton<InterSceneSignMgr> {
 public:
     static constexpr int signTaskId = 1, signDailyFinishState = 1;
 
-    void Init(IInterSceneHandler& floatSceneHandler, IInterSceneHandler& dialogSceneHandler, IInterSceneHandler& nativeSceneHandler);
+    void Init(IInterSceneHandler& floatSceneHandler, IInterSceneHandler& dialogSceneHandler,
+              IInterSceneHandler& nativeSceneHandler);
     void SetSignState(const std::optional<MissionInfo>& info);
     void ShowSignDialogScene() { signDialogSceneHandler->Show(); }
     /// Does nothing until the floating scene has loaded.

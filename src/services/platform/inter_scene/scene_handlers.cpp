@@ -10,7 +10,9 @@
 namespace Brask {
 
 IInterSceneHandler::IInterSceneHandler(const char* kind, std::string id)
-    : m_Id(std::move(id)), m_Scene(Android::New(Concat("com.moxhaven.sdk.scenes.", kind), m_Id)), m_Listener(AndroidObject::Implement("com.moxhaven.sdk.scenes.SceneListener")) {
+    : m_Id(std::move(id)),
+      m_Scene(Android::New(Concat("com.moxhaven.sdk.scenes.", kind), m_Id)),
+      m_Listener(AndroidObject::Implement("com.moxhaven.sdk.scenes.SceneListener")) {
     Listen("onLoaded", [this] {
         m_IsLoaded = true;
         AfterLoading();
@@ -23,7 +25,9 @@ IInterSceneHandler::IInterSceneHandler(const char* kind, std::string id)
     m_Scene.Call("setListener", m_Listener);
 }
 
-void IInterSceneHandler::CallIfLoaded(const char* method) const { if (m_IsLoaded) m_Scene.Call(method); }
+void IInterSceneHandler::CallIfLoaded(const char* method) const {
+    if (m_IsLoaded) m_Scene.Call(method);
+}
 
 void IInterSceneHandler::Listen(const char* callback, Action then) {
     const auto handle = [this, callback, then] {
@@ -33,7 +37,9 @@ void IInterSceneHandler::Listen(const char* callback, Action then) {
     m_Listener.On(callback, ForMainThread<>(Action{this, handle}));
 }
 
-void IInterSceneHandler::Listen(const char* callback, const SenderEvent<>& event) { Listen(callback, [this, &event] { event(this, {}); }); }
+void IInterSceneHandler::Listen(const char* callback, const SenderEvent<>& event) {
+    Listen(callback, [this, &event] { event(this, {}); });
+}
 
 void IInterSceneHandler::Listen(const char* callback, const SenderEvent<std::string>& event) {
     const auto handle = [this, callback, &event](const std::string& error) {
@@ -43,7 +49,10 @@ void IInterSceneHandler::Listen(const char* callback, const SenderEvent<std::str
     m_Listener.On(callback, ForMainThread(Delegate<void(const std::string&)>{this, handle}));
 }
 
-FloatSceneHandler::FloatSceneHandler(std::string id, int width, int height) : IInterSceneHandler("FloatScene", std::move(id)) { m_Scene.Call("setSize", width, height); }
+FloatSceneHandler::FloatSceneHandler(std::string id, int width, int height)
+    : IInterSceneHandler("FloatScene", std::move(id)) {
+    m_Scene.Call("setSize", width, height);
+}
 
 void FloatSceneHandler::SetPositionRelative(int rel, int px_x, int px_y) {
     const auto toDp = [](int pixels) { return CeilToInt(CustomExtensions::Pixel2DP(static_cast<float>(pixels))); };
@@ -64,8 +73,12 @@ void NativeSceneHandler::AfterLoading() {
     m_Scene.Call("notifyShown");
 }
 
-void NativeSceneHandler::LogNativeInfo() const { Log::i("Scene {0} info: {1}", m_Id, m_Scene.Call<AndroidValue>("getNativeInfo").ToString()); }
+void NativeSceneHandler::LogNativeInfo() const {
+    Log::i("Scene {0} info: {1}", m_Id, m_Scene.Call<AndroidValue>("getNativeInfo").ToString());
+}
 
-void FloatSceneViewer::WhenStarted() { m_IconImg->SetEnabled(false); }
+void FloatSceneViewer::WhenStarted() {
+    m_IconImg->SetEnabled(false);
+}
 
 } // namespace Brask

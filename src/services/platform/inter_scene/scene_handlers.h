@@ -87,11 +87,21 @@ class FloatSceneViewer : public Component {
 
 public:
     /// The first handler stays.
-    void SetFloatSceenHandler(FloatSceneHandler* handler) { if (!m_Handler) m_Handler = handler; }
-    void SetPositionRelative(int rel, int x, int y) { if (m_Handler) m_Handler->SetPositionRelative(rel, x, y); }
-    void Load() { if (m_Handler) m_Handler->Load(); }
-    void Show() { if (m_Handler) m_Handler->Show(); }
-    void Hide() { if (m_Handler) m_Handler->Hide(); }
+    void SetFloatSceenHandler(FloatSceneHandler* handler) {
+        if (!m_Handler) m_Handler = handler;
+    }
+    void SetPositionRelative(int rel, int x, int y) {
+        if (m_Handler) m_Handler->SetPositionRelative(rel, x, y);
+    }
+    void Load() {
+        if (m_Handler) m_Handler->Load();
+    }
+    void Show() {
+        if (m_Handler) m_Handler->Show();
+    }
+    void Hide() {
+        if (m_Handler) m_Handler->Hide();
+    }
 
 private:
     void WhenStarted() override;

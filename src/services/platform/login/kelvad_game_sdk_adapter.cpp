@@ -34,12 +34,26 @@ void KelvadGameSdkAdapter::ExitGame(Callback exitAction) {
     KelvadGameSDK::Instance().ExitGame();
 }
 
-void KelvadGameSdkAdapter::SubmitUserInfo(const std::optional<Json>& record) { KelvadGameSDK::Instance().SubmitUserInfo(record ? *record : DefaultRole()); }
+void KelvadGameSdkAdapter::SubmitUserInfo(const std::optional<Json>& record) {
+    KelvadGameSDK::Instance().SubmitUserInfo(record ? *record : DefaultRole());
+}
 
 Json KelvadGameSdkAdapter::DefaultRole() const {
     using namespace SubmitInfo;
     // The game has no professions, servers or guilds.
-    return Json::Object{{SUBMIT_TYPE, SUBMIT_TYPE_USER_CREATE}, {GAME_ROLE_ID, 1}, {GAME_ROLE_NAME, getUserName()}, {GAME_PROFESSION_ID, 0}, {GAME_PROFESSION, ""}, {GAME_GENDER, GANDER_TYPE_OTHER}, {GAME_POWER, 0}, {GAME_VIP, 0}, {GAME_GRADE, 1}, {GAME_SERVICE_ID, 0}, {GAME_SERVICE_NAME, ""}, {GAME_SOCIATY, ""}, {GAME_SOCIATY_ID, 0}};
+    return Json::Object{{SUBMIT_TYPE, SUBMIT_TYPE_USER_CREATE},
+                        {GAME_ROLE_ID, 1},
+                        {GAME_ROLE_NAME, getUserName()},
+                        {GAME_PROFESSION_ID, 0},
+                        {GAME_PROFESSION, ""},
+                        {GAME_GENDER, GANDER_TYPE_OTHER},
+                        {GAME_POWER, 0},
+                        {GAME_VIP, 0},
+                        {GAME_GRADE, 1},
+                        {GAME_SERVICE_ID, 0},
+                        {GAME_SERVICE_NAME, ""},
+                        {GAME_SOCIATY, ""},
+                        {GAME_SOCIATY_ID, 0}};
 }
 
 void KelvadGameSdkAdapter::OnLogin(const Object*, const LoginEventArgs& e) {
@@ -55,7 +69,8 @@ void KelvadGameSdkAdapter::OnExchange(const Object*, const ExchangeEventArgs& e)
 }
 
 void KelvadGameSdkAdapter::Remember(const std::optional<LoginResult>& result) {
-    if (result) m_LoginUserInfo = {result->GetUserId(), result->GetUserName(), result->GetExtension(), result->GetToken()};
+    if (result)
+        m_LoginUserInfo = {result->GetUserId(), result->GetUserName(), result->GetExtension(), result->GetToken()};
 }
 
 void KelvadGameSdkAdapter::OnLogout() {

@@ -10,17 +10,22 @@
 namespace Brask {
 namespace {
 
-AndroidObject ConstantOf(const char* enumClass, auto member) { return IsEnumMember(member) ? Android::Class(enumClass).Get<AndroidObject>(EnumName(member)) : AndroidObject(); }
+AndroidObject ConstantOf(const char* enumClass, auto member) {
+    return IsEnumMember(member) ? Android::Class(enumClass).Get<AndroidObject>(EnumName(member)) : AndroidObject();
+}
 
 } // namespace
 
-AndroidObject KelvadShareMgr::Helper() { return Android::Class(KelvadShareDefine::OrrinHelperClaseeName); }
+AndroidObject KelvadShareMgr::Helper() {
+    return Android::Class(KelvadShareDefine::OrrinHelperClaseeName);
+}
 
 void KelvadShareMgr::OnSingletonInit() {
     for (const auto event : {&ShareEvents::OnShareSuccess, &ShareEvents::OnShareCancle, &ShareEvents::OnShareFailed}) {
         ListenOnMainThread(m_AndroidShare.*event, {this, [this, event] { (this->*event)(this, {}); }});
     }
-    for (const auto event : {&SocialLoginEvents::OnLoginSuccess, &SocialLoginEvents::OnLoginCancle, &SocialLoginEvents::OnLoginFailed}) {
+    for (const auto event :
+         {&SocialLoginEvents::OnLoginSuccess, &SocialLoginEvents::OnLoginCancle, &SocialLoginEvents::OnLoginFailed}) {
         ListenOnMainThread(m_AndroidLogin.*event, {this, [this, event](Text text) { (this->*event)(text); }});
     }
 }
@@ -31,11 +36,17 @@ void KelvadShareMgr::Init() {
     Helper().Call("registerShareCallback", m_AndroidShare.proxy);
 }
 
-AndroidObject KelvadShareMgr::GetShareType(ShareType type) { return ConstantOf(KelvadShareDefine::OrrinShareTypeEnum, type); }
+AndroidObject KelvadShareMgr::GetShareType(ShareType type) {
+    return ConstantOf(KelvadShareDefine::OrrinShareTypeEnum, type);
+}
 
-AndroidObject KelvadShareMgr::GetLoginType(LoginType type) { return ConstantOf(KelvadShareDefine::OrrinLoginTypeEnum, type); }
+AndroidObject KelvadShareMgr::GetLoginType(LoginType type) {
+    return ConstantOf(KelvadShareDefine::OrrinLoginTypeEnum, type);
+}
 
-int KelvadShareMgr::GetResIdFromName(Text name) { return Helper().Call<int>("getDefaultIconRes", name); }
+int KelvadShareMgr::GetResIdFromName(Text name) {
+    return Helper().Call<int>("getDefaultIconRes", name);
+}
 
 void KelvadShareMgr::Login(LoginType type) {
     Helper().Call("login", GetLoginType(type));

@@ -26,18 +26,30 @@ public:
     static AndroidObject GetLoginType(LoginType type);
     static int GetResIdFromName(Text name);
 
-    void ShareImageByPath(ShareType platform, SharePlace place, Text path) { Share("shareImageByPath", platform, place, path); }
-    void ShareImageByResId(ShareType platform, SharePlace place, int mipmapId) { Share("shareImageResId", platform, place, mipmapId); }
-    void ShareWebPage(ShareType platform, SharePlace place, Text url, Text title, Text description, int mipmapId) { Share("shareWebpage", platform, place, url, title, description, mipmapId); }
-    void ShareMusic(ShareType platform, SharePlace place, Text url, Text title, Text description, Text mipmapId) { Share("shareMusic", platform, place, url, title, description, mipmapId); }
-    void ShareVideo(ShareType platform, SharePlace place, Text url, Text title, Text description, Text mipmapId) { Share("shareVideo", platform, place, url, title, description, mipmapId); }
+    void ShareImageByPath(ShareType platform, SharePlace place, Text path) {
+        Share("shareImageByPath", platform, place, path);
+    }
+    void ShareImageByResId(ShareType platform, SharePlace place, int mipmapId) {
+        Share("shareImageResId", platform, place, mipmapId);
+    }
+    void ShareWebPage(ShareType platform, SharePlace place, Text url, Text title, Text description, int mipmapId) {
+        Share("shareWebpage", platform, place, url, title, description, mipmapId);
+    }
+    void ShareMusic(ShareType platform, SharePlace place, Text url, Text title, Text description, Text mipmapId) {
+        Share("shareMusic", platform, place, url, title, description, mipmapId);
+    }
+    void ShareVideo(ShareType platform, SharePlace place, Text url, Text title, Text description, Text mipmapId) {
+        Share("shareVideo", platform, place, url, title, description, mipmapId);
+    }
     void ShareText(ShareType platform, SharePlace place, Text text) { Share("shareText", platform, place, text); }
 
     void Login(LoginType type);
 
 private:
     static AndroidObject Helper();
-    static void Share(const char* method, ShareType platform, SharePlace place, const auto&... content) { Helper().Call(method, GetShareType(platform), static_cast<int>(place), content...); }
+    static void Share(const char* method, ShareType platform, SharePlace place, const auto&... content) {
+        Helper().Call(method, GetShareType(platform), static_cast<int>(place), content...);
+    }
     void OnSingletonInit() override;
 
     KelvadShareAndroidAdapter m_AndroidShare;

@@ -14,11 +14,14 @@ namespace Brask {
 namespace {
 
 constexpr const char* LOGO_FILE = "platform_logo.png";
-constexpr std::string_view CHANNELS_WITHOUT_LOGIN[] = {"taptap", "toutiao", "bytedance", "xiaomi", "kuaishou", "uc", "wifi"};
+constexpr std::string_view CHANNELS_WITHOUT_LOGIN[] = {"taptap",   "toutiao", "bytedance", "xiaomi",
+                                                       "kuaishou", "uc",      "wifi"};
 
 } // namespace
 
-void PlatformLoginMgr::WhenCreated() { m_TrsUIPanelRoot = UIMgr::S().uiRoot()->panelRoot(); }
+void PlatformLoginMgr::WhenCreated() {
+    m_TrsUIPanelRoot = UIMgr::S().uiRoot()->panelRoot();
+}
 
 void PlatformLoginMgr::InitPlatformLogin(Action callback) {
     DataAnalysisMgr::S().CustomEventDailySingle("InitPlatform", "start", true);
@@ -45,7 +48,8 @@ void PlatformLoginMgr::LoadLoginPanel() {
         LetBackKeyQuit();
         return m_LoginShowedCB();
     }
-    login->Instantiate(m_TrsUIPanelRoot)->GetComponent<BaseLoginPanel>()->callBackAction = {this, [this] { m_LoginShowedCB(); }};
+    login->Instantiate(m_TrsUIPanelRoot)->GetComponent<BaseLoginPanel>()->callBackAction = {
+        this, [this] { m_LoginShowedCB(); }};
 }
 
 void BaseLoginPanel::OnPanelInit() {
@@ -59,7 +63,8 @@ void BaseLoginPanel::OnLogin(bool success) {
 }
 
 void BasePlatformPanel::OnPanelInit() {
-    if (const FileMgr::Bytes logo = FileMgr::S().ReadSync(LOGO_FILE)) bg->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(Bitmap::Decode(*logo))));
+    if (const FileMgr::Bytes logo = FileMgr::S().ReadSync(LOGO_FILE))
+        bg->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(Bitmap::Decode(*logo))));
 }
 
 } // namespace Brask

@@ -42,21 +42,29 @@ std::string MailConfig::smtpHost() const {
     return {};
 }
 
-bool MailMgr::IsInputInvalid(std::string_view text) { return Trim(text).empty(); }
+bool MailMgr::IsInputInvalid(std::string_view text) {
+    return Trim(text).empty();
+}
 
 bool MailMgr::IsMailConfValid() {
     const MailConfig* config = MailConfig::S();
-    if (config && std::ranges::none_of(std::array{config->m_MailSender, config->m_MailPWD, config->m_MailReceiver}, IsInputInvalid)) return true;
+    if (config && std::ranges::none_of(std::array{config->m_MailSender, config->m_MailPWD, config->m_MailReceiver},
+                                       IsInputInvalid))
+        return true;
     Log::e("MailConfig info missing.");
     return false;
 }
 
-void MailMgr::SendFeedbackMail(const std::string& name, const std::string& addr, const std::string& content, const std::string& attachmentPath) {
+void MailMgr::SendFeedbackMail(const std::string& name, const std::string& addr, const std::string& content,
+                               const std::string& attachmentPath) {
     if (!IsMailConfValid()) return;
     const MailConfig& config = *MailConfig::S();
     const std::string title = Concat("Feedback from ", Application::PRODUCT_NAME);
-    const Smtp::Account account{config.smtpHost(), config.m_SmtpPort, config.m_EnableSSL, config.m_MailSender, config.m_MailPWD};
-    const Smtp::Mail mail{title, config.m_MailReceiver, title, "Name: " + name + "\nEmail: " + addr + "\n\nFeedback\n\n" + content, attachmentPath, WallClock::UtcNow()};
+    const Smtp::Account account{config.smtpHost(), config.m_SmtpPort, config.m_EnableSSL, config.m_MailSender,
+                                config.m_MailPWD};
+    const Smtp::Mail mail{title,          config.m_MailReceiver,
+                          title,          "Name: " + name + "\nEmail: " + addr + "\n\nFeedback\n\n" + content,
+                          attachmentPath, WallClock::UtcNow()};
 
     const auto sender = m_Senders.emplace(m_Senders.end());
     const Delegate<void(Senders::iterator, const std::string&)> complete{this, &MailMgr::OnMailSendComplete};

@@ -26,7 +26,8 @@ struct MailConfig {
     int m_SmtpPort = 587;
     MailClientType m_MailClient = MailClientType::Microsoft;
     std::string m_CustomSmtp, m_MicrosoftSmtp, m_GoogleSmtp;
-    FIELDS(m_MailSender, m_MailPWD, m_MailReceiver, m_EnableSSL, m_SmtpPort, m_MailClient, m_CustomSmtp, m_MicrosoftSmtp, m_GoogleSmtp)
+    FIELDS(m_MailSender, m_MailPWD, m_MailReceiver, m_EnableSSL, m_SmtpPort, m_MailClient, m_CustomSmtp,
+           m_MicrosoftSmtp, m_GoogleSmtp)
 };
 
 /// Sends a player's feedback by e-mail.
@@ -36,7 +37,8 @@ public:
     static bool IsMailConfValid();
 
     /// Returns at once. The outcome is logged in a later frame, and only a success runs `sentCallback`.
-    void SendFeedbackMail(const std::string& name, const std::string& addr, const std::string& content, const std::string& attachmentPath);
+    void SendFeedbackMail(const std::string& name, const std::string& addr, const std::string& content,
+                          const std::string& attachmentPath);
     /// Gives up every mail that is still under way.
     void Cancel();
 

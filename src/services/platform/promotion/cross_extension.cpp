@@ -25,14 +25,21 @@ void CrossExtensionView::UpdateUI() {
     if (m_NameLabel) m_NameLabel->SetText(m_ConfigHandler->name());
 }
 
-void CrossExtensionView::OnClickDownloadButton() { OpenAppDownloadUrl(m_ConfigHandler); }
+void CrossExtensionView::OnClickDownloadButton() {
+    OpenAppDownloadUrl(m_ConfigHandler);
+}
 
-void CrossExtensionPanel::OnUIInit() { m_ListView->SetCellRenderer({this, &CrossExtensionPanel::OnCellRenderer}); }
+void CrossExtensionPanel::OnUIInit() {
+    m_ListView->SetCellRenderer({this, &CrossExtensionPanel::OnCellRenderer});
+}
 
-void CrossExtensionPanel::OnPanelOpen(const Args&) { m_ListView->SetDataCount(static_cast<int>(TDAppConfigTable::GetConfigHandlerList().size())); }
+void CrossExtensionPanel::OnPanelOpen(const Args&) {
+    m_ListView->SetDataCount(static_cast<int>(TDAppConfigTable::GetConfigHandlerList().size()));
+}
 
 void CrossExtensionPanel::OnCellRenderer(Node& root, int index) {
-    if (const auto view = root.GetComponent<CrossExtensionView>()) view->SetIdentifyer(&TDAppConfigTable::GetConfigHandlerList().at(index));
+    if (const auto view = root.GetComponent<CrossExtensionView>())
+        view->SetIdentifyer(&TDAppConfigTable::GetConfigHandlerList().at(index));
 }
 
 } // namespace Brask

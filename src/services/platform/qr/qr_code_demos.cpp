@@ -18,7 +18,9 @@ Bitmap PixelsOf(const Sprite& sprite) {
 
 } // namespace
 
-void QRCodeDrawDemo::WhenStarted() { DrawButton->onClick.Add({this, &QRCodeDrawDemo::Draw}); }
+void QRCodeDrawDemo::WhenStarted() {
+    DrawButton->onClick.Add({this, &QRCodeDrawDemo::Draw});
+}
 
 void QRCodeDrawDemo::Draw() {
     using namespace QRCodeHelper;
@@ -27,10 +29,13 @@ void QRCodeDrawDemo::Draw() {
     Bitmap card(TruncateToInt(size.x), TruncateToInt(size.y), {255, 255, 255, 255});
     const Bitmap picture = PixelsOf(Require(m_TextTest));
     Stamp(card, picture, MARGIN, card.height - picture.height - MARGIN);
-    QRCode->SetTexture(GenNestedQRCodeTexture(Texture(std::move(card)), QRCodeText, QRCodeNestPosEnum::RightBottom, MARGIN, MARGIN, MIN_SIZE, MIN_SIZE));
+    QRCode->SetTexture(GenNestedQRCodeTexture(Texture(std::move(card)), QRCodeText, QRCodeNestPosEnum::RightBottom,
+                                              MARGIN, MARGIN, MIN_SIZE, MIN_SIZE));
 }
 
-void QRCodeScanDemo::WhenStarted() { Sacnning->onClick.Add({this, &QRCodeScanDemo::SacnningButton}); }
+void QRCodeScanDemo::WhenStarted() {
+    Sacnning->onClick.Add({this, &QRCodeScanDemo::SacnningButton});
+}
 
 void QRCodeScanDemo::SacnningButton() {
     if (isScanning()) return;

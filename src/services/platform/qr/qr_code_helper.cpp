@@ -16,22 +16,25 @@ TexturePtr GenQRCodeTexture(const std::string& formatStr, int width, int height,
         return nullptr;
     }
     const ZXing::BitMatrix modules = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
-        .setEncoding(ZXing::CharacterSetFromString(options.characterSet))
-        .setMargin(options.margin)
-        .encode(formatStr, width, height);
+                                         .setEncoding(ZXing::CharacterSetFromString(options.characterSet))
+                                         .setMargin(options.margin)
+                                         .encode(formatStr, width, height);
     Bitmap picture(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.At(x, y) = modules.get(x, y) ? Pixel{0, 0, 0, 255} : Pixel{255, 255, 255, 255};
+        for (int x = 0; x < width; ++x)
+            picture.At(x, y) = modules.get(x, y) ? Pixel{0, 0, 0, 255} : Pixel{255, 255, 255, 255};
     }
     return std::make_shared<Texture>(std::move(picture));
 }
 
-TexturePtr GenNestedQRCodeTexture(const Texture& srcTex, const std::string& formatStr, QRCodeNestPosEnum posEnum, int offsetX, int offsetY, int width, int height, const Options& options) {
+TexturePtr GenNestedQRCodeTexture(const Texture& srcTex, const std::string& formatStr, QRCodeNestPosEnum posEnum,
+                                  int offsetX, int offsetY, int width, int height, const Options& options) {
     Bitmap picture(srcTex.width(), srcTex.height());
     Stamp(picture, srcTex.pixels(), 0, 0);
     if (const TexturePtr code = GenQRCodeTexture(formatStr, width, height, options)) {
         if (posEnum == QRCodeNestPosEnum::LeftBottom) Stamp(picture, code->pixels(), offsetX, offsetY);
-        if (posEnum == QRCodeNestPosEnum::RightBottom) Stamp(picture, code->pixels(), int64_t{picture.width} - offsetX - width, offsetY);
+        if (posEnum == QRCodeNestPosEnum::RightBottom)
+            Stamp(picture, code->pixels(), int64_t{picture.width} - offsetX - width, offsetY);
     }
     auto texture = std::make_shared<Texture>(std::move(picture));
     texture->mipmaps = false;
@@ -41,7 +44,8 @@ TexturePtr GenNestedQRCodeTexture(const Texture& srcTex, const std::string& form
 std::optional<std::string> Decode(const Bitmap& picture) {
     if (picture.pixels.empty()) return std::nullopt;
     const ZXing::ImageView image(&picture.pixels.front().r, picture.width, picture.height, ZXing::ImageFormat::RGBX);
-    const ZXing::Result result = ZXing::ReadBarcode(image, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
+    const ZXing::Result result =
+        ZXing::ReadBarcode(image, ZXing::DecodeHints().setFormats(ZXing::BarcodeFormat::QRCode));
     return result.isValid() ? std::optional(ZXing::TextUtfEncoding::ToUtf8(result.text())) : std::nullopt;
 }
 

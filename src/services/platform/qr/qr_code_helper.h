@@ -22,7 +22,8 @@ struct Options {
 TexturePtr GenQRCodeTexture(const std::string& formatStr, int width, int height, const Options& options = {});
 
 /// An opaque copy of `srcTex` with the code at those distances from a corner, as far as it fits.
-TexturePtr GenNestedQRCodeTexture(const Texture& srcTex, const std::string& formatStr, QRCodeNestPosEnum posEnum, int offsetX, int offsetY, int width, int height, const Options& options = {});
+TexturePtr GenNestedQRCodeTexture(const Texture& srcTex, const std::string& formatStr, QRCodeNestPosEnum posEnum,
+                                  int offsetX, int offsetY, int width, int height, const Options& options = {});
 
 std::optional<std::string> Decode(const Bitmap& picture);
 

@@ -22,9 +22,13 @@ constexpr const char* DONE_KEY = "traffic_judge_key";
 /// What the log shows in place of the device's id and the signature.
 constexpr const char* MASK = "***";
 
-const TrafficConfig& Config() { return SDKConfig::S().dataAnalysisConfig.trafficConfig; }
+const TrafficConfig& Config() {
+    return SDKConfig::S().dataAnalysisConfig.trafficConfig;
+}
 
-int64_t UnixSeconds(DateTime utc) { return (utc - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerSecond; }
+int64_t UnixSeconds(DateTime utc) {
+    return (utc - DateTime::UnixEpoch()).ticks / TimeSpan::kTicksPerSecond;
+}
 
 Json Masked(Json body) {
     Json device = body["device"];
@@ -37,13 +41,21 @@ Json Masked(Json body) {
 void Post(const Json& body) {
     Console::Info("Post RH BodyString: " + Masked(body).ToString());
     const std::string POST_URI = Config().reportUrl + "/api/ad/union/activate_event";
-    Http::Send({.url = POST_URI, .method = "POST", .contentType = "application/json", .body = body.ToString(), .timeoutSeconds = 10},
-        [](const HttpResponse& response) { Console::Info(response.ok() ? "PostDataCallBack" + response.body : response.error); });
+    Http::Send({.url = POST_URI,
+                .method = "POST",
+                .contentType = "application/json",
+                .body = body.ToString(),
+                .timeoutSeconds = 10},
+               [](const HttpResponse& response) {
+                   Console::Info(response.ok() ? "PostDataCallBack" + response.body : response.error);
+               });
 }
 
 } // namespace
 
-void TrafficJudge::OnSingletonInit() { Console::Info("TrafficJudge OnSingletonInit"); }
+void TrafficJudge::OnSingletonInit() {
+    Console::Info("TrafficJudge OnSingletonInit");
+}
 
 void TrafficJudge::Init() {
     if (Preferences::GetInt(DONE_KEY, -1) != -1) return;
@@ -59,10 +71,18 @@ Routine TrafficJudge::PostData() {
     const std::optional<std::string> imei = GetIemi();
     const auto& agents = DefineUA::UAANDROID();
 
-    Json device = Json::Object{{"os", 1}, {"imei", imei ? Json(*imei) : Json()}, {"ua", agents[RandomHelper::Range(0, static_cast<int>(agents.size()))]}};
+    Json device = Json::Object{{"os", 1},
+                               {"imei", imei ? Json(*imei) : Json()},
+                               {"ua", agents[RandomHelper::Range(0, static_cast<int>(agents.size()))]}};
     co_await IPManager::GetIp(Config().ipUrl, &device);
 
-    Post(Json::Object{{"user_id", Config().user_id}, {"sign", sign}, {"nonce", nonce}, {"app_id", Config().appid_Android}, {"device", device}, {"timestamp", timestamp}, {"channel", GetChannelID()}});
+    Post(Json::Object{{"user_id", Config().user_id},
+                      {"sign", sign},
+                      {"nonce", nonce},
+                      {"app_id", Config().appid_Android},
+                      {"device", device},
+                      {"timestamp", timestamp},
+                      {"channel", GetChannelID()}});
 }
 
 int64_t TrafficJudge::GetTimeStamp() {
@@ -87,7 +107,9 @@ std::optional<std::string> TrafficJudge::GetIemi() {
     std::optional<std::string> id;
     try {
         const auto service = Android::Class("android.content.Context").Get<std::string>("TELEPHONY_SERVICE");
-        const auto answer = Android::CurrentActivity().Call<AndroidObject>("getSystemService", service).Call<AndroidValue>("getDeviceId");
+        const auto answer = Android::CurrentActivity()
+                                .Call<AndroidObject>("getSystemService", service)
+                                .Call<AndroidValue>("getDeviceId");
         if (!answer.IsNull()) id = answer.As<std::string>();
         Console::Info(Concat("Imei1 :", MASK));
     } catch (const std::exception& error) {
@@ -98,7 +120,8 @@ std::optional<std::string> TrafficJudge::GetIemi() {
 
 int TrafficJudge::GetChannelID() {
     // Numbered from 1; any other channel has the number after the last.
-    constexpr std::array<std::string_view, 8> CHANNELS{"bytedance", "kuaishou", "oppo", "vivo", "ysdk", "xiaomi", "m4399", "taptap"};
+    constexpr std::array<std::string_view, 8> CHANNELS{"bytedance", "kuaishou", "oppo",  "vivo",
+                                                       "ysdk",      "xiaomi",   "m4399", "taptap"};
     return static_cast<int>(std::ranges::find(CHANNELS, DistributionChannel()) - CHANNELS.begin()) + 1;
 }
 
