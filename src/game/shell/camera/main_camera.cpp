@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "engine/input/pan_zoom.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "game/model/event_id.h"
 #include "game/shell/input/input_mgr.h"
 
@@ -20,7 +21,7 @@ void MainCamera::OnInit() {
     m_Camera = GetComponent<Camera>();
 
     m_Listeners.eventSystem = &EventSystem::S();
-    m_Listeners.Register(EventID::OnEnterBattle, {this, [this] { ShowPreset(m_BattleProperty, false); }});
+    m_Listeners.Register(EventID::OnEnterBattle, {this, &MainCamera::ShowBattle});
     m_Listeners.Register(EventID::OnExitBattle, {this, [this] { ShowPreset(m_SimProperty, true); }});
     m_Listeners.Register(EventID::InGuideProgress, {this, &MainCamera::OnGuideProgress});
     m_Listeners.Register(EventID::OnLimitCameraTouchMove, {this, &MainCamera::OnLimitTouchMove});
@@ -31,6 +32,14 @@ void MainCamera::ShowPreset(const CameraProperty& preset, bool canMove) {
     m_MobileTouchCamera->SetEnabled(canMove);
     m_MobileTouchCamera->Halt();
     preset.Apply(*m_Camera);
+}
+
+void MainCamera::ShowBattle() {
+    ShowPreset(m_BattleProperty, false);
+    // The arena spans the designed screen, so a narrower one must see more of the sky, not less of the fight.
+    const float narrowness = static_cast<float>(Screen::height() * Screen::DESIGN_WIDTH) /
+                             static_cast<float>(Screen::width() * Screen::DESIGN_HEIGHT);
+    m_Camera->orthographicSize *= std::max(narrowness, 1.0f);
 }
 
 void MainCamera::OnGuideProgress(int, const Args& args) {

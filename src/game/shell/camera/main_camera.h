@@ -31,6 +31,7 @@ public:
 
 private:
     void ShowPreset(const CameraProperty& preset, bool canMove);
+    void ShowBattle();
     void OnGuideProgress(int key, const Args& args);
     void OnLimitTouchMove(int key, const Args& args);
 
