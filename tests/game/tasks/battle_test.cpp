@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/scene/scene.h"
 #include "game/tables/battle_tables.h"
+#include "game/tables/chapter_tables.h"
 #include "game/tables/goods_tables.h"
 #include "game/tasks/battle/character_state_battle.h"
 #include "game/tasks/battle/fight_group.h"
@@ -146,6 +147,17 @@ TEST_F(BattleTest, EveryEnemyTakesTheStageAndLeavingAtAnyMomentClearsIt) {
     game().Wait(31, 0.25);
     EXPECT_EQ(m_Outcomes, "");
     EXPECT_EQ(Scene::FindComponents<CharacterView>().size(), figures);
+}
+
+TEST_F(BattleTest, FiveEqualsOfTheAdvisedForceWinEveryLevel) {
+    for (const auto& row : TDLevelConfigTable::dataList()) {
+        const LevelConfigInfo& level = *TDLevelConfigTable::GetLevelConfigInfo(row->chapter, row->level);
+        SetForce(static_cast<float>(level.recommendAtkValue) / 5);
+        Enter(5, level.enemiesList);
+        FightItOut(0.05);
+        EXPECT_EQ(m_Outcomes, "won;") << level.level << " at " << m_Clock.back();
+        Exit();
+    }
 }
 
 TEST(BattleClock, ShowsHoursOnlyWhenThereAreSome) {

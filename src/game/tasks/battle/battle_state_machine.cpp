@@ -5,6 +5,7 @@
 #include "game/disciples/world/character_controller.h"
 #include "game/model/event_id.h"
 #include "game/shell/audio/audio_manager.h"
+#include "game/tasks/battle/battle_field_mgr.h"
 #include "game/tasks/battle/character_state_battle.h"
 
 namespace Moxhaven::Game {
@@ -96,8 +97,12 @@ public:
         }
         const CharacterView& view = *fighter.characterView();
         const float slide = handler->GetBattleState().HitbackDistance * static_cast<float>(-view.GetFaceDir());
+        // The arena's edge is the screen's too.
+        const float x = fighter.GetPosition().x;
+        const float landing =
+            std::clamp(x + slide, BattleFieldMgr::BattleAreaLeftBottom.x, BattleFieldMgr::BattleAreaRightTop.x);
         const Action recover{this, [handler] { Recover(*handler); }};
-        Tween::MoveBy(view.node(), {slide, 0}, kSlideSeconds).SetEase(Ease::Linear).OnComplete(recover);
+        Tween::MoveBy(view.node(), {landing - x, 0}, kSlideSeconds).SetEase(Ease::Linear).OnComplete(recover);
     }
 
 private:
