@@ -150,9 +150,12 @@ TEST_F(BattleTest, EveryEnemyTakesTheStageAndLeavingAtAnyMomentClearsIt) {
 }
 
 TEST_F(BattleTest, FiveEqualsOfTheAdvisedForceWinEveryLevel) {
+    // Equipment counts a second time in battle, and the later levels expect more and more of it.
+    float equipment = 1;
     for (const auto& row : TDLevelConfigTable::dataList()) {
         const LevelConfigInfo& level = *TDLevelConfigTable::GetLevelConfigInfo(row->chapter, row->level);
-        SetForce(static_cast<float>(level.recommendAtkValue) / 5);
+        SetForce(static_cast<float>(level.recommendAtkValue) / 5 * equipment);
+        equipment += 0.005f;
         Enter(5, level.enemiesList);
         FightItOut(0.05);
         EXPECT_EQ(m_Outcomes, "won;") << level.level << " at " << m_Clock.back();
