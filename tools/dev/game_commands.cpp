@@ -34,6 +34,19 @@ void MoveClock(Driver&, CommandWords& words) {
     WallClock::UseVirtual(WallClock::Now().AddSeconds(words.NextNumber()));
 }
 
+void Enrol(Driver&, CommandWords& words) {
+    CharacterMgr& sect = *MainGameMgr::S().characterMgr();
+    const int count = ParseInt(words.Next()), level = ParseInt(words.Next());
+    for (int i = 0; i < count; ++i) {
+        CharacterItem recruit(CharacterQuality::Normal, "", "", i % 3 + 1, 1);
+        recruit.id = sect.GetMaxCharacterId();
+        recruit.name = "Disciple " + std::to_string(recruit.id);
+        sect.AddCharacter(recruit);
+        sect.SpawnCharacterController(recruit);
+        sect.AddCharacterLevel(recruit.id, level - 1);
+    }
+}
+
 void AddExperience(Driver&, CommandWords& words) {
     const CharacterItemPtr disciple = MainGameMgr::S().characterMgr()->GetCharacterItem(ParseInt(words.Next()));
     Require(disciple).AddCharacterExp(ParseInt(words.Next()));
@@ -81,6 +94,7 @@ std::vector<Command> GameCommands() {
         {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
+        {"enrol", "COUNT LEVEL", "take in disciples of that level, or of the lobby's cap", Enrol},
         {"experience", "ID COUNT", "give a disciple experience", AddExperience},
         {"open", "PANEL", "open a panel that takes no arguments", OpenPanel},
     };

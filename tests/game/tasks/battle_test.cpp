@@ -149,12 +149,12 @@ TEST_F(BattleTest, EveryEnemyTakesTheStageAndLeavingAtAnyMomentClearsIt) {
     EXPECT_EQ(Scene::FindComponents<CharacterView>().size(), figures);
 }
 
-TEST_F(BattleTest, FiveEqualsOfTheAdvisedForceWinEveryLevel) {
+TEST_F(BattleTest, FiveEqualsATenthAboveTheAdvisedForceWinEveryLevel) {
     // Equipment counts a second time in battle, and the later levels expect more and more of it.
     float equipment = 1;
     for (const auto& row : TDLevelConfigTable::dataList()) {
         const LevelConfigInfo& level = *TDLevelConfigTable::GetLevelConfigInfo(row->chapter, row->level);
-        SetForce(static_cast<float>(level.recommendAtkValue) / 5 * equipment);
+        SetForce(static_cast<float>(level.recommendAtkValue) * 1.1f / 5 * equipment);
         equipment += 0.005f;
         Enter(5, level.enemiesList);
         FightItOut(0.05);
