@@ -59,6 +59,27 @@ protected:
     }
 };
 
+TEST_F(BuildingsTest, EveryFacilityIsBuiltAndRaisedToItsTopByTaps) {
+    for (auto type = Lobby; type < BulletinBoard; type = static_cast<FacilityType>(static_cast<int>(type) + 1)) {
+        SCOPED_TRACE(Format("{0}", type));
+        if (type == Warehouse) facilities().SetFacilityState(Warehouse, FacilityState::ReadyToUnlock);
+        if (type != Lobby) BuildByTaps(type);
+        for (int level = 1; level <= FacilityMgr::GetFacilityMaxLevel(type); ++level) {
+            if (level > 1) UpgradeByTaps(type, level);
+            ASSERT_TRUE(Shows(type, Format("Level{0}", level))) << level;
+            if (level > 1) EXPECT_EQ(player().GetCoinNum(), 0);
+        }
+        VisitFacility(game(), Format("{0}", type));
+        game().Wait(0.5, 0.1);
+        if (!IsLivableRoom(type)) EXPECT_FALSE(IsShown("UpgradeBtn"));
+        game().TapWhenReady("CloseBtn");
+    }
+    Restart();
+    EXPECT_TRUE(Shows(Lobby, "Level8"));
+    EXPECT_TRUE(Shows(PracticeFieldWest, "Flag"));
+    EXPECT_TRUE(Shows(BulletinBoard, "Level1"));
+}
+
 TEST_F(BuildingsTest, SitesOpenWithTheLobbyAndWithTheBuildingBefore) {
     EXPECT_TRUE(Shows(Kitchen, "Site"));
     EXPECT_TRUE(Shows(KongfuLibrary, "Locked"));
