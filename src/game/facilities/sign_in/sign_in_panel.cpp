@@ -43,7 +43,9 @@ void SignInItem::SetSignItemStatus(SignInStatus status) {
     m_GlowImage->SetActive(isToday);
     m_ReadyImage->SetActive(isToday);
     m_GouImage->SetActive(status == SignInStatus::SignAlready);
-    for (const Ref<Image>& picture : {m_IconImage, m_KonfuNameImage}) picture->SetAlpha(isToday ? 1 : 0.4f);
+    // Of a scroll only the emblem fades.
+    const bool isScroll = RewardCfg->RewardItem() == RewardItemType::Kongfu;
+    (isScroll ? m_KonfuNameImage : m_IconImage)->SetAlpha(isToday ? 1 : 0.4f);
 }
 
 void SignInPanel::OnUIInit() {
