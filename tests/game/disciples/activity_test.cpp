@@ -49,6 +49,18 @@ TEST_F(Activity, ARecruitWalksFromTheGateToTheLobbyAndThenWanders) {
     EXPECT_TRUE(WaitForClip(id, "idle"));
 }
 
+TEST_F(Activity, WanderersKeepToThePaths) {
+    for (int i = 0; i < 8; ++i) Enrol();
+    const WalkGraph& ground = WalkMap::Current()->graph();
+    for (int second = 0; second < 180; ++second) {
+        Pass(1);
+        for (const Ref<CharacterController>& walker : sect().CharacterControllerList()) {
+            const Vec2 at = walker->GetPosition();
+            ASSERT_LT(Distance(at, ground.NearestWalkable(at)), 0.05f) << at.x << ", " << at.y;
+        }
+    }
+}
+
 TEST_F(Activity, ATripBegunAtTheGateSurvivesARestartAndPaysOnce) {
     GuideMgr::SaveFinishGuideID(31);
     const int workTime = TDWorkTable::GetWorkConfigItem(CollectedObjType::WuWood)->workTime;

@@ -1,6 +1,7 @@
 #include "game/disciples/roster/equipment_place.h"
 
 #include "base/format.h"
+#include "framework/data/language/language_table.h"
 #include "framework/data/language/tr.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/messages/float_message.h"
@@ -40,6 +41,7 @@ void EquipmentPlace::Refresh() const {
     const bool isWorn = isUnlocked() && piece().IsHaveEquip();
     m_Lock->SetActive(!isUnlocked());
     m_Plus->SetActive(isUnlocked() && !isWorn);
+    m_Hint->SetActive(isUnlocked() && !isWorn);
     m_Img->SetActive(isWorn);
     if (isWorn) m_Img->SetSprite(m_Panel->FindSprite(piece().GetIconName()));
     ShowTexts();
@@ -51,8 +53,8 @@ void EquipmentPlace::ShowTexts() const {
     if (!isUnlocked()) {
         const auto content = m_Type == PropType::Arms ? UnlockContent::EquipWeapon : UnlockContent::EquipArmor;
         name = GetStringForTableKey("Common_NotUnlocked");
-        step = GetStrForColor(kRed, GetGrade(CharacterMgr::GetUnlockConfigInfo(content, 0))) +
-               GetStringForTableKey("Common_Unlocked");
+        const int level = CharacterMgr::GetUnlockConfigInfo(content, 0);
+        step = TDLanguageTable::GetFormat("Kungfu_OpensAt", GetStrForColor(kRed, std::to_string(level)));
     } else if (piece().IsHaveEquip()) {
         name = Tr(piece().Name);
         step = GetClass(piece().Class);

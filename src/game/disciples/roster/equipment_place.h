@@ -29,7 +29,7 @@ private:
     PropType m_Type = PropType::Arms;
     Ref<Text> m_NameValue, m_ClassValue, m_SkillValue, m_IntensifyValue;
     Ref<Image> m_Img, m_IntensifyImg;
-    Ref<Node> m_Lock, m_Plus, m_Intensify;
+    Ref<Node> m_Lock, m_Plus, m_Hint, m_Intensify;
     Ref<Button> m_Btn, m_IntensifyBtn;
 
     CharacterItemPtr m_Disciple;
@@ -37,7 +37,7 @@ private:
     Action m_OnUpgraded;
 
     FIELDS(m_Type, m_NameValue, m_ClassValue, m_SkillValue, m_IntensifyValue, m_Img, m_IntensifyImg, m_Lock, m_Plus,
-           m_Intensify, m_Btn, m_IntensifyBtn)
+           m_Hint, m_Intensify, m_Btn, m_IntensifyBtn)
 };
 
 } // namespace Moxhaven::Game
