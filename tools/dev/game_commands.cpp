@@ -3,6 +3,7 @@
 #include "dev/commands.h"
 #include "dev/facility_cheats.h"
 #include "dev/game_start.h"
+#include "device/ads/ad_networks.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_class_handler.h"
 #include "framework/ui/manager/ui_mgr.h"
@@ -64,6 +65,11 @@ void SetPreference(Driver&, CommandWords& words) {
         Preferences::SetString(key, value);
 }
 
+void SetAdSupply(Driver&, CommandWords& words) {
+    Device::SetMediationSupply(ParseEnum<Device::AdSupply>(words.Next()));
+    Device::SetExchangeSupply(ParseEnum<Device::AdSupply>(words.Next()));
+}
+
 void SetCoins(Driver&, CommandWords& words) {
     GameDataMgr::S().GetPlayerData().SetCoinNum(ParseLong(words.Next()));
 }
@@ -92,6 +98,7 @@ std::vector<Command> GameCommands() {
          [](Driver& driver, CommandWords& words) { VisitFacility(driver, words.Next()); }},
         {"save-json", "", "print the save as it stands in memory", PrintSave},
         {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
+        {"ad-supply", "MEDIATION EXCHANGE", "how each network answers: Fills, NoFill or TimesOut", SetAdSupply},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
         {"enrol", "COUNT LEVEL", "take in disciples of that level, or of the lobby's cap", Enrol},

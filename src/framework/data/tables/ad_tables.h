@@ -34,13 +34,16 @@ private:
     std::optional<DateTime> m_BirthdayTime;
 };
 
+/// A unit that comes from elsewhere than the file.
+using AdsUnitConfig = TDAdConfig;
+
 class TDAdConfigTable : public Table<TDAdConfigTable, TDAdConfig, "ad_config", std::string> {
 public:
     static std::vector<const TDAdConfig*> GetAdDataByInterface(std::string_view interfaceName);
     /// Whatever the letter case and outer blanks.
     static std::vector<const TDAdConfig*> GetAdDataByPlatform(std::string_view platform);
-    /// Replaces the rows by units that come from elsewhere than the file.
-    static void RefreshDataList(const std::vector<TDAdConfig>& units);
+    /// Replaces all rows.
+    static void RefreshDataList(const std::vector<AdsUnitConfig>& units);
 
 private:
     friend Table;
