@@ -1,6 +1,6 @@
+#include "framework/runtime/events/event_system.h"
 #include "game/model/event_id.h"
 #include "game/shell/ads/pop_ad_mgr.h"
-#include "framework/runtime/events/event_system.h"
 #include "support/framework_test.h"
 
 namespace Moxhaven::Game {
@@ -38,7 +38,8 @@ TEST_F(AdEffectsTest, AShortEffectGrowsToTwoMinutes) {
 
 TEST_F(AdEffectsTest, OffersPopUpInTurnAndTwoAtATime) {
     std::vector<AdType> offers;
-    EventSystem::S().Register(EventID::OnShowPopAdUI, [&](int, const Args& args) { offers.push_back(args.Get<AdType>(0)); });
+    EventSystem::S().Register(EventID::OnShowPopAdUI,
+                              [&](int, const Args& args) { offers.push_back(args.Get<AdType>(0)); });
     const auto play = [](int seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             RunFrames();

@@ -25,21 +25,27 @@ protected:
     }
     static void SetRemote(const Rows& settings) { Brask::TDRemoteConfigTable::Parse(TableText("Id Value", settings)); }
 
-    /// A placement is "Id AdInterface0 AdInterface1 IsEnable RewardWhenDisable TimeInterval TimeIntervalGroup MaxWaitTime".
+    /// A placement is "Id AdInterface0 AdInterface1 IsEnable RewardWhenDisable TimeInterval TimeIntervalGroup
+    /// MaxWaitTime".
     static void Start(const Rows& units, const Rows& placements = {}) {
         SetUnits(units);
-        Brask::TDAdPlacementTable::Parse(TableText("Id AdInterface0 AdInterface1 IsEnable RewardWhenDisable TimeInterval TimeIntervalGroup MaxWaitTime", placements));
+        Brask::TDAdPlacementTable::Parse(TableText(
+            "Id AdInterface0 AdInterface1 IsEnable RewardWhenDisable TimeInterval TimeIntervalGroup MaxWaitTime",
+            placements));
         ads().Init();
         ads().InitAllAdData();
         ads().PreloadAllAd();
     }
 
     static Brask::AdsMgr& ads() { return Brask::AdsMgr::S(); }
-    static Brask::AdHandler& Unit(const std::string& slot, int rank = 0) { return *ads().GetAdInterface(slot)->GetHandlerList().at(rank); }
+    static Brask::AdHandler& Unit(const std::string& slot, int rank = 0) {
+        return *ads().GetAdInterface(slot)->GetHandlerList().at(rank);
+    }
 
     /// How many calls across the bridge contain this text.
     int Calls(std::string_view text) const {
-        return static_cast<int>(std::ranges::count_if(m_Bridge.calls, [text](const std::string& call) { return Contains(call, text); }));
+        return static_cast<int>(
+            std::ranges::count_if(m_Bridge.calls, [text](const std::string& call) { return Contains(call, text); }));
     }
 
     void TearDown() override { EXPECT_EQ(m_Exceptions, Rows()); }

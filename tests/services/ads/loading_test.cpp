@@ -17,8 +17,9 @@ protected:
 };
 
 TEST_F(AdLoadingTest, BuildsOneHandlerForEachUsableUnitAndTakesUpNewOnes) {
-    Rows units{"native 3 Slot dspmob 5 n", "low 2 Slot dspmob -99999 a", "off 2 Slot dspmob -100000 b", "twin 2 Slot dspmob 7 a",
-               "top 2 Slot kelvadsdk 2147483647 a", "blank 2 Slot dspmob 9 ~", "stray 2 Slot nobody 9 c"};
+    Rows units{"native 3 Slot dspmob 5 n", "low 2 Slot dspmob -99999 a",        "off 2 Slot dspmob -100000 b",
+               "twin 2 Slot dspmob 7 a",   "top 2 Slot kelvadsdk 2147483647 a", "blank 2 Slot dspmob 9 ~",
+               "stray 2 Slot nobody 9 c"};
     Start(units, {"Lost Nowhere ~ 1 0 0 -1 0"});
     ASSERT_EQ(States("Slot").size(), 2u);
     EXPECT_EQ(Unit("Slot", 0).adConfig().id, "top");
@@ -114,7 +115,11 @@ TEST_F(AdLoadingTest, WeightsSetTheIntervalAndTheGrade) {
     const struct {
         const char *list, *weight;
         int interval, grade;
-    } cases[] = {{"60#5", "0.5", 0, 10}, {"60#5", "0", 60, 0}, {"100#5", "0.52", 35, 6}, {"60#5", "1e30", 0, 10}, {"60#5", "-1e30", INT_MAX, 0}};
+    } cases[] = {{"60#5", "0.5", 0, 10},
+                 {"60#5", "0", 60, 0},
+                 {"100#5", "0.52", 35, 6},
+                 {"60#5", "1e30", 0, 10},
+                 {"60#5", "-1e30", INT_MAX, 0}};
     for (const auto& [list, weight, interval, grade] : cases) {
         Preferences::DeleteAll();
         Preferences::SetInt("Play_MinTime", 25);

@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(AdShowingTest, ARequestThatCannotShowEndsWithOneResult) {
-    Start({"a 2 Slot dspmob 1 a"}, {"Free Slot ~ 0 1 0 -1 0", "Off Slot ~ 0 0 0 -1 0", "Rare Slot ~ 1 0 9999999 -1 5", "Lost Nowhere ~ 1 0 0 -1 5", "Early Slot ~ 1 0 0 -1 0"});
+    Start({"a 2 Slot dspmob 1 a"}, {"Free Slot ~ 0 1 0 -1 0", "Off Slot ~ 0 0 0 -1 0", "Rare Slot ~ 1 0 9999999 -1 5",
+                                    "Lost Nowhere ~ 1 0 0 -1 5", "Early Slot ~ 1 0 0 -1 0"});
     for (const char* placement : {"Free", "Off", "Rare", "Lost", "Early", "NoRow"}) Request(placement);
     TDAdPlacementTable::Parse(TableText("Id AdInterface0 IsEnable", {"Unregistered Slot 1"}));
     Request("Unregistered");

@@ -26,7 +26,9 @@ void PersistentlyAdEffectHandler::Init() {
     StartAdEffectBySavedData();
 }
 
-std::string PersistentlyAdEffectHandler::GetID() const { return ReplaceAll(QualifiedTypeName(typeid(*this)), "::", "."); }
+std::string PersistentlyAdEffectHandler::GetID() const {
+    return ReplaceAll(QualifiedTypeName(typeid(*this)), "::", ".");
+}
 
 void PersistentlyAdEffectHandler::ResetKey() {
     m_AdEffectStartTimeKey = GetID() + "StartTimeKey";
@@ -64,7 +66,9 @@ void PersistentlyAdEffectHandler::Handle(const Args& /*args*/) {
     StartAdEffect();
 }
 
-void PersistentlyAdEffectHandler::OnTick(int /*count*/) { m_AdEffectLeftTime = std::max(m_AdEffectTime - ++m_CurTickCount, 0); }
+void PersistentlyAdEffectHandler::OnTick(int /*count*/) {
+    m_AdEffectLeftTime = std::max(m_AdEffectTime - ++m_CurTickCount, 0);
+}
 
 void PersistentlyAdEffectHandler::StartAdEffect() {
     TimeUpdateMgr::S().AddObserver(shared_from_this());

@@ -11,7 +11,8 @@
 namespace Moxhaven::Game {
 
 // What an ad is watched for. The framework's type of the same name says how an ad looks.
-NAMED_ENUM(AdType, PowerUp, SummonGiant, SummonReinforcements, Supply, SummonPowerUp, AutoDoubleSummon, DoubleIncome, InstantCoin)
+NAMED_ENUM(AdType, PowerUp, SummonGiant, SummonReinforcements, Supply, SummonPowerUp, AutoDoubleSummon, DoubleIncome,
+           InstantCoin)
 NAMED_ENUM(AdEffectType, Immidiatly, Persistently)
 
 /// Which effects are running, for whatever they boost.
@@ -52,9 +53,12 @@ public:
 };
 
 /// An effect that lasts. Further ads lengthen it, but not beyond two minutes. Hold it by `shared_ptr`.
-class PersistentlyAdEffectHandler : public IAdEffectHandler, public ITimeObserver, public std::enable_shared_from_this<PersistentlyAdEffectHandler> {
+class PersistentlyAdEffectHandler : public IAdEffectHandler,
+                                    public ITimeObserver,
+                                    public std::enable_shared_from_this<PersistentlyAdEffectHandler> {
 public:
-    explicit PersistentlyAdEffectHandler(AdType adType, int secondsPerAd = 10) : m_AdType(adType), m_PerAddTime(secondsPerAd) {}
+    explicit PersistentlyAdEffectHandler(AdType adType, int secondsPerAd = 10)
+        : m_AdType(adType), m_PerAddTime(secondsPerAd) {}
 
     /// Takes up the effect of an earlier run, if any of it is left.
     void Init();

@@ -31,7 +31,8 @@ void PopAdItemBase::ShowADUI() const {
 
 void PopAdMgr::AwakePopAd(AdType adType, int cdtime) {
     // The ticker owns the item for as long as it cools down.
-    std::make_shared<PopAdItemBase>(adType, cdtime, PopAdItemBase::Callback{this, &PopAdMgr::OnSelfCDOver})->StartCDTimeCounter(0);
+    std::make_shared<PopAdItemBase>(adType, cdtime, PopAdItemBase::Callback{this, &PopAdMgr::OnSelfCDOver})
+        ->StartCDTimeCounter(0);
 }
 
 void PopAdMgr::OnSelfCDOver(const std::shared_ptr<PopAdItemBase>& item) {

@@ -14,7 +14,8 @@ class PopAdItemBase : public ITimeObserver, public std::enable_shared_from_this<
 public:
     using Callback = Delegate<void(const std::shared_ptr<PopAdItemBase>&)>;
 
-    PopAdItemBase(AdType adType, int cdTime, Callback onCDTimeOver) : m_AdType(adType), m_CDTime(cdTime), m_OnCDTimeOverCallback(std::move(onCDTimeOver)) {}
+    PopAdItemBase(AdType adType, int cdTime, Callback onCDTimeOver)
+        : m_AdType(adType), m_CDTime(cdTime), m_OnCDTimeOverCallback(std::move(onCDTimeOver)) {}
 
     void StartCDTimeCounter(int start);
     void SetTotalCDTime(int total) { m_CDTime = total; }
@@ -76,7 +77,11 @@ private:
 
     std::array<Position, 2> m_Positions{{
         {.offers = {AdType::PowerUp, AdType::SummonPowerUp}, .current = 60, .start = 90, .lower = 90, .upper = 120},
-        {.offers = {AdType::SummonGiant, AdType::SummonReinforcements}, .current = 40, .start = 40, .lower = 40, .upper = 60},
+        {.offers = {AdType::SummonGiant, AdType::SummonReinforcements},
+         .current = 40,
+         .start = 40,
+         .lower = 40,
+         .upper = 60},
     }};
 };
 

@@ -23,7 +23,9 @@ void ADVideoPanel::OnOpen() {
     m_ListVideo->SetDataCount(static_cast<int>(videos->GetHandlerList().size()));
 }
 
-void ADVideoPanel::OnValueUpdate(const std::string& platform) { Preferences::SetInt(platform, ++m_ProcessMap[platform]); }
+void ADVideoPanel::OnValueUpdate(const std::string& platform) {
+    Preferences::SetInt(platform, ++m_ProcessMap[platform]);
+}
 
 void ADVideoPanel::ShowProcessText() {
     if (m_ProcessMap.empty()) return m_ProcessText->SetText(Tr("您暂时还未观看过广告"));
@@ -54,7 +56,8 @@ void VideoItem::DoRequestAdButton() {
 
 void VideoItem::DoShowAdButton() {
     // Readiness is asked first: an ad that is on screen is no longer ready.
-    if (m_Handler && m_Handler->isAdReady() && m_Handler->ShowAd()) m_Panel->OnValueUpdate(m_Handler->adAdapter()->adPlatform());
+    if (m_Handler && m_Handler->isAdReady() && m_Handler->ShowAd())
+        m_Panel->OnValueUpdate(m_Handler->adAdapter()->adPlatform());
 }
 
 void VideoItem::EachFrame() {

@@ -27,7 +27,8 @@ bool NoteIfSplash(const AndroidObject& activity, const char* happening) {
 
 AndroidObject ActivityLifecycleCallbackWrapper(const AndroidObject& sdk) {
     const auto onCreated = [sdk](const AndroidObject& activity, const AndroidObject& /*savedState*/) {
-        if (NoteIfSplash(activity, "activity created: ")) sdk.Call("handleIfNeeded", activity, MediationSdk::GetAdUnitId(MediationSdk::SPLASH_UNIT));
+        if (NoteIfSplash(activity, "activity created: "))
+            sdk.Call("handleIfNeeded", activity, MediationSdk::GetAdUnitId(MediationSdk::SPLASH_UNIT));
     };
     const auto onDestroyed = [sdk](const AndroidObject& activity) {
         if (NoteIfSplash(activity, "activity destroy: ")) sdk.Call("resetHandle");
@@ -44,13 +45,15 @@ AndroidObject ActivityLifecycleCallbackWrapper(const AndroidObject& sdk) {
 } // namespace
 
 SplashWCHandler::SplashWCHandler()
-    : m_Application(Android::CurrentActivity().Call<AndroidObject>("getApplication")), m_SplashSdk(Android::New("com.kelvad.splash.SplashSdk")) {}
+    : m_Application(Android::CurrentActivity().Call<AndroidObject>("getApplication")),
+      m_SplashSdk(Android::New("com.kelvad.splash.SplashSdk")) {}
 
 void SplashWCHandler::Init() {
     m_Headers = {{"Content-Encoding", "gzip"}};
     const SDKConfig& config = SDKConfig::S();
     if (config.remoteConfAppName.empty() || config.remoteConfUrl.empty()) return Log::e(">>> SDKConfig云配地址为空");
-    CustomExtensions::FetchRemoteConfParams(config.remoteConfAppName, "splash_wc_key", {this, &SplashWCHandler::OnRemoteFetched},
+    CustomExtensions::FetchRemoteConfParams(
+        config.remoteConfAppName, "splash_wc_key", {this, &SplashWCHandler::OnRemoteFetched},
         {this, &SplashWCHandler::OnFailedFetched}, "all", config.remoteConfUrl, m_Headers);
 }
 
@@ -62,6 +65,8 @@ void SplashWCHandler::OnRemoteFetched(const std::string& value) {
     ShowSpashAd();
 }
 
-void SplashWCHandler::ShowSpashAd() { AdsMgr::S().RequestSplashAD(); }
+void SplashWCHandler::ShowSpashAd() {
+    AdsMgr::S().RequestSplashAD();
+}
 
 } // namespace Brask

@@ -49,14 +49,16 @@ void AdBannerView::InnerShowAd() {
     if (m_IsShowingAd || !m_AdInterface) return;
     m_IsShowingAd = true;
     const Vec2 corner = GetBannerDPPosition();
-    AdsMgr::S().ShowBannerAd(m_AdPlacementName, m_AdSize, AdPosition::CustomDefine, TruncateToInt(corner.x), TruncateToInt(corner.y), false);
+    AdsMgr::S().ShowBannerAd(m_AdPlacementName, m_AdSize, AdPosition::CustomDefine, TruncateToInt(corner.x),
+                             TruncateToInt(corner.y), false);
     SyncViewSize();
 }
 
 void AdBannerView::EachFrame() {
     if (!m_IsDynamicPosition || !m_IsShowingAd) return;
     const Vec2 corner = GetBannerDPPosition();
-    AdsMgr::S().SetBannerPosition(m_AdPlacementName, AdPosition::CustomDefine, TruncateToInt(corner.x), TruncateToInt(corner.y));
+    AdsMgr::S().SetBannerPosition(m_AdPlacementName, AdPosition::CustomDefine, TruncateToInt(corner.x),
+                                  TruncateToInt(corner.y));
 }
 
 void AdBannerView::OnAdLoadEvent() {

@@ -71,7 +71,8 @@ void AdMixViewView::SetRetryParams(int dur, int count) {
 void AdMixViewView::DoShowAd() {
     Timer::CancelAndForget(m_RetryTimer);
     if (TryShow() || m_RetryDuration < 1) return;
-    m_RetryTimer = Timer::S().Post2Scale({this, &AdMixViewView::TryShow}, static_cast<float>(m_RetryDuration), m_RetryCount);
+    m_RetryTimer =
+        Timer::S().Post2Scale({this, &AdMixViewView::TryShow}, static_cast<float>(m_RetryDuration), m_RetryCount);
 }
 
 bool AdMixViewView::TryShow() {
@@ -87,7 +88,9 @@ void AdMixViewView::HideAd() {
     Super::HideAd();
 }
 
-void AdMixViewView::WhenDestroyed() { Timer::CancelAndForget(m_RetryTimer); }
+void AdMixViewView::WhenDestroyed() {
+    Timer::CancelAndForget(m_RetryTimer);
+}
 
 void AdMixViewLazyView::DoShowAd() {
     m_AdInterface->ShowAd("");

@@ -57,7 +57,9 @@ public:
     void SetRetryParams(int dur, int count);
 
 private:
-    AdMixLayout* LayoutOf(AdInterface* adInterface) const override { return dynamic_cast<AdMixAdInterface*>(adInterface); }
+    AdMixLayout* LayoutOf(AdInterface* adInterface) const override {
+        return dynamic_cast<AdMixAdInterface*>(adInterface);
+    }
     void DoShowAd() override;
     void WhenDestroyed() override;
     bool TryShow();
@@ -69,7 +71,9 @@ class AdMixViewLazyView : public AbstractAdMixView {
     COMPONENT(AdMixViewLazyView, AbstractAdMixView)
 
 private:
-    AdMixLayout* LayoutOf(AdInterface* adInterface) const override { return dynamic_cast<AdLazyMixAdInterface*>(adInterface); }
+    AdMixLayout* LayoutOf(AdInterface* adInterface) const override {
+        return dynamic_cast<AdLazyMixAdInterface*>(adInterface);
+    }
     void DoShowAd() override;
 };
 

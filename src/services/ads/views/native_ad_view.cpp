@@ -47,7 +47,8 @@ void NativeAdView::ShowAd(const std::string& name, bool load) {
 }
 
 void NativeAdView::BindHandler(Ref<NativeAdHandler> handler) {
-    const INativeAdHandler::Listener onText{this, &NativeAdView::OnTextLoaded}, onIcon{this, &NativeAdView::FillIcon}, onCover{this, &NativeAdView::FillCover};
+    const INativeAdHandler::Listener onText{this, &NativeAdView::OnTextLoaded}, onIcon{this, &NativeAdView::FillIcon},
+        onCover{this, &NativeAdView::FillCover};
     if (m_AdHandler) {
         if (m_ActionButton) m_AdHandler->UnRegisterViewForImpression();
         m_AdHandler->UnBind(onText, onIcon, onCover);
@@ -72,7 +73,8 @@ void NativeAdView::UpdateUI() {
 }
 
 void NativeAdView::HideAdUI() {
-    for (Component* part : std::initializer_list<Component*>{m_TitleLabel, m_SocialContextLabel, m_CallToActionLabel, m_CoverImage, m_IconImage}) {
+    for (Component* part : std::initializer_list<Component*>{m_TitleLabel, m_SocialContextLabel, m_CallToActionLabel,
+                                                             m_CoverImage, m_IconImage}) {
         if (part) part->SetEnabled(false);
     }
     if (m_ActionButton) m_ActionButton->node().SetActive(false);
@@ -85,9 +87,13 @@ void NativeAdView::FillText() {
     if (m_CallToActionLabel && m_ActionButton) m_ActionButton->node().SetActive(true);
 }
 
-void NativeAdView::FillIcon() { Fill(m_IconImage, m_AdHandler->iconSprite()); }
+void NativeAdView::FillIcon() {
+    Fill(m_IconImage, m_AdHandler->iconSprite());
+}
 
-void NativeAdView::FillCover() { Fill(m_CoverImage, m_AdHandler->coverImage()); }
+void NativeAdView::FillCover() {
+    Fill(m_CoverImage, m_AdHandler->coverImage());
+}
 
 void NativeAdView::OnTextLoaded() {
     FillText();

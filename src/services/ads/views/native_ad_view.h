@@ -39,7 +39,8 @@ private:
     int m_Timer = -1;
     Ref<NativeAdHandler> m_AdHandler;
 
-    FIELDS(m_AdName, m_AutoShowOnEnable, m_TitleLabel, m_SocialContextLabel, m_CallToActionLabel, m_CoverImage, m_IconImage, m_Root, m_LoadingAnim, m_ActionButton, m_RefreshTime)
+    FIELDS(m_AdName, m_AutoShowOnEnable, m_TitleLabel, m_SocialContextLabel, m_CallToActionLabel, m_CoverImage,
+           m_IconImage, m_Root, m_LoadingAnim, m_ActionButton, m_RefreshTime)
 };
 
 } // namespace Brask
