@@ -18,7 +18,7 @@ if(MOXHAVEN_SANITIZE)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Wno-missing-field-initializers -Werror
                     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)
-add_link_options(-pthread -fuse-ld=mold LINKER:--warn-unresolved-symbols)
+add_link_options(-pthread -fuse-ld=mold)
 
 find_program(CCACHE ccache)
 if(CCACHE)
