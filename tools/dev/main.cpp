@@ -1,5 +1,6 @@
 #include "base/field_text.h"
 #include "base/files.h"
+#include "dev/bench.h"
 #include "dev/lint.h"
 #include "dev/node_query.h"
 #include "dev/script_player.h"
@@ -130,6 +131,18 @@ struct Show {
     bool printTree = false;
 };
 
+struct Bench {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("bench", "Measure the largest sect");
+        game.AddTo(command);
+        command.add_option("--hours", hours, "How long to watch the memory")->capture_default_str();
+        command.callback([this] { RunBench(game.Apply(), hours); });
+    }
+
+    GameOptions game;
+    double hours = 8;
+};
+
 struct ExportSprite {
     void AddTo(CLI::App& app) {
         CLI::App& command = *app.add_subcommand("sprite", "Write one sprite as it was baked");
@@ -163,6 +176,8 @@ int main(int argc, char** argv) {
     drive.AddTo(app);
     Show show;
     show.AddTo(app);
+    Bench bench;
+    bench.AddTo(app);
     ExportSprite sprite;
     sprite.AddTo(app);
     app.add_subcommand("lint", "Check the content")->callback(RunLint);
