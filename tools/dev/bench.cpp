@@ -64,7 +64,8 @@ void SaveTheLargestSect(const Driver::Options& options) {
         driver.Boot();
         ReachMainMenu(driver);
         for (const FacilityType type : EnumValues<FacilityType>()) {
-            if (type >= FacilityType::Lobby && type < FacilityType::BulletinBoard) RaiseFacilityTo(type, FacilityMgr::GetFacilityMaxLevel(type));
+            if (type >= FacilityType::Lobby && type < FacilityType::BulletinBoard)
+                RaiseFacilityTo(type, FacilityMgr::GetFacilityMaxLevel(type));
         }
         Enrol(driver, Beds());
         driver.Quit();
@@ -78,8 +79,9 @@ void MeasureLaunch(Driver& driver) {
     const double gameStart = WallClock::Uptime();
     driver.Boot();
     driver.WaitUntil([] { return bool(UIMgr::S().FindPanel(UIID::MainMenuPanel)); }, 30);
-    Report("launch to main menu", fmt::format("{:.2f} s of logo, {:.2f} s of work on all threads", WallClock::Uptime() - gameStart,
-                                              ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) / 1e3));
+    Report("launch to main menu",
+           fmt::format("{:.2f} s of logo, {:.2f} s of work on all threads", WallClock::Uptime() - gameStart,
+                       ProcessorMilliseconds(CLOCK_PROCESS_CPUTIME_ID) / 1e3));
 }
 
 /// Answers the cost of a frame and its draw list together.
@@ -98,7 +100,8 @@ double MeasureFrames(Driver& driver, ScenePainter& painter, int disciples) {
 }
 
 void MeasurePanels(Driver& driver, ScenePainter& painter) {
-    for (const UIID panel : {UIID::DisciplePanel, UIID::WarehousePanel, UIID::BulletinBoardPanel, UIID::ChallengePanel, UIID::SignInPanel}) {
+    for (const UIID panel : {UIID::DisciplePanel, UIID::WarehousePanel, UIID::BulletinBoardPanel, UIID::ChallengePanel,
+                             UIID::SignInPanel}) {
         std::array<double, 2> costs{};
         for (double& cost : costs) {
             cost = Timed([&] {
@@ -110,7 +113,8 @@ void MeasurePanels(Driver& driver, ScenePainter& painter) {
             UIMgr::S().ClosePanelAsUIID(panel);
             driver.Wait(1);
         }
-        Report("opening " + EnumName(panel), fmt::format("{:.1f} ms the first time, then {:.1f} ms", costs[0], costs[1]));
+        Report("opening " + EnumName(panel),
+               fmt::format("{:.1f} ms the first time, then {:.1f} ms", costs[0], costs[1]));
     }
 }
 
@@ -138,5 +142,6 @@ void RunBench(Driver::Options options, double hoursOfPlay) {
     MeasureMemory(driver, hoursOfPlay);
 
     Enrol(driver, 3 * Beds());
-    Report("four times the disciples", fmt::format("{:.1f} times the cost", MeasureFrames(driver, painter, 4 * Beds()) / cost));
+    Report("four times the disciples",
+           fmt::format("{:.1f} times the cost", MeasureFrames(driver, painter, 4 * Beds()) / cost));
 }

@@ -12,7 +12,7 @@
 namespace Pack {
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 4096;
 /// A sprite's edge pixels are repeated this far, and cells start on multiples of twice that, so
 /// that neighbours stay apart down to the smallest mipmap.
 constexpr int kBleed = 4;
