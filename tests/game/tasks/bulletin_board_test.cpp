@@ -135,6 +135,17 @@ TEST_F(BulletinBoard, OneCardIsUnfoldedAtATimeAndAGivenUpTaskFreesItsDisciples) 
     EXPECT_EQ(disciple->GetCurTaskId(), -1);
 }
 
+TEST_F(BulletinBoard, ATasksDetailsLeadOnToTheSendOff) {
+    const SimGameTaskPtr task = Post(1002);
+    Open(UIID::BulletinBoardPanel);
+    Open(UIID::TaskDetailsPanel, {task});
+    EXPECT_EQ(TextAt("TaskDetailsPanel/TaskCont"), task->info().desc);
+
+    Tap("TaskDetailsPanel/AcceptBtn");
+    EXPECT_TRUE(IsShown("SendDisciplesPanel"));
+    EXPECT_FALSE(IsShown("TaskDetailsPanel") || IsShown("BulletinBoardPanel"));
+}
+
 TEST_F(BulletinBoard, AnUnclaimedTaskIsPaidOnceThroughItsBubbles) {
     SetGuideFinished(16, true);
     SetGuideFinished(20, true);
@@ -169,6 +180,17 @@ TEST_F(BulletinBoard, ACollectableStandsInTheSectUntilItIsCollected) {
     hen->OnEndCollected();
     game().Wait(0.1);
     EXPECT_FALSE(hen);
+}
+
+TEST_F(BulletinBoard, EveryKindWithoutAFixedPlaceHasItsCollectable) {
+    for (int i = static_cast<int>(CollectedObjType::Fish); i <= static_cast<int>(CollectedObjType::Wolf); ++i) {
+        const auto kind = static_cast<CollectedObjType>(i);
+        board().SpawnTaskCollectableItem(kind);
+        game().Wait(0.2);
+        const Ref<TaskCollectableItem> item = board().GetTaskCollectableItem(kind);
+        EXPECT_EQ(item && item->collectedObjType == kind, !CommonTaskMgr::IsNotNeedToSpawnTaskItem(kind))
+            << EnumName(kind);
+    }
 }
 
 TEST_F(BulletinBoard, ADiscipleWhoIsOutsideCountsOnAfterARestart) {

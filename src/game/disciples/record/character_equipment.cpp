@@ -10,7 +10,7 @@ namespace Moxhaven::Game {
 std::string CharaceterEquipment::GetIconName() const {
     std::string icon = TDEquipmentConfigTable::GetIconName(m_Id);
     if (!icon.empty()) return icon;
-    return PropType == Game::PropType::Arms ? "DefaultArms" : "DefaultArmor";
+    return PropType == Game::PropType::Arms ? CharacterArms::DefaultArmsIconName : CharacterArmor::DefaultArmorIconName;
 }
 
 void CharaceterEquipment::Wrap(int id, int step) {

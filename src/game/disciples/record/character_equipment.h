@@ -42,12 +42,16 @@ private:
 
 class CharacterArms : public CharaceterEquipment {
 public:
+    static constexpr char DefaultArmsIconName[] = "DefaultArms";
+
     explicit CharacterArms(ArmsType arms = ArmsType::None, Step step = Step::One);
     ArmsType ArmsID() const { return static_cast<ArmsType>(id()); }
 };
 
 class CharacterArmor : public CharaceterEquipment {
 public:
+    static constexpr char DefaultArmorIconName[] = "DefaultArmor";
+
     explicit CharacterArmor(ArmorType armor = ArmorType::None, Step step = Step::One);
     ArmorType ArmorID() const { return static_cast<ArmorType>(id()); }
 };

@@ -9,10 +9,13 @@ namespace Moxhaven::Game {
 
 void KongfuLibraryPanel::RefreshPanelInfo() {
     Super::RefreshPanelInfo();
-    const auto* next = NextLevelInfo<KongfuLibraryLevelInfo>();
-    if (!next) return;
+    if (const auto* next = NextLevelInfo<KongfuLibraryLevelInfo>())
+        SetNextKungfuStr(next->GetCurLevelUnlockedKongfuList());
+}
+
+void KongfuLibraryPanel::SetNextKungfuStr(const std::vector<KungfuType>& kinds) {
     std::vector<std::string> names;
-    for (const KungfuType kungfu : next->GetCurLevelUnlockedKongfuList()) {
+    for (const KungfuType kungfu : kinds) {
         names.push_back(Require(TDKongfuConfigTable::GetKungfuConfigInfo(kungfu)).Name);
     }
     ShowLines(*m_MartialArtsContTxt, names);

@@ -3,6 +3,7 @@
 #include "game/facilities/seats/seat_row.h"
 #include "game/facilities/seats/seated_panel.h"
 #include "game/model/choosing/seat_chooser.h"
+#include "game/model/kungfu_types.h"
 
 namespace Moxhaven::Game {
 
@@ -15,6 +16,7 @@ public:
 
 private:
     void RefreshPanelInfo() override;
+    void SetNextKungfuStr(const std::vector<KungfuType>& kinds);
 
     Ref<Text> m_MartialArtsContTxt;
     FIELDS(m_MartialArtsContTxt)

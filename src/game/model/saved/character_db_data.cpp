@@ -9,6 +9,12 @@ void CharaceterDBEquipmentData::AddEquipment(const WornPiece& piece) {
     if (piece.type == PropType::Armor) CharacterDBArmor = {{piece.type, piece.step}, static_cast<ArmorType>(piece.id)};
 }
 
+void CharaceterDBEquipmentData::UpGradeEquipment(PropType type) {
+    const auto raise = [](int& step) { step = std::min(step + 1, static_cast<int>(Step::Nine)); };
+    if (type == PropType::Arms) raise(CharacterDBArms.Class);
+    if (type == PropType::Armor) raise(CharacterDBArmor.Class);
+}
+
 void CharaceterDBEquipmentData::UnlockEquip(UnlockContent content) {
     if (content == UnlockContent::EquipArmor) IsDBArmorUnlock = true;
     if (content == UnlockContent::EquipWeapon) IsDBArmsUnlock = true;

@@ -47,6 +47,8 @@ struct WornPiece {
 
 struct CharaceterDBEquipmentData {
     void AddEquipment(const WornPiece& piece);
+    /// Raises the row of that type by one class, up to the ninth.
+    void UpGradeEquipment(PropType type);
     void UnlockEquip(UnlockContent content);
 
     Game::CharacterDBArms CharacterDBArms;

@@ -39,6 +39,7 @@ void BulletinBoardItem::OnInit(const Arg& item, Action, const Args& args) {
     RefreshFixedInfo(*args.Get<Ref<AbstractPage>>(0));
     RefreshPanelInfo();
     RefreshDiscipleInfo();
+    RefreshTaskState();
 }
 
 void BulletinBoardItem::Listen() {
@@ -61,7 +62,6 @@ void BulletinBoardItem::RefreshFixedInfo(AbstractPage& panel) const {
     m_Description->SetText(CommonUIMethod::TextIndent() + Tr(task.taskTxt));
     m_TaskPhoto->SetSprite(panel.FindSprite("enemy_icon_" + task.iconRes));
     m_Baozi->SetText(std::to_string(FoodCost(task)));
-    m_Over->SetActive(task.taskState != TaskState::NotStart && task.taskState != TaskState::Running);
     ShowRewards(panel);
 }
 
@@ -93,13 +93,24 @@ void BulletinBoardItem::RefreshDiscipleInfo() {
     for (int i = 0; i < m_CurTaskInfo->info().characterAmount; ++i) {
         const auto place = DiscipleCell::Create<BulletinBoardDisciple>(*m_BulletinBoardDisciple, m_MiddleDown);
         place->OnInit(m_CurTaskInfo);
-        place->SetBtnClick(m_CurTaskInfo->GetCurTaskState() != TaskState::Running);
         m_BulletinBoardDiscipleList.push_back(place);
     }
     for (const auto& disciple : m_CurTaskInfo->GetRecordCharacterController()) {
         m_SelectedDiscipleDic[disciple->CharacterId()] = disciple->characterModel().characterItem();
     }
     DiscipleCell::Fill(m_BulletinBoardDiscipleList, m_SelectedDiscipleDic);
+}
+
+void BulletinBoardItem::RefreshTaskState() const {
+    const TaskState state = m_CurTaskInfo->GetCurTaskState();
+    m_Over->SetActive(state != TaskState::NotStart && state != TaskState::Running);
+    for (const auto& place : m_BulletinBoardDiscipleList) place->SetBtnClick(state != TaskState::Running);
+}
+
+Routine BulletinBoardItem::CountDown() {
+    const CommonTaskMgr& board = *MainGameMgr::S().commonTaskMgr();
+    while (board.GetTaskExecutedTime(m_CurTaskInfo->TaskId()) < m_CurTaskInfo->info().taskTime) co_await NextFrame();
+    RefreshTaskState();
 }
 
 void BulletinBoardItem::OnPartyChosen(int, const Args& param) {
@@ -123,10 +134,12 @@ void BulletinBoardItem::ToggleFold() {
 }
 
 void BulletinBoardItem::OpenSendOff() {
-    const auto handOver = [this](AbstractPanel* panel) {
-        if (auto* sendOff = dynamic_cast<SendDisciplesPanel*>(panel)) sendOff->AddDiscipleDicDic(m_SelectedDiscipleDic);
-    };
-    UIMgr::S().OpenPanel(UIID::SendDisciplesPanel, {this, handOver}, Args{PanelType::Task, m_CurTaskInfo});
+    UIMgr::S().OpenPanel(UIID::SendDisciplesPanel, {this, &BulletinBoardItem::OpenCallback},
+                         Args{PanelType::Task, m_CurTaskInfo});
+}
+
+void BulletinBoardItem::OpenCallback(AbstractPanel* panel) {
+    if (auto* sendOff = dynamic_cast<SendDisciplesPanel*>(panel)) sendOff->AddDiscipleDicDic(m_SelectedDiscipleDic);
 }
 
 void BulletinBoardItem::AskToGiveUp() {

@@ -7,7 +7,8 @@
 
 namespace Brask {
 class AbstractPage;
-}
+class AbstractPanel;
+} // namespace Brask
 
 namespace Moxhaven::Game {
 
@@ -31,6 +32,8 @@ class BulletinBoardItem : public Component, public ItemICom {
 public:
     /// The item is the task, and the one argument the panel.
     void OnInit(const Arg& item, Action action, const Args& args) override;
+    /// Waits until a timed task has run its course, and then redraws its state.
+    Routine CountDown();
 
 private:
     void WhenDisabled() override { m_Listeners.UnRegisterAll(); }
@@ -40,12 +43,14 @@ private:
     void ShowRewards(AbstractPage& panel) const;
     void RefreshPanelInfo() const;
     void RefreshDiscipleInfo();
+    void RefreshTaskState() const;
 
     void OnPartyChosen(int key, const Args& param);
     void OnPlaceTapped(int key, const Args& param);
     void OnCardUnfolded(int key, const Args& param);
     void ToggleFold();
     void OpenSendOff();
+    void OpenCallback(AbstractPanel* panel);
     void AskToGiveUp();
     void OnSucessEvent();
 

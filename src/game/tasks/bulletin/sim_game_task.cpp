@@ -23,6 +23,12 @@ CharacterMgr& Characters() {
     return *MainGameMgr::S().characterMgr();
 }
 
+SimGameTask::Disciples ControllersOf(const std::vector<int>& ids) {
+    SimGameTask::Disciples disciples;
+    for (const int id : ids) disciples.push_back(Characters().GetCharacterController(id));
+    return disciples;
+}
+
 int ShareOf(int experience, bool isSucess) {
     return TruncateToInt((isSucess ? 1.0f : 0.5f) * static_cast<float>(experience));
 }
@@ -56,9 +62,7 @@ RewardPtr Pay(const TaskReward& offer) {
 
 SimGameTask::SimGameTask(CommonTaskItemInfo& info, TaskState taskState, int taskTime,
                          const std::vector<int>& recordCharacterID)
-    : m_TaskDetailInfo(info) {
-    for (const int id : recordCharacterID)
-        m_RecordCharacterController.push_back(Characters().GetCharacterController(id));
+    : m_TaskDetailInfo(info), m_RecordCharacterController(ControllersOf(recordCharacterID)) {
     info.taskState = taskState;
     info.taskTime = taskTime;
 }
@@ -76,8 +80,7 @@ SimGameTaskType SimGameTask::GetCurTaskType() const {
 }
 
 void SimGameTask::RecordDiscipleID(const Party& party) {
-    m_RecordCharacterController.clear();
-    for (const int id : party.Keys()) m_RecordCharacterController.push_back(Characters().GetCharacterController(id));
+    m_RecordCharacterController = ControllersOf(party.Keys());
     GameDataMgr::S().GetCommonTaskData().SetRecordChracterID(TaskId(), party.Keys());
 }
 

@@ -22,9 +22,8 @@ void CharacterWorkRewardPop::OnGetCollectObjWorkReward(RawMaterial collectedObjT
 void CharacterWorkRewardPop::Rise(const std::string& iconName, int count) {
     m_RewardIcon->SetSprite(SpriteLoader::S().GetSpriteByName(iconName));
     m_RewardNumText->SetText("+" + std::to_string(count));
-    Tween::MoveBy(node(), {0, kRiseHeight, 0}, m_ExistTime).OnComplete({this, [this] {
-                                                                            SceneNodePoolMgr::S().Recycle(&node());
-                                                                        }});
+    const auto recycle = [this] { SceneNodePoolMgr::S().Recycle(&node()); };
+    Tween::MoveBy(node(), {0, kRiseHeight, 0}, m_ExistTime).OnComplete({this, recycle});
 }
 
 } // namespace Moxhaven::Game
