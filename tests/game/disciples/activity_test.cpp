@@ -32,6 +32,10 @@ protected:
         return WaitUntil([&] { return controller(id).CurState() == CharacterStateID::Wander; }, seconds);
     }
 
+    static Ref<BaseSlot> FirstSeat(FacilityType facility) {
+        return managers().facilityMgr()->GetFacilityController(facility).As<SeatedController>()->slots().front();
+    }
+
     static void SendToCollect(int id, CollectedObjType type) {
         controller(id).SetCollectObjType(type);
         controller(id).SetState(CharacterStateID::CollectRes);
@@ -113,18 +117,42 @@ TEST_F(Activity, ASeatIsTakenUpAgainAfterARestartAndLeftWhenItsTimeIsOver) {
         SCOPED_TRACE(work);
         Build(facility);
         const int id = Enrol()->id;
-        managers()
-            .facilityMgr()
-            ->GetFacilityController(facility)
-            .As<SeatedController>()
-            ->GetIdlePracticeSlot()
-            ->SetCharacterItem(sect().GetCharacterItem(id));
+        FirstSeat(facility)->SetCharacterItem(sect().GetCharacterItem(id));
         Restart();
         ASSERT_TRUE(WaitForClip(id, work));
         EXPECT_TRUE(Wears<CharacterWorkProgressBar>(id));
         Restart(FacilityMgr::GetDurationForLevel(facility, 1));
         EXPECT_TRUE(WaitUntilFree(id, 5));
         EXPECT_FALSE(Wears<CharacterWorkProgressBar>(id));
+    }
+}
+
+TEST_F(Activity, APatrolStrollsFromTheGateAndAfterARestart) {
+    Build(FacilityType::PatrolRoom);
+    const CharacterItemPtr recruit = Enrol();
+    const int id = recruit->id;
+    FirstSeat(FacilityType::PatrolRoom)->SetCharacterItem(recruit);
+    for (int run = 0; run < 2; ++run) {
+        for (const char* next : {"move", "idle", "move"}) ASSERT_TRUE(WaitForClip(id, next)) << run;
+        EXPECT_EQ(disciple(id).characterStateId, CharacterStateID::Patrol);
+        Restart();
+    }
+}
+
+TEST_F(Activity, AChooserRefusesOneWhoWasSentToWorkWhileItWasOpen) {
+    using enum FacilityType;
+    for (const auto& [facility, chooser] : {std::pair(PracticeFieldEast, UIID::ChooseDisciplePanel),
+                                            std::pair(PatrolRoom, UIID::PatrolRoomChooseDisciplePanel)}) {
+        Build(facility);
+        const int id = Enrol()->id;
+        Open(chooser, {FirstSeat(facility)});
+        SendToCollect(id, CollectedObjType::WuWood);
+        game().Tap(EnumName(chooser) + "/Disciple");
+        if (facility != PatrolRoom) game().TapWhenReady("ChooseDisciplePanel/ArrangeBtn");
+        ExpectMessage("弟子正在忙碌中");
+        EXPECT_TRUE(FirstSeat(facility)->IsFree());
+        EXPECT_EQ(controller(id).CurState(), CharacterStateID::CollectRes);
+        UIMgr::S().ClosePanelAsUIID(chooser);
     }
 }
 

@@ -20,7 +20,7 @@ protected:
 
     static CharacterQuality Take(RecruitType medal, ClickType way = ClickType::Free) {
         const CharacterItemPtr drawn = recruiter().GetRecruitForRecruitType(medal);
-        recruiter().Commit(drawn, way, medal);
+        recruiter().RecruitDisciple(drawn, way, medal);
         return drawn->quality;
     }
 };

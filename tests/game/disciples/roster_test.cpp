@@ -1,4 +1,9 @@
+#include "base/text.h"
+#include "framework/data/language/i18_mgr.h"
+#include "framework/data/language/tr.h"
+#include "game/disciples/naming/sect_name_panel.h"
 #include "game/disciples/sect_test.h"
+#include "game/tables/name_tables.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -30,6 +35,23 @@ TEST_F(Roster, ABusyDiscipleCannotBeDismissed) {
     game().TapWhenReady("LogPanel/AcceptBtn");
     ExpectMessage("弟子正在忙碌中");
     EXPECT_TRUE(sect().IsCharacterOwned(gatherer->id));
+}
+
+using SectName = SectTest;
+
+TEST_F(SectName, EveryProposalWouldBeAcceptedInEitherLanguage) {
+    EXPECT_TRUE(SectNamePanel::IllegalCheckName("www.门"));
+    for (const SystemLanguage language : {SystemLanguage::ChineseSimplified, SystemLanguage::English}) {
+        I18Mgr::S().SwitchLanguage(language);
+        Restart();
+        for (const std::string& family : TDSectNameTable::m_FamilyNameList) {
+            for (const std::string& first : TDSectNameTable::m_FirstList) {
+                const std::string name = Tr(family) + Tr(first);
+                EXPECT_FALSE(SectNamePanel::IllegalCheckName(name)) << name;
+                EXPECT_LE(ToUtf16(name).size(), SectNamePanel::MAX_LENGTH) << name;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -59,6 +59,17 @@ TEST_F(ShellScreenTest, DeveloperKeysAreDeadInAReleaseAndWhileTyping) {
     EXPECT_EQ(player().GetCoinNum(), 50500);
 }
 
+TEST_F(ShellScreenTest, EveryDeveloperKeyIsHarmlessInAnEmptySect) {
+    using enum KeyCode;
+    AppConfig::S().appMode = APP_MODE::DebugMode;
+    for (const KeyCode key : {R, A, H, T, F, G, Z, Z, X, C, Q, E, F1, F2, V, F3, W}) {
+        game().Press(key);
+        game().Wait(0.5);
+    }
+    EXPECT_TRUE(IsShown("RewardPanel"));
+    EXPECT_TRUE(IsShown("SignInPanel"));
+}
+
 TEST_F(ShellScreenTest, EachWayOutOfAQuestionGivesItsOwnAnswerOnce) {
     std::string answers;
     for (const std::string button : {"AcceptBtn", "RefuseBtn", "CloseBtn", ""}) {

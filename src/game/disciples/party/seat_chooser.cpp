@@ -1,5 +1,7 @@
 #include "game/model/choosing/seat_chooser.h"
 
+#include "framework/data/language/tr.h"
+#include "framework/ui/messages/float_message.h"
 #include "game/disciples/character_mgr.h"
 #include "game/facilities/seats/base_slot.h"
 #include "game/model/event_id.h"
@@ -12,6 +14,15 @@ namespace Moxhaven::Game {
 void PracticeDisciple::OnClick() {
     SetItemState(!IsSelected());
     EventSystem::S().Send(EventID::OnSelectedEvent, IsSelected(), disciple(), m_Pos);
+}
+
+bool SeatChooser::TrySeat(BaseSlot& seat, const CharacterItemPtr& disciple) {
+    if (!disciple->IsFreeState()) {
+        FloatMessage::S().ShowMsg(Tr("弟子正在忙碌中"));
+        return false;
+    }
+    seat.SetCharacterItem(disciple);
+    return true;
 }
 
 void SeatChooser::OnUIInit() {
@@ -42,7 +53,8 @@ void SeatChooser::HandAddListenerEvent(int, const Args& param) {
 
 void SeatChooser::Confirm() {
     AudioManager::S().PlayButtonSound();
-    if (m_SelectedDisciple) m_Seat->SetCharacterItem(std::exchange(m_SelectedDisciple, nullptr));
+    if (!m_SelectedDisciple || !TrySeat(*m_Seat, m_SelectedDisciple)) return;
+    m_SelectedDisciple = nullptr;
     HideSelfWithAnim();
 }
 

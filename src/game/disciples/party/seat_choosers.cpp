@@ -39,8 +39,7 @@ void PatrolRoomChooseDisciplePanel::CreateDisciple(const CharacterItemPtr& disci
 }
 
 void PatrolRoomChooseDisciplePanel::AddListenerBtn(const Arg& disciple) {
-    m_PatrolRoomSlotInfo->SetCharacterItem(disciple.As<CharacterItemPtr>());
-    CloseSelfPanel();
+    if (SeatChooser::TrySeat(*m_PatrolRoomSlotInfo, disciple.As<CharacterItemPtr>())) CloseSelfPanel();
 }
 
 } // namespace Moxhaven::Game

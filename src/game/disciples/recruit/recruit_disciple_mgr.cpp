@@ -40,7 +40,7 @@ int RecruitDiscipleMgr::CurrentPeriod(RecruitType type) {
     return CommonUIMethod::GetDeltaTime(Player().GetLobbyBuildTime()) / (type == RecruitType::GoldMedal ? 48 : 24);
 }
 
-bool RecruitDiscipleMgr::HasRoom() {
+int RecruitDiscipleMgr::Beds() {
     int places = 0;
     for (int id = static_cast<int>(FacilityType::LivableRoomEast1);
          id <= static_cast<int>(FacilityType::LivableRoomWest4); ++id) {
@@ -48,7 +48,11 @@ bool RecruitDiscipleMgr::HasRoom() {
         if (MainGameMgr::S().facilityMgr()->GetFacilityState(room) == FacilityState::Unlocked)
             places += TDFacilityLivableRoomTable::GetCapability(id, FacilityMgr::GetFacilityCurLevel(room));
     }
-    return MainGameMgr::S().characterMgr()->GetCharacterCount() < places;
+    return places;
+}
+
+bool RecruitDiscipleMgr::HasRoom() {
+    return MainGameMgr::S().characterMgr()->GetCharacterCount() < Beds();
 }
 
 bool RecruitDiscipleMgr::IsFree(RecruitType type) {
@@ -72,9 +76,9 @@ bool RecruitDiscipleMgr::CanRecruit(RecruitType type) const {
            IsNewPeriod(type, CurrentPeriod(type));
 }
 
-void RecruitDiscipleMgr::Commit(const CharacterItemPtr& recruit, ClickType way, RecruitType type) {
+void RecruitDiscipleMgr::RecruitDisciple(const CharacterItemPtr& recruit, ClickType way, RecruitType type) {
     Pay(way, type);
-    Bag(type).RemoveCharacterList(recruit);
+    RemoveCharacterList(type, recruit);
     CharacterMgr& sect = *MainGameMgr::S().characterMgr();
     sect.AddCharacter(*recruit);
     sect.SpawnCharacterController(*recruit);
@@ -85,7 +89,7 @@ void RecruitDiscipleMgr::Pay(ClickType way, RecruitType type) {
     if (way == ClickType::Free) {
         Player().SetRecruitTimeType(type, RecruitTimeType::Free, 0);
     } else if (way == ClickType::LookAdvertisement) {
-        Bag(type).SetAdvertisementCount(1);
+        SetAdvertisementCount(type, 1);
         Player().SetRecruitTimeType(type, RecruitTimeType::Advertisement, m_OfferedPeriod[type]);
     } else if (way == ClickType::RecruitmentOrder) {
         MainGameMgr::S().inventoryMgr()->RemoveItem(PropItem(TokenOf(type)), 1);

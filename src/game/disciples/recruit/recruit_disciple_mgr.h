@@ -18,7 +18,8 @@ public:
     static int TokensHeld(RecruitType type);
     /// Counts from the first game: days for silver, pairs of days for gold. Each has one recruit by advertisement.
     static int CurrentPeriod(RecruitType type);
-    /// Whether the living rooms have a place for one more.
+    /// In all the living rooms that are built.
+    static int Beds();
     static bool HasRoom();
 
     /// Free, else a token, else an advertisement, whose recruit a new period restores. With none of them it is a token.
@@ -29,17 +30,23 @@ public:
 
     CharacterItemPtr GetRecruitForRecruitType(RecruitType type) { return Bag(type).GetCurContCharacter(); }
     /// Pays, takes the candidate from its bag into the sect, and announces `OnRefreshPanelInfo`.
-    void Commit(const CharacterItemPtr& recruit, ClickType way, RecruitType type);
+    void RecruitDisciple(const CharacterItemPtr& recruit, ClickType way, RecruitType type);
     /// Tells the tutorial of a medal's first recruit, once in a game.
     static void AnnounceFirstRecruit(RecruitType type);
 
     RecruitModel& Bag(RecruitType type) { return m_RecruitModel.at(static_cast<int>(type)); }
     const RecruitModel& Bag(RecruitType type) const { return m_RecruitModel.at(static_cast<int>(type)); }
     int GetAdvertisementCount(RecruitType type) const { return Bag(type).advertisementCount(); }
+    void SetAdvertisementCount(RecruitType type, int n) { Bag(type).SetAdvertisementCount(n); }
     void ResetAdvertisementCount(RecruitType type) { Bag(type).ResetAdvertisementCount(); }
     bool GetIsFirstMedal(RecruitType type) const { return Bag(type).isFirstRecruit(); }
+    void SetIsFirstRecruit(RecruitType type) { Bag(type).SetIsFirstRecruit(); }
+    void RemoveCharacterList(RecruitType type, const CharacterItemPtr& recruit) {
+        Bag(type).RemoveCharacterList(recruit);
+    }
     int GetCurRecruitCount(RecruitType type) const { return Bag(type).recruitCount(); }
-    void SetCurRecruitCount(RecruitType type) { Bag(type).ReduceRecruitCount(1); }
+    void ReduceRecruitCount(RecruitType type, int n) { Bag(type).ReduceRecruitCount(n); }
+    void SetCurRecruitCount(RecruitType type) { ReduceRecruitCount(type, 1); }
     void ResetCurRecruitCount(RecruitType type) { Bag(type).ResetCurRecruitCount(); }
     void SetRecruitCount(RecruitType type, int delta);
 

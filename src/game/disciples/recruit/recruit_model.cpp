@@ -39,7 +39,7 @@ void RecruitModel::ResetDefault(const RecruitData& mix) {
 }
 
 void RecruitModel::WriteTo(RecruitData& saved) const {
-    (isGold() ? saved.goldIsFirst : saved.silverIsFirst) = false;
+    saved.SetIsFirstValue(m_RecruitType);
     (isGold() ? saved.goldRecruitCount : saved.silverRecruitCount) = m_RecruitCount;
     (isGold() ? saved.goldAdvertisementCount : saved.silverAdvertisementCount) = m_AdvertisementCount;
     (isGold() ? saved.goldMedalGood : saved.silverMedalGood) = m_Left.at(Good);

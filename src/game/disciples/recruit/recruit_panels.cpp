@@ -20,7 +20,7 @@ void GetDisciplePanel::OnPanelOpen(const Args& args) {
     m_DiscipleImg->SetSprite(FindSprite(recruit->GetHeadIconName()));
     m_DiscipleGrade->SetSprite(FindSprite(QualityLook::Of(recruit->quality).recruitStamp));
     m_CharacterName->SetText(recruit->name);
-    MainGameMgr::S().recruitDisciplerMgr()->Commit(recruit, args.Get<ClickType>(1), m_RecruitType);
+    MainGameMgr::S().recruitDisciplerMgr()->RecruitDisciple(recruit, args.Get<ClickType>(1), m_RecruitType);
 }
 
 void GetDisciplePanel::OnCloseClick() {
@@ -52,7 +52,7 @@ void RecruitmentPanel::OnPanelOpen(const Args& args) {
 
 void RecruitmentPanel::Accept() {
     AudioManager::S().PlayButtonSound();
-    MainGameMgr::S().recruitDisciplerMgr()->Commit(m_CharacterItem, m_CurrentClickType, m_RecruitType);
+    MainGameMgr::S().recruitDisciplerMgr()->RecruitDisciple(m_CharacterItem, m_CurrentClickType, m_RecruitType);
     RecruitDiscipleMgr::AnnounceFirstRecruit(m_RecruitType);
     OnPanelHideComplete();
 }

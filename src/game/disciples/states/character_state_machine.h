@@ -5,7 +5,7 @@
 
 namespace Moxhaven::Game {
 
-/// Holds one object of every state but `None` and `Patrol`: a patrolling disciple carries on as it was.
+/// Holds one object of every state but `None` and `Patrol`.
 class CharacterStateFactory : public FSMStateFactory<ICharacterStateHander*> {
 public:
     CharacterStateFactory();

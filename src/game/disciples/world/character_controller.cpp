@@ -33,6 +33,9 @@ void CharacterController::SetState(CharacterStateID state, FacilityType targetFa
     m_CurState = state;
     if (state != CharacterStateID::Battle) m_CharacterModel.SetDataState(state, targetFacilityType);
     m_StateMachine.SetCurrentStateByID(state);
+    // A patrol has no state of its own, and is seen as strolling, also by one who was not strolling before.
+    if (state == CharacterStateID::Patrol && m_StateMachine.currentStateID() != CharacterStateID::Wander)
+        m_StateMachine.SetCurrentStateByID(CharacterStateID::Wander);
 }
 
 void CharacterController::Update() {

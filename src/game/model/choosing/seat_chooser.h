@@ -25,6 +25,10 @@ private:
 class SeatChooser : public AbstractPopup {
     COMPONENT(SeatChooser, AbstractPopup)
 
+public:
+    /// The sect goes on behind a chooser, so one who was offered may have been sent to work since. That one is refused.
+    static bool TrySeat(BaseSlot& seat, const std::shared_ptr<CharacterItem>& disciple);
+
 protected:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;

@@ -2,13 +2,14 @@
 
 #include "base/fields.h"
 #include "base/wall_clock.h"
-#include "game/model/game_namespace.h"
+#include "game/model/character_types.h"
 
 namespace Moxhaven::Game {
 
 /// What the two recruitment bags still hold, and which free and advertised recruits are left.
 struct RecruitData {
     void SetLobbyBuildTime() { lobbyBuildTime = WallClock::Now().ToString(); }
+    void SetIsFirstValue(RecruitType type) { (type == RecruitType::GoldMedal ? goldIsFirst : silverIsFirst) = false; }
 
     std::string lobbyBuildTime; ///< The periods of advertised recruits count from it.
     int silverFree = 1, goldFree = 1;

@@ -28,7 +28,7 @@
 namespace Moxhaven::Game {
 namespace {
 
-void Give([[maybe_unused]] RawMaterial material, [[maybe_unused]] int count) {
+void Give(RawMaterial material, int count) {
     MainGameMgr::S().inventoryMgr()->AddItem(PropItem(material), count);
 }
 

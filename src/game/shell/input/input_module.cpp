@@ -7,6 +7,7 @@
 #include "framework/ui/messages/float_message.h"
 #include "game/model/event_id.h"
 #include "game/model/ui_id.h"
+#include "game/shell/ads/ad_effect_handlers.h"
 #include "game/shell/input/developer_keys.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/shell/text/measure_unit_helper.h"
@@ -25,8 +26,7 @@ void OnClickF1() {
 }
 
 void OnClickF2() {
-    constexpr int kSummonReinforcements = 2;
-    EventSystem::S().Send(EventID::OnShowPopAdUI, kSummonReinforcements);
+    EventSystem::S().Send(EventID::OnShowPopAdUI, AdType::SummonReinforcements);
 }
 
 void OnClickF3() {

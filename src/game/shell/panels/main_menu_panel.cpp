@@ -5,6 +5,7 @@
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/messages/float_message.h"
 #include "game/disciples/character_mgr.h"
+#include "game/disciples/recruit/recruit_disciple_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
@@ -15,7 +16,6 @@
 #include "game/shell/save/game_data_mgr.h"
 #include "game/shell/text/common_ui_method.h"
 #include "game/tables/gift_tables.h"
-#include "game/tables/quarters_tables.h"
 #include "game/tables/system_config_table.h"
 #include "game/tables/workshop_tables.h"
 
@@ -134,12 +134,7 @@ int MainMenuPanel::GetFoodUpperLimit() {
 }
 
 std::string MainMenuPanel::GetWareHouseAllPeopleNumber() {
-    int beds = 0;
-    for (int id = int(FacilityType::LivableRoomEast1); id <= int(FacilityType::LivableRoomWest4); ++id) {
-        const auto room = static_cast<FacilityType>(id);
-        if (IsBuilt(room)) beds += TDFacilityLivableRoomTable::GetCapability(id, LevelOf(room));
-    }
-    return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetAllCharacterList().size(), beds);
+    return Format("{0}/{1}", MainGameMgr::S().characterMgr()->GetCharacterCount(), RecruitDiscipleMgr::Beds());
 }
 
 int MainMenuPanel::GetCurBaoziNum() {
