@@ -74,7 +74,7 @@ private:
         if (const auto* array = std::get_if<Array>(&shell.data)) Spend(array->elementClass.size());
         if (const auto* object = std::get_if<Object>(&shell.data)) {
             Spend(object->className.size());
-            for (const std::string& name : object->memberNames) Spend(sizeof name + name.size());
+            for (const std::string& name : object->memberNames) Spend(sizeof(std::string) + name.size());
         }
         return shell;
     }

@@ -7,7 +7,7 @@
 namespace {
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.f, 1.f) * 255));
 }
 
 /// With alpha multiplied in, a colour of no alpha covers nothing and so only adds its light.
