@@ -111,6 +111,20 @@ TEST_F(Activity, WorkThatEndedWhileAwayIsPaidOnceAndLeavesNothingOverhead) {
     EXPECT_EQ(player().GetCoinNum(), coins + WorkSystem::S().GetWorkPay());
 }
 
+TEST_F(Activity, WorkGoesOnAfterARestartAndIsPaidOnce) {
+    Build(FacilityType::Kitchen);
+    EventSystem::S().Send(EventID::OnUnlockWorkSystem);
+    const int id = Enrol()->id;
+    ASSERT_TRUE(WorkSystem::S().StartWork(FacilityType::Kitchen));
+    ASSERT_TRUE(WaitForClip(id, "cook"));
+    const int64_t coins = player().GetCoinNum();
+
+    Restart();
+    EXPECT_EQ(controller(id).CurState(), CharacterStateID::Working);
+    ASSERT_TRUE(WaitUntilFree(id, 600));
+    EXPECT_EQ(player().GetCoinNum(), coins + WorkSystem::S().GetWorkPay());
+}
+
 TEST_F(Activity, ASeatIsTakenUpAgainAfterARestartAndLeftWhenItsTimeIsOver) {
     for (const auto& [facility, work] :
          {std::pair(FacilityType::PracticeFieldEast, "practice"), std::pair(FacilityType::KongfuLibrary, "write")}) {

@@ -48,11 +48,14 @@ bool DisciplePanel::PassesFilter(CharacterQuality quality) const {
 }
 
 void DisciplePanel::ApplyFilter() const {
+    for (const Ref<Disciple>& row : m_Rows) row->SetActive(PassesFilter(row->record()->quality));
+    RefreshDiscipleLine();
+}
+
+void DisciplePanel::RefreshDiscipleLine() const {
     int shown = 0;
     for (const Ref<Disciple>& row : m_Rows) {
-        const bool passes = PassesFilter(row->record()->quality);
-        row->SetActive(passes);
-        if (passes) row->SetShowLine(shown++);
+        if (row->node().activeSelf()) row->SetShowLine(shown++);
     }
     m_Nobody->SetActive(shown == 0);
 }

@@ -15,6 +15,7 @@ private:
     void OnOpen() override;
     void AddRow(const CharacterItemPtr& disciple);
     void ApplyFilter() const;
+    void RefreshDiscipleLine() const;
     bool PassesFilter(CharacterQuality quality) const;
     void OnDiscipleReduce(int key, const Args& args);
 

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 namespace Moxhaven::Game {
+namespace {
+
+CharacterKongfuDBData* LearnedBy(const CharacterDbData::RowPtr& disciple, int index) {
+    return disciple ? disciple->FindLearned(index) : nullptr;
+}
+
+} // namespace
 
 void CharaceterDBEquipmentData::AddEquipment(const WornPiece& piece) {
     if (piece.type == PropType::Arms) CharacterDBArms = {{piece.type, piece.step}, static_cast<ArmsType>(piece.id)};
@@ -38,6 +45,14 @@ void CharacterDbData::AddCharacter(RowPtr row) {
 
 void CharacterDbData::RemoveCharacter(int id) {
     std::erase_if(characterList, [=](const RowPtr& row) { return row->id == id; });
+}
+
+void CharacterDbData::AddKonfuExp(int id, int index, int exp) {
+    if (CharacterKongfuDBData* kungfu = LearnedBy(Find(id), index)) kungfu->curExp = exp;
+}
+
+void CharacterDbData::AddCharacterKongfuLevel(int id, int index, int level) {
+    if (CharacterKongfuDBData* kungfu = LearnedBy(Find(id), index)) kungfu->level = level;
 }
 
 bool CharacterDbData::IsHaveCharacterLevelGreaterNumber(int n) const {

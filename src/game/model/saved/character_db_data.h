@@ -85,6 +85,9 @@ struct CharacterDbData {
     /// Refuses an id that is taken.
     void AddCharacter(RowPtr row);
     void RemoveCharacter(int id);
+    /// Both set what the slot of that index has learned, despite their names.
+    void AddKonfuExp(int id, int index, int exp);
+    void AddCharacterKongfuLevel(int id, int index, int level);
     int GetCharacterCount() const { return static_cast<int>(characterList.size()); }
     /// Whether anyone has reached level `n`.
     bool IsHaveCharacterLevelGreaterNumber(int n) const;

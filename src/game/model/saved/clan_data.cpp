@@ -140,17 +140,12 @@ void ClanData::AddKungfu(int id, const CharacterKongfuDBData& slot) {
     if (const auto row = EditCharacter(id)) row->kongfuDatas.push_back(slot);
 }
 
-CharacterKongfuDBData* ClanData::EditKungfu(int id, int index) {
-    const auto row = EditCharacter(id);
-    return row ? row->FindLearned(index) : nullptr;
-}
-
 void ClanData::AddCharacterKongfuExp(int id, int index, int exp) {
-    if (CharacterKongfuDBData* kungfu = EditKungfu(id, index)) kungfu->curExp = exp;
+    Edit(ownedCharacterData).AddKonfuExp(id, index, exp);
 }
 
 void ClanData::AddCharacterKongfuLevel(int id, int index, int level) {
-    if (CharacterKongfuDBData* kungfu = EditKungfu(id, index)) kungfu->level = level;
+    Edit(ownedCharacterData).AddCharacterKongfuLevel(id, index, level);
 }
 
 void ClanData::AddPropItem(const PropItemDbData& item, int delta) {

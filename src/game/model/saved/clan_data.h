@@ -121,7 +121,6 @@ private:
         return record;
     }
     CharacterDbData::RowPtr EditCharacter(int id) { return Edit(ownedCharacterData).Find(id); }
-    CharacterKongfuDBData* EditKungfu(int id, int index);
 
     FIELDS(clanName, ownedFacilityData, ownedPracticeFieldData, ownedKungfuLibraryData, ownedPatrolRoomData,
            ownedCharacterData, inventoryData, kongfuData, rawMatItemDataList)
