@@ -2,6 +2,7 @@
 
 #include "app/wiring.h"
 #include "base/console.h"
+#include "dev/name_lint.h"
 #include "dev/table_lint.h"
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
@@ -37,13 +38,15 @@ void CheckTemplates(Lint& lint) {
 constexpr void (*kChecks[])(Lint&) = {
     CheckTables, // First: it leaves the English texts loaded.
     CheckTemplates,
+    CheckNames,
 };
 
 } // namespace
 
-std::vector<std::string> Lint::Run() {
+std::vector<std::string> Lint::Run(const std::filesystem::path& project) {
     Wiring::Connect();
     Lint lint;
+    lint.m_Project = project;
     for (const auto check : kChecks) lint.Try([&] { check(lint); });
     return lint.m_Problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 class Lint {
 public:
     /// Runs every check and answers the problems, each beginning with its file and line where that is known.
-    static std::vector<std::string> Run();
+    static std::vector<std::string> Run(const std::filesystem::path& project);
 
+    /// The folder that holds src/ and content/.
+    const std::filesystem::path& project() const { return m_Project; }
     void Report(std::string problem);
     /// Runs `step`, and reports what it throws.
     template <class Step>
@@ -21,5 +24,6 @@ public:
     }
 
 private:
+    std::filesystem::path m_Project;
     std::vector<std::string> m_Problems;
 };

@@ -1,6 +1,7 @@
 #include "base/field_text.h"
 #include "base/files.h"
 #include "dev/bench.h"
+#include "dev/contact_sheet.h"
 #include "dev/lint.h"
 #include "dev/node_query.h"
 #include "dev/script_player.h"
@@ -160,12 +161,41 @@ struct ExportSprite {
     std::string name, file;
 };
 
-void RunLint() {
-    const Driver driver;
-    const std::vector<std::string> problems = Lint::Run();
-    for (const std::string& problem : problems) std::cerr << problem << '\n';
-    if (!problems.empty()) throw std::runtime_error("the content has mistakes");
-}
+struct Tile {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("tile", "Lay screenshots out on one sheet");
+        command.add_option("FILE", file, "The JPEG file to write")->required();
+        command.add_option("SHOT", shots)->required();
+        command.callback([this] { Run(); });
+    }
+
+    void Run() const {
+        constexpr int kQuality = 90;
+        std::vector<Bitmap> pictures;
+        for (const std::string& shot : shots) pictures.push_back(Bitmap::Decode(Files::Read(shot)));
+        Files::WriteSafely(std::filesystem::absolute(file), ContactSheet(pictures).EncodeJpeg(kQuality));
+    }
+
+    std::string file;
+    std::vector<std::string> shots;
+};
+
+struct CheckContent {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("lint", "Check the content");
+        command.add_option("PROJECT", project, "The folder of the sources")->capture_default_str();
+        command.callback([this] { Run(); });
+    }
+
+    void Run() const {
+        const Driver driver;
+        const std::vector<std::string> problems = Lint::Run(project);
+        for (const std::string& problem : problems) std::cerr << problem << '\n';
+        if (!problems.empty()) throw std::runtime_error("the content has mistakes");
+    }
+
+    std::string project = ".";
+};
 
 } // namespace
 
@@ -180,7 +210,10 @@ int main(int argc, char** argv) {
     bench.AddTo(app);
     ExportSprite sprite;
     sprite.AddTo(app);
-    app.add_subcommand("lint", "Check the content")->callback(RunLint);
+    Tile tile;
+    tile.AddTo(app);
+    CheckContent lint;
+    lint.AddTo(app);
 
     try {
         CLI11_PARSE(app, argc, argv);

@@ -3,6 +3,8 @@
 #include "dev/node_query.h"
 #include "engine/scene/scene.h"
 
+#include <fmt/core.h>
+
 #include <iostream>
 
 namespace {
@@ -51,6 +53,16 @@ void Shot(Driver& driver, CommandWords& words) {
     Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.Capture().EncodePng());
 }
 
+/// The number keeps a folder's pictures in the order of their taking, across restarts too.
+void Exhibit(Driver& driver, CommandWords& words) {
+    constexpr double kSettle = 0.8;
+    const std::string name = words.Next();
+    driver.Wait(words.NextNumberOr(kSettle));
+    int number = 1;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) number += entry.path().extension() == ".png";
+    Files::WriteSafely(std::filesystem::absolute(fmt::format("{:02}-{}.png", number, name)), driver.Capture().EncodePng());
+}
+
 void PrintTree(Driver& driver, CommandWords& words) {
     if (!words.empty()) {
         std::cout << NodeQuery::Tree(driver.Find(words.Rest()));
@@ -89,6 +101,7 @@ std::vector<Command> PlayerCommands() {
              driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore));
          }},
         {"shot", "FILE.png", "save a screenshot", Shot},
+        {"exhibit", "NAME [SECONDS]", "let things settle, and save the next numbered screenshot here", Exhibit},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},
         {"expect", "PATH [TEXT]", "fail unless it is visible and some text in it contains TEXT", Expect},
         {"quit", "", "close the window; so does the end of the script",

@@ -17,7 +17,8 @@ namespace {
 
 Ref<Window> s_Current;
 
-constexpr float kWidest = static_cast<float>(Screen::DESIGN_WIDTH) / Screen::DESIGN_HEIGHT, kNarrowest = 9.f / 21;
+constexpr float kDesigned = static_cast<float>(Screen::DESIGN_WIDTH) / Screen::DESIGN_HEIGHT;
+constexpr float kWidest = 3.f / 4, kNarrowest = 9.f / 21;
 
 int Whole(float value) {
     return static_cast<int>(std::lround(value));
@@ -28,8 +29,8 @@ SDL_Window* Open(Window::Options options) {
         constexpr float kShareOfDisplay = 0.9f;
         SDL_Rect display{0, 0, Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT};
         SDL_GetDisplayUsableBounds(0, &display);
-        options.height = Whole(std::min<float>(display.h, display.w / kWidest) * kShareOfDisplay) / 16 * 16;
-        options.width = Whole(options.height * kWidest);
+        options.height = Whole(std::min<float>(display.h, display.w / kDesigned) * kShareOfDisplay) / 16 * 16;
+        options.width = Whole(options.height * kDesigned);
     }
     SDL_Window* window =
         SDL_CreateWindow(Application::PRODUCT_NAME, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,

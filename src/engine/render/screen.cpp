@@ -23,5 +23,5 @@ void Screen::SetSize(int width, int height) {
 
 float Screen::dpi() {
     constexpr float kDesignDpi = 320;
-    return kDesignDpi * s_Width / DESIGN_WIDTH;
+    return std::min(kDesignDpi * s_Width / DESIGN_WIDTH, kDesignDpi * s_Height / DESIGN_HEIGHT);
 }
