@@ -10,7 +10,8 @@ Bitmap Halved(const Bitmap& picture) {
         for (int x = 0; x < half.width; ++x) {
             const Pixel *upper = &picture.At(2 * x, 2 * y), *lower = upper + picture.width;
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                return std::uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel) / 4);
+                return std::uint8_t((upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel) /
+                                    4);
             };
             half.At(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), 255};
         }

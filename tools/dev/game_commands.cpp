@@ -11,6 +11,7 @@
 #include "game/model/ui_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "game/tasks/challenge/chapter_mgr.h"
 #include "game/tasks/rewards/reward_mgr.h"
 
 #include <iostream>
@@ -51,6 +52,14 @@ void Enrol(Driver&, CommandWords& words) {
 void AddExperience(Driver&, CommandWords& words) {
     const CharacterItemPtr disciple = MainGameMgr::S().characterMgr()->GetCharacterItem(ParseInt(words.Next()));
     Require(disciple).AddCharacterExp(ParseInt(words.Next()));
+}
+
+void Conquer(Driver&, CommandWords& words) {
+    ChapterMgr& chapters = *MainGameMgr::S().chapterMgr();
+    for (int chapter = 1, last = ParseInt(words.Next()); chapter <= last; ++chapter) {
+        chapters.AddNewCheckpoint(chapter);
+        for (const auto& [id, level] : *chapters.GetAllLevelConfigInfo(chapter)) chapters.PassCheckpoint(chapter, id);
+    }
 }
 
 void OpenPanel(Driver&, CommandWords& words) {
@@ -103,6 +112,7 @@ std::vector<Command> GameCommands() {
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
         {"enrol", "COUNT LEVEL", "take in disciples of that level, or of the lobby's cap", Enrol},
         {"experience", "ID COUNT", "give a disciple experience", AddExperience},
+        {"conquer", "COUNT", "pass every challenge of the first clans", Conquer},
         {"open", "PANEL", "open a panel that takes no arguments", OpenPanel},
     };
 }

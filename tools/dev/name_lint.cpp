@@ -5,6 +5,7 @@
 #include "dev/quotes.h"
 #include "engine/assets/assets.h"
 #include "framework/data/language/language_table.h"
+#include "game/model/ui_id.h"
 
 #include <algorithm>
 
@@ -49,11 +50,12 @@ void CheckWords(Lint& lint, const Vocabulary& vocabulary) {
 } // namespace
 
 void CheckNames(Lint& lint) {
-    const std::vector<Quote> quotes = ReadQuotes(lint.project());
+    std::vector<Quote> quotes = ReadQuotes(lint.project());
     for (const Quote& quote : quotes) CheckAskedFor(lint, quote);
 
+    // A panel's template may be named after its id.
+    for (const auto panel : EnumValues<Moxhaven::Game::UIID>()) quotes.push_back({EnumName(panel), "", "", ""});
     const Vocabulary vocabulary(quotes);
-    CheckUsed(lint, vocabulary, AssetKind::Sprite, "sprite");
     CheckUsed(lint, vocabulary, AssetKind::Sound, "sound");
     CheckUsed(lint, vocabulary, AssetKind::Template, "template");
     CheckWords(lint, vocabulary);

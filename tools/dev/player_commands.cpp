@@ -60,7 +60,8 @@ void Exhibit(Driver& driver, CommandWords& words) {
     driver.Wait(words.NextNumberOr(kSettle));
     int number = 1;
     for (const auto& entry : std::filesystem::directory_iterator(".")) number += entry.path().extension() == ".png";
-    Files::WriteSafely(std::filesystem::absolute(fmt::format("{:02}-{}.png", number, name)), driver.Capture().EncodePng());
+    Files::WriteSafely(std::filesystem::absolute(fmt::format("{:02}-{}.png", number, name)),
+                       driver.Capture().EncodePng());
 }
 
 void PrintTree(Driver& driver, CommandWords& words) {

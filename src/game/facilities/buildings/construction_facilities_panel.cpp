@@ -6,6 +6,7 @@
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
 #include "game/shell/audio/audio_manager.h"
+#include "game/shell/text/common_ui_method.h"
 
 namespace Moxhaven::Game {
 
@@ -31,7 +32,7 @@ void ConstructionFacilitiesPanel::RefreshPanelInfo() {
     }
     m_TitleImg->SetSprite(FindSprite(FacilityTitleName(m_FacilityType)));
     const FacilityConfigInfo& config = Require(FacilityMgr::GetFacilityConfigInfo(m_FacilityType));
-    m_FacilityDescribe->SetText("<color=#FFFFFF00>--</color>" + Tr(config.desc));
+    m_FacilityDescribe->SetText(CommonUIMethod::TextEmptyOne() + Tr(config.desc));
     m_Price->ShowBuild(Require(FacilityMgr::GetFacilityLevelInfo(m_FacilityType, 1)), *this);
 }
 

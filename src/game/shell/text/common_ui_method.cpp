@@ -44,11 +44,11 @@ std::string CommonUIMethod::GetStrForColor(std::string_view color, std::string_v
 }
 
 std::string CommonUIMethod::TextIndent() {
-    return "<color=#FFFFFF00>----</color>";
+    return IsChinese() ? "<color=#FFFFFF00>----</color>" : "";
 }
 
 std::string CommonUIMethod::TextEmptyOne() {
-    return "<color=#FFFFFF00>--</color>";
+    return IsChinese() ? "<color=#FFFFFF00>--</color>" : "";
 }
 
 std::string CommonUIMethod::GetItemNumber(int n) {
