@@ -4,6 +4,7 @@
 #include "framework/runtime/events/engine_event_id.h"
 #include "guide/engine/command_node.h"
 #include "guide/engine/guide_mgr.h"
+#include "services/platform/real_name/real_name_mgr.h"
 #include "support/panel_test.h"
 
 #include <gmock/gmock.h>
@@ -108,6 +109,24 @@ TEST_F(GuideEngineTest, AHighlightedButtonIsTheOnlyWayOnAndStillWorks) {
     for (const char* name : {"Sell", "Buy", "Sell"}) Tap(name);
     EXPECT_EQ(TakeTrace(), "go!go-BuySell");
     EXPECT_EQ(UIMgr::S().FindTopPanel(), kShop);
+}
+
+TEST_F(GuideEngineTest, RealNameVerificationComesBeforeAStepThatIsUnderWay) {
+    UIMgr::S().OpenPanel(kShop);
+    RunFrames();
+    PanelData::PREFIX_PATH = "Resources/UI/Panels/{0}";
+    RealNameMgr::RegisterPanels();
+    RealNameMgr::S().InitLocal();
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 EmptyTrigger HighlightUICommand:#0;ButtonHackCommand:#0 UINodeFinder:Shop,Sell 0 0"});
+    RunSeconds(1);
+    Tap("Sell");
+    EXPECT_FALSE(GuideMgr::IsGuideFinish(1));
+
+    Tap("SkipBtn");
+    RunSeconds(3);
+    Tap("Sell");
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
 }
 
 TEST(CommandSequence, JoinedNodesRunSideBySide) {

@@ -7,6 +7,7 @@
 #include "framework/data/app/app_loop_mgr.h"
 #include "framework/runtime/text/helper_parse.h"
 #include "framework/runtime/timing/timer.h"
+#include "framework/ui/manager/compulsory_panels.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "guide/engine/overlay_panels.h"
 
@@ -53,6 +54,7 @@ void ButtonHackCommand::OnTargetTapped(Node& target) {
 }
 
 bool ButtonHackCommand::IsPointerOnTarget() const {
+    if (IsCompulsoryPanelAt(Input::pointerPosition())) return false;
     const Ref<Raycaster> raycaster = m_TargetButton->GetComponentInParent<Raycaster>();
     const Node* hit = raycaster ? raycaster->Raycast(Input::pointerPosition()) : nullptr;
     return hit && hit->IsChildOf(*m_TargetButton);

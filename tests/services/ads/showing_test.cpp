@@ -10,6 +10,7 @@
 #include "services/ads/views/ad_mix_views.h"
 #include "services/platform/analytics/data_analysis_mgr.h"
 #include "services/platform/startup/sdk_config.h"
+#include "services/platform/startup/sdk_event_id.h"
 
 namespace {
 
@@ -141,6 +142,37 @@ TEST_F(AdShowingTest, ALazyViewLoadsOnlyWhenShown) {
     view->HideAd();
     EXPECT_EQ(Calls("MixViewAd.show()"), 1);
     EXPECT_EQ(Calls("MixViewAd.hide()"), 1);
+}
+
+TEST_F(AdShowingTest, AMixedFullScreenAdShowsOneAtATimeAndLoadsAgain) {
+    Start({"a 6 Full kelvadsdk 1 a"}, {"Main Full ~ 1 0 0 -1 0"});
+    int closes = 0;
+    EventSystem::S().Register(SDKEventID::OnFullMixViewClosed, [&] { ++closes; });
+    for (int round = 1; round <= 2; ++round) {
+        RunSeconds(4);
+        ads().ShowMixFullscreenAd("Main", false);
+        ads().ShowMixFullscreenAd("Main", false);
+        WatchCard();
+        EXPECT_EQ(Calls("MixFullScreenAd.show()"), round);
+        EXPECT_EQ(closes, round);
+    }
+    EXPECT_EQ(Preferences::GetInt("Full"), 2);
+}
+
+TEST_F(AdShowingTest, ANativeAdPanelKeepsAskingForItsAdUntilItIsClosed) {
+    UIDataTable::AddPanelData(SDKUI::NativeAdPanel, {}, "NativeAdPanel");
+    const auto requests = [this] {
+        return std::ranges::count_if(m_Lines,
+                                     [](const std::string& line) { return Contains(line, "Not Find AdHandler:Feed"); });
+    };
+    UIMgr::S().OpenPanel(SDKUI::NativeAdPanel, Args{"Feed"});
+    RunSeconds(31);
+    EXPECT_EQ(requests(), 2);
+
+    UIMgr::S().OpenPanel(SDKUI::NativeAdPanel);
+    RunSeconds(31);
+    EXPECT_FALSE(UIMgr::S().FindPanel(SDKUI::NativeAdPanel));
+    EXPECT_EQ(requests(), 2);
 }
 
 TEST_F(AdShowingTest, TheSplashAdIsShownWhetherOrNotItsSettingsArrive) {

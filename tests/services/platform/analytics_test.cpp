@@ -1,5 +1,8 @@
+#include "services/platform/analytics/adapters/stats_adapters.h"
+#include "services/platform/analytics/conversion_action.h"
 #include "services/platform/analytics/data_analysis_define.h"
 #include "services/platform/analytics/data_analysis_mgr.h"
+#include "services/platform/analytics/libra_ab_mgr.h"
 #include "services/platform/platform_test.h"
 #include "services/platform/startup/sdk_event_id.h"
 #include "support/test_server.h"
@@ -109,6 +112,41 @@ TEST_F(Analytics, AttributionStopsAfterTheDayThatTheServerNames) {
     hub().CustomEvent("w_app_start");
     hub().Pay(6, 60);
     EXPECT_THAT(TakeCalls("sendEvent"), ElementsAre(HasSubstr("attr_purchase")));
+}
+
+TEST_F(Analytics, GameStatisticsAndConversionsReachTheirSdks) {
+    GameStatsConfig record;
+    record.androidAppKey = " key ";
+    GameStatsAdapter adapter;
+    adapter.InitWithConfig(SDKConfig::S(), &record);
+    adapter.LevelFailed("1-1", "lost");
+    adapter.CustomEvent("Plain", "");
+    adapter.Pay(6, 60);
+    EXPECT_THAT(TakeCalls("GameStats."),
+                ElementsAre("start(key, desktop)", "failLevel(1-1)", "trackEvent(Plain)", "pay(6, 8, 60)"));
+
+    ConversionAction::S().LogAction("REGISTER");
+    ConversionAction::S().LogAction("PURCHASE", {{"value", "6"}});
+    ConversionActionLog::S().LogEvent("RATE");
+    EXPECT_THAT(TakeCalls(".Log"),
+                ElementsAre("LogAction(REGISTER)", HasSubstr("LogAction(PURCHASE, "), "LogEvent(RATE)"));
+}
+
+TEST_F(Analytics, OneChannelHandsOutABParameters) {
+    Android::Define("com.varnic.statisticscore.StatisticsSDK").On("getPreProperties", [](const AndroidObject&) {
+        return Android::New("org.json.JSONObject", R"({"price":"low","blank":""})");
+    });
+    LibraABMgr& experiments = LibraABMgr::S();
+    int fetches = 0;
+    experiments.FetchABConfs([&] { ++fetches; });
+    EXPECT_EQ(experiments.GetLibraConf("price", "usual"), "usual");
+
+    Device::SetChannel("bytedance");
+    experiments.FetchABConfs();
+    EXPECT_EQ(fetches, 1);
+    EXPECT_EQ(experiments.GetLibraConf("price", "usual"), "low");
+    EXPECT_EQ(experiments.GetLibraConf("blank", "usual"), "usual");
+    EXPECT_EQ(Preferences::GetString("LibraABConfig_price"), "low");
 }
 
 TEST(AdNetworks, NumbersWithoutAMatchAreUnknown) {

@@ -1,4 +1,6 @@
-#include "engine/ui/text.h"
+#include "base/files.h"
+#include "engine/ui/widgets.h"
+#include "framework/data/files/file_path.h"
 #include "framework/data/tables/social_adapter_table.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "services/platform/login/platform_login_mgr.h"
@@ -97,6 +99,8 @@ TEST_F(Social, ThePromotionListShowsEachAppAndLeadsToItsStorePage) {
         <Button name="Get" bind="m_DownloadButton" style="small"/></UListItemView></ScrollView></Panel>)");
     UIMgr::S().OpenPanel(SDKUI::CrossExtensionPanel);
     RunSeconds(1);
+    TDAppConfigTable::Parse(TableText("Id Value", {"org.newer Android"})); // A download has come in.
+    TDAppConfigTable::GetConfigHandlerList();
     Tap("Get");
     EXPECT_THAT(m_OpenedUrls, ElementsAre("market://details?id=org.other"));
 }
@@ -108,20 +112,42 @@ TEST_F(Social, ANotificationWhoseHourHasPassedIsDueTomorrow) {
     }
 }
 
-TEST_F(Social, TheLoginStepIsSkippedWithoutItsPanelAndThePanelStaysUntilSignedIn) {
+TEST_F(Social, TheLoginStepShowsTheLogoAndThenStaysUntilSignedIn) {
+    Files::WriteSafely(FilePath::persistentDataPath4Res() + "/platform_logo.png", Bitmap(8, 4).EncodePng());
+    int finished = 0;
+    PlatformLoginMgr::S().InitPlatformLogin([&] { ++finished; });
+    RunSeconds(0.9);
+    EXPECT_EQ(Scene::Find("PlatformPanel/Logo")->GetComponent<Image>()->sprite()->texture->width(), 8);
+    EXPECT_FALSE(Scene::Find("LoginPanel"));
+    RunSeconds(0.2);
+    EXPECT_FALSE(Scene::Find("PlatformPanel"));
+    EXPECT_EQ(finished, 0);
+
+    Tap("LoginBtn");
+    RunFrames(2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(Scene::Find("LoginPanel"));
+}
+
+TEST_F(Social, SomeChannelsHaveNoLoginStep) {
+    Device::SetChannel("xiaomi");
     int finished = 0;
     PlatformLoginMgr::S().InitPlatformLogin([&] { ++finished; });
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(Preferences::GetInt("channel_exit_key"), 1);
+}
 
-    const Template login(
-        R"(<Panel script="BaseLoginPanel"><Button name="Go" bind="m_LoginBtn" style="small"/></Panel>)", "Login",
-        "Login");
-    const Ref<Node> panel = login.Instantiate(UIMgr::S().uiRoot()->panelRoot());
-    panel->GetComponent<BaseLoginPanel>()->callBackAction = [&] { ++finished; };
+TEST_F(Social, LeaderboardsWaitForThePlayerToBeAuthenticated) {
+    TDSocialAdapterTable::Parse(TableText("Id Param1", {"Fame board.fame"}));
+    IOSSocialAdapter adapter;
+    ASSERT_TRUE(adapter.InitWithConfig(SDKConfig::S(), nullptr));
+    adapter.ReportScore("Fame", 1);
     RunFrames(2);
-    Tap("Go");
+    for (const char* leaderboard : {"", "Unknown", "Fame"}) adapter.ReportScore(leaderboard, 2);
+    adapter.ReportAchievementsUI("First", 0.5);
     RunFrames(2);
-    EXPECT_EQ(finished, 2);
-    EXPECT_FALSE(panel);
+    EXPECT_THAT(TakeCalls("GameCenter.report"), ElementsAre(testing::StartsWith("reportScore(2, board.fame"),
+                                                            testing::StartsWith("reportProgress(First, 0.5")));
+    EXPECT_TRUE(WasLogged("[GameCenter]OnReportScoreEvent:True"));
+    EXPECT_TRUE(Plugin::RateHandler_iOS().IsInSandbox());
 }

@@ -3,6 +3,7 @@
 
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/input/key_code_tracker.h"
+#include "framework/ui/manager/compulsory_panels.h"
 
 namespace Brask {
 namespace {
@@ -43,12 +44,13 @@ void UIMgr::SortActivePanelInfo() {
 }
 
 void UIMgr::ProcessPanelSceneNodeActiveState() {
-    int mask = static_cast<int>(m_TopPanelHideMask);
-    FromTheTop([&mask](const PanelInfoPtr& record) {
+    int fromAbove = 0;
+    FromTheTop([this, &fromAbove](const PanelInfoPtr& record) {
+        const int mask = fromAbove | (IsCompulsory(*record) ? 0 : static_cast<int>(m_TopPanelHideMask));
         const bool isPlaced = record->sortIndex() >= 0;
         const bool visible = isPlaced && !Has(mask, PanelHideMask::Hide);
         record->SetActive(visible, visible && !Has(mask, PanelHideMask::UnInteractive));
-        if (isPlaced) mask |= static_cast<int>(record->hideMask());
+        if (isPlaced) fromAbove |= static_cast<int>(record->hideMask());
         return true;
     });
 }

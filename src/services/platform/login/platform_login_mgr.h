@@ -1,6 +1,6 @@
 #pragma once
 
-// The login step of the distribution channels that have one. A channel's build adds the two templates and its logo.
+// The login step of the distribution channels that have one. A channel's build adds its logo.
 
 #include "framework/runtime/core/mono_singleton.h"
 

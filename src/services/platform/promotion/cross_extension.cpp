@@ -13,8 +13,8 @@ void CrossExtensionView::WhenCreated() {
 }
 
 void CrossExtensionView::SetIdentifyer(const TDAppConfigTable::ConfigHandler* data) {
-    if (!data || data == m_ConfigHandler) return;
-    m_ConfigHandler = data;
+    if (!data || (m_ConfigHandler && m_ConfigHandler->identifier == data->identifier)) return;
+    m_ConfigHandler = *data;
     UpdateUI();
 }
 
@@ -26,7 +26,7 @@ void CrossExtensionView::UpdateUI() {
 }
 
 void CrossExtensionView::OnClickDownloadButton() {
-    OpenAppDownloadUrl(m_ConfigHandler);
+    if (m_ConfigHandler) OpenAppDownloadUrl(&*m_ConfigHandler);
 }
 
 void CrossExtensionPanel::OnUIInit() {
@@ -34,12 +34,12 @@ void CrossExtensionPanel::OnUIInit() {
 }
 
 void CrossExtensionPanel::OnPanelOpen(const Args&) {
-    m_ListView->SetDataCount(static_cast<int>(TDAppConfigTable::GetConfigHandlerList().size()));
+    m_HandlerList = TDAppConfigTable::GetConfigHandlerList();
+    m_ListView->SetDataCount(static_cast<int>(m_HandlerList.size()));
 }
 
 void CrossExtensionPanel::OnCellRenderer(Node& root, int index) {
-    if (const auto view = root.GetComponent<CrossExtensionView>())
-        view->SetIdentifyer(&TDAppConfigTable::GetConfigHandlerList().at(index));
+    if (const auto view = root.GetComponent<CrossExtensionView>()) view->SetIdentifyer(&m_HandlerList.at(index));
 }
 
 } // namespace Brask

@@ -27,7 +27,8 @@ private:
     void UpdateUI();
     void OnClickDownloadButton();
 
-    const TDAppConfigTable::ConfigHandler* m_ConfigHandler = nullptr;
+    /// A copy, because a download may replace the table while this is on screen.
+    std::optional<TDAppConfigTable::ConfigHandler> m_ConfigHandler;
 
     OptionalRef<NetImageView> m_IconImage, m_PreviewImage;
     OptionalRef<Text> m_DescLabel, m_NameLabel;
@@ -45,6 +46,8 @@ private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
     void OnCellRenderer(Node& root, int index);
+
+    std::vector<TDAppConfigTable::ConfigHandler> m_HandlerList;
 
     Ref<IUListView> m_ListView;
     FIELDS(m_ListView)

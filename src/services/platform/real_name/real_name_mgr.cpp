@@ -15,23 +15,9 @@ namespace {
 
 using namespace RealNameHelper;
 
-constexpr int TICK_SECONDS = 30;
-constexpr int MINOR_TICKS = 180, GUEST_TICKS = 120;
-constexpr int FIRST_HOUR = 8, CURFEW_HOUR = 22;
-
 /// True once a day, for whichever counter asks first.
 bool IsNewDay() {
     return CustomExtensions::CheckIsNewDay(REALNAME_DAILY_KEY) > 0;
-}
-
-bool CheckLimitTimeOut() {
-    const DateTime now = WallClock::Now();
-    const int allowance = IsHoliday(now) ? 2 * MINOR_TICKS : MINOR_TICKS;
-    return now.Hour() >= CURFEW_HOUR || Preferences::GetInt(REALNAME_LIMIT_PLAY_TIME) >= allowance;
-}
-
-bool CheckGuestTimeOut() {
-    return Preferences::GetInt(REALNAME_GUEST_PLAY_TIME) >= GUEST_TICKS;
 }
 
 std::string Verdict(RealNameAgeType ageType) {
@@ -91,7 +77,18 @@ bool RealNameMgr::IsMinor() const {
 
 void RealNameMgr::AdmitMinor() {
     const int hour = WallClock::Now().Hour();
-    hour >= FIRST_HOUR&& hour < CURFEW_HOUR ? CheckPlayTime() : PopQuitWarning();
+    if (hour < m_TimeLimiteMin || hour >= m_TimeLimiteMax) return PopQuitWarning();
+    CheckPlayTime();
+}
+
+bool RealNameMgr::CheckLimitTimeOut() {
+    const DateTime now = WallClock::Now();
+    const int allowance = IsHoliday(now) ? 2 * m_LimitCheckCount : m_LimitCheckCount;
+    return now.Hour() >= m_TimeLimiteMax || Preferences::GetInt(REALNAME_LIMIT_PLAY_TIME) >= allowance;
+}
+
+bool RealNameMgr::CheckGuestTimeOut() {
+    return Preferences::GetInt(REALNAME_GUEST_PLAY_TIME) >= m_GuestCheckCount;
 }
 
 void RealNameMgr::CheckPlayTime() {
@@ -115,7 +112,7 @@ void RealNameMgr::CountTicks(const char* counterKey, const Delegate<bool()>& isT
         Timer::CancelAndForget(m_LimitTimer);
         popWarning();
     };
-    m_LimitTimer = Timer::S().Post2Really({this, onTick}, TICK_SECONDS, -1);
+    m_LimitTimer = Timer::S().Post2Really({this, onTick}, m_LimitCheckDuration, -1);
 }
 
 void RealNameMgr::DoConfirmSuccess() {
@@ -129,7 +126,7 @@ void RealNameMgr::DoConfirmSuccess() {
 void RealNameMgr::DoConfirmCancle() {
     EventSystem::S().Send(EngineEventID::OnRealNameCancle);
     CheckGuestPlayTime();
-    const std::string hours = FormatValue(GUEST_TICKS * TICK_SECONDS / 3600.0f, "N1");
+    const std::string hours = FormatValue(m_GuestCheckCount * m_LimitCheckDuration / 3600.0f, "N1");
     Open(EngineUI::RealNameTipPopPanel, {Tr("您当前是游客模式"), Tr("仅可体验{0}小时，超时后无法游戏", hours)});
 }
 

@@ -34,6 +34,13 @@ public:
     void Quit();
 
 private:
+    /// The seconds of a tick.
+    static constexpr int m_LimitCheckDuration = 30;
+    /// The ticks of a minor's ordinary day, and of a guest's.
+    static constexpr int m_LimitCheckCount = 180, m_GuestCheckCount = 120;
+    /// The hour from which a minor may play, and the one from which not.
+    static constexpr int m_TimeLimiteMin = 8, m_TimeLimiteMax = 22;
+
     void OnRealNameRemoteConfFetched();
     void DoInitLogic();
     void HandleInit();
@@ -41,6 +48,8 @@ private:
     bool IsMinor() const;
     void AdmitMinor();
 
+    static bool CheckLimitTimeOut();
+    static bool CheckGuestTimeOut();
     void CheckPlayTime();
     void CheckGuestPlayTime();
     /// Counts ticks under `counterKey` from now on, unless today's are used up.

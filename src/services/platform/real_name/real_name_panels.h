@@ -2,6 +2,7 @@
 
 // The panels through which the player meets real-name verification and its limits.
 
+#include "framework/ui/manager/compulsory_panels.h"
 #include "framework/ui/panels/abstract_panel.h"
 
 class Button;
@@ -10,9 +11,17 @@ class Text;
 
 namespace Brask {
 
+/// What covers what. All of them cover the tutorial, which may be running when they open.
+struct RealNameLevel {
+    static constexpr int Gate = 0, Form = 1, Message = 2;
+};
+
 /// An introduction that leads to the form. "{0}" in its text is the game's name.
 class RealNamePanel : public AbstractPanel {
     COMPONENT(RealNamePanel, AbstractPanel)
+
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Form); }
 
 protected:
     void OnUIInit() override;
@@ -40,6 +49,9 @@ private:
 class RealNamePopPanel : public AbstractPanel {
     COMPONENT(RealNamePopPanel, AbstractPanel)
 
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Message); }
+
 private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
@@ -54,6 +66,9 @@ private:
 class RealNameChildProtectedPanel : public AbstractPanel {
     COMPONENT(RealNameChildProtectedPanel, AbstractPanel)
 
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Form); }
+
 private:
     void OnUIInit() override;
     void OnOpen() override;
@@ -65,6 +80,9 @@ private:
 /// Verify, or play as a guest. It stays under the form until either is settled.
 class RealNameSkipPanel : public AbstractPanel {
     COMPONENT(RealNameSkipPanel, AbstractPanel)
+
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Gate); }
 
 private:
     void OnUIInit() override;
@@ -79,6 +97,9 @@ private:
 class RealNameTipPopPanel : public AbstractPanel {
     COMPONENT(RealNameTipPopPanel, AbstractPanel)
 
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Message); }
+
 private:
     void OnPanelOpen(const Args& args) override;
     Routine CloseSoon();
@@ -90,6 +111,9 @@ private:
 /// A guest's time is up.
 class RealNameGuestFinishPanel : public AbstractPanel {
     COMPONENT(RealNameGuestFinishPanel, AbstractPanel)
+
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Gate); }
 
 private:
     void OnUIInit() override;
@@ -103,6 +127,9 @@ private:
 /// A minor must stop.
 class RealNameChildWarningPopPanel : public AbstractPanel {
     COMPONENT(RealNameChildWarningPopPanel, AbstractPanel)
+
+public:
+    int sortIndex() const override { return CompulsorySortIndex(RealNameLevel::Gate); }
 
 private:
     void OnUIInit() override;

@@ -84,6 +84,7 @@ void RatePanel::OnUIInit() {
 }
 
 void RatePanel::OnOpen() {
+    IsClose = false; // The panel may come from the cache.
     LightUpTo(m_StarToggles, -1);
     OpenMask();
 }

@@ -10,11 +10,10 @@ class SupportAndroidProxy final : public ISupportProxy {
     static constexpr const char* ADNROIDCLASS = "com.moxhaven.sdk.SupportHelper";
     static constexpr const char* STARTSUPPORTMETHOND = "SetSdkConstValue";
 
-    void StartDesk(const SupportConfig& account, const std::string& userid) override {
-        Console::Info("StartDesk " + account.domain);
+    void StartDesk(Text appid, Text appkey, Text domain, Text userid) override {
+        Console::Info("StartDesk " + domain);
         Android::Class(ADNROIDCLASS)
-            .Call(STARTSUPPORTMETHOND, Android::CurrentActivity(), account.appid, account.appkey, account.domain,
-                  userid);
+            .Call(STARTSUPPORTMETHOND, Android::CurrentActivity(), appid, appkey, domain, userid);
     }
 };
 
@@ -26,7 +25,8 @@ void SupportMgr::Init(std::optional<SupportConfig> config) {
 }
 
 void SupportMgr::StartSupportSDk(const std::string& userid) {
-    Require(m_Proxy).StartDesk(m_Config.value_or(SupportConfig{SUPPORT_DOMAIN, AppId, SUPPORT_SECRETKEY}), userid);
+    const SupportConfig account = m_Config.value_or(SupportConfig{SUPPORT_DOMAIN, AppId, SUPPORT_SECRETKEY});
+    Require(m_Proxy).StartDesk(account.appid, account.appkey, account.domain, userid);
 }
 
 } // namespace Brask

@@ -7,10 +7,13 @@
 
 namespace Brask {
 
+/// Hands an account and a user to the platform's customer-service SDK, which then opens its chat.
 class ISupportProxy {
 public:
+    using Text = const std::string&;
+
     virtual ~ISupportProxy() = default;
-    virtual void StartDesk(const SupportConfig& account, const std::string& userid) = 0;
+    virtual void StartDesk(Text appid, Text appkey, Text domain, Text userid) = 0;
 };
 
 /// Opens the customer-service chat.

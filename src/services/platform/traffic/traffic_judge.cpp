@@ -65,24 +65,25 @@ void TrafficJudge::Init() {
 }
 
 Routine TrafficJudge::PostData() {
+    Json body = GetPOSTData();
+    Json device = body["device"];
+    co_await IPManager::GetIp(Config().ipUrl, &device);
+    body.Set("device", device);
+    Post(body);
+}
+
+Json TrafficJudge::GetPOSTData() {
     const int64_t timestamp = GetTimeStamp();
     const int nonce = RandomHelper::Range(0, 256);
     const std::string sign = Sha1Sign(Concat(Config().secure_key, timestamp, nonce));
     const std::optional<std::string> imei = GetIemi();
     const auto& agents = DefineUA::UAANDROID();
-
-    Json device = Json::Object{{"os", 1},
-                               {"imei", imei ? Json(*imei) : Json()},
-                               {"ua", agents[RandomHelper::Range(0, static_cast<int>(agents.size()))]}};
-    co_await IPManager::GetIp(Config().ipUrl, &device);
-
-    Post(Json::Object{{"user_id", Config().user_id},
-                      {"sign", sign},
-                      {"nonce", nonce},
-                      {"app_id", Config().appid_Android},
-                      {"device", device},
-                      {"timestamp", timestamp},
-                      {"channel", GetChannelID()}});
+    const Json device = Json::Object{{"os", 1},
+                                     {"imei", imei ? Json(*imei) : Json()},
+                                     {"ua", agents[RandomHelper::Range(0, static_cast<int>(agents.size()))]}};
+    return Json::Object{{"user_id", Config().user_id},      {"sign", sign},     {"nonce", nonce},
+                        {"app_id", Config().appid_Android}, {"device", device}, {"timestamp", timestamp},
+                        {"channel", GetChannelID()}};
 }
 
 int64_t TrafficJudge::GetTimeStamp() {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class Json;
+
 namespace Brask {
 
 /// Tells an ad network, once for each install, that the game was started. The report is signed, and carries the
@@ -24,6 +26,8 @@ public:
 private:
     static std::string GetNetDateTime();
     static std::optional<std::string> GetIemi();
+    /// The whole report but for the device's address.
+    static Json GetPOSTData();
     Routine PostData();
 };
 
