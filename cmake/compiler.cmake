@@ -37,6 +37,10 @@ endif()
 # Compiles `target` at `level` on top of cmake/pch/<header>.h. The header is precompiled outside the checkout:
 # ccache can share objects between checkouts only when they name the very same file.
 function(compile_as target level header)
+  # Instrumented code takes far longer to optimise than the tests would win back.
+  if(MOXHAVEN_SANITIZE AND level STREQUAL -O2)
+    set(level -O1)
+  endif()
   set(source ${CMAKE_SOURCE_DIR}/cmake/pch/${header}.h)
   set(flags -std=c++20 ${code_flags} ${level} -Xclang -fno-pch-timestamp -fpch-instantiate-templates)
   file(READ ${source} text)

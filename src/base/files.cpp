@@ -101,6 +101,13 @@ void WriteSafely(const fs::path& path, std::string_view bytes) {
     SyncFolder(folder);
 }
 
+void RemoveUnfinishedWrites(const fs::path& path) {
+    std::error_code noFolderYet;
+    for (const fs::path& file : fs::directory_iterator(fs::absolute(path).parent_path(), noFolderYet)) {
+        if (file.extension() == ".tmp" && file.stem().stem() == path.filename()) ::unlink(file.c_str());
+    }
+}
+
 fs::path SetAside(const fs::path& path) {
     for (int number = 1;; ++number) {
         fs::path aside = path.string() + ".damaged-" + std::to_string(number);

@@ -18,6 +18,9 @@ std::string Read(const std::filesystem::path& path);
 /// the power goes, the file holds either all of its old bytes or all of the new ones.
 void WriteSafely(const std::filesystem::path& path, std::string_view bytes);
 
+/// Deletes what writes of `path` left beside it when a kill cut them short. Nobody may be writing it now.
+void RemoveUnfinishedWrites(const std::filesystem::path& path);
+
 /// Renames a damaged file to the first free "<name>.damaged-N" beside it, and answers that path.
 std::filesystem::path SetAside(const std::filesystem::path& path);
 

@@ -14,12 +14,6 @@
 
 namespace {
 
-std::string NewTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "moxhaven-drive-XXXXXX";
-    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-    return path;
-}
-
 Node* FirstReachable(std::string_view path) {
     for (Node* node : NodeQuery::Find(path))
         if (NodeQuery::Obstruction(*node).empty()) return node;
@@ -48,6 +42,12 @@ Driver::~Driver() {
     Brask::Singletons::ResetAll();
     Console::RemoveListener({this, &Driver::Record});
     RemoveOwnFolder();
+}
+
+std::string Driver::NewTemporaryFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "moxhaven-drive-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
+    return path;
 }
 
 void Driver::RemoveOwnFolder() const {

@@ -34,6 +34,8 @@ public:
     Driver() : Driver(Options{}) {}
     ~Driver() override;
 
+    static std::string NewTemporaryFolder();
+
     const Options& options() const { return m_Options; }
     void Boot();
     /// As closing the window.
@@ -59,6 +61,8 @@ public:
     void TurnWheel(Vec2 point, float notches);
     void Type(const std::string& text);
     void Press(KeyCode key);
+    /// Any one event, and the frame that takes it.
+    void Send(Input::Event event);
 
     /// The first node of a path, which must exist.
     Node& Find(std::string_view path) const;
@@ -67,7 +71,6 @@ public:
     Bitmap Capture();
 
 private:
-    void Send(Input::Event event);
     void Record(Console::Severity severity, std::string_view line);
     void ThrowIfCaught();
     void RemoveOwnFolder() const;

@@ -3,6 +3,7 @@
 #include "dev/bench.h"
 #include "dev/contact_sheet.h"
 #include "dev/lint.h"
+#include "dev/monkey/ordeals.h"
 #include "dev/node_query.h"
 #include "dev/script_player.h"
 #include "dev/show.h"
@@ -144,6 +145,33 @@ struct Bench {
     double hours = 8;
 };
 
+struct Ordeals {
+    void AddTo(CLI::App& app) {
+        CLI::App& monkey = AddCommand(app, "monkey", "Play at random until something breaks");
+        monkey.add_option("--actions", actions, "How many")->capture_default_str();
+        monkey.callback([this] { RunMonkey(game.Apply(), age(), actions); });
+
+        CLI::App& kill = AddCommand(app, "kill", "Kill the monkey's game again and again, and check every next start");
+        kill.add_option("--times", kills, "How often")->capture_default_str();
+        kill.callback([this] { RunKills(game.Apply(), age(), kills); });
+    }
+
+    CLI::App& AddCommand(CLI::App& app, const std::string& name, const std::string& description) {
+        CLI::App& command = *app.add_subcommand(name, description);
+        game.AddTo(command);
+        command.add_option("--sect", sect, "What to make of an empty data folder")
+            ->check(CLI::IsMember({"new", "middle", "late"}))
+            ->capture_default_str();
+        return command;
+    }
+
+    SectAge age() const { return ParseEnum<SectAge>(sect, LetterCase::Ignore); }
+
+    GameOptions game;
+    std::string sect = "new";
+    int actions = 10'000, kills = 200;
+};
+
 struct ExportSprite {
     void AddTo(CLI::App& app) {
         CLI::App& command = *app.add_subcommand("sprite", "Write one sprite as it was baked");
@@ -208,6 +236,8 @@ int main(int argc, char** argv) {
     show.AddTo(app);
     Bench bench;
     bench.AddTo(app);
+    Ordeals ordeals;
+    ordeals.AddTo(app);
     ExportSprite sprite;
     sprite.AddTo(app);
     Tile tile;

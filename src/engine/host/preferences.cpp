@@ -130,7 +130,9 @@ void Preferences::SaveNewChanges() {
 
 void Preferences::Open(const std::string& path) {
     store() = {};
-    if (const std::optional<std::string> file = path.empty() ? std::nullopt : Files::ReadIfPresent(path)) {
+    if (path.empty()) return;
+    Files::RemoveUnfinishedWrites(path);
+    if (const std::optional<std::string> file = Files::ReadIfPresent(path)) {
         if (std::optional<Values> values = Parse(*file))
             store().values = std::move(*values);
         else

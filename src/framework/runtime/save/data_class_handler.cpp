@@ -34,6 +34,7 @@ void DataClassHandlerBase::Load() {
     State& shared = state();
     if (shared.m_Data) return;
     Roots::S().mappers.push_back(rootMapper());
+    Files::RemoveUnfinishedWrites(dataFilePath());
     shared.m_Data = ReadRoot(dataFilePath());
     if (shared.m_Data && Succeeds([root = shared.m_Data] { root->OnDataLoadFinish(); })) return;
 

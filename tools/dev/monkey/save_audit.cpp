@@ -1,0 +1,106 @@
+#include "dev/monkey/save_audit.h"
+
+#include "game/disciples/character_mgr.h"
+#include "game/disciples/world/character_controller.h"
+#include "game/facilities/buildings/facility_mgr.h"
+#include "game/model/saved/clan_data.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/save/game_data_mgr.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+namespace {
+
+using namespace Moxhaven::Game;
+
+template <class... Values>
+void Demand(bool holds, fmt::format_string<Values...> otherwise, Values&&... values) {
+    if (!holds) throw std::runtime_error("in the save, " + fmt::format(otherwise, std::forward<Values>(values)...));
+}
+
+void AuditPurse(PlayerData& player) {
+    Demand(player.GetCoinNum() >= 0, "there are {} coins", player.GetCoinNum());
+    Demand(player.GetFoodNum() >= 0, "there is {} food", player.GetFoodNum());
+    for (const RecruitType type : EnumValues<RecruitType>()) {
+        for (const RecruitTimeType payment : EnumValues<RecruitTimeType>())
+            Demand(player.GetRecruitTimeType(type, payment) >= 0, "{} recruits are overdrawn", EnumName(payment));
+    }
+}
+
+template <class Stack>
+void AuditStock(const std::vector<Stack>& stacks) {
+    for (const Stack& stack : stacks) {
+        const auto isAlike = [&](const Stack& other) { return stack.IsHaveItem(other); };
+        Demand(stack.Number >= 0, "a stack of {} holds {}", EnumName(stack.PropType), stack.Number);
+        Demand(std::ranges::count_if(stacks, isAlike) == 1, "a stack of {} is there twice", EnumName(stack.PropType));
+    }
+}
+
+void AuditFacilities(const ClanData& clan) {
+    for (const auto& row : clan.GetAllFacility()) {
+        const auto type = FacilityType(row->id);
+        if (type == FacilityType::BulletinBoard) continue;
+        Demand(row->level >= 1 && row->level <= FacilityMgr::GetFacilityMaxLevel(type), "{} is at level {}",
+               EnumName(type), row->level);
+    }
+}
+
+void AuditDisciples(const ClanData& clan) {
+    const CharacterMgr& sect = *MainGameMgr::S().characterMgr();
+    const int saved = clan.ownedCharacterData.GetCharacterCount();
+    Demand(saved == sect.GetCharacterCount(), "there are {} disciples of {}", saved, sect.GetCharacterCount());
+    for (const auto& row : clan.ownedCharacterData.characterList) {
+        Demand(clan.ownedCharacterData.Find(row->id) == row, "two disciples have the id {}", row->id);
+        Demand(row->level >= 1 && row->curExp >= 0, "disciple {} has level {} and {} experience", row->id, row->level,
+               row->curExp);
+    }
+}
+
+void AuditSeats(const ClanData& clan) {
+    std::set<int> seated;
+    for (const SoltRows* seats :
+         {&clan.GetPracticeFieldData(), &clan.GetKungfuLibraryData(), &clan.GetPatrolRoomData()}) {
+        for (const SoltDBDataBase& seat : *seats) {
+            if (seat.practiceFieldState <= SlotState::NotUnlocked) continue;
+            const int id = seat.characterID;
+            const CharacterDbData::RowPtr row = clan.ownedCharacterData.Find(id);
+            Demand(row != nullptr, "a seat of {} is held by {}, who is no disciple", EnumName(seat.facilityType), id);
+            Demand(seated.insert(id).second, "disciple {} has two seats", id);
+        }
+    }
+    for (const auto& row : clan.ownedCharacterData.characterList) {
+        using enum CharacterStateID;
+        const CharacterStateID state = row->characterStateId;
+        Demand(seated.contains(row->id) == (state == Practice || state == Reading || state == Patrol),
+               "disciple {} has {} seat in the state {}", row->id, seated.contains(row->id) ? "a" : "no",
+               EnumName(state));
+    }
+}
+
+} // namespace
+
+void AuditSave() {
+    const ClanData& clan = GameDataMgr::S().GetClanData();
+    AuditPurse(GameDataMgr::S().GetPlayerData());
+    AuditStock(clan.GetPropList());
+    AuditStock(clan.GetHerbList());
+    AuditStock(clan.GetkungfuDBDataList());
+    AuditStock(clan.GetArmsDBDataList());
+    AuditStock(clan.GetArmorDBDataList());
+    AuditFacilities(clan);
+    AuditDisciples(clan);
+    AuditSeats(clan);
+}
+
+std::string StillAtWork() {
+    for (const auto& disciple : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
+        const CharacterStateID state = disciple->CurState();
+        if (state == CharacterStateID::Wander || state == CharacterStateID::Patrol) continue;
+        // The nodes call for hands again and again, and a task holds its party until the player comes for the reward.
+        if (state == CharacterStateID::CollectRes || disciple->CurTask()) continue;
+        return fmt::format("disciple {} ({})", disciple->CharacterId(), EnumName(state));
+    }
+    return "";
+}

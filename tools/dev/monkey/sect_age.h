@@ -1,0 +1,12 @@
+// Sects to set the monkey loose in, made by cheating.
+#pragma once
+
+#include "base/enum_names.h"
+
+class Driver;
+
+NAMED_ENUM(SectAge, New, Middle, Late)
+
+/// Plays a booted game to its first screen. An older sect than a new one is then built, manned and stocked, unless
+/// the save holds one already.
+void EnterSect(Driver& driver, SectAge age);
