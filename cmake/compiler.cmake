@@ -14,7 +14,8 @@ set(CMAKE_CXX_ARCHIVE_FINISH "")
 set(code_flags -g1 -pthread -D_GLIBCXX_ASSERTIONS)
 if(MOXHAVEN_SANITIZE)
   list(APPEND code_flags -fsanitize=${MOXHAVEN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=${MOXHAVEN_SANITIZE})
+  # At a fixed address, each test is spared the relocation of all that the sanitizers add.
+  add_link_options(-fsanitize=${MOXHAVEN_SANITIZE} -no-pie)
 endif()
 add_compile_options(${code_flags} -Wall -Wextra -Wno-missing-field-initializers -Werror
                     -ffile-prefix-map=${CMAKE_SOURCE_DIR}/=)

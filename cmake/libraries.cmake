@@ -17,3 +17,9 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libbacktrace.a
 cmake_path(GET backtrace PARENT_PATH gcc_runtime)
 set_source_files_properties(src/base/call_stack.cpp PROPERTIES COMPILE_OPTIONS "-idirafter${gcc_runtime}/include")
 target_link_libraries(libraries INTERFACE ${backtrace})
+
+if(MOXHAVEN_SANITIZE)
+  add_library(sanitizer_hooks OBJECT cmake/sanitizer_hooks.cpp)
+  target_link_libraries(libraries INTERFACE $<TARGET_OBJECTS:sanitizer_hooks>)
+  add_dependencies(libraries sanitizer_hooks)
+endif()
