@@ -12,6 +12,11 @@
 namespace Brask {
 namespace {
 
+Smtp::Account GetSmtpClient() {
+    return {MailConfig::smtpHost(), MailConfig::smtpPort(), MailConfig::enableSSL(), MailConfig::mailSender(),
+            MailConfig::mailPWD()};
+}
+
 /// What went wrong; empty when nothing did.
 std::string TrySend(const Smtp::Account& account, const Smtp::Mail& mail, const std::stop_token& stop) {
     try {
@@ -33,11 +38,11 @@ MailConfig* MailConfig::S() {
     return instance.get();
 }
 
-std::string MailConfig::smtpHost() const {
-    switch (m_MailClient) {
-    case MailClientType::Microsoft: return m_MicrosoftSmtp;
-    case MailClientType::Google: return m_GoogleSmtp;
-    case MailClientType::CUSTOM: return m_CustomSmtp;
+std::string MailConfig::smtpHost() {
+    switch (mailClient()) {
+    case MailClientType::Microsoft: return S()->m_MicrosoftSmtp;
+    case MailClientType::Google: return S()->m_GoogleSmtp;
+    case MailClientType::CUSTOM: return customSmtp();
     }
     return {};
 }
@@ -58,11 +63,9 @@ bool MailMgr::IsMailConfValid() {
 void MailMgr::SendFeedbackMail(const std::string& name, const std::string& addr, const std::string& content,
                                const std::string& attachmentPath) {
     if (!IsMailConfValid()) return;
-    const MailConfig& config = *MailConfig::S();
     const std::string title = Concat("Feedback from ", Application::PRODUCT_NAME);
-    const Smtp::Account account{config.smtpHost(), config.m_SmtpPort, config.m_EnableSSL, config.m_MailSender,
-                                config.m_MailPWD};
-    const Smtp::Mail mail{title,          config.m_MailReceiver,
+    const Smtp::Account account = GetSmtpClient();
+    const Smtp::Mail mail{title,          MailConfig::mailReceiver(),
                           title,          "Name: " + name + "\nEmail: " + addr + "\n\nFeedback\n\n" + content,
                           attachmentPath, WallClock::UtcNow()};
 

@@ -18,8 +18,16 @@ struct MailConfig {
 
     /// Null, with an error line, when the asset is missing.
     static MailConfig* S();
+    // These throw when the asset is missing.
+    static const std::string& mailSender() { return Require(S()).m_MailSender; }
+    static const std::string& mailPWD() { return Require(S()).m_MailPWD; }
+    static const std::string& mailReceiver() { return Require(S()).m_MailReceiver; }
+    static int smtpPort() { return Require(S()).m_SmtpPort; }
+    static bool enableSSL() { return Require(S()).m_EnableSSL; }
+    static MailClientType mailClient() { return Require(S()).m_MailClient; }
+    static const std::string& customSmtp() { return Require(S()).m_CustomSmtp; }
     /// The host that `m_MailClient` chooses; empty when none is set.
-    std::string smtpHost() const;
+    static std::string smtpHost();
 
     std::string m_MailSender, m_MailPWD, m_MailReceiver;
     bool m_EnableSSL = true;
