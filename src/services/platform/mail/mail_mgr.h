@@ -3,6 +3,7 @@
 #include "base/delegate.h"
 #include "base/enum_names.h"
 #include "base/fields.h"
+#include "base/ref.h"
 #include "framework/runtime/core/singleton.h"
 
 #include <list>
