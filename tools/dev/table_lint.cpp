@@ -164,6 +164,7 @@ private:
         });
         ForRows<TDEquipmentConfigTable>([&](const TDEquipmentConfig& row) {
             NeedSprite(row.iconName);
+            Expect(row.forgeTime < 60 || row.forgeTime % 15 == 0, "hours are shown as a decimal: keep to quarters");
             Expect(Split(row.atkRate, ';').size() == 9 && Split(row.sellingPrice, ';').size() == 9,
                    "there are nine classes");
             for (const CostItem& cost : CostItem::ParseList(row.upgradeCondition))
