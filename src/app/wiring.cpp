@@ -26,6 +26,7 @@
 #include "game/tasks/challenge/components.h"
 #include "game/tasks/components.h"
 #include "guide/engine/components.h"
+#include "guide/game/panels/components.h"
 #include "services/ads/components.h"
 #include "services/platform/components.h"
 
@@ -54,6 +55,7 @@ void RegisterComponents() {
     Moxhaven::Game::RegisterPartyComponents();
     Moxhaven::Game::RegisterTaskComponents();
     Brask::RegisterGuideEngineComponents();
+    Moxhaven::Game::RegisterTutorialComponents();
     Moxhaven::Game::RegisterShellComponents();
     Moxhaven::Game::RegisterDiscipleComponents();
 }

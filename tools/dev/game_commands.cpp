@@ -3,6 +3,7 @@
 #include "dev/commands.h"
 #include "dev/facility_cheats.h"
 #include "dev/game_start.h"
+#include "dev/tutorial_player.h"
 #include "device/ads/ad_networks.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_class_handler.h"
@@ -100,6 +101,9 @@ std::vector<Command> GameCommands() {
     return {
         {"start", "", "go from the logo through the consent to the main menu",
          [](Driver& driver, CommandWords&) { ReachMainMenu(driver); }},
+        {"tutorial", "GUIDE", "press what the screen points at until that guide has finished",
+ [](Driver& driver, CommandWords& words) { TutorialPlayer::PlayThrough(driver, words.NextInt()); }},
+        {"tutorial-move", "", "make one such press", [](Driver& driver, CommandWords&) { TutorialPlayer::Move(driver); }},
         {"coins", "COUNT", "set the coins", SetCoins},
         {"food", "COUNT", "set the food", SetFood},
         {"facility", "TYPE LEVEL", "build it and raise it to that level, for nothing", RaiseFacility},

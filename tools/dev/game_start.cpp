@@ -2,8 +2,10 @@
 
 #include "dev/driver.h"
 #include "dev/node_query.h"
+#include "framework/data/app/app_config.h"
 
 void ReachMainMenu(Driver& driver) {
+    Brask::AppConfig::S().isGuideActive = false;
     constexpr double kPatience = 30, kFadeIn = 0.5;
     const auto isShown = [](const char* path) { return !NodeQuery::Find(path).empty(); };
     driver.WaitUntil([&] { return isShown("ConsentDialog") || isShown("MainMenuPanel"); }, kPatience);

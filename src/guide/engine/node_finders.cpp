@@ -1,5 +1,6 @@
 #include "guide/engine/node_finders.h"
 
+#include "base/text.h"
 #include "base/type_name.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/runtime/core/runner.h"
@@ -7,12 +8,28 @@
 #include "framework/ui/manager/ui_mgr.h"
 
 namespace Brask {
+namespace {
+
+/// A path may leave out the rows and columns in between, so that it outlives a change of layout.
+Ref<Node> FindAlong(Node& root, const std::string& path) {
+    if (const Ref<Node> exact = root.Find(path)) return exact;
+    Node* node = &root;
+    for (const std::string& name : Split(path, '/')) {
+        const std::vector<Node*> shown = node->Subtree(false);
+        const auto found = std::ranges::find(shown.begin() + 1, shown.end(), name, &Node::name);
+        if (found == shown.end()) return nullptr;
+        node = *found;
+    }
+    return node;
+}
+
+} // namespace
 
 Ref<Node> UINodeFinder::FindTransformInPanel(const std::string& targetPanelName, const std::string& targetUINodePath) {
     const Ref<AbstractPanel> panel = UIMgr::S().FindPanel(UIDataTable::PanelName2UIID(targetPanelName));
     if (!panel) return nullptr;
     if (targetUINodePath.empty()) return &panel->node();
-    const Ref<Node> node = panel->node().Find(targetUINodePath);
+    const Ref<Node> node = FindAlong(panel->node(), targetUINodePath);
     return node && node->activeSelf() && node->PeekComponent<UiRect>() ? node : Ref<Node>();
 }
 

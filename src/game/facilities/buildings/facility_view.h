@@ -1,18 +1,13 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "game/model/clicked_handler.h"
 #include "game/model/facility_types.h"
 #include "game/model/ui_id.h"
 
 namespace Moxhaven::Game {
 
 class FacilityController;
-
-class IClickedHandler {
-public:
-    virtual ~IClickedHandler() = default;
-    virtual void OnClicked() = 0;
-};
 
 /// A facility in the scene: a look for each state and level, the smoke between two looks, and the tip mark.
 class FacilityView : public Component, public IClickedHandler {

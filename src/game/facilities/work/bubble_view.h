@@ -2,16 +2,16 @@
 #pragma once
 
 #include "engine/input/collider.h"
+#include "game/model/clicked_handler.h"
 #include "game/model/input_observer.h"
 
 namespace Moxhaven::Game {
 
 /// A tap target on the layer "Bubble", beside its collider. It pops up when shown, and then sways.
-class BubbleView : public Component, public IInputObserver {
+class BubbleView : public Component, public IInputObserver, public IClickedHandler {
     COMPONENT(BubbleView, Component)
 
 public:
-    virtual void OnClicked() = 0;
     bool On_TouchStart(const Gesture& gesture) final;
 
 private:

@@ -115,14 +115,12 @@ void GameplayMgr::RaiseLobby() {
     const auto build = [smoke] {
         smoke->Find("root/BuildingTZ")->SetActive(false);
         EventSystem::S().Send(EventID::OnStartUnlockFacility, FacilityType::Lobby);
+        Give(RawMaterial::WuWood, kLeftoverWood);
         PlayerData& player = GameDataMgr::S().GetPlayerData();
         player.isGuideStart = true;
         player.SetDataDirty();
     };
-    const auto clearUp = [smoke] {
-        smoke->Destroy();
-        Give(RawMaterial::WuWood, kLeftoverWood);
-    };
+    const auto clearUp = [smoke] { smoke->Destroy(); };
     Timer::S().Post2Really(build, 0.5f);
     Timer::S().Post2Really(clearUp, 0.7f);
 }

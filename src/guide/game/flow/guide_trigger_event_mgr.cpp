@@ -1,0 +1,203 @@
+#include "guide/game/flow/guide_trigger_event_mgr.h"
+
+#include "engine/host/preferences.h"
+#include "framework/runtime/events/engine_event_id.h"
+#include "framework/runtime/timing/timer.h"
+#include "framework/ui/manager/ui_mgr.h"
+#include "game/facilities/buildings/facility_mgr.h"
+#include "game/facilities/inventory/inventory_mgr.h"
+#include "game/model/define.h"
+#include "game/model/saved/clan_data.h"
+#include "game/model/ui_id.h"
+#include "game/shell/camera/fixed_follow_camera.h"
+#include "game/shell/camera/main_camera.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/save/game_data_mgr.h"
+#include "game/tables/facility_level_info.h"
+#include "guide/engine/guide_mgr.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+// Rows of the guide table.
+constexpr int kWorkGuide = 18, kWarehouseGuide = 20, kKungfuGuide = 27, kArmsGuide = 28, kChallengeGuide = 29,
+              kFirstTripGuide = 31;
+constexpr int kTutorialTask = 9001;
+
+using enum EventID;
+
+constexpr UIID kGamePanels[] = {
+    UIID::SignInPanel, UIID::BulletinBoardPanel, UIID::BulletinBoardChooseDisciple, UIID::WarehousePanel, UIID::ItemDetailsPanel, UIID::KitchenPanel, UIID::LobbyPanel, UIID::ConstructionFacilitiesPanel, UIID::SupplementFoodPanel, UIID::DisciplePanel, UIID::DicipleDetailsPanel, UIID::WearableLearningPanel, UIID::LearnKungfuPanel, UIID::ChallengePanel, UIID::ChallengeBattlePanel, UIID::IdentifyChallengesPanel, UIID::SendDisciplesPanel, UIID::ChallengeChooseDisciple, UIID::PracticeFieldPanel, UIID::ChooseDisciplePanel, UIID::RewardPanel, UIID::VisitorPanel, UIID::PromotionPanel, UIID::ForgeHousePanel, UIID::BaicaohuPanel, UIID::LivableRoomPanel, UIID::KongfuLibraryPanel, UIID::KungfuChooseDisciplePanel, UIID::GetDisciplePanel, UIID::UserAccountPanel, UIID::LogPanel};
+
+constexpr UIID kGuidePanels[] = {UIID::StoryPanel, UIID::StoryWithCircleMaskPanel, UIID::MyGuidePanel, UIID::MaskClickWorldPanel, UIID::GuideMaskPanel};
+
+ClanData& Clan() { return GameDataMgr::S().GetClanData(); }
+
+bool IsBuilt(FacilityType type) {
+    return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
+}
+
+void Send(EventID event, const auto&... values) { EventSystem::S().Send(event, values...); }
+
+} // namespace
+
+void GuideTriggerEventMgr::Init() {
+    using Mgr = GuideTriggerEventMgr;
+    const auto on = [this](EnumKey event, auto handler) { EventSystem::S().Register(event, {this, handler}); };
+    on(OnGuideFirstGetCharacter, &Mgr::StartGuide_Task1);
+    on(OnGuideSecondGetCharacter, &Mgr::StartGuide_Task2);
+    on(OnStartUnlockFacility, &Mgr::UnlockFacility);
+    on(OnAddItem, &Mgr::WareHouseGuide);
+    on(OnCloseFightingPanel, &Mgr::OnCloseFightingPanelCallBack);
+    on(OnCharacterUpLevel, &Mgr::OnCharacterUpLevelCallBack);
+    on(OnGetKungFu, &Mgr::CheckIsStartGuideKungFuTrigger);
+    on(OnAddArms, &Mgr::CheckIsStartGuideArmorTrigger);
+    on(OnUpgradeFacility, &Mgr::OnUpgradeFacilityCallBack);
+    on(OnAddCharacterPanelClosed, &Mgr::CheckIsStartChallengeSystemGuide);
+    on(OnFinishedClickWuWoodBubbleTrigger, &Mgr::OnFinishedClickWuWoodBubbleTrigger1CallBack);
+    on(OnGuideClickTaskDetailsTrigger1, &Mgr::OnGuidClickTaskDetailsTrigger1CallBack);
+    on(OnEnterBattle, &Mgr::OnEnterBattleCallBack);
+    on(OnExitBattle, &Mgr::OnExitBattleCallBack);
+    on(OnCloseAllUIPanel, &Mgr::OnCloseAllUIPanelCallBack);
+    on(EngineEventID::OnGuideFinish, &Mgr::OnGuideFinishCallBack);
+}
+
+bool GuideTriggerEventMgr::MayStartGuide() const {
+    return !m_IsInBattleing && std::ranges::none_of(kGuidePanels, [](UIID id) { return bool(UIMgr::S().FindPanel(id)); });
+}
+
+void GuideTriggerEventMgr::OnGuideFinishCallBack() {
+    // Guide flags are stored as the frame ends; a killed game must not find them ahead of its save.
+    Scene::AtFrameEnd([] { GameDataMgr::S().Save(); });
+
+    const auto startWhatWaited = [this] {
+        WareHouseGuide();
+        OnCharacterUpLevelCallBack();
+        CheckIsStartChallengeSystemGuide();
+    };
+    if (GuideMgr::IsGuideFinish(kWarehouseGuide)) Timer::S().Post2Really({this, startWhatWaited}, 3.0f);
+}
+
+void GuideTriggerEventMgr::StartGuide_Task1() {
+    UIMgr::S().ClosePanelAsUIID(UIID::LobbyPanel);
+    Send(OnGuideDialog4);
+}
+
+void GuideTriggerEventMgr::StartGuide_Task2() {
+    UIMgr::S().ClosePanelAsUIID(UIID::LobbyPanel);
+    Send(OnGuideDialog7);
+}
+
+void GuideTriggerEventMgr::UnlockFacility(int, const Args& args) {
+    if (args.empty() || !GuideMgr::IsGuideFinish(kWarehouseGuide) || !MayStartGuide()) return;
+    switch (args.Get<FacilityType>(0)) {
+    case FacilityType::PracticeFieldEast:
+        if (!IsBuilt(FacilityType::PracticeFieldWest)) Send(OnGuideUnlockPracticeField);
+        break;
+    case FacilityType::PracticeFieldWest:
+        if (!IsBuilt(FacilityType::PracticeFieldEast)) Send(OnGuideUnlockPracticeField);
+        break;
+    case FacilityType::KongfuLibrary: Send(OnGuideUnlockKungfuLibrary); break;
+    case FacilityType::ForgeHouse: Send(OnGuideUnlockForgeHouse); break;
+    case FacilityType::Baicaohu: Send(OnGuideUnlockBaicaohu); break;
+    default: break;
+    }
+}
+
+bool GuideTriggerEventMgr::OfferWarehouse() {
+    const FacilityLevelInfo* level = FacilityLevelInfo::Of(FacilityType::Warehouse, 1);
+    if (!level) {
+        Log::e("The warehouse has no level 1");
+        return false;
+    }
+    if (IsBuilt(FacilityType::Warehouse)) return true;
+    for (const CostItem& cost : level->GetUpgradeResCosts()) {
+        if (MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(cost.itemId) < cost.value) return false;
+    }
+    MainGameMgr::S().facilityMgr()->SetFacilityState(FacilityType::Warehouse, FacilityState::ReadyToUnlock);
+    return true;
+}
+
+void GuideTriggerEventMgr::WareHouseGuide() {
+    if (!GuideMgr::IsGuideFinish(kWorkGuide) || GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
+    if (MayStartGuide() && OfferWarehouse()) Send(OnGuideUnlockWarehouse);
+}
+
+void GuideTriggerEventMgr::CheckIsStartGuideKungFuTrigger() {
+    if (GuideMgr::IsGuideFinish(kKungfuGuide) || !MayStartGuide()) return;
+    if (Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(10) && Clan().inventoryData.IsHaveFreeKungFu()) {
+        Send(OnKungFuTrigger_IntroduceTrigger);
+    }
+}
+
+void GuideTriggerEventMgr::CheckIsStartGuideArmorTrigger() {
+    if (GuideMgr::IsGuideFinish(kArmsGuide) || !MayStartGuide()) return;
+    if (Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(30) && Clan().inventoryData.IsHaveFreeArms()) {
+        Send(OnArmsTrigger_IntroduceTrigger);
+    }
+}
+
+void GuideTriggerEventMgr::CheckIsStartChallengeSystemGuide() {
+    if (GuideMgr::IsGuideFinish(kChallengeGuide) || !MayStartGuide()) return;
+    if (Preferences::GetInt(Define::Is_Enter_Challenge_Panel, -1) != -1) return;
+    if (Clan().GetFacilityLevel(FacilityType::Lobby) >= 2 && Clan().ownedCharacterData.GetCharacterCount() >= 5) {
+        Send(OnChallengeSystemTrigger_IntroduceTrigger);
+    }
+}
+
+void GuideTriggerEventMgr::OnCharacterUpLevelCallBack() {
+    CheckIsStartGuideKungFuTrigger();
+    CheckIsStartGuideArmorTrigger();
+}
+
+void GuideTriggerEventMgr::OnUpgradeFacilityCallBack(int, const Args& args) {
+    if (args.empty() || TryParseEnum<FacilityType>(args[0].ToString()) != FacilityType::Lobby) return;
+    // The same upgrade may start the guide to collecting, which goes first.
+    Scene::Post({this, &GuideTriggerEventMgr::CheckIsStartChallengeSystemGuide});
+}
+
+void GuideTriggerEventMgr::OnExitBattleCallBack() {
+    m_IsInBattleing = false;
+    OnCharacterUpLevelCallBack();
+}
+
+void GuideTriggerEventMgr::OnCloseFightingPanelCallBack(int, const Args& args) {
+    if (args.empty() || args.Get<int>(0) != kTutorialTask) return;
+    const auto goOn = [] {
+        Send(InGuideProgress, true);
+        UIMgr::S().ClosePanelAsUIID(UIID::GuideMaskPanel);
+        Send(BuildPracticeFieldEastTrigger);
+    };
+    Timer::S().Post2Really(goOn, 0.5f);
+}
+
+void GuideTriggerEventMgr::OnFinishedClickWuWoodBubbleTrigger1CallBack() {
+    if (GuideMgr::IsGuideFinish(kFirstTripGuide) || std::exchange(m_IsFixedCamera, true)) return;
+    Send(OnLimitCameraTouchMove, true);
+    Send(InGuideProgress, false);
+    UIMgr::S().OpenTopPanel(UIID::GuideMaskPanel);
+    UIMgr::S().ClosePanelAsUIID(UIID::BulletinBoardPanel);
+
+    m_FollowCamera = MainGameMgr::S().mainCamera()->node().AddComponent<FixedFollowCamera>();
+    m_FollowCamera->TweenOrthoSize(10);
+    if (const Ref<Node> first = GameplayMgr::S().node().Find("EntityRoot/Character_normal_1")) m_FollowCamera->SetTarget(first);
+}
+
+void GuideTriggerEventMgr::OnGuidClickTaskDetailsTrigger1CallBack() {
+    Send(InGuideProgress, true);
+    if (m_FollowCamera) {
+        m_FollowCamera->TweenOrthoSize(10);
+        m_FollowCamera->DestorySelf();
+    }
+    Send(OnLimitCameraTouchMove, false);
+    UIMgr::S().ClosePanelAsUIID(UIID::GuideMaskPanel);
+}
+
+void GuideTriggerEventMgr::OnCloseAllUIPanelCallBack() {
+    for (const UIID panel : kGamePanels) UIMgr::S().ClosePanelAsUIID(panel);
+    // After a challenge, only the panel that has just gone would have brought the menu back.
+    if (!m_IsInBattleing && !UIMgr::S().FindPanel(UIID::MainMenuPanel)) UIMgr::S().OpenPanel(UIID::MainMenuPanel);
+}
+
+} // namespace Moxhaven::Game
