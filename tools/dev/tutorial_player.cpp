@@ -27,17 +27,21 @@ bool PressFirstOf(Driver& driver, std::initializer_list<const char*> paths) {
 } // namespace
 
 bool IsOnScreen() {
-    constexpr const char* kPanels[] = {"StoryPanel", "StoryWithCircleMaskPanel", "MyGuidePanel", "MaskClickWorldPanel", "GuideMaskPanel", "SectNamePanel"};
+    constexpr const char* kPanels[] = {"StoryPanel",          "StoryWithCircleMaskPanel", "MyGuidePanel",
+                                       "MaskClickWorldPanel", "GuideMaskPanel",           "SectNamePanel"};
     return std::ranges::any_of(kPanels, IsShown);
 }
 
 bool PressWhatIsPointedAt(Driver& driver) {
-    return !IsShown("GuideMaskPanel") && PressFirstOf(driver, {"MyGuidePanel/Hand", "MaskClickWorldPanel/Hand", "Speech/NextButton", "SectNamePanel/AcceptBtn"});
+    return !IsShown("GuideMaskPanel") && PressFirstOf(driver, {"MyGuidePanel/Hand", "MaskClickWorldPanel/Hand",
+                                                               "Speech/NextButton", "SectNamePanel/AcceptBtn"});
 }
 
 void Move(Driver& driver) {
     if (!PressWhatIsPointedAt(driver) && !IsOnScreen()) {
-        PressFirstOf(driver, {"ConsentDialog/Agree", "PromotionPanel/ExitBtn", "RewardPanel/CloseBtn", "GetDisciplePanel/BlackBtn", "CombatSettlementPanel/ExitBtn", "VisitorPanel/NotAcceptBtn", "WorkPlaces/WuWood/Bubble", "WorkPlaces/QingRock/Bubble"});
+        PressFirstOf(driver, {"ConsentDialog/Agree", "PromotionPanel/ExitBtn", "RewardPanel/CloseBtn",
+                              "GetDisciplePanel/BlackBtn", "CombatSettlementPanel/ExitBtn", "VisitorPanel/NotAcceptBtn",
+                              "WorkPlaces/WuWood/Bubble", "WorkPlaces/QingRock/Bubble"});
     }
     driver.Wait(0.7, 1.0 / 30);
 }

@@ -73,7 +73,8 @@ void GuideButtonCommand::Act() {
         Log::e("引导按钮为空{0}", stepID);
         return FinishStep();
     }
-    if (m_NeedClickTime == 0) return UIMgr::S().OpenPanel(UIID::MyGuidePanel, Args{target, stepID, GuideMethod::NoMessage});
+    if (m_NeedClickTime == 0)
+        return UIMgr::S().OpenPanel(UIID::MyGuidePanel, Args{target, stepID, GuideMethod::NoMessage});
     m_GuideBtn = target->GetOrAddComponent<Button>();
     m_GuideBtn->onClick.Add({this, &GuideButtonCommand::CountPress});
     UIMgr::S().OpenTopPanel(UIID::MyGuidePanel, nullptr, Args{target, stepID, m_IsNotForce, finishAction()});
@@ -107,7 +108,8 @@ void NormalTipsCommand::OnFinish(bool) {
 
 void NormalTipsCommand::OnGuidePanelOpen(int, const Args& args) {
     const auto panel = UIMgr::S().FindPanel(UIID::MyGuidePanel).As<MyGuidePanel>();
-    if (panel && args.Get<int>(0) == guideStep->stepID()) panel->LocateMyGuideTips(TDLanguageTable::Get(m_TipsKey), m_Offset, m_Flip);
+    if (panel && args.Get<int>(0) == guideStep->stepID())
+        panel->LocateMyGuideTips(TDLanguageTable::Get(m_TipsKey), m_Offset, m_Flip);
 }
 
 void WorldTargetCommand::SetParam(const Args& pv) {
@@ -131,7 +133,8 @@ void GuideClickWorldCommand::Ask(Vec3 position, const Action& onTap, bool notFor
 
 void GuideClickBubbleCommand::ClickBubble() {
     const Ref<Collider> hit = Collider::AtScreenPoint(Input::pointerPosition(), MaskOf(Layer::Bubble));
-    if (const auto bubble = hit ? hit->GetComponent<WorkingBubbleView>() : Ref<WorkingBubbleView>()) bubble->OnClicked();
+    if (const auto bubble = hit ? hit->GetComponent<WorkingBubbleView>() : Ref<WorkingBubbleView>())
+        bubble->OnClicked();
     FinishStep();
 }
 

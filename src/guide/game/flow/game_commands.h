@@ -90,7 +90,8 @@ private:
 /// The player taps it. Further parameters: where the words go, their key, and any fourth to let other things pass too.
 class GuideClickWorldCommand : public WorldTargetCommand {
 public:
-    explicit GuideClickWorldCommand(const char* nameInLog = "GuideClickWorldCommand") : WorldTargetCommand(nameInLog, UIID::MaskClickWorldPanel) {}
+    explicit GuideClickWorldCommand(const char* nameInLog = "GuideClickWorldCommand")
+        : WorldTargetCommand(nameInLog, UIID::MaskClickWorldPanel) {}
     void SetParam(const Args& pv) override;
 
 protected:

@@ -39,11 +39,14 @@ void GuideModule::InitCustomTrigger() {
 }
 
 void GuideModule::InitCustomCommand() {
-    GuideMgr::S().RegisterGuideCommand<GuideButtonCommand, NormalTipsCommand, MyDelayCommand, GuideClickWorldCommand, GuideClickBubbleCommand, TakeNameCommand, DialogCommand, DialogWithCircleMaskCommand>();
+    GuideMgr::S()
+        .RegisterGuideCommand<GuideButtonCommand, NormalTipsCommand, MyDelayCommand, GuideClickWorldCommand,
+                              GuideClickBubbleCommand, TakeNameCommand, DialogCommand, DialogWithCircleMaskCommand>();
 }
 
 void GuideObjectMgr::AddObserver(IGuideObserver* ob) {
-    if (std::ranges::count(m_GuideStepObservers, ob, &Ref<IGuideObserver>::get) == 0) m_GuideStepObservers.emplace_back(ob);
+    if (std::ranges::count(m_GuideStepObservers, ob, &Ref<IGuideObserver>::get) == 0)
+        m_GuideStepObservers.emplace_back(ob);
 }
 
 bool GuideObjectMgr::IsGuideFinish(int guide) {

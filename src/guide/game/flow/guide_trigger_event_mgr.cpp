@@ -27,18 +27,52 @@ constexpr int kTutorialTask = 9001;
 
 using enum EventID;
 
-constexpr UIID kGamePanels[] = {
-    UIID::SignInPanel, UIID::BulletinBoardPanel, UIID::BulletinBoardChooseDisciple, UIID::WarehousePanel, UIID::ItemDetailsPanel, UIID::KitchenPanel, UIID::LobbyPanel, UIID::ConstructionFacilitiesPanel, UIID::SupplementFoodPanel, UIID::DisciplePanel, UIID::DicipleDetailsPanel, UIID::WearableLearningPanel, UIID::LearnKungfuPanel, UIID::ChallengePanel, UIID::ChallengeBattlePanel, UIID::IdentifyChallengesPanel, UIID::SendDisciplesPanel, UIID::ChallengeChooseDisciple, UIID::PracticeFieldPanel, UIID::ChooseDisciplePanel, UIID::RewardPanel, UIID::VisitorPanel, UIID::PromotionPanel, UIID::ForgeHousePanel, UIID::BaicaohuPanel, UIID::LivableRoomPanel, UIID::KongfuLibraryPanel, UIID::KungfuChooseDisciplePanel, UIID::GetDisciplePanel, UIID::UserAccountPanel, UIID::LogPanel};
+constexpr UIID kGamePanels[] = {UIID::SignInPanel,
+                                UIID::BulletinBoardPanel,
+                                UIID::BulletinBoardChooseDisciple,
+                                UIID::WarehousePanel,
+                                UIID::ItemDetailsPanel,
+                                UIID::KitchenPanel,
+                                UIID::LobbyPanel,
+                                UIID::ConstructionFacilitiesPanel,
+                                UIID::SupplementFoodPanel,
+                                UIID::DisciplePanel,
+                                UIID::DicipleDetailsPanel,
+                                UIID::WearableLearningPanel,
+                                UIID::LearnKungfuPanel,
+                                UIID::ChallengePanel,
+                                UIID::ChallengeBattlePanel,
+                                UIID::IdentifyChallengesPanel,
+                                UIID::SendDisciplesPanel,
+                                UIID::ChallengeChooseDisciple,
+                                UIID::PracticeFieldPanel,
+                                UIID::ChooseDisciplePanel,
+                                UIID::RewardPanel,
+                                UIID::VisitorPanel,
+                                UIID::PromotionPanel,
+                                UIID::ForgeHousePanel,
+                                UIID::BaicaohuPanel,
+                                UIID::LivableRoomPanel,
+                                UIID::KongfuLibraryPanel,
+                                UIID::KungfuChooseDisciplePanel,
+                                UIID::GetDisciplePanel,
+                                UIID::UserAccountPanel,
+                                UIID::LogPanel};
 
-constexpr UIID kGuidePanels[] = {UIID::StoryPanel, UIID::StoryWithCircleMaskPanel, UIID::MyGuidePanel, UIID::MaskClickWorldPanel, UIID::GuideMaskPanel};
+constexpr UIID kGuidePanels[] = {UIID::StoryPanel, UIID::StoryWithCircleMaskPanel, UIID::MyGuidePanel,
+                                 UIID::MaskClickWorldPanel, UIID::GuideMaskPanel};
 
-ClanData& Clan() { return GameDataMgr::S().GetClanData(); }
+ClanData& Clan() {
+    return GameDataMgr::S().GetClanData();
+}
 
 bool IsBuilt(FacilityType type) {
     return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
 }
 
-void Send(EventID event, const auto&... values) { EventSystem::S().Send(event, values...); }
+void Send(EventID event, const auto&... values) {
+    EventSystem::S().Send(event, values...);
+}
 
 } // namespace
 
@@ -64,7 +98,8 @@ void GuideTriggerEventMgr::Init() {
 }
 
 bool GuideTriggerEventMgr::MayStartGuide() const {
-    return !m_IsInBattleing && std::ranges::none_of(kGuidePanels, [](UIID id) { return bool(UIMgr::S().FindPanel(id)); });
+    return !m_IsInBattleing &&
+           std::ranges::none_of(kGuidePanels, [](UIID id) { return bool(UIMgr::S().FindPanel(id)); });
 }
 
 void GuideTriggerEventMgr::OnGuideFinishCallBack() {
@@ -181,7 +216,8 @@ void GuideTriggerEventMgr::OnFinishedClickWuWoodBubbleTrigger1CallBack() {
 
     m_FollowCamera = MainGameMgr::S().mainCamera()->node().AddComponent<FixedFollowCamera>();
     m_FollowCamera->TweenOrthoSize(10);
-    if (const Ref<Node> first = GameplayMgr::S().node().Find("EntityRoot/Character_normal_1")) m_FollowCamera->SetTarget(first);
+    if (const Ref<Node> first = GameplayMgr::S().node().Find("EntityRoot/Character_normal_1"))
+        m_FollowCamera->SetTarget(first);
 }
 
 void GuideTriggerEventMgr::OnGuidClickTaskDetailsTrigger1CallBack() {

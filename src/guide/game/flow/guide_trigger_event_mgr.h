@@ -16,7 +16,8 @@ public:
     static bool OfferWarehouse();
 
 private:
-    /// Guides share their panels, so one that could start waits for another to leave the screen, as for a battle to end.
+    /// Guides share their panels, so one that could start waits for another to leave the screen, as for a battle to
+    /// end.
     bool MayStartGuide() const;
 
     void StartGuide_Task1();

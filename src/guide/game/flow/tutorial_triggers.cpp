@@ -13,7 +13,18 @@ namespace Moxhaven::Game {
 namespace {
 
 /// The stage management that a beat does when its event arrives.
-enum class Arrival { Nothing, CloseAll, Mask, CloseAllThenMask, MaskThenCloseAll, ShowWoodBubble, ShowRockBubble, UnlockWork, WarehouseReady, FirstVisitor };
+enum class Arrival {
+    Nothing,
+    CloseAll,
+    Mask,
+    CloseAllThenMask,
+    MaskThenCloseAll,
+    ShowWoodBubble,
+    ShowRockBubble,
+    UnlockWork,
+    WarehouseReady,
+    FirstVisitor
+};
 
 /// One beat of the tutorial: what it waits for, and what it sends on when its step is over.
 struct Beat {
@@ -166,7 +177,8 @@ private:
 
 void RegisterTutorialTriggers() {
     for (const Beat& beat : kBeats) {
-        GuideTriggerFactory::S().RegisterCreator(beat.name, [&beat] { return std::make_shared<TutorialTrigger>(beat); });
+        GuideTriggerFactory::S().RegisterCreator(beat.name,
+                                                 [&beat] { return std::make_shared<TutorialTrigger>(beat); });
     }
 }
 

@@ -12,7 +12,8 @@ namespace Moxhaven::Game {
 void RegisterTutorialComponents() {
     ComponentRegistry::Add<StoryPanel, StoryWithCircleMaskPanel, StoryPanel_SortText>();
     ComponentRegistry::Add<GuideMaskPanel, MyGuidePanel, MaskClickWorldPanel>();
-    ComponentRegistry::Add<OptionalGuide, WorldGuideClickPanel, MyGuideTipsPanel, NoMaskClickPanel, NoMaskWorldClickPanel>();
+    ComponentRegistry::Add<OptionalGuide, WorldGuideClickPanel, MyGuideTipsPanel, NoMaskClickPanel,
+                           NoMaskWorldClickPanel>();
     GameMgr::makeGuideModule = [] { return std::make_shared<GuideModule>(); };
 }
 

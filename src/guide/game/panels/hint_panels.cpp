@@ -53,7 +53,8 @@ void WorldGuideClickPanel::OnGuideBtnClick() {
 }
 
 void MyGuideTipsPanel::OnPanelOpen(const Args& args) {
-    if (args.size() > 0) m_StringArray = args[0].TryGet<std::vector<std::string>>().value_or(std::vector<std::string>());
+    if (args.size() > 0)
+        m_StringArray = args[0].TryGet<std::vector<std::string>>().value_or(std::vector<std::string>());
     if (args.size() > 1) m_EndCallBack = args[1].TryGet<Action>().value_or(nullptr);
     if (args.size() > 2) m_Root->SetLocalPosition(args.Get<Vec3>(2));
     m_TextIndex = 0;
@@ -77,14 +78,16 @@ void MyGuideTipsPanel::DoTypeWritingText() {
     m_TextTween.Kill();
     m_NextImg->SetActive(false);
     const Action typed{this, [this] { Timer::S().Post2Really({this, &MyGuideTipsPanel::OfferToContinue}, 0.5f); }};
-    m_TextTween = TweenHelper::DoText(m_GuideTips, m_StringArray[m_TextIndex], 0.03f).SetEase(Ease::Linear).OnComplete(typed);
+    m_TextTween =
+        TweenHelper::DoText(m_GuideTips, m_StringArray[m_TextIndex], 0.03f).SetEase(Ease::Linear).OnComplete(typed);
     if (!m_TextTween.IsActive()) typed();
 }
 
 void MyGuideTipsPanel::OfferToContinue() {
     m_IsCanContinueNext = true;
     m_NextImg->SetActive(true);
-    if (!m_NextTween.IsActive()) m_NextTween = Tween::MoveBy(m_NextImg->node(), {0.1f, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
+    if (!m_NextTween.IsActive())
+        m_NextTween = Tween::MoveBy(m_NextImg->node(), {0.1f, 0}, 0.5f).SetLoops(-1, LoopType::Yoyo);
 }
 
 void MyGuideTipsPanel::TapContinue() {

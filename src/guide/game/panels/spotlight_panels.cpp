@@ -48,7 +48,8 @@ void MyGuidePanel::OnPanelOpen(const Args& args) {
 }
 
 void MyGuidePanel::AfterFrame() {
-    if (m_TargetRect && m_TargetRect->node().activeInHierarchy()) return m_Hand->SetPosition(m_TargetRect->worldRect().center());
+    if (m_TargetRect && m_TargetRect->node().activeInHierarchy())
+        return m_Hand->SetPosition(m_TargetRect->worldRect().center());
     // The button has gone, and a spotlight on nothing would leave no way on.
     std::exchange(m_Finish, nullptr)();
 }

@@ -39,7 +39,8 @@ private:
     FIELDS(m_CircleShaderControl, m_Hand)
 };
 
-/// Points at a button. Opened with {its node, the step id, whether it is not forced, the action that finishes the step}.
+/// Points at a button. Opened with {its node, the step id, whether it is not forced, the action that finishes the
+/// step}.
 class MyGuidePanel : public SpotlightPanel {
     COMPONENT(MyGuidePanel, SpotlightPanel)
 
