@@ -1,5 +1,6 @@
 #include "game/shell/gameplay/gameplay_mgr.h"
 
+#include "base/text.h"
 #include "engine/assets/assets.h"
 #include "engine/host/preferences.h"
 #include "engine/templates/template.h"
@@ -98,9 +99,8 @@ void GameplayMgr::FirstLogin() const {
 void GameplayMgr::CheckIsFirstGameStart() {
     if (GameDataMgr::S().GetPlayerData().isGuideStart) return;
     EventSystem::S().Send(EventID::InGuideProgress, false);
-    UIMgr::S().OpenPanel(UIID::StoryPanel,
-                         Args{"StoryPanel_Text_1,StoryPanel_Text_2,StoryPanel_Text_3,StoryPanel_Text_4",
-                              Action(this, &GameplayMgr::RaiseLobby)});
+    const std::string story[] = {"StoryPanel_Text_1", "StoryPanel_Text_2", "StoryPanel_Text_3", "StoryPanel_Text_4"};
+    UIMgr::S().OpenPanel(UIID::StoryPanel, Args{Join(story, ","), Action(this, &GameplayMgr::RaiseLobby)});
 }
 
 void GameplayMgr::RaiseLobby() {
