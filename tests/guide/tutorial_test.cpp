@@ -1,0 +1,126 @@
+#include "base/random.h"
+#include "dev/driver.h"
+#include "dev/node_query.h"
+#include "dev/script_player.h"
+#include "dev/tutorial_player.h"
+#include "framework/data/tables/guide_tables.h"
+#include "framework/runtime/events/event_system.h"
+#include "game/disciples/character_mgr.h"
+#include "game/facilities/buildings/facility_mgr.h"
+#include "game/model/event_id.h"
+#include "game/shell/gameplay/main_game_mgr.h"
+#include "guide/engine/guide_mgr.h"
+#include "support/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace Moxhaven::Game {
+namespace {
+
+constexpr int kLastFirstGuide = 20;
+
+class TutorialTest : public testing::Test, public Object {
+protected:
+    void SetUp() override {
+        Console::AddListener({this, &TutorialTest::Record});
+        Launch(Driver::Options().now);
+    }
+
+    void Launch(DateTime now) {
+        m_Driver.reset();
+        m_Driver.emplace(Driver::Options{.dataDir = m_Folder.path(), .now = now});
+        m_Driver->Boot();
+    }
+    void Play(std::string_view lines) { ScriptPlayer(*m_Driver, {}).Play(lines); }
+    void PlayThrough(int guide) { TutorialPlayer::PlayThrough(*m_Driver, guide); }
+    static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
+
+    /// Plays the first guides, calling `interrupt` once when each step has begun and once when it has ended.
+    void PlayInterruptedBy(const Action& interrupt) {
+        for (int move = 0; move < 3000 && !GuideMgr::IsGuideFinish(kLastFirstGuide); ++move) {
+            TutorialPlayer::Move(*m_Driver);
+            if (std::exchange(m_HasReachedNewGround, false)) interrupt();
+        }
+    }
+
+    void ExpectAWholeSect() {
+        m_Driver->Wait(5, 0.1);
+        ASSERT_TRUE(GuideMgr::IsGuideFinish(kLastFirstGuide)) << m_LastStep;
+        for (int guide = 1; guide < kLastFirstGuide; ++guide) EXPECT_TRUE(GuideMgr::IsGuideFinish(guide)) << guide;
+        EXPECT_GE(MainGameMgr::S().characterMgr()->GetCharacterCount(), 2);
+        for (const FacilityType type : {FacilityType::Lobby, FacilityType::LivableRoomEast1, FacilityType::LivableRoomEast2, FacilityType::Kitchen, FacilityType::Warehouse}) {
+            EXPECT_EQ(MainGameMgr::S().facilityMgr()->GetFacilityState(type), FacilityState::Unlocked) << EnumName(type);
+        }
+        EXPECT_TRUE(IsShown("MainMenuPanel"));
+    }
+
+    std::optional<Driver> m_Driver;
+    std::vector<std::string> m_MissedTargets;
+
+private:
+    void Record(Console::Severity, std::string_view line) {
+        if (line.starts_with("引导按钮为空") || line.starts_with("The guide finds nothing")) m_MissedTargets.emplace_back(line);
+        if (!line.starts_with("#GuideStep")) return;
+        m_LastStep = line;
+        m_HasReachedNewGround |= m_StepLines.emplace(line).second;
+    }
+
+    TemporaryFolder m_Folder;
+    std::set<std::string> m_StepLines;
+    std::string m_LastStep;
+    bool m_HasReachedNewGround = false;
+};
+
+TEST_F(TutorialTest, EveryGuideFindsWhatItPointsAt) {
+    PlayThrough(kLastFirstGuide);
+    ExpectAWholeSect();
+
+    Play("facility Lobby 2");
+    PlayThrough(25);
+    Play("facility Lobby 4\nenrol 3 30\ngive Kongfu|1001|1 Arms|101|1");
+    for (const int guide : {27, 28, 29}) PlayThrough(guide);
+    while (!IsShown("ChallengePanel") && !IsShown("ChallengeBattlePanel")) TutorialPlayer::Move(*m_Driver);
+
+    // It closes the challenge panel, which alone would have brought the menu back.
+    EventSystem::S().Send(EventID::OnFoodNotEnoughTrigger_IntroduceTrigger);
+    PlayThrough(32);
+    EXPECT_TRUE(IsShown("MainMenuPanel"));
+    EXPECT_EQ(m_MissedTargets, std::vector<std::string>());
+}
+
+TEST_F(TutorialTest, SurvivesAQuitAtEveryStep) {
+    PlayInterruptedBy([this] {
+        m_Driver->Quit();
+        Launch(WallClock::Now());
+    });
+    ExpectAWholeSect();
+}
+
+TEST_F(TutorialTest, SurvivesAKillAtEveryStep) {
+    PlayInterruptedBy([this] { Launch(WallClock::Now()); });
+    ExpectAWholeSect();
+}
+
+TEST_F(TutorialTest, SurvivesWildTapsWhileItHasTheScreen) {
+    PlayInterruptedBy([this] {
+        for (int tap = 0; tap < 40 && TutorialPlayer::IsOnScreen(); ++tap) {
+            m_Driver->TapAt(Vec2{Random::Value(), Random::Value()} * Screen::size());
+            m_Driver->Wait(0.05);
+        }
+    });
+    ExpectAWholeSect();
+}
+
+TEST_F(TutorialTest, GoesOnAfterTheFirstBattleIsGivenUp) {
+    PlayThrough(17);
+    Play("wait-tap CombatInterfacePanel/CloseBtn\nwait-tap LogPanel/AcceptBtn\nwait 2");
+    m_Driver->Quit();
+    Launch(WallClock::Now());
+    PlayThrough(kLastFirstGuide);
+    ExpectAWholeSect();
+}
+
+} // namespace
+} // namespace Moxhaven::Game
