@@ -50,8 +50,11 @@ protected:
         ASSERT_TRUE(GuideMgr::IsGuideFinish(kLastFirstGuide)) << m_LastStep;
         for (int guide = 1; guide < kLastFirstGuide; ++guide) EXPECT_TRUE(GuideMgr::IsGuideFinish(guide)) << guide;
         EXPECT_GE(MainGameMgr::S().characterMgr()->GetCharacterCount(), 2);
-        for (const FacilityType type : {FacilityType::Lobby, FacilityType::LivableRoomEast1, FacilityType::LivableRoomEast2, FacilityType::Kitchen, FacilityType::Warehouse}) {
-            EXPECT_EQ(MainGameMgr::S().facilityMgr()->GetFacilityState(type), FacilityState::Unlocked) << EnumName(type);
+        for (const FacilityType type :
+             {FacilityType::Lobby, FacilityType::LivableRoomEast1, FacilityType::LivableRoomEast2,
+              FacilityType::Kitchen, FacilityType::Warehouse}) {
+            EXPECT_EQ(MainGameMgr::S().facilityMgr()->GetFacilityState(type), FacilityState::Unlocked)
+                << EnumName(type);
         }
         EXPECT_TRUE(IsShown("MainMenuPanel"));
     }
@@ -61,7 +64,8 @@ protected:
 
 private:
     void Record(Console::Severity, std::string_view line) {
-        if (line.starts_with("引导按钮为空") || line.starts_with("The guide finds nothing")) m_MissedTargets.emplace_back(line);
+        if (line.starts_with("引导按钮为空") || line.starts_with("The guide finds nothing"))
+            m_MissedTargets.emplace_back(line);
         if (!line.starts_with("#GuideStep")) return;
         m_LastStep = line;
         m_HasReachedNewGround |= m_StepLines.emplace(line).second;

@@ -9,6 +9,7 @@
 #include "framework/data/language/language_table.h"
 #include "framework/runtime/text/helper_parse.h"
 #include "framework/runtime/timing/timer.h"
+#include "framework/ui/manager/compulsory_panels.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/facilities/work/click_working_bubble.h"
 #include "game/model/event_id.h"
@@ -63,7 +64,7 @@ void GuideButtonCommand::OnStart() {
 }
 
 void GuideButtonCommand::Update() {
-    if (m_NeedClickTime == 0 && Input::pointerDown()) FinishStep();
+    if (m_NeedClickTime == 0 && Input::pointerDown() && !IsCompulsoryPanelAt(Input::pointerPosition())) FinishStep();
 }
 
 void GuideButtonCommand::Act() {
