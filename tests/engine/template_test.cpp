@@ -1,3 +1,5 @@
+#include "engine/assets/assets.h"
+#include "engine/host/application.h"
 #include "engine/scene/component_registry.h"
 #include "engine/templates/template.h"
 #include "engine/templates/template_library.h"
@@ -42,7 +44,8 @@ protected:
             </Pieces>)",
                                                      "Pieces.xml"));
     }
-    ~TemplateTest() override { TemplateLibrary::Clear(); }
+    /// Mounting puts the game's own pieces and templates back for the tests that follow.
+    ~TemplateTest() override { Assets::Mount(Application::programFolder() + "/content.apk"); }
 };
 
 TEST_F(TemplateTest, CopiesPointIntoThemselves) {

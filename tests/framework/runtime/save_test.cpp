@@ -1,10 +1,12 @@
 #include "base/files.h"
+#include "base/xml.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/save/data_class_handler.h"
 #include "framework/runtime/save/data_record.h"
 #include "framework/runtime/save/encrypt_util.h"
 #include "framework/runtime/save/item_pair.h"
+#include "framework/runtime/save/serialize_binary.h"
 #include "framework/runtime/text/string_hash.h"
 #include "support/framework_test.h"
 
@@ -27,7 +29,10 @@ namespace fs = std::filesystem;
 
 struct SaveTest : FrameworkTest {
     SaveTest() { TestRoot::s_Recorder = {}; }
-    ~SaveTest() override { Files::SetWriteFault(nullptr); }
+    ~SaveTest() override {
+Files::SetWriteFault(nullptr);
+SerializeHelper::cipherSettings() = {};
+}
 
     void Restart() {
         ForgetTheProcess();
@@ -126,6 +131,56 @@ TEST_F(SaveTest, ADamagedFileGivesANewGameAndIsKept) {
 
     m_Handler.DeleteDamagedCopies();
     EXPECT_EQ(std::distance(fs::directory_iterator(m_Handler.persistentDataPath4Recorder()), {}), 1);
+}
+
+TEST_F(SaveTest, ASaveOpensOnlyWithTheKeyItWasWrittenWith) {
+    SerializeHelper::cipherSettings() = {"another key text", "another IV text"};
+    Restart();
+    Items().AddItemCount(7, 3);
+    m_Handler.Save(false);
+    const std::string written = Files::Read(path());
+    EXPECT_EQ(EncryptUtil::UnAesStr(written, "another key text", "another IV text"), R"({"items":{"a":[{"a":7,"b":3}]}})");
+    Restart();
+    EXPECT_EQ(Items().GetItemCount(7), 3);
+
+    SerializeHelper::cipherSettings().keyText = "too short";
+    EXPECT_THROW(m_Handler.Save(true), std::invalid_argument);
+
+    SerializeHelper::cipherSettings() = {};
+    Restart();
+    EXPECT_EQ(Items().GetItemCount(7), 0);
+    EXPECT_EQ(Files::Read(path() + ".damaged-1"), written);
+    EXPECT_FALSE(WasLogged("another key") || WasLogged("plumbravoqt"));
+}
+
+TEST_F(SaveTest, WritesARecordAsXml) {
+    const std::string file = m_DataFolder.path() / "items.xml";
+    const auto items = std::make_shared<ItemPairHandler>();
+    items->AddItemCount(7, 3);
+    ASSERT_TRUE(SerializeHelper::SerializeXML(file, items));
+
+    const XmlElement root = XmlElement::Parse(Files::Read(file), file);
+    EXPECT_EQ(root.tag, "ItemPairHandler");
+    const XmlElement& count = root.children.at(0).children.at(0).children.at(1);
+    EXPECT_EQ(count.tag + "=" + count.text, "b=3");
+    EXPECT_FALSE(SerializeHelper::SerializeXML(file, std::shared_ptr<ItemPair>()));
+}
+
+TEST_F(SaveTest, ABinaryGraphReadsBackUnlessItIsCutShortOrMissing) {
+    using namespace SerializeHelper;
+    const std::string file = m_DataFolder.path() / "graph.bin";
+    EXPECT_FALSE(DeserializeBinary(file));
+    EXPECT_TRUE(WasLogged("DeserializeBinary File Not Exit."));
+
+    const Nrbf::Object hero{"Hero", {"name", "level"}, {{std::string("侠客")}, {7}}};
+    ASSERT_TRUE(SerializeBinary(file, {hero}));
+    const Nrbf::Value graph = DeserializeBinary(file).value();
+    EXPECT_EQ(graph.As<Nrbf::Object>()["name"].As<std::string>(), "侠客");
+    EXPECT_EQ(graph.As<Nrbf::Object>()["level"].As<int>(), 7);
+
+    fs::resize_file(file, fs::file_size(file) / 2);
+    EXPECT_FALSE(DeserializeBinary(file));
+    EXPECT_TRUE(WasLogged("DeserializeBinary Failed:" + file));
 }
 
 TEST_F(SaveTest, TheRecordIsStoredOnlyWhenSaved) {

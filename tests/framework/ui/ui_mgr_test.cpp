@@ -1,10 +1,12 @@
 #include "framework/ui/manager/ui_mgr.h"
 
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/input/key_code_tracker.h"
+#include "framework/ui/layout/resolution_helper.h"
 #include "framework/ui/messages/float_message.h"
 #include "framework/ui/messages/msg_box.h"
 #include "framework/ui/panels/abstract_popup.h"
@@ -172,6 +174,22 @@ TEST_F(UIMgrTest, TheLatestMessageBoxStaysEvenWhenAButtonAskedForIt) {
     EXPECT_EQ(Scene::Find("Context")->GetComponent<Text>()->text(), "Really?");
     Tap("CenterButton");
     EXPECT_FALSE(ui().FindPanel(EngineUI::MsgBoxPanel));
+}
+
+TEST_F(UIMgrTest, ATallerScreenStretchesOnlyWhatDoesNotKeepItsRatio) {
+    using enum ResolutionHelper::ResolutionMode;
+    const int width = Screen::width(), height = Screen::height();
+    const ResolutionHelper& helper = ResolutionHelper::S();
+    Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT * 5 / 4);
+    RunFrames();
+    EXPECT_EQ(helper.TranslateScale({2, 2, 2}, KeepRatio), Vec3(2, 2, 0));
+
+    UiRect& target = *Node::Create("Target")->AddComponent<UiRect>();
+    target.SetAnchoredPosition({8, 8});
+    helper.AdapterResolution(target, Normal);
+    EXPECT_EQ(target.node().localScale(), Vec3(1, 1.25f, 1));
+    EXPECT_EQ(target.anchoredPosition(), Vec2(8, 10));
+    Screen::SetSize(width, height);
 }
 
 } // namespace
