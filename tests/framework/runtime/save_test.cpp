@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 struct SaveTest : FrameworkTest {
     SaveTest() { TestRoot::s_Recorder = {}; }
     ~SaveTest() override {
-Files::SetWriteFault(nullptr);
-SerializeHelper::cipherSettings() = {};
-}
+        Files::SetWriteFault(nullptr);
+        SerializeHelper::cipherSettings() = {};
+    }
 
     void Restart() {
         ForgetTheProcess();
@@ -139,7 +139,8 @@ TEST_F(SaveTest, ASaveOpensOnlyWithTheKeyItWasWrittenWith) {
     Items().AddItemCount(7, 3);
     m_Handler.Save(false);
     const std::string written = Files::Read(path());
-    EXPECT_EQ(EncryptUtil::UnAesStr(written, "another key text", "another IV text"), R"({"items":{"a":[{"a":7,"b":3}]}})");
+    EXPECT_EQ(EncryptUtil::UnAesStr(written, "another key text", "another IV text"),
+              R"({"items":{"a":[{"a":7,"b":3}]}})");
     Restart();
     EXPECT_EQ(Items().GetItemCount(7), 3);
 
