@@ -27,6 +27,7 @@
 #include "game/tasks/components.h"
 #include "guide/engine/components.h"
 #include "guide/game/panels/components.h"
+#include "guide/game/optional/components.h"
 #include "services/ads/components.h"
 #include "services/platform/components.h"
 
@@ -52,6 +53,7 @@ void RegisterComponents() {
     Brask::RegisterFrameworkUiComponents();
     Brask::RegisterAdComponents();
     Brask::RegisterPlatformComponents();
+    Moxhaven::Game::RegisterOptionalGuideComponents();
     Moxhaven::Game::RegisterPartyComponents();
     Moxhaven::Game::RegisterTaskComponents();
     Brask::RegisterGuideEngineComponents();

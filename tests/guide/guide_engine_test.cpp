@@ -2,9 +2,13 @@
 #include "engine/ui/button.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/engine_event_id.h"
+#include "game/model/ui_id.h"
 #include "guide/engine/command_node.h"
 #include "guide/engine/guide_mgr.h"
 #include "services/platform/real_name/real_name_mgr.h"
+#include "guide/game/optional/event_command.h"
+#include "guide/game/optional/skip_guide.h"
+#include "guide/game/optional/ui_clip.h"
 #include "support/panel_test.h"
 
 #include <gmock/gmock.h>
@@ -127,6 +131,45 @@ TEST_F(GuideEngineTest, RealNameVerificationComesBeforeAStepThatIsUnderWay) {
     RunSeconds(3);
     Tap("Sell");
     EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+}
+
+TEST_F(GuideEngineTest, EventsAndTheBackgroundEndAStepAndTheSkipButtonEndsTheGuide) {
+    using namespace Moxhaven::Game;
+    GuideCommandFactory::S().Register<EventCommand, SkipGuideCommand>();
+    AddPanel(UIID::SkipGuidePanel, "SkipGuidePanel", "<Use template='SkipGuidePanel'/>");
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 EmptyTrigger TraceCommand:a;EventCommand:No,Such,Brask.EngineEventID,OnDateUpdate _ 0 0",
+           "12 1 EmptyTrigger TraceCommand:b;SkipGuideCommand:true _ 11 0",
+           "13 1 EmptyTrigger TraceCommand:c;SkipGuideCommand _ 12 0", "14 1 EmptyTrigger TraceCommand:d _ 13 0"});
+    EventSystem::S().Send(EngineEventID::OnDateUpdate);
+    for (const char* name : {"BgButton", "BgButton", "SkipButton"}) {
+        RunSeconds(0.5);
+        EXPECT_FALSE(GuideMgr::IsGuideFinish(1));
+        Tap(name);
+    }
+    EXPECT_EQ(TakeTrace(), "a-b-c-");
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+}
+
+TEST_F(GuideEngineTest, AClipSettlesOnItsTargetAndPassesTheTapBeforeTheStepEnds) {
+    using namespace Moxhaven::Game;
+    GuideCommandFactory::S().Register<UIClipCommand>();
+    AddPanel(UIID::UIClipPanel, "UIClipPanel", "<Use template='UIClipPanel'/>");
+    UIMgr::S().OpenPanel(kShop);
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 EmptyTrigger TraceCommand:a;UIClipCommand:#0,120,0|10|0 UINodeFinder:Shop,Sell 0 0"});
+    const auto hole = [] { return Scene::FindComponent<UIClipImage>()->holes().at(0); };
+    RunFrames();
+    EXPECT_GT(hole().cornerRadius, 640);
+    RunSeconds(3);
+    EXPECT_NEAR(hole().cornerRadius, 120, 0.5);
+    EXPECT_LT(Distance(hole().bounds.center(), Vec2{200, 10}), 0.5);
+
+    for (const char* name : {"Buy", "Sell"}) {
+        Scene::Find(name)->GetComponent<Button>()->onClick.Add([name] { TraceCommand::s_Trace += name; });
+        Tap(name);
+    }
+    EXPECT_EQ(TakeTrace(), "aSell-");
 }
 
 TEST(CommandSequence, JoinedNodesRunSideBySide) {

@@ -64,8 +64,16 @@ struct TestServer::State {
         guard.unlock();
 
         const Answer answer = handler ? handler(request) : Answer{404};
+        if (answer.ignoresRange) const_cast<httplib::Request&>(in).ranges.clear();
         out.status = answer.status == 200 && !in.ranges.empty() ? 206 : answer.status;
-        out.set_content(answer.body, "application/octet-stream");
+        const auto sendAndHangUp = [answer](size_t offset, size_t, httplib::DataSink& sink) {
+            sink.write(answer.body.data() + offset, *answer.cutAfter);
+            return false;
+        };
+        if (answer.cutAfter)
+            out.set_content_provider(answer.body.size(), "application/octet-stream", sendAndHangUp);
+        else
+            out.set_content(answer.body, "application/octet-stream");
         for (const auto& [name, value] : answer.headers) out.set_header(name, value);
     }
 };

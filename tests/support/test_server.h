@@ -19,6 +19,8 @@ public:
         int status = 200;
         std::string body{};
         HttpHeaders headers{};
+        std::optional<size_t> cutAfter{}; ///< Announces the whole body, and hangs up after so many bytes.
+        bool ignoresRange = false;
     };
 
     explicit TestServer(Tls tls = Tls::Off);

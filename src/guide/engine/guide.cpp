@@ -2,6 +2,7 @@
 
 #include "framework/data/tables/guide_tables.h"
 #include "guide/engine/guide_mgr.h"
+#include "services/platform/analytics/data_analysis_mgr.h"
 
 namespace Brask {
 namespace {
@@ -55,6 +56,7 @@ void GuideStep::ActiveSelf() {
     if (m_Commands.items.empty()) return;
 
     Log::i("#GuideStep Start:{0}", m_GuideStepID);
+    DataAnalysisMgr::S().CustomEvent("Guide", Format("Start_{0}", m_GuideStepID));
     m_IsActive = true;
     for (const auto& command : m_Commands.items) {
         // One that started after the step had ended would never be undone.
@@ -72,6 +74,7 @@ void GuideStep::Finish() {
     StopTrack();
     if (!std::exchange(m_IsActive, false)) return;
     FinishCommands(false);
+    DataAnalysisMgr::S().CustomEvent("Guide", Format("Finish_{0}", m_GuideStepID));
     Log::i("#GuideStep Finish:{0}", m_GuideStepID);
 }
 

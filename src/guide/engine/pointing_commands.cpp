@@ -24,9 +24,12 @@ void ButtonCommand::OnFinish(bool) {
 }
 
 void ButtonHackCommand::OnStart() {
-    m_TargetButton = FindTarget();
+    if (const Ref<Node> target = FindTarget()) LetPressesReachOnly(target);
+}
+
+void ButtonHackCommand::LetPressesReachOnly(Ref<Node> target) {
+    m_TargetButton = std::move(target);
     m_HasDown = false;
-    if (!m_TargetButton) return;
     UIMgr::S().SetTopPanelHideMask(PanelHideMask::UnInteractive);
     AppLoopMgr::S().onUpdate.Add({this, &ButtonHackCommand::Update});
 }
@@ -38,13 +41,13 @@ void ButtonHackCommand::OnFinish(bool) {
 
 void ButtonHackCommand::Update() {
     if (!m_TargetButton) return;
-    if (Input::pointerDown() && IsPointerOnTarget()) {
+    if (Input::pointerDown() && CheckIsTouchInTarget()) {
         m_HasDown = true;
         UiEvents::SendPointerDown(*m_TargetButton);
     }
     if (Input::pointerUp() && std::exchange(m_HasDown, false)) {
         UiEvents::SendPointerUp(*m_TargetButton);
-        if (IsPointerOnTarget()) OnTargetTapped(*m_TargetButton);
+        if (CheckIsTouchInTarget()) OnTargetTapped(*m_TargetButton);
     }
 }
 
@@ -53,11 +56,11 @@ void ButtonHackCommand::OnTargetTapped(Node& target) {
     UiEvents::SendClick(target);
 }
 
-bool ButtonHackCommand::IsPointerOnTarget() const {
+bool ButtonHackCommand::CheckIsTouchInTarget() {
     if (IsCompulsoryPanelAt(Input::pointerPosition())) return false;
     const Ref<Raycaster> raycaster = m_TargetButton->GetComponentInParent<Raycaster>();
     const Node* hit = raycaster ? raycaster->Raycast(Input::pointerPosition()) : nullptr;
-    return hit && hit->IsChildOf(*m_TargetButton);
+    return hit && IsHitWhiteObject(*hit);
 }
 
 bool OverlayCommand::ReadParam(const Args& pv, std::string_view nameInWarning) {

@@ -36,10 +36,15 @@ protected:
     void OnStart() override;
     void OnFinish(bool) override;
     virtual void OnTargetTapped(Node& target);
+    /// Whether a press on this node counts as one on the target.
+    virtual bool IsHitWhiteObject(const Node& hit) { return hit.IsChildOf(*m_TargetButton); }
+
+    void LetPressesReachOnly(Ref<Node> target);
+    const Node* targetButton() const { return m_TargetButton.get(); }
 
 private:
     void Update();
-    bool IsPointerOnTarget() const;
+    bool CheckIsTouchInTarget();
 
     Ref<Node> m_TargetButton;
     bool m_HasDown = false;

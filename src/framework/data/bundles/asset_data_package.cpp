@@ -70,6 +70,13 @@ int AssetDataPackage::AddAssetBundleName(const std::string& name, std::vector<st
     return index;
 }
 
+bool AssetDataPackage::SetABVersion(const ABUnit& version) {
+    const auto unit = std::ranges::find(m_Data.m_ABUnitArray, version.abName, &ABUnit::abName);
+    if (unit == m_Data.m_ABUnitArray.end()) return false;
+    *unit = {unit->abName, unit->abDepends, version.md5, version.buildTime, version.fileSize};
+    return true;
+}
+
 void AssetDataPackage::SetSerizlizeData(const SerializeData& data) {
     m_Data = {data.m_Key, data.m_ABUnitArray, {}, data.m_BuildTime};
     m_AssetDataMap.clear();

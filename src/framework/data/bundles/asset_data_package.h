@@ -34,6 +34,8 @@ public:
     /// The bundle's index, or -1 for an empty name.
     int AddAssetBundleName(const std::string& name, std::vector<std::string> depends, std::string md5, int fileSize,
                            std::int64_t buildTime);
+    /// Gives the bundle of that name the md5, build time and size of `version`. False when it is not here.
+    bool SetABVersion(const ABUnit& version);
 
     void SetSerizlizeData(const SerializeData& data);
     const SerializeData& GetSerializeData() const { return m_Data; }

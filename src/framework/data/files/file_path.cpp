@@ -56,6 +56,11 @@ std::string GetResPathInPersistentOrStream(const std::string& relativePath) {
     return fs::is_regular_file(downloaded, ignored) ? downloaded : streamingAssetsPath() + relativePath;
 }
 
+bool StaysInsideFolder(const std::string& name) {
+    return !name.empty() && !name.starts_with('/') && name.find('\0') == name.npos &&
+           ("/" + name + "/").find("/../") == name.npos;
+}
+
 std::string GetParentDir(std::string dir, int floor) {
     for (; floor > 0; --floor) dir.erase(dir.rfind('/'));
     return dir;

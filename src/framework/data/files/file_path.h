@@ -19,6 +19,8 @@ std::string persistentDataPath4Photo();
 std::string persistentDownloadCachePath();
 
 std::string GetResPathInPersistentOrStream(const std::string& relativePath);
+/// Whether a name from outside is safe to append to a folder: not empty, not absolute, and without a ".." step.
+bool StaysInsideFolder(const std::string& name);
 /// Cuts the text at its last "/", `floor` times.
 std::string GetParentDir(std::string dir, int floor);
 

@@ -1,6 +1,7 @@
 #include "framework/data/resources/res_factory.h"
 
 #include "framework/data/bundles/asset_data_table.h"
+#include "framework/data/downloads/hot_update_res.h"
 #include "framework/data/resources/packaged_res.h"
 #include "framework/data/resources/web_res.h"
 #include "framework/runtime/core/log.h"
@@ -32,7 +33,7 @@ struct Creators : TSingleton<Creators> {
         ObjectPool<InternalRes>::S().SetMaxCacheCount(40);
         ObjectPool<NetImageRes>::S().SetMaxCacheCount(20);
         ObjectPool<LocalAudioRes>::S().SetMaxCacheCount(5);
-        RegisterByPrefix<InternalRes, NetImageRes, NetTextRes, LocalAudioRes>();
+        RegisterByPrefix<InternalRes, NetImageRes, NetTextRes, HotUpdateRes, LocalAudioRes>();
     }
 
     std::vector<std::shared_ptr<IResCreatorWrap>> list;
@@ -59,7 +60,7 @@ ResPtr Create(const std::string& name, eResType assetType) {
     case eResType::kABScene: return SceneRes::Allocate(name);
     case eResType::kInternal: return InternalRes::Allocate(name);
     case eResType::kNetImageRes: return NetImageRes::Allocate(name);
-    default: break;
+    case eResType::kHotUpdateRes: return HotUpdateRes::Allocate(name);
     }
     Log::e("Invalid assetType :" + std::to_string(static_cast<int>(assetType)));
     return nullptr;

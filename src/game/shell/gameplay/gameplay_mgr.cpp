@@ -25,6 +25,7 @@
 #include "game/shell/input/input_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/shell/startup/game_mgr.h"
+#include "services/ads/remote/remote_config_mgr.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -49,7 +50,7 @@ void GameplayMgr::InitGameplay() {
 
     PlayerData& player = GameDataMgr::S().GetPlayerData();
     if (player.firstPlayTime.empty()) player.firstPlayTime = WallClock::Now().ToString();
-    // LATER shell: RemoteConfigMgr::S().StartChecker(nullptr);
+    RemoteConfigMgr::S().StartChecker(nullptr);
     m_IsLoadingBarFinished = true;
 }
 
