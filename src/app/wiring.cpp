@@ -26,8 +26,8 @@
 #include "game/tasks/challenge/components.h"
 #include "game/tasks/components.h"
 #include "guide/engine/components.h"
-#include "guide/game/panels/components.h"
 #include "guide/game/optional/components.h"
+#include "guide/game/panels/components.h"
 #include "services/ads/components.h"
 #include "services/platform/components.h"
 

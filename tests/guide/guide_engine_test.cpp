@@ -5,10 +5,10 @@
 #include "game/model/ui_id.h"
 #include "guide/engine/command_node.h"
 #include "guide/engine/guide_mgr.h"
-#include "services/platform/real_name/real_name_mgr.h"
 #include "guide/game/optional/event_command.h"
 #include "guide/game/optional/skip_guide.h"
 #include "guide/game/optional/ui_clip.h"
+#include "services/platform/real_name/real_name_mgr.h"
 #include "support/panel_test.h"
 
 #include <gmock/gmock.h>
