@@ -2,6 +2,7 @@
 #include "base/files.h"
 #include "dev/bench.h"
 #include "dev/contact_sheet.h"
+#include "dev/bot/bot.h"
 #include "dev/lint.h"
 #include "dev/monkey/ordeals.h"
 #include "dev/node_query.h"
@@ -34,7 +35,7 @@ struct GameOptions {
 
     Driver::Options Apply() const {
         Console::SetEcho(verbose);
-        if (!verbose)
+        if (!verbose && printsErrors)
             Console::AddListener([](Console::Severity severity, std::string_view line) {
                 if (severity >= Console::Severity::Error) std::cerr << "error: " << line << '\n';
             });
@@ -49,7 +50,7 @@ struct GameOptions {
 
     Driver::Options base;
     std::string now = "2026-03-02T10:00:00", language = "zh", size = "720x1280";
-    bool verbose = false;
+    bool verbose = false, printsErrors = true;
 };
 
 struct Drive {
@@ -172,6 +173,27 @@ struct Ordeals {
     int actions = 10'000, kills = 200;
 };
 
+struct PlayAsBot {
+    void AddTo(CLI::App& app) {
+        CLI::App& command = *app.add_subcommand("bot", "Play from a new save to the end, as a sensible player would");
+        game.AddTo(command);
+        command.add_option("--days", plan.days, "The most days to play")->capture_default_str();
+        command.add_flag("!--no-ads", plan.watchesAds, "Watch no advertisement");
+        command.add_option("--until", until, "Stop there")->check(CLI::IsMember({"tutorial"}));
+        command.callback([this] { Run(); });
+    }
+
+    void Run() {
+        plan.stopsAfterTutorial = !until.empty();
+        game.printsErrors = false; // The first unexpected one ends the run.
+        RunBot(game.Apply(), plan);
+    }
+
+    GameOptions game;
+    BotPlan plan;
+    std::string until;
+};
+
 struct ExportSprite {
     void AddTo(CLI::App& app) {
         CLI::App& command = *app.add_subcommand("sprite", "Write one sprite as it was baked");
@@ -238,6 +260,8 @@ int main(int argc, char** argv) {
     bench.AddTo(app);
     Ordeals ordeals;
     ordeals.AddTo(app);
+    PlayAsBot bot;
+    bot.AddTo(app);
     ExportSprite sprite;
     sprite.AddTo(app);
     Tile tile;

@@ -1,0 +1,149 @@
+#include "dev/bot/bot.h"
+
+#include "base/text.h"
+#include "base/wall_clock.h"
+#include "dev/bot/chores.h"
+#include "dev/game_start.h"
+#include "game/model/event_id.h"
+#include "guide/engine/guide_mgr.h"
+#include "framework/runtime/events/event_system.h"
+#include "framework/runtime/save/data_record.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace Bot {
+
+namespace {
+
+constexpr double kSittingSeconds = 600, kEndingSeconds = 60, kIdleSeconds = 3;
+constexpr int kHoursOfSittings[] = {0, 4, 8, 12};
+constexpr int kMostMishapsInASitting = 20, kMostDaysWithoutProgress = 3;
+
+/// The most pressing first.
+constexpr bool (*kChores[])(Sitting&) = {SignIn, Sell,  Recruit,   Build,       Collect, Practise,   CopyScrolls, Fetch,
+                                         Work,   Learn, Equip,     Intensify,   Forge,   RefillFood, MeetVisitor,
+                                         Challenge, TakeTask};
+
+/// What the game says in the ordinary course of things.
+constexpr std::string_view kExpectedErrors[] = {"SDKConfig云配地址为空", "cur task info is null", "ResetDailyData"};
+
+class ErrorWatch : public Object {
+public:
+    ErrorWatch() { Console::AddListener({this, &ErrorWatch::Read}); }
+    ~ErrorWatch() override { Console::RemoveListener({this, &ErrorWatch::Read}); }
+
+    void ThrowIfAny() {
+        const std::scoped_lock lock(m_Mutex);
+        if (!m_First.empty()) throw std::runtime_error("the game logged " + m_First);
+    }
+
+private:
+    void Read(Console::Severity severity, std::string_view line) {
+        if (severity < Console::Severity::Error) return;
+        if (std::ranges::any_of(kExpectedErrors, [line](auto expected) { return Contains(line, expected); })) return;
+        const std::scoped_lock lock(m_Mutex);
+        if (m_First.empty()) m_First = line;
+    }
+
+    std::mutex m_Mutex;
+    std::string m_First;
+};
+
+/// A data folder that lasts from one sitting to the next, and no longer than the run.
+class ScratchFolder {
+public:
+    ScratchFolder() { std::filesystem::remove_all(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("moxhaven-bot-{}", getpid());
+};
+
+/// How far the sect has come.
+struct Standing {
+    static Standing Now() {
+        Standing now{LobbyLevel(), 0, static_cast<int>(Disciples().size()), std::llround(BestForce(1)),
+                     std::llround(BestForce(kTeamSize)), LevelsPassed()};
+        for (const FacilityType type : Facilities()) now.buildings += LevelOf(type);
+        return now;
+    }
+
+    bool operator==(const Standing&) const = default;
+
+    int lobby = 0, buildings = 0, disciples = 0;
+    int64_t bestForce = 0, teamForce = 0;
+    int levelsPassed = 0;
+};
+
+bool IsFinished() {
+    return LobbyLevel() > 0 && !NextStep(FacilityType::Lobby) && !NextChallenge();
+}
+
+void Sit(Driver& driver, const BotPlan& plan, ErrorWatch& errors) {
+    const DateTime end = WallClock::Now().AddSeconds(kSittingSeconds);
+    Sitting sitting{Hands(driver), plan.watchesAds};
+    for (int mishaps = 0; WallClock::Now() < end; errors.ThrowIfAny()) {
+        sitting.isEnding = (end - WallClock::Now()).TotalSeconds() < kEndingSeconds;
+        sitting.hands.GoHome();
+        try {
+            if (std::ranges::none_of(kChores, [&](auto chore) { return chore(sitting); }))
+                sitting.hands.Wait(kIdleSeconds);
+        } catch (const OutOfReach& mishap) {
+            fmt::print(stderr, "{}: {}\n", WallClock::Now().ToString(), mishap.what());
+            if (++mishaps > kMostMishapsInASitting) throw;
+        }
+    }
+    sitting.hands.GoHome();
+}
+
+void SkipTutorial() {
+    for (int id = 1; id < 40; ++id) Brask::DataRecord::S().SetBool(Brask::GuideMgr::GetGuideKey(id), true);
+    Brask::EventSystem::S().Send(EventID::OnUnlockWorkSystem);
+}
+
+} // namespace
+
+} // namespace Bot
+
+void RunBot(Driver::Options options, const BotPlan& plan) {
+    using namespace Bot;
+    const ScratchFolder scratch;
+    if (options.dataDir.empty()) options.dataDir = scratch.path;
+    const DateTime firstMorning = options.now;
+    ErrorWatch errors;
+    Standing yesterday;
+    fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");
+    for (int day = 1, stillDays = 0; day <= plan.days; ++day) {
+        Standing today;
+        int64_t coins = 0;
+        bool isFinished = false;
+        for (const int hour : kHoursOfSittings) {
+            options.now = firstMorning + TimeSpan::FromSeconds(((day - 1) * 24 + hour) * 3600.0);
+            options.seed = options.seed * 31 + 1;
+            Driver driver(options);
+            driver.Boot();
+            ReachMainMenu(driver);
+            SkipTutorial();
+            Sit(driver, plan, errors);
+            today = Standing::Now();
+            coins = Player().GetCoinNum();
+            isFinished = IsFinished();
+            if (getenv("BOT") && hour == 12) {
+                for (auto& d : Team()) { fmt::print("   q{} L{} k", (int)d->quality, d->level); for (auto& [i, k] : d->kongfus) fmt::print("{}:{} ", (int)k.GetKungfuType()/1000, k.GetKungfuLevel()); fmt::print("{:.2f} {:.2f}", d->GetArmsAtkEnhanceRatio(), d->GetArmorAtkEnhanceRatio()); }
+                fmt::print("\n   "); for (int id = 1001; id < 1009; ++id) fmt::print("{} ", Stock().GetRawMaterialNumberForID(id)); fmt::print(" stacks {}\n", Stock().GetAllInventoryItemList().size());
+            }
+            driver.Quit();
+        }
+        fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, today.lobby, today.buildings,
+                   today.disciples, today.bestForce, today.teamForce, today.levelsPassed, coins);
+        std::fflush(stdout);
+        if (isFinished) return;
+        stillDays = std::exchange(yesterday, today) == today ? stillDays + 1 : 0;
+        if (stillDays == kMostDaysWithoutProgress) throw std::runtime_error("a dead end: the sect grows no more");
+    }
+}
