@@ -4,13 +4,14 @@
 #include "base/wall_clock.h"
 #include "dev/bot/chores.h"
 #include "dev/game_start.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
+#include "game/shell/gameplay/main_game_mgr.h"
 #include "guide/engine/guide_mgr.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/save/data_record.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -55,13 +56,12 @@ private:
 /// A data folder that lasts from one sitting to the next, and no longer than the run.
 class ScratchFolder {
 public:
-    ScratchFolder() { std::filesystem::remove_all(path); }
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
     }
 
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / fmt::format("moxhaven-bot-{}", getpid());
+    const std::filesystem::path path = Driver::NewTemporaryFolder();
 };
 
 /// How far the sect has come.
@@ -102,7 +102,9 @@ void Sit(Driver& driver, const BotPlan& plan, ErrorWatch& errors) {
 }
 
 void SkipTutorial() {
+    if (LevelOf(FacilityType::Kitchen) > 0) MainGameMgr::S().facilityMgr()->SetFacilityState(FacilityType::Warehouse, FacilityState::ReadyToUnlock);
     for (int id = 1; id < 40; ++id) Brask::DataRecord::S().SetBool(Brask::GuideMgr::GetGuideKey(id), true);
+    Brask::DataRecord::S().Save();
     Brask::EventSystem::S().Send(EventID::OnUnlockWorkSystem);
 }
 

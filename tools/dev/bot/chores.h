@@ -12,7 +12,7 @@ namespace Bot {
 /// What the player has in mind from one start of the game to the next quit.
 struct Sitting {
     void Visit(FacilityType type) {
-        hands.Tap(type == FacilityType::Warehouse ? "MainMenuPanel/WareHouseBtn" : "Facilities/" + std::string(EnumName(type)));
+        hands.Tap("Facilities/" + std::string(EnumName(type)));
     }
     /// For what is worth only one try in a sitting.
     bool IsFirstTry(const std::string& what) { return tried.insert(what).second; }

@@ -107,7 +107,7 @@ bool Sell(Sitting& sitting) {
     });
     if ((*least)->PropType == PropType::RawMaterial) return false;
 
-    sitting.Visit(FacilityType::Warehouse);
+    sitting.hands.Tap("MainMenuPanel/WareHouseBtn");
     sitting.hands.Tap("WarehousePanel/Shelf[" + std::to_string(least - shelves.begin()) + "]/GoodsBtn");
     for (int count = (*least)->Number; count > 0; --count) sitting.hands.Tap("ItemDetailsPanel/IncreaseBtn");
     sitting.hands.Tap("ItemDetailsPanel/SellBtn");

@@ -42,8 +42,7 @@ std::vector<FacilityType> Facilities() {
 }
 
 const FacilityLevelInfo* NextStep(FacilityType type) {
-    const bool needsSite = type != FacilityType::Warehouse; // That is built from its own panel.
-    if (needsSite && MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Locked) return nullptr;
+    if (MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Locked) return nullptr;
     if (LevelOf(type) >= FacilityMgr::GetFacilityMaxLevel(type)) return nullptr;
     const FacilityLevelInfo* step = FacilityLevelInfo::Of(type, LevelOf(type) + 1);
     return step && step->GetNeedLobbyLevel() <= LobbyLevel() ? step : nullptr;
