@@ -3,13 +3,8 @@
 #include "base/text.h"
 #include "base/wall_clock.h"
 #include "dev/bot/chores.h"
-#include "dev/game_start.h"
-#include "game/facilities/buildings/facility_mgr.h"
-#include "game/model/event_id.h"
-#include "game/shell/gameplay/main_game_mgr.h"
+#include "dev/tutorial_player.h"
 #include "guide/engine/guide_mgr.h"
-#include "framework/runtime/events/event_system.h"
-#include "framework/runtime/save/data_record.h"
 
 #include <fmt/core.h>
 
@@ -85,7 +80,7 @@ bool IsFinished() {
 }
 
 void Sit(Driver& driver, const BotPlan& plan, ErrorWatch& errors) {
-    const DateTime end = WallClock::Now().AddSeconds(kSittingSeconds);
+    const DateTime end = driver.options().now.AddSeconds(kSittingSeconds);
     Sitting sitting{Hands(driver), plan.watchesAds};
     for (int mishaps = 0; WallClock::Now() < end; errors.ThrowIfAny()) {
         sitting.isEnding = (end - WallClock::Now()).TotalSeconds() < kEndingSeconds;
@@ -93,6 +88,8 @@ void Sit(Driver& driver, const BotPlan& plan, ErrorWatch& errors) {
         try {
             if (std::ranges::none_of(kChores, [&](auto chore) { return chore(sitting); }))
                 sitting.hands.Wait(kIdleSeconds);
+        } catch (const Interrupted&) {
+            continue;
         } catch (const OutOfReach& mishap) {
             fmt::print(stderr, "{}: {}\n", WallClock::Now().ToString(), mishap.what());
             if (++mishaps > kMostMishapsInASitting) throw;
@@ -101,11 +98,17 @@ void Sit(Driver& driver, const BotPlan& plan, ErrorWatch& errors) {
     sitting.hands.GoHome();
 }
 
-void SkipTutorial() {
-    if (LevelOf(FacilityType::Kitchen) > 0) MainGameMgr::S().facilityMgr()->SetFacilityState(FacilityType::Warehouse, FacilityState::ReadyToUnlock);
-    for (int id = 1; id < 40; ++id) Brask::DataRecord::S().SetBool(Brask::GuideMgr::GetGuideKey(id), true);
-    Brask::DataRecord::S().Save();
-    Brask::EventSystem::S().Send(EventID::OnUnlockWorkSystem);
+/// From the logo to the main menu, which for a new player lies beyond the tutorial. That must take under 15 minutes.
+void Begin(Driver& driver) {
+    constexpr int kLastGuideOfTutorial = 20;
+    const DateTime start = WallClock::Now();
+    driver.Boot();
+    if (!Brask::GuideMgr::IsGuideFinish(kLastGuideOfTutorial)) {
+        TutorialPlayer::PlayThrough(driver, kLastGuideOfTutorial);
+        fmt::print("The tutorial took {:.1f} minutes.\n", (WallClock::Now() - start).TotalMinutes());
+    } else if (!driver.WaitUntil([] { return Hands::Sees("MainMenuPanel"); }, 30)) {
+        throw std::runtime_error("the main menu did not appear");
+    }
 }
 
 } // namespace
@@ -119,7 +122,6 @@ void RunBot(Driver::Options options, const BotPlan& plan) {
     const DateTime firstMorning = options.now;
     ErrorWatch errors;
     Standing yesterday;
-    fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");
     for (int day = 1, stillDays = 0; day <= plan.days; ++day) {
         Standing today;
         int64_t coins = 0;
@@ -128,9 +130,9 @@ void RunBot(Driver::Options options, const BotPlan& plan) {
             options.now = firstMorning + TimeSpan::FromSeconds(((day - 1) * 24 + hour) * 3600.0);
             options.seed = options.seed * 31 + 1;
             Driver driver(options);
-            driver.Boot();
-            ReachMainMenu(driver);
-            SkipTutorial();
+            Begin(driver);
+            errors.ThrowIfAny();
+            if (plan.stopsAfterTutorial) return driver.Quit();
             Sit(driver, plan, errors);
             today = Standing::Now();
             coins = Player().GetCoinNum();
@@ -141,6 +143,7 @@ void RunBot(Driver::Options options, const BotPlan& plan) {
             }
             driver.Quit();
         }
+        if (day == 1)    fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");
         fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, today.lobby, today.buildings,
                    today.disciples, today.bestForce, today.teamForce, today.levelsPassed, coins);
         std::fflush(stdout);

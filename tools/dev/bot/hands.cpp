@@ -2,6 +2,7 @@
 
 #include "dev/driver.h"
 #include "dev/node_query.h"
+#include "dev/tutorial_player.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/panels/abstract_panel.h"
 #include "engine/ui/scroll_view.h"
@@ -19,7 +20,7 @@ std::vector<Ref<Node>> OpenPanels() {
     std::vector<Ref<Node>> panels;
     for (const auto& panel : Scene::FindComponents<Brask::AbstractPanel>()) {
         const bool isAlwaysThere = std::ranges::count(kBackdrops, panel->node().name()) > 0;
-        if (panel->isActiveAndEnabled() && !isAlwaysThere) panels.push_back(&panel->node());
+        if (panel->hasOpen() && panel->isActiveAndEnabled() && !isAlwaysThere) panels.push_back(&panel->node());
     }
     return panels;
 }
@@ -54,6 +55,7 @@ void Hands::Wait(double seconds) {
 
 std::vector<Ref<Node>> Hands::WaitFor(std::string_view path, double seconds) {
     for (double waited = 0; waited < seconds; waited += kLongFrame) {
+        if (FollowLesson()) throw Interrupted();
         if (auto nodes = NodeQuery::Find(path); !nodes.empty()) return nodes;
         Wait(kLongFrame);
     }
@@ -69,6 +71,7 @@ bool Hands::PressIfReachable(Node& node) {
 
 void Hands::Tap(const Ref<Node>& node) {
     for (int tries = 0; node && node->activeInHierarchy(); ++tries) {
+        if (FollowLesson()) throw Interrupted();
         if (PressIfReachable(*node)) return;
         if (tries == kTries) throw OutOfReach(node->Path() + " " + NodeQuery::Obstruction(*node));
         if (!PutAwayNotice()) BringIntoView(*node);
@@ -101,6 +104,16 @@ void Hands::DragTowards(const Rect& area, Vec2 point) {
     m_Driver.Drag(area.center() + stroke, area.center() - stroke);
 }
 
+bool Hands::FollowLesson() {
+    constexpr int kLongestLessonInMoves = 200;
+    int moves = 0;
+    for (; TutorialPlayer::IsOnScreen(); ++moves) {
+        if (moves == kLongestLessonInMoves) throw std::runtime_error("a lesson does not end");
+        TutorialPlayer::Move(m_Driver);
+    }
+    return moves > 0;
+}
+
 bool Hands::PutAwayNotice() {
     for (const char* path : {"RewardPanel/CloseBtn", "PromotionPanel/ExitBtn", "GetDisciplePanel/BlackBtn"})
         for (const Ref<Node>& button : NodeQuery::Find(path))
@@ -121,7 +134,7 @@ void Hands::GoHome() {
     for (int tries = 0; !OpenPanels().empty(); ++tries) {
         if (tries == kLongestBattleInTries)
             throw std::runtime_error("there is no way back from " + OpenPanels().back()->name());
-        if (!ClosePanel()) Wait(kLongFrame);
+        if (!FollowLesson() && !ClosePanel()) Wait(kLongFrame);
     }
 }
 

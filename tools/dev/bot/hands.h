@@ -11,6 +11,9 @@ struct OutOfReach : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// A lesson of the tutorial came between, and has been followed. The screen is no longer as it was.
+struct Interrupted {};
+
 /// Presses things at a person's pace. It drags the map or a list to see them, and puts away the notices in between.
 class Hands {
 public:
@@ -30,6 +33,8 @@ public:
     void Wait(double seconds);
 
 private:
+    /// False when there is none.
+    bool FollowLesson();
     bool PutAwayNotice();
     bool PressIfReachable(Node& node);
     bool ClosePanel();
