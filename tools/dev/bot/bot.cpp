@@ -137,10 +137,6 @@ void RunBot(Driver::Options options, const BotPlan& plan) {
             today = Standing::Now();
             coins = Player().GetCoinNum();
             isFinished = IsFinished();
-            if (getenv("BOT") && hour == 12) {
-                for (auto& d : Team()) { fmt::print("   q{} L{} k", (int)d->quality, d->level); for (auto& [i, k] : d->kongfus) fmt::print("{}:{} ", (int)k.GetKungfuType()/1000, k.GetKungfuLevel()); fmt::print("{:.2f} {:.2f}", d->GetArmsAtkEnhanceRatio(), d->GetArmorAtkEnhanceRatio()); }
-                fmt::print("\n   "); for (int id = 1001; id < 1009; ++id) fmt::print("{} ", Stock().GetRawMaterialNumberForID(id)); fmt::print(" stacks {}\n", Stock().GetAllInventoryItemList().size());
-            }
             driver.Quit();
         }
         if (day == 1)    fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");

@@ -1,5 +1,6 @@
 #include "dev/bot/hands.h"
 
+#include "base/text.h"
 #include "dev/driver.h"
 #include "dev/node_query.h"
 #include "dev/tutorial_player.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kLongFrame = 0.3, kPauseAfterTap = 0.6;
 constexpr int kTries = 12;
-constexpr std::string_view kBackdrops[] = {"MainMenuPanel", "WorldUIPanel", "FloatMessagePanel", "MaskPanel", "AdDisplayer"};
+constexpr std::string_view kBackdrops[] = {"MainMenuPanel", "WorldUIPanel", "FloatMessagePanel"};
 
 /// The panels that the player has to close.
 std::vector<Ref<Node>> OpenPanels() {
@@ -23,6 +24,12 @@ std::vector<Ref<Node>> OpenPanels() {
         if (panel->hasOpen() && panel->isActiveAndEnabled() && !isAlwaysThere) panels.push_back(&panel->node());
     }
     return panels;
+}
+
+std::string NamesOfOpenPanels() {
+    std::vector<std::string> names;
+    for (const Ref<Node>& panel : OpenPanels()) names.push_back(panel->name());
+    return Join(names, ", ");
 }
 
 Rect Middle(const Rect& area, float share) {
@@ -108,7 +115,7 @@ bool Hands::FollowLesson() {
     constexpr int kLongestLessonInMoves = 200;
     int moves = 0;
     for (; TutorialPlayer::IsOnScreen(); ++moves) {
-        if (moves == kLongestLessonInMoves) throw std::runtime_error("a lesson does not end");
+        if (moves == kLongestLessonInMoves) throw std::runtime_error("a lesson does not end, among " + NamesOfOpenPanels());
         TutorialPlayer::Move(m_Driver);
     }
     return moves > 0;
@@ -133,7 +140,7 @@ void Hands::GoHome() {
     constexpr int kLongestBattleInTries = 200;
     for (int tries = 0; !OpenPanels().empty(); ++tries) {
         if (tries == kLongestBattleInTries)
-            throw std::runtime_error("there is no way back from " + OpenPanels().back()->name());
+            throw std::runtime_error("there is no way back from " + NamesOfOpenPanels());
         if (!FollowLesson() && !ClosePanel()) Wait(kLongFrame);
     }
 }

@@ -194,7 +194,8 @@ void GuideTriggerEventMgr::OnUpgradeFacilityCallBack(int, const Args& args) {
 
 void GuideTriggerEventMgr::OnExitBattleCallBack() {
     m_IsInBattleing = false;
-    OnCharacterUpLevelCallBack();
+    // The panels that the battle returns to open after this event, and would bury the lesson's story.
+    Scene::Post({this, &GuideTriggerEventMgr::OnCharacterUpLevelCallBack});
 }
 
 void GuideTriggerEventMgr::OnCloseFightingPanelCallBack(int, const Args& args) {
