@@ -19,9 +19,9 @@ constexpr int kHoursOfSittings[] = {0, 4, 8, 12};
 constexpr int kMostMishapsInASitting = 20, kMostDaysWithoutProgress = 3;
 
 /// The most pressing first.
-constexpr bool (*kChores[])(Sitting&) = {SignIn, Sell,  Recruit,   Build,       Collect, Practise,   CopyScrolls, Fetch,
-                                         Work,   Learn, Equip,     Intensify,   Forge,   RefillFood, MeetVisitor,
-                                         Challenge, TakeTask};
+constexpr bool (*kChores[])(Sitting&) = {SignIn,      Sell,       Recruit,     Build,     Collect, Practise,
+                                         CopyScrolls, Fetch,      Work,        Learn,     Equip,   Intensify,
+                                         Forge,       RefillFood, MeetVisitor, Challenge, TakeTask};
 
 /// What the game says in the ordinary course of things.
 constexpr std::string_view kExpectedErrors[] = {"SDKConfig云配地址为空", "cur task info is null", "ResetDailyData"};
@@ -62,8 +62,12 @@ public:
 /// How far the sect has come.
 struct Standing {
     static Standing Now() {
-        Standing now{LobbyLevel(), 0, static_cast<int>(Disciples().size()), std::llround(BestForce(1)),
-                     std::llround(BestForce(kTeamSize)), LevelsPassed()};
+        Standing now{LobbyLevel(),
+                     0,
+                     static_cast<int>(Disciples().size()),
+                     std::llround(BestForce(1)),
+                     std::llround(BestForce(kTeamSize)),
+                     LevelsPassed()};
         for (const FacilityType type : Facilities()) now.buildings += LevelOf(type);
         return now;
     }
@@ -139,7 +143,7 @@ void RunBot(Driver::Options options, const BotPlan& plan) {
             isFinished = IsFinished();
             driver.Quit();
         }
-        if (day == 1)    fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");
+        if (day == 1) fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");
         fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, today.lobby, today.buildings,
                    today.disciples, today.bestForce, today.teamForce, today.levelsPassed, coins);
         std::fflush(stdout);

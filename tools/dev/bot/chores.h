@@ -11,9 +11,7 @@ namespace Bot {
 
 /// What the player has in mind from one start of the game to the next quit.
 struct Sitting {
-    void Visit(FacilityType type) {
-        hands.Tap("Facilities/" + std::string(EnumName(type)));
-    }
+    void Visit(FacilityType type) { hands.Tap("Facilities/" + std::string(EnumName(type))); }
     /// For what is worth only one try in a sitting.
     bool IsFirstTry(const std::string& what) { return tried.insert(what).second; }
 

@@ -5,10 +5,10 @@
 #include "dev/node_query.h"
 #include "dev/tutorial_player.h"
 #include "engine/scene/scene.h"
-#include "framework/ui/panels/abstract_panel.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/ui/panels/abstract_panel.h"
 
 namespace {
 
@@ -115,8 +115,9 @@ bool Hands::FollowLesson() {
     constexpr int kLongestLessonInMoves = 200;
     int moves = 0;
     for (; TutorialPlayer::IsOnScreen(); ++moves) {
-        if (moves == kLongestLessonInMoves) throw std::runtime_error("a lesson does not end, among " + NamesOfOpenPanels());
-        TutorialPlayer::Move(m_Driver);
+        if (moves == kLongestLessonInMoves)
+            throw std::runtime_error("a lesson does not end, among " + NamesOfOpenPanels());
+        if (!PutAwayNotice()) TutorialPlayer::Move(m_Driver);
     }
     return moves > 0;
 }

@@ -28,7 +28,8 @@ int FreeSeat(FacilityType type) {
 bool CanSpareAnyone(const Sitting& sitting) {
     const std::vector<CharacterItemPtr> all = Disciples();
     const auto unseated = std::ranges::count_if(all, [](const CharacterItemPtr& one) {
-        return one->characterStateId != CharacterStateID::Practice && one->characterStateId != CharacterStateID::Reading;
+        return one->characterStateId != CharacterStateID::Practice &&
+               one->characterStateId != CharacterStateID::Reading;
     });
     return sitting.isEnding || unseated > 1 + std::ssize(all) / 4;
 }
@@ -36,7 +37,8 @@ bool CanSpareAnyone(const Sitting& sitting) {
 bool Seat(Sitting& sitting, FacilityType type, const CharacterItemPtr& disciple) {
     sitting.Visit(type);
     sitting.hands.Tap("Seat" + std::to_string(FreeSeat(type)) + "/ArrangeBtn");
-    const std::string chooser = type == FacilityType::KongfuLibrary ? "KungfuChooseDisciplePanel" : "ChooseDisciplePanel";
+    const std::string chooser =
+        type == FacilityType::KongfuLibrary ? "KungfuChooseDisciplePanel" : "ChooseDisciplePanel";
     for (const auto& cell : sitting.hands.WaitFor(chooser).front()->GetComponentsInChildren<DiscipleCell>()) {
         if (cell->disciple() != disciple) continue;
         sitting.hands.Tap(&cell->node(), "Btn");
