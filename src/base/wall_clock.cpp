@@ -43,7 +43,7 @@ double Uptime() {
 void UseVirtual(DateTime now, TimeSpan utcOffset) {
     s_VirtualNow = now.ticks();
     s_VirtualOffset = utcOffset.ticks;
-    s_IsVirtual = true;
+    if (!s_IsVirtual.exchange(true)) s_VirtualUptime = 0;
 }
 
 void UseSystem() {
