@@ -56,6 +56,7 @@ void CheckNames(Lint& lint) {
     // A panel's template may be named after its id.
     for (const auto panel : EnumValues<Moxhaven::Game::UIID>()) quotes.push_back({EnumName(panel), "", "", ""});
     const Vocabulary vocabulary(quotes);
+    CheckUsed(lint, vocabulary, AssetKind::Sprite, "sprite");
     CheckUsed(lint, vocabulary, AssetKind::Sound, "sound");
     CheckUsed(lint, vocabulary, AssetKind::Template, "template");
     CheckWords(lint, vocabulary);
