@@ -23,6 +23,15 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
     Files::SetWriteFault(nullptr);
 }
 
+TEST(Files, OnlyTheUnfinishedWritesOfThatFileAreRemoved) {
+    const TemporaryFolder folder;
+    for (const char* name : {"save.txt", "save.txt.41-7.tmp", "save.txt.damaged-1", "other.txt.41-8.tmp"})
+        Files::WriteSafely(folder.path() / name, "bytes");
+    Files::RemoveUnfinishedWrites(folder.path() / "save.txt");
+    EXPECT_FALSE(Files::ReadIfPresent(folder.path() / "save.txt.41-7.tmp"));
+    EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(folder.path())), 3);
+}
+
 TEST(Files, SettingAsideNeverOverwrites) {
     const TemporaryFolder folder;
     const auto path = folder.path() / "save";

@@ -4,6 +4,10 @@
 #include "dev/game_start.h"
 #include "dev/script_player.h"
 #include "game/facilities/buildings/facility_mgr.h"
+#include "framework/data/tables/guide_tables.h"
+#include "framework/runtime/events/event_system.h"
+#include "game/model/event_id.h"
+#include "guide/engine/guide_mgr.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/save/game_data_mgr.h"
 
@@ -12,6 +16,13 @@
 namespace {
 
 using namespace Moxhaven::Game;
+
+void PassTheTutorial() {
+    for (const TDGuide* guide : TDGuideTable::dataList()) GuideMgr::SaveFinishGuideID(guide->id);
+    GameDataMgr::S().GetPlayerData().isGuideStart = true;
+    GameDataMgr::S().GetPlayerData().SetLobbyBuildeTime();
+    EventSystem::S().Send(EventID::OnUnlockWorkSystem);
+}
 
 void Build(SectAge age) {
     for (const FacilityType type : EnumValues<FacilityType>()) {
@@ -38,4 +49,5 @@ void EnterSect(Driver& driver, SectAge age) {
     ScriptPlayer cheats(driver, {});
     cheats.Play(age == SectAge::Late ? "enrol 8 500\nenrol 8 60" : "enrol 4 60\nenrol 3 1");
     Stock(cheats, age == SectAge::Late ? 2000 : 200);
+    PassTheTutorial();
 }
