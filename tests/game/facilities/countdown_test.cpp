@@ -48,6 +48,17 @@ TEST_F(CountdownTest, TimeClosedAndTimeMinimisedEachCountOnce) {
     EXPECT_EQ(countdowns().GetCurrentCountdownTime("Tea", 1), std::nullopt);
 }
 
+TEST_F(CountdownTest, AClockSetBackCostsNoMoreThanBeginningAgain) {
+    countdowns().StartCountdownerWithSec("Tea", 1, 10);
+    Restart(-86400);
+    OnEnd([this] { ++m_Ends; });
+    MoveClock(-86400);
+    game().Wait(8);
+    EXPECT_EQ(m_Ends, 0);
+    game().Wait(5);
+    EXPECT_EQ(m_Ends, 1);
+}
+
 TEST_F(CountdownTest, RestartingAndCancellingSendNoEnd) {
     OnEnd([this] { ++m_Ends; });
     countdowns().StartCountdownerWithSec("Tea", 1, 2);

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/wall_clock.h"
 #include "dev/node_query.h"
+#include "dev/tutorial_player.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -35,7 +36,7 @@ bool IsAWayOut(Node* node) {
 }
 
 bool IsAtMainMenu() {
-    return std::ranges::any_of(NodeQuery::Find("MainMenuPanel/SettingBtn"), IsWithinReach);
+    return !TutorialPlayer::IsOnScreen() && std::ranges::any_of(NodeQuery::Find("MainMenuPanel/SettingBtn"), IsWithinReach);
 }
 
 } // namespace
@@ -57,7 +58,8 @@ void Monkey::FindTheWayBack() {
     for (int tries = 0; !m_Driver.hasQuit() && !IsAtMainMenu(); ++tries) {
         if (tries == kTries) throw std::runtime_error("there is no way back from\n" + NodeQuery::Texts(Scene::Root()));
         const std::vector<Node*> nodes = Pressables();
-        if (const auto wayOut = std::ranges::find_if(nodes, IsAWayOut); wayOut != nodes.end() && Roll(4) != 0) {
+        const auto wayOut = std::ranges::find_if(nodes, IsAWayOut);
+        if (wayOut != nodes.end() && Roll(4) != 0) {
             onAction("leave by " + (*wayOut)->Path());
             TapAt(NodeQuery::ScreenRect(**wayOut).center());
         } else {
@@ -92,6 +94,7 @@ void Monkey::TapAt(Vec2 point, double holdSeconds) {
 }
 
 void Monkey::TapSomething() {
+    if (Roll(2) && TutorialPlayer::PressWhatIsPointedAt(m_Driver)) return onAction("followed the tutorial");
     TapAt(ChooseTarget());
 }
 

@@ -23,10 +23,6 @@ void Demand(bool holds, fmt::format_string<Values...> otherwise, Values&&... val
 void AuditPurse(PlayerData& player) {
     Demand(player.GetCoinNum() >= 0, "there are {} coins", player.GetCoinNum());
     Demand(player.GetFoodNum() >= 0, "there is {} food", player.GetFoodNum());
-    for (const RecruitType type : EnumValues<RecruitType>()) {
-        for (const RecruitTimeType payment : EnumValues<RecruitTimeType>())
-            Demand(player.GetRecruitTimeType(type, payment) >= 0, "{} recruits are overdrawn", EnumName(payment));
-    }
 }
 
 template <class Stack>

@@ -2,7 +2,9 @@
 
 #include "dev/facility_cheats.h"
 #include "dev/game_start.h"
+#include "dev/node_query.h"
 #include "dev/script_player.h"
+#include "dev/tutorial_player.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/event_system.h"
@@ -16,6 +18,14 @@
 namespace {
 
 using namespace Moxhaven::Game;
+
+void ReachTheTutorial(Driver& driver) {
+    constexpr double kPatience = 30;
+    const auto isIn = [] { return TutorialPlayer::IsOnScreen() || !NodeQuery::Find("MainMenuPanel").empty(); };
+    driver.WaitUntil([&] { return isIn() || !NodeQuery::Find("ConsentDialog").empty(); }, kPatience);
+    if (!isIn()) driver.TapWhenReady("ConsentDialog/Agree");
+    if (!driver.WaitUntil(isIn, kPatience)) throw std::runtime_error("the game did not begin");
+}
 
 void PassTheTutorial() {
     for (const TDGuide* guide : TDGuideTable::dataList()) GuideMgr::SaveFinishGuideID(guide->id);
@@ -42,8 +52,9 @@ void Stock(ScriptPlayer& cheats, int each) {
 } // namespace
 
 void EnterSect(Driver& driver, SectAge age) {
+    if (age == SectAge::New) return ReachTheTutorial(driver);
     ReachMainMenu(driver);
-    if (age == SectAge::New || GameDataMgr::S().GetClanData().ownedCharacterData.GetCharacterCount() > 0) return;
+    if (GameDataMgr::S().GetClanData().ownedCharacterData.GetCharacterCount() > 0) return;
 
     Build(age);
     ScriptPlayer cheats(driver, {});

@@ -7,6 +7,6 @@ class Driver;
 
 NAMED_ENUM(SectAge, New, Middle, Late)
 
-/// Plays a booted game to its first screen. An older sect than a new one is then built, manned and stocked, unless
-/// the save holds one already.
+/// Plays a booted game to its first screen. A new sect has the tutorial; an older one is built, manned and
+/// stocked, unless the save holds one already.
 void EnterSect(Driver& driver, SectAge age);
