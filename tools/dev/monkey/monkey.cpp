@@ -36,7 +36,8 @@ bool IsAWayOut(Node* node) {
 }
 
 bool IsAtMainMenu() {
-    return !TutorialPlayer::IsOnScreen() && std::ranges::any_of(NodeQuery::Find("MainMenuPanel/SettingBtn"), IsWithinReach);
+    return !TutorialPlayer::IsOnScreen() &&
+           std::ranges::any_of(NodeQuery::Find("MainMenuPanel/SettingBtn"), IsWithinReach);
 }
 
 } // namespace

@@ -5,13 +5,13 @@
 #include "dev/node_query.h"
 #include "dev/script_player.h"
 #include "dev/tutorial_player.h"
-#include "game/facilities/buildings/facility_mgr.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/event_system.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
-#include "guide/engine/guide_mgr.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "guide/engine/guide_mgr.h"
 
 #include <fmt/core.h>
 
