@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/wall_clock.h"
 #include "dev/bot/chores.h"
+#include "dev/monkey/save_audit.h"
 #include "dev/tutorial_player.h"
 #include "guide/engine/guide_mgr.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr double kSittingSeconds = 600, kEndingSeconds = 60, kIdleSeconds = 3;
 constexpr int kHoursOfSittings[] = {0, 4, 8, 12};
-constexpr int kMostMishapsInASitting = 20, kMostDaysWithoutProgress = 3;
+constexpr int kMostMishapsInASitting = 20;
 
 /// The most pressing first.
 constexpr bool (*kChores[])(Sitting&) = {SignIn,      Sell,       Recruit,     Build,     Collect, Practise,
@@ -61,27 +62,37 @@ public:
 
 /// How far the sect has come.
 struct Standing {
+    static constexpr char kHeading[] = "day  lobby  buildings  disciples  best force  team force  levels passed     coins";
+
     static Standing Now() {
-        Standing now{LobbyLevel(),
-                     0,
-                     static_cast<int>(Disciples().size()),
-                     std::llround(BestForce(1)),
-                     std::llround(BestForce(kTeamSize)),
-                     LevelsPassed()};
+        Standing now{.lobby = LobbyLevel(),
+                     .disciples = static_cast<int>(Disciples().size()),
+                     .levelsPassed = LevelsPassed(),
+                     .bestForce = std::llround(BestForce(1)),
+                     .teamForce = std::llround(BestForce(kTeamSize)),
+                     .coins = Player().GetCoinNum(),
+                     .isFinished = !NextStep(FacilityType::Lobby) && !NextChallenge()};
         for (const FacilityType type : Facilities()) now.buildings += LevelOf(type);
         return now;
     }
 
-    bool operator==(const Standing&) const = default;
+    /// Coins alone are no progress.
+    bool IsAheadOf(const Standing& before) const {
+        return buildings > before.buildings || disciples > before.disciples || teamForce > before.teamForce ||
+               levelsPassed > before.levelsPassed;
+    }
 
-    int lobby = 0, buildings = 0, disciples = 0;
-    int64_t bestForce = 0, teamForce = 0;
-    int levelsPassed = 0;
+    void Print(int day) const {
+        if (day == 1) fmt::print("{}\n", kHeading);
+        fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, lobby, buildings, disciples, bestForce,
+                   teamForce, levelsPassed, coins);
+        std::fflush(stdout);
+    }
+
+    int lobby = 0, buildings = 0, disciples = 0, levelsPassed = 0;
+    int64_t bestForce = 0, teamForce = 0, coins = 0;
+    bool isFinished = false;
 };
-
-bool IsFinished() {
-    return LobbyLevel() > 0 && !NextStep(FacilityType::Lobby) && !NextChallenge();
-}
 
 void Sit(Driver& driver, const BotPlan& plan, ErrorWatch& errors) {
     const DateTime end = driver.options().now.AddSeconds(kSittingSeconds);
@@ -115,6 +126,19 @@ void Begin(Driver& driver) {
     }
 }
 
+/// One life of the game's process, from the start to the quit.
+Standing Launch(const Driver::Options& options, const BotPlan& plan) {
+    ErrorWatch errors;
+    Driver driver(options);
+    Begin(driver);
+    if (!plan.stopsAfterTutorial) Sit(driver, plan, errors);
+    AuditSave();
+    const Standing standing = Standing::Now();
+    driver.Quit();
+    errors.ThrowIfAny();
+    return standing;
+}
+
 } // namespace
 
 } // namespace Bot
@@ -124,31 +148,16 @@ void RunBot(Driver::Options options, const BotPlan& plan) {
     const ScratchFolder scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.path;
     const DateTime firstMorning = options.now;
-    ErrorWatch errors;
-    Standing yesterday;
-    for (int day = 1, stillDays = 0; day <= plan.days; ++day) {
-        Standing today;
-        int64_t coins = 0;
-        bool isFinished = false;
+    Standing today;
+    for (int day = 1; day <= plan.days && !today.isFinished; ++day) {
+        const Standing yesterday = today;
         for (const int hour : kHoursOfSittings) {
-            options.now = firstMorning + TimeSpan::FromSeconds(((day - 1) * 24 + hour) * 3600.0);
-            options.seed = options.seed * 31 + 1;
-            Driver driver(options);
-            Begin(driver);
-            errors.ThrowIfAny();
-            if (plan.stopsAfterTutorial) return driver.Quit();
-            Sit(driver, plan, errors);
-            today = Standing::Now();
-            coins = Player().GetCoinNum();
-            isFinished = IsFinished();
-            driver.Quit();
+            options.now = firstMorning.AddSeconds(((day - 1) * 24 + hour) * 3600.0);
+            options.seed = options.seed * 31 + 1; // Or every sitting would have the same luck.
+            today = Launch(options, plan);
+            if (plan.stopsAfterTutorial) return;
         }
-        if (day == 1) fmt::print("day  lobby  buildings  disciples  best force  team force  levels passed     coins\n");
-        fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, today.lobby, today.buildings,
-                   today.disciples, today.bestForce, today.teamForce, today.levelsPassed, coins);
-        std::fflush(stdout);
-        if (isFinished) return;
-        stillDays = std::exchange(yesterday, today) == today ? stillDays + 1 : 0;
-        if (stillDays == kMostDaysWithoutProgress) throw std::runtime_error("a dead end: the sect grows no more");
+        today.Print(day);
+        if (!today.IsAheadOf(yesterday)) throw std::runtime_error("a dead end: a whole day brought no progress");
     }
 }
