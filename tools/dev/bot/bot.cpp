@@ -62,7 +62,8 @@ public:
 
 /// How far the sect has come.
 struct Standing {
-    static constexpr char kHeading[] = "day  lobby  buildings  disciples  best force  team force  levels passed     coins";
+    static constexpr char kHeading[] =
+        "day  lobby  buildings  disciples  best force  team force  levels passed     coins";
 
     static Standing Now() {
         Standing now{.lobby = LobbyLevel(),
