@@ -6,9 +6,11 @@
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/disciples/character_mgr.h"
+#include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
+#include "game/tasks/battle/battle_field_mgr.h"
 #include "guide/engine/guide_mgr.h"
 #include "support/temporary_folder.h"
 
@@ -114,6 +116,18 @@ TEST_F(TutorialTest, SurvivesWildTapsWhileItHasTheScreen) {
             m_Driver->Wait(0.05);
         }
     });
+    ExpectAWholeSect();
+}
+
+TEST_F(TutorialTest, GoesOnAfterTheFirstBattleIsLost) {
+    const auto isLost = std::make_shared<bool>();
+    EventSystem::S().Register(EventID::OnBattleFailed, {this, [isLost] { *isLost = true; }});
+    PlayThrough(17);
+    Play("wait-for CombatInterfacePanel\nwait 1");
+    for (const auto& thief : MainGameMgr::S().battleFieldMgr()->EnemyCharacterList())
+        thief->characterModel().SetHp(1e12);
+    PlayThrough(kLastFirstGuide);
+    EXPECT_TRUE(*isLost);
     ExpectAWholeSect();
 }
 

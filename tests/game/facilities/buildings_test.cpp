@@ -76,6 +76,7 @@ TEST_F(BuildingsTest, EveryFacilityIsBuiltAndRaisedToItsTopByTaps) {
     }
     Restart();
     EXPECT_TRUE(Shows(Lobby, "Level8"));
+    EXPECT_EQ(player().unlockFoodItemIDs, (std::vector{1, 2, 3, 4}));
     EXPECT_TRUE(Shows(PracticeFieldWest, "Flag"));
     EXPECT_TRUE(Shows(BulletinBoard, "Level1"));
 }

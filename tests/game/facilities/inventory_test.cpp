@@ -1,3 +1,4 @@
+#include "game/facilities/seats/seated_controller.h"
 #include "support/economy_test.h"
 
 namespace Moxhaven::Game {
@@ -35,6 +36,21 @@ TEST_F(InventoryTest, FullShelvesRefuseANewStackAloudButStillTopUpOldOnes) {
 
     Build(FacilityType::Warehouse);
     EXPECT_TRUE(inventory().AddItem(PropItem(RawMaterial::Agate), 1));
+}
+
+TEST_F(InventoryTest, AScrollThatFindsNoRoomIsRefusedAloudAndFreesItsCopyist) {
+    constexpr FacilityType kLibrary = FacilityType::KongfuLibrary;
+    Build(kLibrary);
+    FillShelves();
+    const CharacterItemPtr copyist = Enrol();
+    BaseSlot& seat = *managers().facilityMgr()->GetFacilityController(kLibrary).As<SeatedController>()->slots().front();
+    seat.SetCharacterItem(copyist);
+
+    game().Background(FacilityMgr::GetDurationForLevel(kLibrary, 1) + 1);
+    ExpectMessage("仓库已满");
+    EXPECT_TRUE(inventory().GetAllEquipmentForType(PropType::Kungfu).empty());
+    EXPECT_TRUE(seat.IsFree());
+    EXPECT_TRUE(copyist->IsFreeState());
 }
 
 TEST_F(InventoryTest, TokensAreAnnouncedDifferentlyFromMaterials) {

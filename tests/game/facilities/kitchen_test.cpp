@@ -113,5 +113,17 @@ TEST_F(WorkshopTest, AProductIsPaidForOnceAndDeliveredOnce) {
     }
 }
 
+TEST_F(WorkshopTest, ADoubleTapOnMakeStartsNoAdvert) {
+    Build(FacilityType::ForgeHouse);
+    const Product blade = Workshop::Forge().Products().front();
+    for (const CostItem& cost : blade.recipe) Give(static_cast<RawMaterial>(cost.itemId), cost.value);
+    Open(UIID::ForgeHousePanel);
+
+    const Rect make = NodeQuery::ScreenRect(game().Find("ForgeHousePanel/MakeBtn"));
+    game().Tap("ForgeHousePanel/MakeBtn");
+    game().Wait(0.1);
+    EXPECT_LT(NodeQuery::ScreenRect(game().Find("ForgeHousePanel/AdvertBtn")).max().x, make.min().x);
+}
+
 } // namespace
 } // namespace Moxhaven::Game

@@ -7,6 +7,7 @@
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/timing/timer.h"
 #include "game/facilities/buildings/facility_mgr.h"
+#include "game/facilities/countdown/count_down_item.h"
 #include "game/model/event_id.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/tables/workshop_tables.h"
@@ -53,9 +54,7 @@ void AnnounceFull() {
 } // namespace
 
 std::string FoodRecoverySystem::SplicingTime(int seconds) {
-    const TimeSpan span = TimeSpan::FromSeconds(seconds);
-    const std::string rest = Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
-    return span.Hours() > 0 ? Format("{0:D2}:{1}", span.Hours(), rest) : rest;
+    return CountDownItem::SplicingTime(seconds);
 }
 
 void FoodRecoverySystem::Init() {

@@ -107,7 +107,6 @@ void GuideTriggerEventMgr::OnGuideFinishCallBack() {
     Scene::AtFrameEnd([] { GameDataMgr::S().Save(); });
 
     const auto startWhatWaited = [this] {
-        WareHouseGuide();
         OnCharacterUpLevelCallBack();
         CheckIsStartChallengeSystemGuide();
     };
