@@ -18,6 +18,8 @@ Ref<Text> Brask::CreateDebugOverlay(Node& owner, Vec2 corner, Color color) {
     text->SetColor(color);
     text->raycastTarget = false;
     text->uiRect().SetAnchors(corner, corner);
-    text->uiRect().SetWidth(Screen::DESIGN_WIDTH);
+    text->uiRect().SetPivot(corner);
+    // Lines that start at the left edge wrap at the right one; elsewhere the label is as wide as its text.
+    if (corner.x == 0) text->uiRect().SetWidth(Screen::DESIGN_WIDTH);
     return text;
 }
