@@ -112,7 +112,7 @@ std::vector<Command> GameCommands() {
          [](Driver& driver, CommandWords& words) { VisitFacility(driver, words.Next()); }},
         {"save-json", "", "print the save as it stands in memory", PrintSave},
         {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
-        {"ad-supply", "MEDIATION EXCHANGE", "how each network answers: Fills, NoFill or TimesOut", SetAdSupply},
+        {"ad-supply", "MEDIATOR EXCHANGE", "how each network answers: Fills, NoFill or TimesOut", SetAdSupply},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
         {"enrol", "COUNT LEVEL", "take in disciples of that level, or of the lobby's cap", Enrol},
