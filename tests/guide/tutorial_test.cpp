@@ -39,12 +39,24 @@ protected:
     void PlayThrough(int guide) { TutorialPlayer::PlayThrough(*m_Driver, guide); }
     static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
 
-    /// Plays the first guides, calling `interrupt` once when each step has begun and once when it has ended.
-    void PlayInterruptedBy(const Action& interrupt) {
-        for (int move = 0; move < 3000 && !GuideMgr::IsGuideFinish(kLastFirstGuide); ++move) {
+    /// Plays through a guide, calling `interrupt` once when each step has begun and once when it has ended.
+    void PlayInterruptedBy(const Action& interrupt, int guide = kLastFirstGuide) {
+        for (int move = 0; move < 3000 && !GuideMgr::IsGuideFinish(guide); ++move) {
             TutorialPlayer::Move(*m_Driver);
             if (std::exchange(m_HasReachedNewGround, false)) interrupt();
         }
+    }
+
+    void QuitAndLaunch() {
+        m_Driver->Quit();
+        Launch(WallClock::Now());
+    }
+
+    /// Gives the sect what the lessons on kungfu, arms and challenges wait for.
+    void Prosper() {
+        Play("facility Lobby 2");
+        PlayThrough(25);
+        Play("facility Lobby 4\nenrol 3 30\ngive Kongfu|1001|1 Arms|101|1");
     }
 
     void ExpectAWholeSect() {
@@ -83,9 +95,7 @@ TEST_F(TutorialTest, EveryGuideFindsWhatItPointsAt) {
     PlayThrough(kLastFirstGuide);
     ExpectAWholeSect();
 
-    Play("facility Lobby 2");
-    PlayThrough(25);
-    Play("facility Lobby 4\nenrol 3 30\ngive Kongfu|1001|1 Arms|101|1");
+    Prosper();
     for (const int guide : {27, 28, 29}) PlayThrough(guide);
     while (!IsShown("ChallengePanel") && !IsShown("ChallengeBattlePanel")) TutorialPlayer::Move(*m_Driver);
 
@@ -97,10 +107,7 @@ TEST_F(TutorialTest, EveryGuideFindsWhatItPointsAt) {
 }
 
 TEST_F(TutorialTest, SurvivesAQuitAtEveryStep) {
-    PlayInterruptedBy([this] {
-        m_Driver->Quit();
-        Launch(WallClock::Now());
-    });
+    PlayInterruptedBy([this] { QuitAndLaunch(); });
     ExpectAWholeSect();
 }
 
@@ -134,10 +141,23 @@ TEST_F(TutorialTest, GoesOnAfterTheFirstBattleIsLost) {
 TEST_F(TutorialTest, GoesOnAfterTheFirstBattleIsGivenUp) {
     PlayThrough(17);
     Play("wait-tap CombatInterfacePanel/CloseBtn\nwait-tap LogPanel/AcceptBtn\nwait 2");
-    m_Driver->Quit();
-    Launch(WallClock::Now());
+    QuitAndLaunch();
     PlayThrough(kLastFirstGuide);
     ExpectAWholeSect();
+}
+
+TEST_F(TutorialTest, TheLessonsOnKungfuAndArmsSurviveAQuitAtEveryStep) {
+    PlayThrough(kLastFirstGuide);
+    Prosper();
+    const auto quitAndLoot = [this] {
+        QuitAndLaunch();
+        // An interrupted lesson begins again with the next find.
+        Play("wait-for MainMenuPanel\ngive Kongfu|1001|1 Arms|101|1");
+    };
+    for (const int guide : {27, 28}) {
+        PlayInterruptedBy(quitAndLoot, guide);
+        EXPECT_TRUE(GuideMgr::IsGuideFinish(guide)) << guide;
+    }
 }
 
 } // namespace

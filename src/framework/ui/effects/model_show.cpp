@@ -6,13 +6,13 @@
 namespace Brask {
 namespace {
 
-/// The middle of `film`, scaled so that its height is the new picture's.
+/// The middle of `film`, scaled so that its height is the new picture's. What lies beside it stays clear.
 Bitmap Reframe(const Bitmap& film, int width, int height) {
     Bitmap picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int filmX = film.width / 2 + (x - width / 2) * film.height / height;
-            picture.At(x, y) = film.At(std::clamp(filmX, 0, film.width - 1), y * film.height / height);
+            if (filmX >= 0 && filmX < film.width) picture.At(x, y) = film.At(filmX, y * film.height / height);
         }
     }
     return picture;
