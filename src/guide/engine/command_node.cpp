@@ -36,12 +36,12 @@ CommandSequence& CommandSequence::Join(CommandNodePtr command) {
 }
 
 void CommandSequence::Start() {
-    m_Next = 0;
-    StartNext();
+    m_Chain.empty() ? FinishCommand() : m_Chain.front()->Start();
 }
 
-void CommandSequence::StartNext() {
-    m_Next < m_Chain.size() ? m_Chain[m_Next++]->Start() : FinishCommand();
+void CommandSequence::StartNext(CommandNode& done) {
+    const auto next = std::ranges::find(m_Chain, &done, [](const CommandNodePtr& node) { return node.get(); }) + 1;
+    next == m_Chain.end() ? FinishCommand() : (*next)->Start();
 }
 
 } // namespace Brask

@@ -41,10 +41,9 @@ public:
     void Start() override;
 
 private:
-    void StartNext();
+    void StartNext(CommandNode& done);
 
     std::vector<CommandNodePtr> m_Chain;
-    size_t m_Next = 0;
 };
 
 } // namespace Brask

@@ -43,12 +43,13 @@ void GuideMgr::Track(int guideID) {
 }
 
 void GuideMgr::ReCheckUnTrackGuide() {
-    for (;;) {
-        const auto freed = std::ranges::find_if(m_UnTrackingGuide.rbegin(), m_UnTrackingGuide.rend(), IsFreeToStart);
-        if (freed == m_UnTrackingGuide.rend()) return;
-        const int guideID = *freed;
-        std::erase(m_UnTrackingGuide, guideID);
-        Track(guideID);
+    // A guide that is skipped may free others, so go round until a pass starts none.
+    for (bool again = true; std::exchange(again, false);) {
+        for (const int guideID : std::vector<int>(m_UnTrackingGuide.rbegin(), m_UnTrackingGuide.rend())) {
+            if (!IsFreeToStart(guideID) || std::erase(m_UnTrackingGuide, guideID) == 0) continue;
+            Track(guideID);
+            again = true;
+        }
     }
 }
 

@@ -14,6 +14,7 @@ namespace Brask {
 class NodeCommand : public AbstractGuideCommand {
 public:
     void SetParam(const Args& pv) override { m_Finder = FinderAt(pv, 0); }
+    Ref<IUINodeFinder> GetNodeFinder() const { return m_Finder; }
 
 protected:
     Ref<Node> FindTarget() const { return m_Finder ? m_Finder->FindNode() : Ref<Node>(); }
@@ -32,6 +33,9 @@ class ButtonCommand : public NodeCommand {
 
 /// Keeps all input from the panels but a tap on the node, which finishes the step and is then passed on.
 class ButtonHackCommand : public NodeCommand {
+public:
+    bool HasDown() const { return m_HasDown; }
+
 protected:
     void OnStart() override;
     void OnFinish(bool) override;
