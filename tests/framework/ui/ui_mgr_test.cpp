@@ -64,7 +64,10 @@ protected:
 };
 
 TEST_F(UIMgrTest, TheMaskFollowsTheTopPopupAndGoesWithTheLast) {
+    ui().OpenPanel(Shop);
     ui().OpenPanel(Hall);
+    RunSeconds(1);
+    EXPECT_EQ(Stack(), "Shop MaskPanel Hall ");
     ui().OpenPanel(Shop);
     RunSeconds(1);
     EXPECT_EQ(Stack(), "Hall MaskPanel Shop ");

@@ -38,6 +38,8 @@ public:
     int GetCurrentShowItemNum() const { return std::min(GetMaxShowItemNum(), lstCount - GetStartIndex()); }
 
     void OnPointerClick(const PointerEvent& event) override;
+    /// Leaves drags to a scroll view further up.
+    bool WantsDrag(const PointerEvent&) override { return &scrollRect().node() == &node(); }
     void OnBeginDrag(const PointerEvent&) override { m_AdjustTween.Kill(); }
     void OnEndDrag(const PointerEvent&) override;
 

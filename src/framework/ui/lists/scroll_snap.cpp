@@ -13,8 +13,13 @@ void ScrollSnapper::Move2Target(float precent) {
     m_AdjustTween = scroll(scrollRect(), cellPrecent() * static_cast<float>(stop), 0.25f);
 }
 
+void ScrollRectAutoAdjustPosition::OnBeginDrag(const PointerEvent& event) {
+    m_AdjustTween.Kill();
+    m_BeginPosition = event.position;
+}
+
 void ScrollRectAutoAdjustPosition::OnEndDrag(const PointerEvent& event) {
-    Move2Target(precent() + Along(event.pressPosition - event.position) * (isVertical() ? 0.001f : 0.002f));
+    Move2Target(precent() + Along(m_BeginPosition - event.position) * (isVertical() ? 0.001f : 0.002f));
 }
 
 void ScrollRectProtect::EachFrame() {

@@ -47,8 +47,11 @@ class ScrollRectAutoAdjustPosition : public ScrollSnapper, public IDragHandler {
 public:
     void EnableAutoAdjust(int count) { m_StopCount = count; }
 
-    void OnBeginDrag(const PointerEvent&) override { m_AdjustTween.Kill(); }
+    void OnBeginDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
+
+private:
+    Vec2 m_BeginPosition;
 };
 
 /// Takes away a scroll view's give at its ends.

@@ -15,6 +15,10 @@ void AbstractPopup::OnOpen() {
     OpenMask();
 }
 
+void AbstractPopup::OnParamUpdate() {
+    if (hasOpen()) OpenMask();
+}
+
 void AbstractPopup::OnPanelHideComplete() {
     Super::OnPanelHideComplete();
     if (hasOpen()) CloseSelfPanel();

@@ -13,6 +13,8 @@ class AbstractPopup : public AbstractAnimPanel {
 protected:
     void OnUIInit() override;
     void OnOpen() override;
+    /// Opening an open popup lifts it, and the mask has to follow.
+    void OnParamUpdate() override;
     void OnPanelHideComplete() override;
     /// Clicks and hides.
     virtual void OnCloseClick();

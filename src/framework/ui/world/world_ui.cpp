@@ -55,7 +55,7 @@ bool WorldUI::IsWorldPositionInView(Vec3 pos) {
 }
 
 void WorldUI::AfterFrame() {
-    if (!IsNeedUpdate() && !m_IsDirty) return;
+    if (!m_Binding.isBound() || (!IsNeedUpdate() && !m_IsDirty)) return;
     m_IsDirty = false;
     m_Binding.Refresh();
 }

@@ -10,6 +10,7 @@ class WorldUIBinding {
 public:
     void Set(Node* ui, Vec3 position, Vec3 uiOffset, Vec3 worldOffset);
     void Set(Node* ui, Node* worldObj, Vec3 uiOffset, Vec3 worldOffset);
+    bool isBound() const { return m_BindMode != BindMode::None; }
     void SetDirty() { m_IsDirty = true; }
     /// Does nothing once the UI or the followed node is gone.
     void Refresh();
