@@ -10,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int64_t kCarrierLimit = 1 << 20;
-constexpr int kWholeFile = 200, kFirstRefusal = 300, kRangeNotSatisfiable = 416;
+constexpr int kWholeFile = 200, kPartOfFile = 206, kFirstRefusal = 300, kRangeNotSatisfiable = 416;
 
 } // namespace
 
@@ -47,7 +47,7 @@ bool ResumableTransfer::CheckLocalFile() {
 
 bool ResumableTransfer::OnResponse(const HttpResponse& head) {
     if (head.status >= kFirstRefusal) return false;
-    if (head.status == kWholeFile) m_StartPosition = 0;
+    if (head.status >= kWholeFile && head.status != kPartOfFile) m_StartPosition = 0;
     fs::resize_file(m_TmpFile, static_cast<uintmax_t>(m_StartPosition));
     m_CurrentDownloadByte = m_StartPosition;
     m_FileLength = m_StartPosition + std::max<int64_t>(0, head.contentLength);

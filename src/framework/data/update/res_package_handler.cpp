@@ -122,6 +122,9 @@ void ResPackageHandler::OnPassFinish(int pass) {
     if (result) {
         m_NeedUpdateFileList.clear();
         m_Record.Delete();
+    } else if (!m_UpdateFailedList.empty()) {
+        // What has come is on record, so another try must not delete it.
+        m_NeedUpdateFileList = m_UpdateFailedList;
     }
     EndWorkWith(result);
 }
