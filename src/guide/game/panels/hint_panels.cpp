@@ -53,8 +53,7 @@ void WorldGuideClickPanel::OnGuideBtnClick() {
 }
 
 void MyGuideTipsPanel::OnPanelOpen(const Args& args) {
-    if (args.size() > 0)
-        m_StringArray = args[0].TryGet<std::vector<std::string>>().value_or(std::vector<std::string>());
+    if (!args.empty()) m_StringArray = args[0].TryGet<std::vector<std::string>>().value_or(std::vector<std::string>());
     if (args.size() > 1) m_EndCallBack = args[1].TryGet<Action>().value_or(nullptr);
     if (args.size() > 2) m_Root->SetLocalPosition(args.Get<Vec3>(2));
     m_TextIndex = 0;
