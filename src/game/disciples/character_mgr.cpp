@@ -9,6 +9,7 @@
 #include "game/model/saved/clan_data.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/tables/character_tables.h"
+#include "game/tables/name_tables.h"
 
 namespace Moxhaven::Game {
 
@@ -57,7 +58,9 @@ void CharacterMgr::RemoveCharacter(int id) {
 }
 
 bool CharacterMgr::CheckForDuplicateNames(std::string_view name) const {
-    return std::ranges::count(m_CharacterDataWrapper.characterList, name, &CharacterItem::name) > 0;
+    // Names from before they were kept untranslated are compared as the player reads them.
+    const std::string shown = TDCharacterNameTable::Shown(std::string(name));
+    return std::ranges::count(m_CharacterDataWrapper.characterList, shown, &CharacterItem::ShownName) > 0;
 }
 
 int CharacterMgr::GetMaxCharacterId() {

@@ -12,8 +12,8 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::ranges::count(names, name) == 0) names.push_back(name);
 }
 
-std::string AnyOf(const std::vector<std::string>& names) {
-    return Tr(names[Random::Range(0, static_cast<int>(names.size()))]);
+const std::string& AnyOf(const std::vector<std::string>& names) {
+    return names[Random::Range(0, static_cast<int>(names.size()))];
 }
 
 } // namespace
@@ -25,9 +25,18 @@ void RandomName::AddTDName(const TDCharacterName& row) {
 
 std::string RandomName::GetRandomName() const {
     if (m_FamilyNames.empty()) return {};
-    // A language that sets a blank between the two ends its family names with one.
-    const std::string family = AnyOf(m_FamilyNames);
+    const std::string& family = AnyOf(m_FamilyNames);
     return family + AnyOf(m_FirstNames);
+}
+
+std::string RandomName::Shown(const std::string& name) const {
+    for (const std::string& family : m_FamilyNames) {
+        if (!name.starts_with(family)) continue;
+        const std::string first = name.substr(family.size());
+        // A language that sets a blank between the two ends its family names with one.
+        if (std::ranges::count(m_FirstNames, first) > 0) return Tr(family) + Tr(first);
+    }
+    return name;
 }
 
 void TDSectNameTable::CompleteRowAdd(const Row& row) {

@@ -11,12 +11,15 @@ struct TDCharacterName {
     FIELDS(familyName, firstName)
 };
 
-/// Pairs any family name with any given name.
+/// Pairs any family name with any given name. A name is kept as the table writes it and translated only when shown,
+/// so that a sect's disciples speak the player's language after he changes it.
 class RandomName {
 public:
     void AddTDName(const TDCharacterName& row);
-    /// In the player's language; empty without names.
+    /// As the table writes it; empty without names.
     std::string GetRandomName() const;
+    /// In the player's language; a name that these parts did not make is shown as it stands.
+    std::string Shown(const std::string& name) const;
 
 private:
     std::vector<std::string> m_FamilyNames, m_FirstNames;
@@ -25,6 +28,7 @@ private:
 class TDCharacterNameTable : public Table<TDCharacterNameTable, TDCharacterName, "CharacterName", std::string> {
 public:
     static std::string GetRandomName() { return randomName.GetRandomName(); }
+    static std::string Shown(const std::string& name) { return randomName.Shown(name); }
 
 private:
     friend Table;

@@ -37,6 +37,24 @@ TEST_F(Roster, ABusyDiscipleCannotBeDismissed) {
     EXPECT_TRUE(sect().IsCharacterOwned(gatherer->id));
 }
 
+TEST_F(Roster, NamesFollowTheLanguageOfTheScreen) {
+    const CharacterItemPtr drawn = Enrol(), typed = Enrol();
+    drawn->name = TDCharacterNameTable::GetRandomName();
+    typed->name = "Disciple 7";
+    ASSERT_FALSE(drawn->name.empty());
+    EXPECT_EQ(drawn->ShownName(), drawn->name);
+    EXPECT_TRUE(sect().CheckForDuplicateNames(drawn->name));
+
+    I18Mgr::S().SwitchLanguage(SystemLanguage::English);
+    const std::string shown = drawn->ShownName();
+    EXPECT_TRUE(std::ranges::all_of(shown, [](unsigned char c) { return c < 0x80; })) << shown;
+    EXPECT_EQ(typed->ShownName(), "Disciple 7");
+    // A sect from before names were kept untranslated holds them in the language they were drawn in.
+    EXPECT_TRUE(sect().CheckForDuplicateNames(shown));
+    Open(UIID::DicipleDetailsPanel, {drawn});
+    game().Expect("DicipleDetailsPanel", shown);
+}
+
 using SectName = SectTest;
 
 TEST_F(SectName, EveryProposalWouldBeAcceptedInEitherLanguage) {

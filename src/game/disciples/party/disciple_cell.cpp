@@ -39,7 +39,7 @@ void DiscipleCell::RefreshPanelInfo() {
     m_DiscipleLevelBg->SetActive(shown);
     m_DiscipleLevelBg->SetSprite(panel->FindSprite(look.levelPlate));
     m_Line->SetSprite(panel->FindSprite(look.frame));
-    m_DiscipleName->SetText(shown ? shown->name
+    m_DiscipleName->SetText(shown ? shown->ShownName()
                                   : CommonUIMethod::GetStringForTableKey(Define::BULLETINBOARD_NOTARRANGED));
     if (!shown) return;
     m_DiscipleHead->SetSprite(panel->FindSprite(shown->GetHeadSpriteName()));

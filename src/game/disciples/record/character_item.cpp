@@ -10,6 +10,7 @@
 #include "game/model/saved/clan_data.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/tables/character_tables.h"
+#include "game/tables/name_tables.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -141,6 +142,10 @@ int CharacterItem::GetEntryTime() const {
 
 std::string CharacterItem::GetHeadIconName() const {
     return Format("{0}_{1}_{2}", ToLower(EnumName(quality)), bodyId, headId);
+}
+
+std::string CharacterItem::ShownName() const {
+    return TDCharacterNameTable::Shown(name);
 }
 
 } // namespace Moxhaven::Game

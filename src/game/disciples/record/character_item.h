@@ -62,13 +62,15 @@ public:
     std::string GetHeadIconName() const;
     /// The sprite of the head alone, for lists.
     std::string GetHeadSpriteName() const { return "head_" + GetHeadIconName(); }
+    /// `name` in the player's language.
+    std::string ShownName() const;
 
     int id = 0, level = 1, stage = 1, curExp = 0;
     std::string startTime;
     CharacterQuality quality = CharacterQuality::Normal;
     CharacterStateID characterStateId = CharacterStateID::None;
     float atkValue = 0;
-    std::string name;
+    std::string name; ///< As the name table writes it; show `ShownName()`.
     std::string desc; ///< A candidate's only; show it through `Tr`.
     CharaceterEquipmentData characeterEquipmentData;
     std::map<int, CharacterKongfuData> kongfus; ///< By index, from 1.

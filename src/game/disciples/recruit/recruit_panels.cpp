@@ -19,7 +19,7 @@ void GetDisciplePanel::OnPanelOpen(const Args& args) {
     m_RecruitType = args.Get<RecruitType>(2);
     m_DiscipleImg->SetSprite(FindSprite(recruit->GetHeadIconName()));
     m_DiscipleGrade->SetSprite(FindSprite(QualityLook::Of(recruit->quality).recruitStamp));
-    m_CharacterName->SetText(recruit->name);
+    m_CharacterName->SetText(recruit->ShownName());
     MainGameMgr::S().recruitDisciplerMgr()->RecruitDisciple(recruit, args.Get<ClickType>(1), m_RecruitType);
 }
 
@@ -44,7 +44,7 @@ void RecruitmentPanel::OnPanelOpen(const Args& args) {
     m_RecruitType = args.Get<RecruitType>(0);
     m_CurrentClickType = args.Get<ClickType>(1);
     m_CharacterItem = MainGameMgr::S().recruitDisciplerMgr()->GetRecruitForRecruitType(m_RecruitType);
-    m_DiscipleName->SetText(m_CharacterItem->name);
+    m_DiscipleName->SetText(m_CharacterItem->ShownName());
     m_DiscipleDescribe->SetText(Tr(m_CharacterItem->desc));
     m_DiscipleQuality->SetText(Tr(QualityLook::Of(m_CharacterItem->quality).title));
     m_DisciplePhoto->SetSprite(FindSprite(m_CharacterItem->GetHeadIconName()));

@@ -9,7 +9,7 @@ namespace Moxhaven::Game {
 void DiscipleItem::OnInit(const Arg& record, Action /*action*/, const Args& /*args*/) {
     m_CurCharacter = record.TryGet<CharacterItemPtr>().value_or(nullptr);
     if (!m_CurCharacter) return;
-    m_DiscipleName->SetText(m_CurCharacter->name);
+    m_DiscipleName->SetText(m_CurCharacter->ShownName());
     m_DiscipleLevel->SetText(std::to_string(m_CurCharacter->level));
 }
 

@@ -40,7 +40,7 @@ void DiscipleDetailsPanel::OnPanelOpen(const Args& args) {
 
 void DiscipleDetailsPanel::ShowFacts() {
     const CharacterItem& disciple = *m_CurDisciple;
-    m_DiscipleNameValue->SetText(disciple.name);
+    m_DiscipleNameValue->SetText(disciple.ShownName());
     m_DiscipleImg->SetSprite(FindSprite(disciple.GetHeadSpriteName()));
     m_GradeImg->SetSprite(FindSprite(QualityLook::Of(disciple.quality).detailsStamp));
     m_LevelValue->SetText(GetGrade(disciple.level));

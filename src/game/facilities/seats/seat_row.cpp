@@ -33,7 +33,7 @@ void SeatRow::RefreshPracticeFieldState() {
 }
 
 std::string SeatRow::StateText() const {
-    if (m_Seat->IsBusy()) return Tr(m_Kind.busy, m_Seat->characterItem->name);
+    if (m_Seat->IsBusy()) return Tr(m_Kind.busy, m_Seat->characterItem->ShownName());
     return m_Seat->IsFree() ? Tr("空闲") : Tr(m_Kind.locked, m_Seat->UnlockLevel);
 }
 

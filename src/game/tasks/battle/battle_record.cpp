@@ -47,7 +47,8 @@ void BattleRecord::Shout(BattleText kind) {
     const EnemyInfo* enemy = BattleFieldMgr::GetEnemyInfo(Random::Pick(m_EnemyCharacterList).ConfigId);
     if (!enemy) return;
 
-    std::string first = Inked("#1f7358", disciple->name), second = Inked("#b5372a", Tr(enemy->GetNameForRandom()));
+    std::string first = Inked("#1f7358", disciple->ShownName()),
+                second = Inked("#b5372a", Tr(enemy->GetNameForRandom()));
     if (Random::Range(0, 2) == 1) std::swap(first, second);
     CreateBattleText(kind, first, second);
 }

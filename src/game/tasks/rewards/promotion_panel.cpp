@@ -29,7 +29,7 @@ void PromotionPanel::OnPanelOpen(const Args& args) {
     const CharacterItemPtr disciple = MainGameMgr::S().characterMgr()->GetCharacterItem(promotion->GetCharacterItem());
     if (!disciple) return ShowNext();
 
-    m_CharacterName->SetText(disciple->name);
+    m_CharacterName->SetText(disciple->ShownName());
     m_CharacterImage->SetSprite(FindSprite(disciple->GetHeadIconName()));
     m_CharacterImage->SetNativeSize();
     if (promotion->GetEventID() == EventID::OnKongfuLibraryUpgrade) {

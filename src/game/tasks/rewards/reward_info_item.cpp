@@ -8,7 +8,7 @@ namespace Moxhaven::Game {
 void RewardIInfoItem::OnInit(const CharacterController& disciple, int grantedExp, AbstractPage& panel) {
     const CharacterItem& record = Require(disciple.characterModel().characterItem());
     const int need = disciple.GetExpLevelUpNeed();
-    m_DiscipleName->SetText(record.name);
+    m_DiscipleName->SetText(record.ShownName());
     m_DisciplePhoto->SetSprite(panel.FindSprite(record.GetHeadSpriteName()));
     m_ExpProportion->SetValue(need > 0 ? static_cast<float>(disciple.GetCurExp()) / static_cast<float>(need) : 1);
     m_ExpCont->SetText("+" + std::to_string(grantedExp));
