@@ -1,14 +1,20 @@
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/widgets.h"
+#include "framework/data/resources/res_loader.h"
 #include "framework/ui/effects/mesh_effects.h"
 #include "framework/ui/layout/child_layouts.h"
 #include "framework/ui/lists/list_layouts.h"
 #include "framework/ui/lists/position_trigger.h"
+#include "framework/ui/sprites/loaded_sprites.h"
 #include "framework/ui/transitions/wipe_transition.h"
+#include "framework/ui/tweens/tween_behaviour.h"
 #include "framework/ui/tweens/tween_shortcuts.h"
 #include "framework/ui/widgets/number_labels.h"
 #include "framework/ui/widgets/popup_menus.h"
 #include "framework/ui/widgets/progress_bars.h"
+#include "framework/ui/widgets/small_behaviours.h"
 #include "framework/ui/widgets/time_label.h"
 #include "framework/ui/world/world_ui.h"
 #include "support/panel_test.h"
@@ -176,6 +182,70 @@ TEST_F(SmallWidgetsTest, ACountShorterThanAFrameStillArrives) {
     counter->SetTargetValue(BigInteger("100000000000000000000"), 0.001f);
     RunFrames();
     EXPECT_EQ(counter->GetComponent<Text>()->text(), "$100000000000000000000");
+}
+
+TEST_F(SmallWidgetsTest, SpritesComeByNameInTurnOrFromTheBackground) {
+    const ResLoaderPtr loader = ResLoader::Allocate("Expected");
+    const auto sprite = [&](const char* name) { return loader->LoadSync(name).As<Sprite>(); };
+    const SpritePtr frames[] = {sprite("ShaZhuDao"), sprite("DaHuanDao"), sprite("ZiTenJia")};
+    ASSERT_TRUE(frames[0] && frames[1] && frames[2]);
+
+    const auto anim = Show("<SpriteRenderer script='SpriteAnim'/>")->GetComponent<SpriteAnim>();
+    const auto shown = [&] { return anim->GetComponent<SpriteRenderer>()->sprite; };
+    anim->spriteNames = {"ShaZhuDao", "DaHuanDao", "ZiTenJia"};
+    anim->UpdateSprites();
+    RunSeconds(0.5);
+    for (const int expected : {1, 2, 0, 1}) {
+        EXPECT_EQ(shown(), frames[expected]);
+        RunSeconds(1);
+    }
+
+    const auto renderer = Show("<SpriteRenderer script='AsyncSpriteRenderer' spriteName='ShaZhuDao' isAsync='true'/>")
+                              ->GetComponent<AsyncSpriteRenderer>();
+    const auto drawn = [&] { return renderer->GetComponent<SpriteRenderer>()->sprite; };
+    for (int frame = 0; frame < 200 && !drawn(); ++frame) RunFrames();
+    EXPECT_EQ(drawn(), frames[0]);
+    renderer->Load("DaHuanDao");
+    renderer->Load("ZiTenJia");
+    for (int frame = 0; frame < 200 && drawn() == frames[0]; ++frame) RunFrames();
+    RunFrames(10);
+    EXPECT_EQ(drawn(), frames[2]) << "a picture asked for earlier does not arrive after the last";
+    renderer->Load("MainMenuPanel");
+    RunFrames(10);
+    EXPECT_FALSE(drawn()) << "what is not a picture leaves the renderer blank";
+    renderer->node().DestroyImmediate();
+    RunFrames();
+    EXPECT_TRUE(m_Exceptions.empty());
+}
+
+TEST_F(SmallWidgetsTest, AToggleShowsOneOfTwoNodes) {
+    const Ref<Node> node = Show(
+        "<Toggle script='ToggleExtend' enableStateRoot='On' disableStateRoot='Off'><Node name='On'/><Node name='Off'/></Toggle>");
+    const Ref<Node> on = node->Find("On"), off = node->Find("Off");
+    EXPECT_FALSE(on->activeSelf());
+    EXPECT_TRUE(off->activeSelf());
+    node->GetComponent<Toggle>()->SetIsOn(true);
+    EXPECT_TRUE(on->activeSelf());
+    EXPECT_FALSE(off->activeSelf());
+}
+
+TEST_F(SmallWidgetsTest, AMoveStartsWhereItIsToldAndCanBeStoppedOrPlayedAgain) {
+    const Ref<Node> node = Show(
+        "<Box script='PositionTweenBehaviour' autoPlayOnStart='true' startPos='0 50 0' endPos='100 50 0' easeMode='Linear'/>");
+    const auto move = node->GetComponent<PositionTweenBehaviour>();
+    RunFrames();
+    RunSeconds(0.3);
+    EXPECT_NEAR(node->localPosition().x, 50, 3);
+    move->StopAnim();
+    RunSeconds(1);
+    EXPECT_NEAR(node->localPosition().x, 50, 3);
+
+    move->StartAnim(0.5f);
+    EXPECT_EQ(node->localPosition(), (Vec3{0, 50, 0}));
+    RunSeconds(0.3);
+    move->StartAnim(0);
+    RunSeconds(0.61);
+    EXPECT_EQ(node->localPosition(), (Vec3{100, 50, 0})) << "the first play, delayed, must not run on";
 }
 
 TEST(Gradient, LeavesAFlatMeshAlone) {

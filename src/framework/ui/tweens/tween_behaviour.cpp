@@ -3,6 +3,8 @@
 namespace Brask {
 
 void PositionTweenBehaviour::StartAnim(float delayTime) {
+    // A move still waiting or running would fight the new one for the node.
+    m_Tweener.Kill();
     if (!std::exchange(m_HasInit, true) && m_AutoSyncStartPosition) {
         startPos = m_IsLocalPosition ? node().localPosition() : node().position();
     }
