@@ -66,8 +66,6 @@ struct TDFacilityLobbyTable
     /// 1 for a level without a row.
     static int GetPracticeLevelMax(int lobbyLevel);
     static const std::vector<std::string>* GetUnlockContent(int level);
-    /// One less than the number of levels.
-    static int GetMaxLevel() { return GetLevelInfoDic().size() - 1; }
 };
 
 } // namespace Moxhaven::Game

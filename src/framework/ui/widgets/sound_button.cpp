@@ -20,7 +20,7 @@ void ButtonSoundCompo::PlaySound() {
 }
 
 void ButtonSoundCompo::WhenEnabled() {
-    GetComponent<Button>()->onClick.Add({this, &ButtonSoundCompo::PlaySound});
+    if (const auto button = GetComponent<Button>()) button->onClick.Add({this, &ButtonSoundCompo::PlaySound});
 }
 
 void ButtonSoundCompo::WhenDisabled() {

@@ -1,6 +1,7 @@
 #include "game/facilities/living_rooms/livable_room_item.h"
 
 #include "framework/data/language/tr.h"
+#include "framework/runtime/core/log.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/facilities/buildings/facility_kinds.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -35,7 +36,10 @@ const FacilityLevelInfo* LivableRoomItem::NextStep() const {
     const bool isBuilt = FacilityMgr::IsFacilityUnlocked(m_CurFacilityType);
     const int level = FacilityMgr::GetFacilityCurLevel(m_CurFacilityType) + (isBuilt ? 1 : 0);
     if (level > FacilityMgr::GetFacilityMaxLevel(m_CurFacilityType)) return nullptr;
-    return FacilityMgr::GetFacilityLevelInfo(m_CurFacilityType, level);
+    // Without its row, the room is shown as if at its highest level.
+    const FacilityLevelInfo* step = FacilityMgr::GetFacilityLevelInfo(m_CurFacilityType, level);
+    if (!step) Log::e("LivableRoomLevelInfo is null, room: {0} level: {1}", m_CurFacilityType, level);
+    return step;
 }
 
 void LivableRoomItem::RefreshPanelInfo() {
