@@ -1,5 +1,7 @@
 #include "game/disciples/sect_test.h"
+#include "game/facilities/inventory/items.h"
 #include "game/tables/character_tables.h"
+#include "game/tables/equipment_table.h"
 #include "game/tables/kungfu_tables.h"
 
 namespace Moxhaven::Game {
@@ -72,6 +74,23 @@ TEST_F(Growth, EquipmentMultipliesTheForceAndCountsAgainInBattle) {
     EXPECT_FLOAT_EQ(controller(id).characterModel().GetBaseAtkValue(), bare * ratio * ratio);
     EXPECT_EQ(clan().ownedCharacterData.Find(id)->atkValue, static_cast<int>(bare * ratio))
         << "the candidates in the bags have the id 0 too";
+}
+
+TEST_F(Growth, ArmourCountsAsArmsDoAndNothingWornCountsNothing) {
+    const int id = Enrol()->id;
+    EXPECT_EQ(disciple(id).GetArmorAtkEnhanceRatio(), -1);
+    EXPECT_EQ(disciple(id).GetArmsAtkEnhanceRatio(), -1);
+    EXPECT_FALSE(disciple(id).GetEquipmentForType(PropType::Armor));
+    const float bare = disciple(id).atkValue;
+
+    sect().AddEquipment(id, CharacterArmor(ArmorType::YinYeJia, Step::Four));
+    Restart();
+    const float ratio = disciple(id).GetArmorAtkEnhanceRatio();
+    EXPECT_FLOAT_EQ(ratio, TDEquipmentConfigTable::GetEquipmentInfo(601)->GetAtkBonusForClassID(4));
+    EXPECT_FLOAT_EQ(disciple(id).atkValue, bare * ratio);
+    EXPECT_TRUE(
+        disciple(id).GetEquipmentForType(PropType::Armor)->IsHaveItem(ArmorItem(ArmorType::YinYeJia, Step::Four)));
+    EXPECT_FALSE(disciple(id).GetEquipmentForType(PropType::Arms));
 }
 
 TEST_F(Growth, NamingAndDismissingMarkTheSave) {
