@@ -137,6 +137,27 @@ TEST_F(BuildingsTest, TheTipMarkShowsWhatIsAffordableAndYieldsToAWorkBubble) {
     EXPECT_TRUE(Shows(Kitchen, "tips"));
 }
 
+TEST_F(BuildingsTest, TheLodgesOfASideListInOrderAndBuildWhatIsWithinReach) {
+    RaiseFacilityTo(Lobby, 6);
+    RaiseFacilityTo(LivableRoomWest1, 1);
+    GivePriceOf(LivableRoomWest3, 1);
+    VisitFacility(game(), "LivableRoomWest1");
+    game().Wait(0.6);
+    for (const auto& [row, name] : {std::pair{"Room1", "西厢一舍"}, {"Room2", "西厢二舍"}, {"Room4", "西厢四舍"}})
+        game().Expect(Format("LivableRoomPanel/{0}", row), name);
+    EXPECT_TRUE(IsShown("LivableRoomPanel/Room4/LivableRoomImgLock")) << "it needs a higher lobby";
+    EXPECT_FALSE(game().Find("LivableRoomPanel/Room4/UpgradeBtn").GetComponent<Button>()->interactable());
+    EXPECT_FALSE(IsShown("LivableRoomPanel/Room3/LivableRoomImgLock"));
+
+    // The room before it is not built, which the list does not ask.
+    game().TapWhenReady("LivableRoomPanel/Room3/UpgradeBtn");
+    game().Wait(1.5, 0.1);
+    EXPECT_TRUE(FacilityMgr::IsFacilityUnlocked(LivableRoomWest3));
+    EXPECT_EQ(player().GetCoinNum(), 0);
+    EXPECT_FALSE(IsShown("LivableRoomPanel"));
+    EXPECT_TRUE(Shows(LivableRoomWest3, "Level1"));
+}
+
 TEST_F(BuildingsTest, ALongPressOpensNothing) {
     game().TapAt(NodeQuery::ScreenRect(game().Find("Facilities/Lobby")).center(), 0.4);
     game().Wait(0.5);
