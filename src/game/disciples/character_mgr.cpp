@@ -4,6 +4,7 @@
 #include "framework/runtime/events/event_system.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/disciples/world/character_loader.h"
+#include "game/disciples/world/ground_spots.h"
 #include "game/model/event_id.h"
 #include "game/model/random_way_points.h"
 #include "game/model/saved/clan_data.h"
@@ -42,8 +43,12 @@ void CharacterMgr::OnCharacterLoaded(Node& object, int id, CharacterStateID init
 
     if (initState == CharacterStateID::None) initState = CharacterStateID::EnterClan;
     const bool isEntering = initState == CharacterStateID::EnterClan;
-    view->SetPosition(isEntering ? m_CharacterSpawnPos
-                                 : Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos({}));
+    if (isEntering) {
+        view->SetPosition(m_CharacterSpawnPos);
+    } else {
+        const Vec3 wayPoint = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos({});
+        view->SetPosition({SpotNear(wayPoint.xy(), kAroundWayPoint), wayPoint.z});
+    }
     m_CharacterControllerList.push_back(std::make_shared<CharacterController>(id, view, initState));
 }
 

@@ -167,6 +167,30 @@ TEST_F(UIMgrTest, ABurstOfFloatMessagesLosesNoneAndThePanelThenCloses) {
     EXPECT_FALSE(ui().FindPanel(EngineUI::FloatMessagePanel));
 }
 
+TEST_F(UIMgrTest, AFloatMessageOnAReusedItemStartsWithItsWholeBacking) {
+    RunSeconds(1);
+    FloatMessage::S().ShowMsg("first");
+    RunSeconds(0.5);
+    const Ref<AbstractPanel> panel = ui().FindPanel(EngineUI::FloatMessagePanel);
+    const auto opaque = [&] {
+        std::vector<float> alphas;
+        for (const Ref<Image>& image : panel->GetComponentsInChildren<Image>()) alphas.push_back(image->alpha());
+        return alphas;
+    };
+    const std::vector<float> fresh = opaque();
+    ASSERT_GE(fresh.size(), 2u);
+    EXPECT_FLOAT_EQ(fresh[0], 0.6f);
+    EXPECT_FLOAT_EQ(fresh[1], 1);
+
+    RunSeconds(1.2);
+    EXPECT_LT(opaque()[1], 1) << "the whole backing fades with the text";
+    RunSeconds(1);
+    FloatMessage::S().ShowMsg("second");
+    RunSeconds(0.1);
+    EXPECT_EQ(opaque(), fresh);
+    EXPECT_FLOAT_EQ(panel->GetComponentInChildren<Text>()->alpha(), 1);
+}
+
 TEST_F(UIMgrTest, TheLatestMessageBoxStaysEvenWhenAButtonAskedForIt) {
     const auto askAgain = [] { MsgBox::S().Show({.context = "Really?", .style = MsgBoxUIStyle::S_Context_OK}); };
     MsgBox::S().Show({.context = "Superseded", .style = MsgBoxUIStyle::Default});

@@ -58,7 +58,10 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msg) {
     item->GetComponentInChildren<FloatMessageItem>()->SetFloatMsg(msg);
     item->SetParent(m_Root, Keep::Local);
     item->SetLocalPosition(m_StartPos);
-    if (const auto image = item->GetComponentInChildren<Image>()) image->SetColor({0, 0, 0, 0.6f});
+    // The first image is the backing's dark halo; those inside it keep their colours, faded only by an earlier use.
+    const std::vector<Ref<Image>> images = item->GetComponentsInChildren<Image>();
+    for (const Ref<Image>& image : images) image->SetAlpha(1);
+    if (!images.empty()) images.front()->SetColor({0, 0, 0, 0.6f});
     item->GetComponentInChildren<Text>()->SetColor(m_InitColor);
     Tween::LocalMove(*item, m_EndPos, m_AnimTime).SetEase(Ease::Linear).OnComplete({this, [this, item] {
                                                                                         FadeOut(*item);
@@ -66,7 +69,7 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msg) {
 }
 
 void FloatMessagePanel::FadeOut(Node& item) {
-    if (const auto image = item.GetComponentInChildren<Image>()) Tween::Fade(*image, 0, m_AnimTime);
+    for (const Ref<Image>& image : item.GetComponentsInChildren<Image>()) Tween::Fade(*image, 0, m_AnimTime);
     const auto recycle = [this, &item] {
         m_SceneNodePool->Recycle(&item);
         --m_AnimItemCount;

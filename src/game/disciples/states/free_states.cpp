@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/scene/scene.h"
 #include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/ground_spots.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/random_way_points.h"
 #include "game/shell/gameplay/main_game_mgr.h"
@@ -44,7 +45,7 @@ void CharacterStateWander::StartCycle() {
 Routine CharacterStateWander::IdleThenStroll(int seconds) {
     co_await WaitSeconds(static_cast<float>(seconds));
     const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(m_Controller->GetPosition());
-    m_Controller->MoveTo(goal.xy(), {this, &CharacterStateWander::StartCycle});
+    m_Controller->MoveTo(SpotNear(goal.xy(), kAroundWayPoint), {this, &CharacterStateWander::StartCycle});
 }
 
 } // namespace Moxhaven::Game

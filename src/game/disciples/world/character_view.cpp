@@ -1,10 +1,12 @@
 #include "game/disciples/world/character_view.h"
 
+#include "base/random.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/navigation/path_agent.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/pools/scene_node_pool_mgr.h"
 #include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/ground_spots.h"
 #include "game/disciples/world/head_widgets.h"
 #include "game/model/event_id.h"
 
@@ -34,6 +36,7 @@ void CharacterView::PlayAnim(std::string_view animName, bool loop, Action onComp
 
 void CharacterView::PlayIdleAnim() {
     m_NavAgent->Stop();
+    m_Way.clear();
     m_IsMoving = false;
     PlayAnim("idle", true);
 }
@@ -61,10 +64,20 @@ void CharacterView::RunTo(Vec2 point, Action onArrival) {
 }
 
 void CharacterView::SetOff(Vec2 point, float pace, Action onArrival) {
+    // Every walk takes a lane of its own, so that those who cross the same stair do not walk in one file.
+    constexpr float kWidestLane = 0.45f;
     m_IsMoving = true;
     m_OnReachDestinationCallback = onArrival;
     m_NavAgent->maxSpeed = m_Controller->characterModel().MoveSpeed() * pace;
-    m_NavAgent->SetDestination(point, {this, &CharacterView::OnReach});
+    m_Way = WayInLane(node().position().xy(), point, Random::Range(0.f, kWidestLane));
+    std::ranges::reverse(m_Way);
+    WalkOn();
+}
+
+void CharacterView::WalkOn() {
+    const Vec2 next = m_Way.back();
+    m_Way.pop_back();
+    m_NavAgent->SetDestination(next, {this, m_Way.empty() ? &CharacterView::OnReach : &CharacterView::WalkOn});
 }
 
 void CharacterView::OnReach() {

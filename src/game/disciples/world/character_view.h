@@ -66,6 +66,7 @@ public:
 private:
     void EachFrame() override;
     void SetOff(Vec2 point, float pace, Action onArrival);
+    void WalkOn();
     void OnReach();
     void HandleEvent(const std::string& animName) const;
 
@@ -75,7 +76,8 @@ private:
     Ref<PathAgent> m_NavAgent;
     Action m_OnReachDestinationCallback;
     bool m_IsMoving = false;
-    Vec3 m_SimPos; ///< Where it stood on the grounds before a battle.
+    std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
+    Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Ref<CharacterWorkProgressBar> m_WorkProgressBar;
     Ref<CharacterWorkTip> m_WorkTip;
 

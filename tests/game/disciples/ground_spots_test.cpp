@@ -1,0 +1,70 @@
+#include "game/disciples/world/ground_spots.h"
+
+#include "base/field_text.h"
+#include "base/random.h"
+#include "engine/navigation/walk_map.h"
+#include "support/scene_test.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+/// Open ground with a house in the middle, and a stair one unit wide that leads up to a terrace.
+class GroundSpots : public SceneTest {
+protected:
+    GroundSpots() {
+        m_Map->outline = ParseAs<Polygon>("-10,-10 10,-10 10,10 0.5,10 0.5,14 -0.5,14 -0.5,10 -10,10");
+        Node::Create("House", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
+            ParseAs<Polygon>("-1,-1 1,-1 1,1 -1,1");
+    }
+
+    const WalkGraph& ground() const { return m_Map->graph(); }
+    bool IsOpen(Vec2 from, Vec2 to) const {
+        for (float t = 0; t <= 1; t += 0.01f)
+            if (!ground().IsWalkable(from + (to - from) * t)) return false;
+        return true;
+    }
+
+    Ref<WalkMap> m_Map = Node::Create("Map")->AddComponent<WalkMap>();
+};
+
+TEST_F(GroundSpots, AWayKeepsItsLaneFromTheWallsAndStaysInTheOpen) {
+    struct Case {
+        Vec2 from, goal;
+        float lane, nearestWall;
+    };
+    // Round the house's corner, and climb the stair, whose walls leave no more than half a unit on either side.
+    const Case cases[] = {
+        {{-3, 0}, {3, 0.5f}, 0, 0}, {{-3, 0}, {3, 0.5f}, 0.4f, 0.3f}, {{-5, 8}, {0, 13}, 0.4f, 0.15f}};
+    for (const Case& test : cases) {
+        const std::vector<Vec2> way = WayInLane(test.from, test.goal, test.lane);
+        ASSERT_FALSE(way.empty());
+        EXPECT_EQ(way.back(), test.goal);
+        Vec2 at = test.from;
+        for (const Vec2 next : way) {
+            EXPECT_TRUE(IsOpen(at, next)) << at.x << "," << at.y << " to " << next.x << "," << next.y;
+            at = next;
+        }
+        for (size_t i = 0; i + 1 < way.size(); ++i) {
+            const Vec2 bend = way[i];
+            const float fromWall = std::min({Distance(bend, {-1, 1}), Distance(bend, {1, 1}),
+                                             Distance(bend, {0.5f, 10}), Distance(bend, {-0.5f, 10})});
+            EXPECT_GE(fromWall, test.nearestWall) << "lane " << test.lane << " bend " << bend.x << "," << bend.y;
+        }
+    }
+}
+
+TEST_F(GroundSpots, ASpotNearAPointIsOnOpenGroundInViewOfIt) {
+    Random::Seed(7);
+    std::set<std::pair<float, float>> spots;
+    for (int i = 0; i < 200; ++i) {
+        const Vec2 spot = SpotNear({0, 1.3f}, 0.7f);
+        EXPECT_LE(Distance(spot, {0, 1.3f}), 0.7f);
+        EXPECT_TRUE(IsOpen({0, 1.3f}, spot));
+        spots.insert({spot.x, spot.y});
+    }
+    EXPECT_GT(spots.size(), 100u) << "those who stop at one point spread out";
+    EXPECT_EQ(SpotNear({0, 0}, 0.7f), (Vec2{0, 0})) << "a point inside the house has no open ground in view";
+}
+
+} // namespace
+} // namespace Moxhaven::Game
