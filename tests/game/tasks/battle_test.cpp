@@ -163,6 +163,24 @@ TEST_F(BattleTest, FiveEqualsATenthAboveTheAdvisedForceWinEveryLevel) {
     }
 }
 
+TEST_F(BattleTest, EveryFighterKeepsToTheFloorFromItsPlaceToItsFall) {
+    Enter(5, {{kFootpad, 5, 40}});
+    const auto offTheFloor = [] {
+        std::string off;
+        for (const auto* side : {&battle().OurCharacterList(), &battle().EnemyCharacterList()})
+            for (const auto& fighter : *side)
+                if (!BattleFieldMgr::Floor.Contains(fighter->GetPosition())) off += fighter->GetPosition().ToString();
+        return off;
+    };
+    int fallen = 0;
+    for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame) {
+        ASSERT_EQ(offTheFloor(), "") << "at " << time;
+        game().Step(Driver::kFrame);
+    }
+    for (const auto& enemy : battle().EnemyCharacterList()) fallen += enemy->IsDead();
+    EXPECT_GT(fallen, 2);
+}
+
 TEST(BattleClock, ShowsHoursOnlyWhenThereAreSome) {
     EXPECT_EQ(BattleFieldMgr::SplicingTime(75), "01:15");
     EXPECT_EQ(BattleFieldMgr::SplicingTime(3600), "01:00:00");
