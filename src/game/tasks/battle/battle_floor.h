@@ -11,7 +11,7 @@ namespace Moxhaven::Game {
 class BattleFloor {
 public:
     /// Two fighters closer than this both across and in depth are drawn over each other.
-    static constexpr Vec2 kElbowRoom{0.75f, 1.25f};
+    static constexpr Vec2 kElbowRoom{1, 1.25f};
     /// How far behind its feet a fallen fighter's head comes to lie.
     static constexpr float kFallenLength = 1.1f;
 
