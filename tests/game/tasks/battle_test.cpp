@@ -3,6 +3,7 @@
 #include "game/tables/battle_tables.h"
 #include "game/tables/chapter_tables.h"
 #include "game/tables/goods_tables.h"
+#include "game/tasks/battle/battle_field.h"
 #include "game/tasks/battle/character_state_battle.h"
 #include "game/tasks/battle/fight_group.h"
 #include "support/battle_fixture.h"
@@ -161,6 +162,37 @@ TEST_F(BattleTest, FiveEqualsATenthAboveTheAdvisedForceWinEveryLevel) {
         EXPECT_EQ(m_Outcomes, "won;") << level.level << " at " << m_Clock.back();
         Exit();
     }
+}
+
+TEST_F(BattleTest, EveryFighterKeepsToTheFloorFromItsPlaceToItsFall) {
+    Enter(5, {{kFootpad, 5, 40}});
+    const auto offTheFloor = [] {
+        std::string off;
+        for (const auto* side : {&battle().OurCharacterList(), &battle().EnemyCharacterList()})
+            for (const auto& fighter : *side)
+                if (!BattleFieldMgr::Floor.Contains(fighter->GetPosition())) off += fighter->GetPosition().ToString();
+        return off;
+    };
+    int fallen = 0;
+    for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame) {
+        ASSERT_EQ(offTheFloor(), "") << "at " << time;
+        game().Step(Driver::kFrame);
+    }
+    for (const auto& enemy : battle().EnemyCharacterList()) fallen += enemy->IsDead();
+    EXPECT_GT(fallen, 2);
+}
+
+TEST_F(BattleTest, AClansArenaLastsForItsBattleAlone) {
+    BattleField& stage = *battle().battleField();
+    const auto ground = [&stage] { return stage.GetComponentInChildren<SpriteRenderer>()->sprite->name; };
+    const std::string own = ground();
+    Enter(1, {{kFootpad, 1, 10}});
+    stage.ChangeBgSpriteRender(ClanType::Emei);
+    EXPECT_EQ(ground(), "BattleField_emei");
+    stage.ChangeBgSpriteRender(ClanType::Shanzei);
+    EXPECT_EQ(ground(), "BattleField_emei");
+    Exit();
+    EXPECT_EQ(ground(), own);
 }
 
 TEST(BattleClock, ShowsHoursOnlyWhenThereAreSome) {

@@ -17,12 +17,16 @@ Vec3 BattleField::TakeSlot(Slots& free, const Slots& all) {
 void BattleField::OnBattleEnd() {
     m_OurCurSlots = ourSlots;
     m_EnemyCurSlots = enemySlots;
+    // A task's battle leaves the ground as it is, so it must not find the last clan's there.
+    if (m_OwnArena) m_BgSpriteRender->sprite = m_OwnArena;
 }
 
 void BattleField::ChangeBgSpriteRender(ClanType clanType) {
     if (clanType < ClanType::Gaibang || clanType > ClanType::Xiaoyao) return;
-    if (const SpritePtr arena = SpriteLoader::S().GetSpriteByName("BattleField_" + ToLower(EnumName(clanType))))
-        m_BgSpriteRender->sprite = arena;
+    const SpritePtr arena = SpriteLoader::S().GetSpriteByName("BattleField_" + ToLower(EnumName(clanType)));
+    if (!arena) return;
+    if (!m_OwnArena) m_OwnArena = m_BgSpriteRender->sprite;
+    m_BgSpriteRender->sprite = arena;
 }
 
 } // namespace Moxhaven::Game

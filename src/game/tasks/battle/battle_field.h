@@ -14,9 +14,9 @@ public:
     /// Takes a free place at random. Once all are taken, they are handed out again.
     Vec3 GetOurCharacterPos() { return TakeSlot(m_OurCurSlots, ourSlots); }
     Vec3 GetEnemyCharacterPos() { return TakeSlot(m_EnemyCurSlots, enemySlots); }
-    /// Frees every place.
+    /// Frees every place, and shows the stage's own arena again.
     void OnBattleEnd();
-    /// Shows a rival clan's own arena; anything else changes nothing.
+    /// Shows a rival clan's own arena until the battle ends; anything else changes nothing.
     void ChangeBgSpriteRender(ClanType clanType);
 
     /// How much larger fighters are drawn here than on the grounds.
@@ -30,6 +30,8 @@ private:
     Slots ourSlots, enemySlots;
     Slots m_OurCurSlots, m_EnemyCurSlots;
     Ref<SpriteRenderer> m_BgSpriteRender;
+    /// What the stage showed before a clan's arena took its place.
+    SpritePtr m_OwnArena;
 
     FIELDS(figureScale, ourSlots, enemySlots, m_BgSpriteRender)
 };

@@ -6,6 +6,7 @@
 #include "game/model/enemy_config.h"
 #include "game/model/item_types.h"
 #include "game/model/mgr.h"
+#include "game/tasks/battle/battle_floor.h"
 
 namespace Moxhaven::Game {
 
@@ -27,6 +28,8 @@ public:
     /// In seconds. Running out of it is a defeat.
     static constexpr int BattleMaxTime = 30;
     static constexpr Vec2 BattleAreaLeftBottom{38, -1.1f}, BattleAreaRightTop{44, 1.5f};
+    /// The arenas' paved ellipse about the stage at (41, 0.4), less half a figure's width and its shadow's depth.
+    static constexpr BattleFloor Floor{{41, 0.08f}, {3.3f, 1.6f}, BattleAreaLeftBottom, BattleAreaRightTop};
 
     void OnInit() override;
     void OnUpdate() override;
@@ -47,6 +50,8 @@ public:
     /// The nearest living opponent of `camp`.
     Ref<CharacterController> GetNearestCharacterAlive(CharacterCamp camp, Vec2 pos) const;
     static Ref<CharacterController> GetNearestCharacterAlive(const Fighters& list, Vec2 pos);
+    /// Where every fighter but these two stands, or is on the way to, and where the fallen lie.
+    std::vector<Vec2> SpotsTakenBesides(const CharacterController& one, const CharacterController& other) const;
     static bool IsCharacterValid(const Ref<CharacterController>& c);
     static const EnemyInfo* GetEnemyInfo(int id);
     /// 75 is "01:15".

@@ -97,12 +97,10 @@ public:
         }
         const CharacterView& view = *fighter.characterView();
         const float slide = handler->GetBattleState().HitbackDistance * static_cast<float>(-view.GetFaceDir());
-        // The arena's edge is the screen's too.
-        const float x = fighter.GetPosition().x;
-        const float landing =
-            std::clamp(x + slide, BattleFieldMgr::BattleAreaLeftBottom.x, BattleFieldMgr::BattleAreaRightTop.x);
+        const Vec2 from = fighter.GetPosition();
+        const float landing = BattleFieldMgr::Floor.Landing(from, from.x + slide, view.GetFaceDir(), fighter.IsDead());
         const Action recover{this, [handler] { Recover(*handler); }};
-        Tween::MoveBy(view.node(), {landing - x, 0}, kSlideSeconds).SetEase(Ease::Linear).OnComplete(recover);
+        Tween::MoveBy(view.node(), {landing - from.x, 0}, kSlideSeconds).SetEase(Ease::Linear).OnComplete(recover);
     }
 
 private:

@@ -82,17 +82,11 @@ void FightGroup::NextRound() {
 }
 
 void FightGroup::StartToMove(float attackRange) {
-    constexpr Vec2 low = BattleFieldMgr::BattleAreaLeftBottom, high = BattleFieldMgr::BattleAreaRightTop;
-    const Vec2 from = m_OurCharacter->GetPosition();
-    const float x = std::clamp(Random::Range(from.x - 1, from.x + 1), low.x, high.x);
-    const float y = std::clamp(Random::Range(from.y - 0.5f, from.y + 0.5f), low.y, high.y);
-
-    float beside = Random::Range(0, 100) > 50 ? x + attackRange : x - attackRange;
-    if (beside < low.x) beside = x + attackRange;
-    if (beside > high.x) beside = x - attackRange;
-
-    SendTo(*m_EnemyCharacter, {x, y});
-    SendTo(*m_OurCharacter, {beside, y});
+    const auto spots = BattleFieldMgr::Floor.ChooseDuelSpots(
+        m_OurCharacter->GetPosition(), attackRange,
+        MainGameMgr::S().battleFieldMgr()->SpotsTakenBesides(*m_OurCharacter, *m_EnemyCharacter));
+    SendTo(*m_EnemyCharacter, spots.enemy);
+    SendTo(*m_OurCharacter, spots.ours);
 }
 
 void FightGroup::HandleEvent(int key, const Args& args) {
