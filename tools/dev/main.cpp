@@ -19,6 +19,16 @@
 
 namespace {
 
+/// The program starts again with those arguments, so that nothing but the files is carried over.
+[[noreturn]] void ReplaceProcess(std::vector<std::string> arguments) {
+    std::fflush(nullptr);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    execv("/proc/self/exe", pointers.data());
+    throw std::system_error(errno, std::generic_category(), "cannot start again");
+}
+
 /// The options of every command that runs the game.
 struct GameOptions {
     void AddTo(CLI::App& command) {
@@ -80,7 +90,6 @@ struct Drive {
         driver.Quit();
     }
 
-    /// The program replaces itself, so that nothing but the files is carried over.
     void Restart(const Driver::Options& options, const Script& rest) const {
         std::vector<std::string> arguments{"moxhaven-dev",
                                            "drive",
@@ -94,12 +103,7 @@ struct Drive {
         if (game.verbose) arguments.push_back("--verbose");
         for (const ScriptLine& line : rest.lines) arguments.push_back("--resume=" + line.ToString());
         arguments.push_back("-");
-
-        std::vector<char*> pointers;
-        for (std::string& argument : arguments) pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-        execv("/proc/self/exe", pointers.data());
-        throw std::system_error(errno, std::generic_category(), "cannot restart");
+        ReplaceProcess(std::move(arguments));
     }
 
     GameOptions game;
@@ -180,17 +184,42 @@ struct PlayAsBot {
         command.add_option("--days", plan.days, "The most days to play")->capture_default_str();
         command.add_flag("!--no-ads", plan.watchesAds, "Watch no advertisement");
         command.add_option("--until", until, "Stop there")->check(CLI::IsMember({"tutorial"}));
+        command.add_option("--sitting", leg.sitting)->group("");
+        command.add_option("--day-began", dayBegan)->delimiter(',')->expected(4)->group("");
         command.callback([this] { Run(); });
     }
 
     void Run() {
         plan.stopsAfterTutorial = !until.empty();
+        plan.relaunch = [this](const Driver::Options& options, const BotLeg& next) { Relaunch(options, next); };
+        if (!dayBegan.empty()) leg.dayBegan = {dayBegan.at(0), dayBegan.at(1), dayBegan.at(2), dayBegan.at(3)};
         game.printsErrors = false; // The first unexpected one ends the run.
-        RunBot(game.Apply(), plan);
+        RunBot(game.Apply(), plan, leg);
+    }
+
+    [[noreturn]] void Relaunch(const Driver::Options& options, const BotLeg& next) const {
+        const BotProgress& began = next.dayBegan;
+        std::vector<std::string> arguments{"moxhaven-dev",
+                                           "bot",
+                                           "--data-dir=" + options.dataDir,
+                                           "--now=" + game.now,
+                                           fmt::format("--seed={}", game.base.seed),
+                                           "--lang=" + game.language,
+                                           "--size=" + game.size,
+                                           fmt::format("--days={}", plan.days),
+                                           fmt::format("--sitting={}", next.sitting),
+                                           fmt::format("--day-began={},{},{},{}", began.buildings, began.disciples,
+                                                       began.levelsPassed, began.teamForce)};
+        if (!plan.watchesAds) arguments.emplace_back("--no-ads");
+        if (options.removeDataDir) arguments.emplace_back("--remove-data-dir");
+        if (game.verbose) arguments.emplace_back("--verbose");
+        ReplaceProcess(std::move(arguments));
     }
 
     GameOptions game;
     BotPlan plan;
+    BotLeg leg;
+    std::vector<int64_t> dayBegan;
     std::string until;
 };
 

@@ -20,9 +20,9 @@ constexpr int kHoursOfSittings[] = {0, 4, 8, 12};
 constexpr int kMostMishapsInASitting = 20;
 
 /// The most pressing first.
-constexpr bool (*kChores[])(Sitting&) = {SignIn,      Sell,       Recruit,     Build,     Collect, Practise,
-                                         CopyScrolls, Fetch,      Work,        Learn,     Equip,   Intensify,
-                                         Forge,       RefillFood, MeetVisitor, Challenge, TakeTask};
+constexpr bool (*kChores[])(Sitting&) = {SignIn, Sell,   Recruit,    Build,       Collect,   Practise, CopyScrolls,
+                                         Fetch,  Work,   Learn,      Equip,       Intensify, Forge,    Cook,
+                                         Brew,   Patrol, RefillFood, MeetVisitor, Challenge, TakeTask};
 
 /// What the game says in the ordinary course of things.
 constexpr std::string_view kExpectedErrors[] = {"SDKConfig云配地址为空", "cur task info is null", "ResetDailyData"};
@@ -49,49 +49,33 @@ private:
     std::string m_First;
 };
 
-/// A data folder that lasts from one sitting to the next, and no longer than the run.
-class ScratchFolder {
-public:
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    const std::filesystem::path path = Driver::NewTemporaryFolder();
-};
-
 /// How far the sect has come.
 struct Standing {
     static constexpr char kHeading[] =
         "day  lobby  buildings  disciples  best force  team force  levels passed     coins";
 
     static Standing Now() {
-        Standing now{.lobby = LobbyLevel(),
-                     .disciples = static_cast<int>(Disciples().size()),
-                     .levelsPassed = LevelsPassed(),
+        Standing now{.progress = {.disciples = std::ssize(Disciples()),
+                                  .levelsPassed = LevelsPassed(),
+                                  .teamForce = std::llround(BestForce(kTeamSize))},
+                     .lobby = LobbyLevel(),
                      .bestForce = std::llround(BestForce(1)),
-                     .teamForce = std::llround(BestForce(kTeamSize)),
                      .coins = Player().GetCoinNum(),
                      .isFinished = !NextStep(FacilityType::Lobby) && !NextChallenge()};
-        for (const FacilityType type : Facilities()) now.buildings += LevelOf(type);
+        for (const FacilityType type : Facilities()) now.progress.buildings += LevelOf(type);
         return now;
-    }
-
-    /// Coins alone are no progress.
-    bool IsAheadOf(const Standing& before) const {
-        return buildings > before.buildings || disciples > before.disciples || teamForce > before.teamForce ||
-               levelsPassed > before.levelsPassed;
     }
 
     void Print(int day) const {
         if (day == 1) fmt::print("{}\n", kHeading);
-        fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, lobby, buildings, disciples, bestForce,
-                   teamForce, levelsPassed, coins);
+        fmt::print("{:3}  {:5}  {:9}  {:9}  {:10}  {:10}  {:13}  {:8}\n", day, lobby, progress.buildings,
+                   progress.disciples, bestForce, progress.teamForce, progress.levelsPassed, coins);
         std::fflush(stdout);
     }
 
-    int lobby = 0, buildings = 0, disciples = 0, levelsPassed = 0;
-    int64_t bestForce = 0, teamForce = 0, coins = 0;
+    BotProgress progress;
+    int lobby = 0;
+    int64_t bestForce = 0, coins = 0;
     bool isFinished = false;
 };
 
@@ -140,25 +124,53 @@ Standing Launch(const Driver::Options& options, const BotPlan& plan) {
     return standing;
 }
 
+uint64_t SeedOf(uint64_t seed, int sitting) {
+    // Or every sitting would have the same luck.
+    for (int passed = 0; passed <= sitting; ++passed) seed = seed * 31 + 1;
+    return seed;
+}
+
+void RemoveFolder(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+/// Plays the sitting of `leg`, and says whether another is due.
+bool PlaySitting(Driver::Options options, const BotPlan& plan, BotLeg& leg) {
+    const int day = leg.sitting / std::ssize(kHoursOfSittings) + 1;
+    const int hour = kHoursOfSittings[leg.sitting % std::ssize(kHoursOfSittings)];
+    options.now = options.now.AddSeconds(((day - 1) * 24 + hour) * 3600.0);
+    options.seed = SeedOf(options.seed, leg.sitting);
+    const Standing today = Launch(options, plan);
+    if (plan.stopsAfterTutorial) return false;
+    ++leg.sitting;
+    if (hour != std::ranges::max(kHoursOfSittings)) return true;
+
+    today.Print(day);
+    if (!today.progress.IsAheadOf(leg.dayBegan))
+        throw std::runtime_error("a dead end: a whole day brought no progress");
+    leg.dayBegan = today.progress;
+    return !today.isFinished && day < plan.days;
+}
+
 } // namespace
 
 } // namespace Bot
 
-void RunBot(Driver::Options options, const BotPlan& plan) {
+void RunBot(Driver::Options options, const BotPlan& plan, const BotLeg& leg) {
     using namespace Bot;
-    const ScratchFolder scratch;
-    if (options.dataDir.empty()) options.dataDir = scratch.path;
-    const DateTime firstMorning = options.now;
-    Standing today;
-    for (int day = 1; day <= plan.days && !today.isFinished; ++day) {
-        const Standing yesterday = today;
-        for (const int hour : kHoursOfSittings) {
-            options.now = firstMorning.AddSeconds(((day - 1) * 24 + hour) * 3600.0);
-            options.seed = options.seed * 31 + 1; // Or every sitting would have the same luck.
-            today = Launch(options, plan);
-            if (plan.stopsAfterTutorial) return;
+    const bool isScratch = options.dataDir.empty() || options.removeDataDir;
+    if (options.dataDir.empty()) options.dataDir = Driver::NewTemporaryFolder();
+    options.removeDataDir = false; // Not when a sitting ends: it is the run's.
+    BotLeg next = leg;
+    try {
+        if (PlaySitting(options, plan, next)) {
+            options.removeDataDir = isScratch;
+            return plan.relaunch(options, next);
         }
-        today.Print(day);
-        if (!today.IsAheadOf(yesterday)) throw std::runtime_error("a dead end: a whole day brought no progress");
+    } catch (...) {
+        if (isScratch) RemoveFolder(options.dataDir);
+        throw;
     }
+    if (isScratch) RemoveFolder(options.dataDir);
 }

@@ -39,11 +39,23 @@ bool Sell(Sitting& sitting);
 bool Practise(Sitting& sitting);
 bool CopyScrolls(Sitting& sitting);
 bool Learn(Sitting& sitting);
+/// One of the weakest stands guard for good, while the sect has hands to spare.
+bool Patrol(Sitting& sitting);
 bool Forge(Sitting& sitting);
 bool Equip(Sitting& sitting);
 bool Intensify(Sitting& sitting);
 /// What the next pieces that the team wants from the forge take.
 std::vector<CostItem> EquipmentNeeds();
+
+// provisions.cpp
+bool Cook(Sitting& sitting);
+bool Brew(Sitting& sitting);
+/// Presses `button` in the row of the product of that name, in the facility's panel.
+void PressInRecipe(Sitting& sitting, FacilityType facility, const std::string& name, std::string_view button);
+/// The medicines worth taking into a challenge, one of each.
+std::vector<int> HerbsForBattle();
+/// What the dishes and medicines that are wanted take.
+std::vector<CostItem> ProvisionNeeds();
 
 // fighting.cpp
 bool Challenge(Sitting& sitting);

@@ -12,12 +12,13 @@ namespace Bot {
 
 namespace {
 
-/// Spare beds and the patrol room, which yields nothing, wait until the lobby is finished.
+/// Spare beds, and more than one guard's post in the patrol room, which yields nothing, wait until the lobby is
+/// finished.
 bool IsWorthBuilding(FacilityType type) {
     if (!NextStep(type)) return false;
     if (!NextStep(FacilityType::Lobby)) return true;
     if (IsLivableRoom(type)) return RecruitDiscipleMgr::Beds() <= std::ssize(Disciples());
-    return type != FacilityType::PatrolRoom;
+    return type != FacilityType::PatrolRoom || LevelOf(type) == 0;
 }
 
 /// The cheapest first.
@@ -34,6 +35,7 @@ std::map<int, int> Shortfalls() {
     for (const FacilityType type : Plans())
         for (const CostItem& cost : NextStep(type)->GetUpgradeResCosts()) lacking[cost.itemId] += cost.value;
     for (const CostItem& cost : EquipmentNeeds()) lacking[cost.itemId] += cost.value;
+    for (const CostItem& cost : ProvisionNeeds()) lacking[cost.itemId] += cost.value;
     for (auto& [id, count] : lacking) count -= Stock().GetRawMaterialNumberForID(id);
     std::erase_if(lacking, [](const auto& entry) { return entry.second <= 0; });
     return lacking;

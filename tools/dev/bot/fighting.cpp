@@ -57,6 +57,8 @@ bool Challenge(Sitting& sitting) {
     sitting.hands.Tap(clan + "Panel/Level" + std::to_string(station));
     sitting.hands.Tap("IdentifyChallengesPanel/ChallengeBtn");
     sitting.hands.Tap("SendDisciplesPanel/AutoSelectedBtn");
+    for (const int herb : HerbsForBattle())
+        sitting.hands.Tap("SendDisciplesPanel/" + std::string(EnumName(static_cast<HerbType>(herb))));
     Fight(sitting.hands);
     return true;
 }

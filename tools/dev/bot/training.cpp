@@ -24,14 +24,19 @@ int FreeSeat(FacilityType type) {
     return 0;
 }
 
-/// A few are kept for work and for fetching.
-bool CanSpareAnyone(const Sitting& sitting) {
+/// Whether more are about than work and fetching take.
+bool HasHandsToSpare() {
+    constexpr CharacterStateID kSeated[] = {CharacterStateID::Practice, CharacterStateID::Reading,
+                                            CharacterStateID::Patrol};
     const std::vector<CharacterItemPtr> all = Disciples();
-    const auto unseated = std::ranges::count_if(all, [](const CharacterItemPtr& one) {
-        return one->characterStateId != CharacterStateID::Practice &&
-               one->characterStateId != CharacterStateID::Reading;
-    });
-    return sitting.isEnding || unseated > 1 + std::ssize(all) / 4;
+    const auto unseated = std::ranges::count_if(
+        all, [&](const CharacterItemPtr& one) { return std::ranges::count(kSeated, one->characterStateId) == 0; });
+    return unseated > 1 + std::ssize(all) / 4;
+}
+
+/// In the last minute nobody is kept back.
+bool CanSpareAnyone(const Sitting& sitting) {
+    return sitting.isEnding || HasHandsToSpare();
 }
 
 bool Seat(Sitting& sitting, FacilityType type, const CharacterItemPtr& disciple) {
@@ -129,13 +134,29 @@ bool Learn(Sitting& sitting) {
     return false;
 }
 
+bool Patrol(Sitting& sitting) {
+    const int seat = FreeSeat(FacilityType::PatrolRoom);
+    if (seat == 0 || !HasHandsToSpare()) return false;
+    const std::vector<CharacterItemPtr> all = Disciples();
+    const auto guard = std::find_if(all.rbegin(), all.rend(), [](const CharacterItemPtr& one) {
+        return one->IsFreeState() && !IsInTeam(*one) && one->level < CharacterItem::MAX_LEVEL;
+    });
+    if (guard == all.rend()) return false;
+    sitting.Visit(FacilityType::PatrolRoom);
+    sitting.hands.Tap("Seat" + std::to_string(seat) + "/ArrangeBtn");
+    for (const Ref<Node>& row : sitting.hands.WaitFor("PatrolRoomChooseDisciplePanel/Disciple")) {
+        if (row->GetComponent<DiscipleItem>()->record() != *guard) continue;
+        sitting.hands.Tap(row);
+        return true;
+    }
+    throw OutOfReach((*guard)->name + " is not offered for a patrol");
+}
+
 bool Forge(Sitting& sitting) {
     for (const Product& product : WantedFromForge()) {
         const bool isUnderWay = CountdownSystem::S().IsActive(Workshop::Forge().stringID(), product.id);
         if (isUnderWay || !Stock().HaveEnoughItem(product.recipe)) continue;
-        sitting.Visit(FacilityType::ForgeHouse);
-        for (const Ref<Node>& row : sitting.hands.WaitFor("ForgeHousePanel/Recipe"))
-            if (NodeQuery::Texts(*row).find(product.name) != std::string::npos) sitting.hands.Tap(row, "MakeBtn");
+        PressInRecipe(sitting, FacilityType::ForgeHouse, product.name, "MakeBtn");
         return true;
     }
     return false;
