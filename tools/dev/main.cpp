@@ -15,6 +15,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -68,6 +69,10 @@ struct Drive {
         CLI::App& command = *app.add_subcommand("drive", "Play a script without a window, on a virtual clock");
         game.AddTo(command);
         command.add_option("SCRIPT", file, "A file of commands; - is standard input")->required();
+        command.add_option("--from", from, "Play on a copy of this data folder, which stays as it was")
+            ->type_name("DIR")
+            ->check(CLI::ExistingDirectory)
+            ->excludes("--data-dir");
         command.add_option("--resume", resumedLines)->allow_extra_args(false)->group("");
         command.add_option("--input-lines", inputLines)->group("");
         command.footer(ScriptPlayer::Help());
@@ -82,7 +87,7 @@ struct Drive {
         else
             script.Include(file);
 
-        Driver driver(game.Apply());
+        Driver driver(from.empty() ? game.Apply() : OnCopyOf(from, game.Apply()));
         ScriptPlayer player(driver, script);
         player.restart = [this](const Driver::Options& options, const Script& rest) { Restart(options, rest); };
         driver.Boot();
@@ -106,8 +111,16 @@ struct Drive {
         ReplaceProcess(std::move(arguments));
     }
 
+    /// A new data folder that goes with the driver, filled from a kept one: a restart plays on in the copy.
+    static Driver::Options OnCopyOf(const std::string& folder, Driver::Options options) {
+        options.dataDir = Driver::NewTemporaryFolder();
+        options.removeDataDir = true;
+        std::filesystem::copy(folder, options.dataDir, std::filesystem::copy_options::recursive);
+        return options;
+    }
+
     GameOptions game;
-    std::string file;
+    std::string file, from;
     std::vector<std::string> resumedLines;
     int inputLines = 0;
 };
