@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_events.h"
 #include "engine/ui/ui_rect.h"
@@ -37,6 +38,15 @@ std::optional<int> Skips(const Node& node, const std::vector<std::string>& names
         if (!above) return std::nullopt;
     }
     return skips;
+}
+
+/// The first mask above the node that hides the point, as it hides a list's cells that are scrolled away.
+Node* HidingMask(const Node& node, Vec2 point) {
+    for (Node* above = node.parent(); above; above = above->parent()) {
+        const Mask* mask = above->PeekComponent<Mask>();
+        if (mask && mask->enabled() && !NodeQuery::ScreenRect(*above).Contains(point)) return above;
+    }
+    return nullptr;
 }
 
 void AppendTree(Node& node, int depth, std::string& tree) {
@@ -74,6 +84,7 @@ Rect NodeQuery::ScreenRect(Node& node) {
 std::string NodeQuery::Obstruction(Node& node) {
     const Vec2 point = ScreenRect(node).center();
     if (!Rect::FromCorners({}, Screen::size()).Contains(point)) return "is off the screen";
+    if (const Node* mask = HidingMask(node, point)) return "is out of view in " + mask->Path();
     const Node* hit = UiEvents::HitTest(point);
     if (hit && !UiEvents::AcceptsInput(*hit)) return "lies under " + hit->Path() + ", which takes no input now";
     if (!hit)

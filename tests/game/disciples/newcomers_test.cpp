@@ -59,6 +59,23 @@ TEST_F(Recruiting, TheWaysAreUsedUpInTurnAndTheDotFollowsThem) {
     EXPECT_FALSE(CommonUIMethod::CheackRecruitmentOrder());
 }
 
+// A day's advertised recruit is spent once, whichever way the clock is turned around it.
+TEST_F(Recruiting, AClockSetBackAndForwardGivesNoSecondAdvertisedRecruit) {
+    constexpr double kDay = 24 * 3600;
+    Take(kSilver);
+    Restart(1.5 * kDay);
+    ASSERT_EQ(Way(kSilver), ClickType::LookAdvertisement);
+    Restart(-kDay);
+    ASSERT_EQ(Way(kSilver), ClickType::LookAdvertisement);
+    Take(kSilver, ClickType::LookAdvertisement);
+    for (const double turn : {kDay, -kDay, kDay}) {
+        Restart(turn);
+        EXPECT_EQ(Way(kSilver), ClickType::RecruitmentOrder) << "after turning the clock by " << turn;
+    }
+    Restart(kDay);
+    EXPECT_EQ(Way(kSilver), ClickType::LookAdvertisement);
+}
+
 TEST_F(Recruiting, ARefusedCandidateCostsNothing) {
     for (const char* answer : {"RecruitmentPanel/RefuseBtn", "RecruitmentPanel/AcceptBtn"}) {
         EXPECT_EQ(Way(kGold), ClickType::Free);

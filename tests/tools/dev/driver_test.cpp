@@ -29,6 +29,12 @@ protected:
         <Image name="Below" script="Button" size="100 100"/>
         <Image name="Cover" raycastTarget="true" size="150 150"/>
         <Image name="Hidden" active="false"/>
+        <Image name="Panel" raycastTarget="true" size="400 400" pos="0 300">
+          <Image name="List" script="Mask" size="200 100" pos="0 50">
+            <Image name="Row" script="Button" size="200 100"/>
+            <Image name="Row" script="Button" size="200 100" pos="0 -100"/>
+          </Image>
+        </Image>
       </Canvas></Node>)",
                                  "Shop", "test")
                             .Instantiate();
@@ -37,8 +43,10 @@ protected:
 TEST_F(DriverTest, TapsAreRealPresses) {
     int clicks = 0;
     ButtonAt("Cell[1]").onClick.Add([&] { ++clicks; });
-    EXPECT_EQ(Play("# a comment\n\ntap Shop/Cell[1]\ntap Price\ntap-at 560 640\ntap Cell\nexpect Cell 9 coins"), "");
-    EXPECT_EQ(clicks, 3);
+    ButtonAt("Row").onClick.Add([&] { ++clicks; });
+    EXPECT_EQ(
+        Play("# a comment\n\ntap Shop/Cell[1]\ntap Price\ntap-at 560 640\ntap Cell\nexpect Cell 9 coins\ntap Row"), "");
+    EXPECT_EQ(clicks, 4);
 }
 
 TEST_F(DriverTest, AFailedLineNamesItselfAndTheReason) {
@@ -46,6 +54,7 @@ TEST_F(DriverTest, AFailedLineNamesItselfAndTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait 0\ntap Below", "script:2: tap Below: Shop/Canvas/Below is covered by Shop/Canvas/Cover"},
         {"tap Hidden", "nothing visible"},
+        {"tap List/Row[1]", "List/Row is out of view in Shop/Canvas/Panel/List"},
         {"wait-for Hidden 1", "did not appear"},
         {"expect Price 8", "shows \"9 coins\""},
         {"tap Cell", "boom"},

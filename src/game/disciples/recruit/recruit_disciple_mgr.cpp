@@ -67,7 +67,11 @@ ClickType RecruitDiscipleMgr::ChooseWay(RecruitType type, int period) {
     if (IsFree(type)) return ClickType::Free;
     if (TokensHeld(type) >= 1) return ClickType::RecruitmentOrder;
     m_OfferedPeriod[type] = period;
-    if (IsNewPeriod(type, period)) ResetAdvertisementCount(type);
+    if (IsNewPeriod(type, period)) {
+        // The period is marked as it restores, so that a clock set back and forward again restores nothing more.
+        ResetAdvertisementCount(type);
+        Player().SetRecruitTimeType(type, RecruitTimeType::Advertisement, period);
+    }
     return GetAdvertisementCount(type) >= 1 ? ClickType::LookAdvertisement : ClickType::RecruitmentOrder;
 }
 
@@ -90,7 +94,9 @@ void RecruitDiscipleMgr::Pay(ClickType way, RecruitType type) {
         Player().SetRecruitTimeType(type, RecruitTimeType::Free, 0);
     } else if (way == ClickType::LookAdvertisement) {
         SetAdvertisementCount(type, 1);
-        Player().SetRecruitTimeType(type, RecruitTimeType::Advertisement, m_OfferedPeriod[type]);
+        // Offered while the clock was set back, it still spends the latest period that restored it.
+        const int marked = Player().GetRecruitTimeType(type, RecruitTimeType::Advertisement);
+        Player().SetRecruitTimeType(type, RecruitTimeType::Advertisement, std::max(marked, m_OfferedPeriod[type]));
     } else if (way == ClickType::RecruitmentOrder) {
         MainGameMgr::S().inventoryMgr()->RemoveItem(PropItem(TokenOf(type)), 1);
         SetCurRecruitCount(type);

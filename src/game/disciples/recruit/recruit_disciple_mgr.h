@@ -23,7 +23,7 @@ public:
     static bool HasRoom();
 
     /// Free, else a token, else an advertisement, whose recruit a new period restores. With none of them it is a token.
-    /// A recruit by advertisement then counts against `period`, however long the player takes.
+    /// A recruit by advertisement then spends `period`, or a later one that restored it, however long the player takes.
     ClickType ChooseWay(RecruitType type, int period);
     /// Whether any way can be paid now.
     bool CanRecruit(RecruitType type) const;

@@ -13,7 +13,8 @@ struct RecruitData {
 
     std::string lobbyBuildTime; ///< The periods of advertised recruits count from it.
     int silverFree = 1, goldFree = 1;
-    int silverAdvertisement = 1, goldAdvertisement = 1; ///< The period of the last advertised recruit.
+    /// The latest period that restored the advertised recruit, or spent it. A new game's first recruit is that of 0.
+    int silverAdvertisement = 0, goldAdvertisement = 0;
     int goldAdvertisementCount = 1, silverAdvertisementCount = 1;
     int goldRecruitCount = 0, silverRecruitCount = 0;
     bool goldIsFirst = true, silverIsFirst = true;
