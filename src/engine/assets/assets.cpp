@@ -6,6 +6,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/package.h"
 #include "engine/host/application.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 
@@ -57,6 +58,7 @@ struct State {
     std::shared_ptr<const Package> package;
     std::unique_ptr<Catalogue> catalogue;
     std::string language;
+    bool languageChanged = false;
 };
 
 /// Never destroyed, like the scene that holds the templates' prototypes.
@@ -152,7 +154,19 @@ std::shared_ptr<AssetBundle> OpenBundle(const std::string& path) {
 }
 
 void SetLanguage(const std::string& language) {
-    state().language = language;
+    State& current = state();
+    if (!current.language.empty() && current.language != language) current.languageChanged = true;
+    current.language = language;
+}
+
+bool languageChanged() {
+    return state().languageChanged;
+}
+
+// A variant goes by the name of the sprite it stands for.
+SpritePtr InLanguage(const SpritePtr& sprite) {
+    SpritePtr found = sprite->name.empty() ? nullptr : Find<Sprite>(sprite->name);
+    return found ? found : sprite;
 }
 
 std::string VariantOf(const std::string& spriteName) {

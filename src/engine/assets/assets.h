@@ -52,6 +52,10 @@ std::shared_ptr<AssetBundle> OpenBundle(const std::string& path);
 void SetLanguage(const std::string& language);
 /// The name of a sprite's variant for that language.
 std::string VariantOf(const std::string& spriteName);
+/// Whether the language has changed since it was first set, so that pictures found before may be of the old one.
+bool languageChanged();
+/// The same picture in the language of the moment; itself when it has no variant or is not content.
+std::shared_ptr<const Sprite> InLanguage(const std::shared_ptr<const Sprite>& sprite);
 
 std::string FontFile();
 

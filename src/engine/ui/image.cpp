@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/assets/assets.h"
+
 namespace {
 
 constexpr Rect kWhole{0, 0, 1, 1};
@@ -21,11 +23,21 @@ Vec2 EdgePoint(float turn) {
 } // namespace
 
 void Image::SetSprite(SpritePtr sprite) {
+    if (sprite && Assets::languageChanged()) sprite = Assets::InLanguage(sprite);
     if (sprite == m_Sprite) return;
     const Vec2 oldSize = Measure(0);
     m_Sprite = std::move(sprite);
     MarkMeshDirty();
     if (Measure(0) != oldSize) uiRect().MarkDirty();
+}
+
+void Image::FollowLanguage() {
+    if (m_Sprite) SetSprite(Assets::InLanguage(m_Sprite));
+}
+
+// A copy of a layout built before the language changed carries the pictures of that language.
+void Image::WhenCreated() {
+    if (Assets::languageChanged()) FollowLanguage();
 }
 
 void Image::SetOverrideSprite(SpritePtr sprite) {

@@ -14,6 +14,8 @@ class Image : public Graphic, public UiContent {
 public:
     const SpritePtr& sprite() const { return m_Sprite; }
     void SetSprite(SpritePtr sprite);
+    /// Takes the sprite's variant for the language of the moment, as after a change of language.
+    void FollowLanguage();
     /// Shows in place of the sprite until it is null again; a control's passing look.
     void SetOverrideSprite(SpritePtr sprite);
     void SetNativeSize();
@@ -31,6 +33,7 @@ protected:
     void BuildMesh(UiMesh& mesh, const Rect& rect) override;
 
 private:
+    void WhenCreated() override;
     void AddSliced(UiMesh& mesh, const Sprite& sprite, Rect rect) const;
     void AddFilled(UiMesh& mesh, const Sprite& sprite, Rect rect) const;
 

@@ -16,12 +16,22 @@ constexpr int kLargestGlyph = 256;
 } // namespace
 
 const std::string& Text::text() {
-    if (!m_Key.empty()) SetText(translate ? translate(m_Key) : m_Key);
+    if (!m_IsTranslated) Translate();
     return m_Text;
+}
+
+void Text::Translate() {
+    if (m_Key.empty()) return;
+    m_IsTranslated = true;
+    Show(translate ? translate(m_Key) : m_Key);
 }
 
 void Text::SetText(std::string text) {
     m_Key.clear();
+    Show(std::move(text));
+}
+
+void Text::Show(std::string text) {
     if (text == m_Text) return;
     m_Text = std::move(text);
     m_Paragraph.reset();

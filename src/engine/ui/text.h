@@ -13,8 +13,10 @@ public:
     /// Looks up the `key` attribute. Until it is filled in, a key shows as itself.
     static inline Delegate<std::string(const std::string& key)> translate;
 
-    /// The `key` attribute, until it has been looked up.
+    /// The `key` attribute, until code sets the text.
     const std::string& key() const { return m_Key; }
+    /// Looks the key up again, as after a change of language.
+    void Translate();
     const std::string& text();
     void SetText(std::string text);
     float fontSize() const { return m_FontSize; }
@@ -45,6 +47,7 @@ private:
         std::vector<Paragraph::Line> lines;
     };
 
+    void Show(std::string text);
     const Paragraph& paragraph();
     Setting Fit(Vec2 room);
     Vec2 LineOrigin(const Setting& setting, std::size_t line, const Rect& rect) const;
@@ -58,6 +61,7 @@ private:
     float m_Outline = 0;
     Color m_OutlineColor = Color::FromBytes(0x2a, 0x24, 0x28);
     bool m_RichText = true;
+    bool m_IsTranslated = false;
 
     std::optional<Paragraph> m_Paragraph;
     float m_PixelsPerUnit = 1;

@@ -96,6 +96,12 @@ TEST_F(BuildingsTest, SitesOpenWithTheLobbyAndWithTheBuildingBefore) {
     EXPECT_EQ(facilities().GetFacilityState(Warehouse), FacilityState::Unlocked);
 }
 
+TEST_F(BuildingsTest, AFacilityWithoutLevelsIsLoggedEvenWhileTheBuildingBeforeIsMissing) {
+    const FacilityConfigInfo withoutLevels{BulletinBoard, "", "", PracticeFieldEast};
+    EXPECT_FALSE(FacilityMgr::IsUnlockPreconditionSatisfied(withoutLevels));
+    EXPECT_TRUE(WasLogged("there is no row for level 1"));
+}
+
 TEST_F(BuildingsTest, ADoubleTapPaysOnceAndAShortPursePaysNothing) {
     RaiseFacilityTo(Lobby, 8);
     GivePriceOf(PracticeFieldEast, 1);

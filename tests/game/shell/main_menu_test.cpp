@@ -1,4 +1,7 @@
+#include "engine/assets/assets.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/widgets.h"
+#include "framework/data/language/i18_mgr.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -72,6 +75,33 @@ TEST_F(MainMenuTest, APriceIsRefusedForItsFirstShortfallOnly) {
         if (*message) game().Expect("FloatMessagePanel", message);
         game().Wait(4);
     }
+}
+
+TEST_F(MainMenuTest, TextsAndWordedPicturesFollowASwitchOfLanguage) {
+    // A variant goes by the name of the picture it stands for.
+    const auto title = [this] {
+        game().Wait(1);
+        return game().Find("ConstructionFacilitiesPanel/Plaque/Title").GetComponent<Image>()->sprite();
+    };
+    GameDataMgr::S().GetPlayerData().SetCoinNum(12345);
+    UIMgr::S().OpenPanel(UIID::ConstructionFacilitiesPanel, Args{FacilityType::Kitchen, 0});
+    EXPECT_EQ(title(), Assets::Find<Sprite>("kitchen_title"));
+    game().Expect("MainMenuPanel/CoinValue", "1.2万");
+
+    I18Mgr::S().SwitchLanguage(SystemLanguage::English);
+    EXPECT_EQ(title(), Assets::Find<Sprite>("kitchen_title@en"));
+    game().Expect("MainMenuPanel", "Disciples");
+    game().Expect("MainMenuPanel/CoinValue", "12.3K");
+
+    // A panel built again after the switch, from a layout read before it.
+    UIMgr::S().ClosePanelAsUIID(UIID::ConstructionFacilitiesPanel);
+    game().Wait(1);
+    UIMgr::S().OpenPanel(UIID::ConstructionFacilitiesPanel, Args{FacilityType::Warehouse, 0});
+    EXPECT_EQ(title(), Assets::Find<Sprite>("WareHouse_title@en"));
+
+    I18Mgr::S().SwitchLanguage(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(title(), Assets::Find<Sprite>("WareHouse_title"));
+    game().Expect("MainMenuPanel", "弟子");
 }
 
 TEST_F(MainMenuTest, CostRowsShowMaterialsThenCoins) {

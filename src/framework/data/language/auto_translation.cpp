@@ -1,6 +1,7 @@
 #include "framework/data/language/auto_translation.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/data/language/language_table.h"
 #include "framework/runtime/core/log.h"
@@ -28,6 +29,9 @@ void AutoTranslation::Translate() {
 }
 
 void AutoTranslation::ReTranslationAll() {
+    // Texts of layouts keep their keys, and pictures that carry words have a variant for each language.
+    for (const Ref<Text>& text : Scene::FindComponents<Text>(true)) text->Translate();
+    for (const Ref<Image>& image : Scene::FindComponents<Image>(true)) image->FollowLanguage();
     for (const Ref<AutoTranslation>& translation : Scene::FindComponents<AutoTranslation>()) translation->Translate();
 }
 

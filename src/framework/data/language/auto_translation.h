@@ -15,7 +15,7 @@ public:
     void SetKeyValue(std::string key, Args value);
     virtual void Translate();
 
-    /// Reaches the active ones only.
+    /// Reaches the active ones only, and every text of a layout and every picture, shown or not.
     static void ReTranslationAll();
 
 private:

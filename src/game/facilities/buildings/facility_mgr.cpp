@@ -89,9 +89,11 @@ void FacilityMgr::RefreshFacilityUnlockState() {
 
 bool FacilityMgr::IsUnlockPreconditionSatisfied(const FacilityConfigInfo& config) {
     if (config.facilityType == FacilityType::Warehouse) return false; // The tutorial opens its site.
+    // Both are asked, so that each logs a missing record of its own.
     const bool hasPrerequisite =
         config.prefacilityType == FacilityType::None || IsFacilityUnlocked(config.prefacilityType);
-    return hasPrerequisite && GetLobbyCurLevel() >= config.GetNeedLobbyLevel();
+    const bool hasLobbyLevel = GetLobbyCurLevel() >= config.GetNeedLobbyLevel();
+    return hasPrerequisite && hasLobbyLevel;
 }
 
 Ref<FacilityController> FacilityMgr::GetFacilityController(FacilityType type) const {

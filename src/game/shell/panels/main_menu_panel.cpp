@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "framework/data/language/tr.h"
+#include "framework/runtime/events/engine_event_id.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/messages/float_message.h"
 #include "game/disciples/character_mgr.h"
@@ -99,6 +100,8 @@ void MainMenuPanel::RegisterEvents() {
     RegisterEvent(EventID::OnCheckVisitorBtn, {this, &MainMenuPanel::CheckVisitorBtn});
     RegisterEvent(EventID::OnClanNameChange, {this, &MainMenuPanel::ChangeClanName});
     RegisterEvent(EventID::OnFoodRefreshEvent, {this, &MainMenuPanel::ShowFoodCountDown});
+    // Large counts are cut in the unit of the language.
+    RegisterEvent(EngineEventID::OnLanguageTableSwitchFinish, {this, &MainMenuPanel::RefreshPanelInfo});
 }
 
 void MainMenuPanel::RefreshPanelInfo() {
