@@ -97,6 +97,8 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
         {"tables/T.txt", "a\tb\nint\tint\nId\tN\n1\n", "T.txt:4: 1 cells"},
         {"tables/T.txt", "a\nint\nId\n1", "T.txt:4: the last row has no line feed"},
         {"sound/S.sox", "# A bell\nsynth nonsense\nmix\n", "S.sox:2"},
+        {"sound/S.sox", "synth 0.2 sine 440 vol 3\nmix\n", "S.sox:1: sox WARN vol: vol clipped"},
+        {"sound/S.sox", "synth 0.2 sine 440\nmix gain 12\n", "S.sox:2: sox WARN gain: gain clipped"},
     };
     for (const auto& mistake : cases) {
         Put(mistake.file, mistake.text);

@@ -14,14 +14,19 @@ constexpr const char* kBakerVersion = "sound 1\n";
 
 using Command = std::vector<std::string>;
 
-/// Runs `command` followed by the words of `effects`, and blames `place` when it fails.
+/// Runs `command` followed by the words of `effects`, and blames `place` when it fails or clips.
 std::string Run(const std::string& place, Command command, const std::string& effects = {}) {
     for (std::string& word : Words(effects)) command.push_back(std::move(word));
+    std::string remarks;
     try {
-        return RunProgram(command);
+        remarks = RunProgram(command);
     } catch (const std::runtime_error& error) {
         throw Mistake(place, error.what());
     }
+    // SoX only warns when a step overflows, and the flattened peaks would be baked in.
+    for (const std::string& remark : Split(remarks, '\n'))
+        if (remark.find(" clipped ") != std::string::npos) throw Mistake(place, remark);
+    return remarks;
 }
 
 /// Each line makes a layer out of silence; the line "mix EFFECTS" joins them.

@@ -11,7 +11,8 @@ class AudioTest : public ContentTest {
 protected:
     AudioTest() {
         Put("sound/Beep.sox", "synth 1 sine 441\nmix norm -6\n");
-        Put("sound/Tune.sox", "synth 2 sine 441\nmix norm -6\n");
+        // Raised off the middle, so that a gap at the loop point would be a step.
+        Put("sound/Tune.sox", "synth 2 sine 441 vol 0.5 dcshift 0.25\nmix norm -6\n");
         Put("ui/Shop.xml", "<Node/>");
         PackAndMount();
         Node::Create("Camera")->AddComponent<Camera>()->node().SetPosition({0, 0, -10});
@@ -35,6 +36,11 @@ TEST_F(AudioTest, MusicLoopsWithoutAGapAndFollowsItsSwitch) {
     m_Audio.OnSingletonInit();
     EXPECT_EQ(m_Audio.PlayBg("Tune"), id);
     Loudness(1.99f);
+    // The tune climbs at most 0.02 a sample, and the codec's first samples a little more; a gap would drop by 0.17.
+    std::vector<StereoSample> seam(static_cast<size_t>(0.02f * Mixer::kSampleRate));
+    Mixer::Mix(seam);
+    for (size_t i = 1; i < seam.size(); ++i)
+        ASSERT_LT(std::abs(seam[i].left - seam[i - 1].left), 0.06f) << "a step at sample " << i << " of the seam";
     for (int slice = 0; slice < 6; ++slice) EXPECT_NEAR(Loudness(0.004f), 0.5, 0.1);
 
     m_Audio.SetIsSoundEnable(false);
