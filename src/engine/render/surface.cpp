@@ -77,7 +77,8 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_Renderer* renderer = m_Renderer.get();
     const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer, &view);
-    SDL_SetRenderDrawColor(renderer, 24, 26, 28, 255);
+    // What the picture leaves bare, the bars of a window much wider or taller than a phone, takes the art's ink.
+    SDL_SetRenderDrawColor(renderer, 0x2a, 0x24, 0x28, 255);
     SDL_RenderClear(renderer);
 
     for (const DrawList::Batch& batch : list.batches()) {
