@@ -22,6 +22,26 @@ TEST_F(SceneExtensionsTest, VisitsBreadthFirst) {
     EXPECT_EQ(visited, "Root A B A1 A2 ");
 }
 
+TEST_F(SceneExtensionsTest, EachSetterReplacesOneCoordinateInItsOwnSpace) {
+    struct Case {
+        void (*set)(Node&, float);
+        bool isLocal;
+        Vec3 expected;
+    };
+    // The child stands at (1, 2, 3) under a parent at (10, 20, 30).
+    const Case cases[] = {
+        {SetX, false, {9, 22, 33}},   {SetY, false, {11, 9, 33}},   {SetZ, false, {11, 22, 9}},
+        {SetLocalX, true, {9, 2, 3}}, {SetLocalY, true, {1, 9, 3}}, {SetLocalZ, true, {1, 2, 9}},
+    };
+    m_Root->SetPosition({10, 20, 30});
+    const Ref<Node> child = At("Child");
+    for (const Case& c : cases) {
+        child->SetLocalPosition({1, 2, 3});
+        c.set(*child, 9);
+        EXPECT_EQ(c.isLocal ? child->localPosition() : child->position(), c.expected);
+    }
+}
+
 TEST_F(SceneExtensionsTest, FreesAndPushesOnlyActiveBodiesThatNeedNotStayKinematic) {
     const auto loose = At("A/Loose")->AddComponent<RigidBody>(), pinned = At("Pinned")->AddComponent<RigidBody>(),
                hidden = At("Hidden")->AddComponent<RigidBody>();

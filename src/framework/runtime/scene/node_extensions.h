@@ -13,26 +13,34 @@ namespace Brask::CustomExtensions {
 inline void SetPos(Node& obj, float x, float y, float z) {
     obj.SetPosition({x, y, z});
 }
-inline void SetX(Node& t, float x) {
-    SetPos(t, x, t.position().y, t.position().z);
-}
-inline void SetY(Node& t, float y) {
-    SetPos(t, t.position().x, y, t.position().z);
-}
-inline void SetZ(Node& t, float z) {
-    t.SetPosition({t.position().xy(), z});
-}
 inline void SetLocalPos(Node& obj, float x, float y, float z) {
     obj.SetLocalPosition({x, y, z});
 }
+
+/// The world or the local position with the one coordinate `axis` replaced and the other two kept.
+template <bool kLocal, float Vec3::*axis>
+void SetCoordinate(Node& t, float value) {
+    Vec3 position = kLocal ? t.localPosition() : t.position();
+    position.*axis = value;
+    kLocal ? t.SetLocalPosition(position) : t.SetPosition(position);
+}
+inline void SetX(Node& t, float x) {
+    SetCoordinate<false, &Vec3::x>(t, x);
+}
+inline void SetY(Node& t, float y) {
+    SetCoordinate<false, &Vec3::y>(t, y);
+}
+inline void SetZ(Node& t, float z) {
+    SetCoordinate<false, &Vec3::z>(t, z);
+}
 inline void SetLocalX(Node& t, float x) {
-    SetLocalPos(t, x, t.localPosition().y, t.localPosition().z);
+    SetCoordinate<true, &Vec3::x>(t, x);
 }
 inline void SetLocalY(Node& t, float y) {
-    SetLocalPos(t, t.localPosition().x, y, t.localPosition().z);
+    SetCoordinate<true, &Vec3::y>(t, y);
 }
 inline void SetLocalZ(Node& t, float z) {
-    t.SetLocalPosition({t.localPosition().xy(), z});
+    SetCoordinate<true, &Vec3::z>(t, z);
 }
 /// Nodes turn about z alone, so only the last of the angles counts.
 inline void SetAngle(Node& obj, float /*x*/, float /*y*/, float z) {

@@ -3,7 +3,6 @@
 #include "framework/data/language/tr.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
-#include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/gathering/raw_mat_collect_system.h"
 #include "game/facilities/gathering/raw_mat_item.h"
 #include "game/facilities/inventory/inventory_mgr.h"
@@ -50,15 +49,12 @@ void CharacterStateCollectRes::SetOff() {
 }
 
 void CharacterStateCollectRes::OnReachDestination() {
-    if (m_Controller->CurState() != stateID()) return;
-    m_Controller->ReleaseWorkTip();
+    const auto sound = [type = m_CollectedObjType, here = m_Controller->GetPosition()] {
+        AudioManager::S().PlayCollectWuwoodOrRockSound(type, here);
+    };
+    if (!StartWorking(GetCollectResAnim(m_CollectedObjType), sound)) return;
     m_ReachTargetPos = true;
-    m_Controller->characterView()->PlayAnim(GetCollectResAnim(m_CollectedObjType), true,
-                                            [type = m_CollectedObjType, here = m_Controller->GetPosition()] {
-                                                AudioManager::S().PlayCollectWuwoodOrRockSound(type, here);
-                                            });
     m_Controller->FaceTo(m_RawMatItem->node().position().x);
-    m_Controller->SpawnWorkProgressBar();
     if (!GuideMgr::IsGuideFinish(kCollectingGuide)) EventSystem::S().Send(EventID::OnDiscipleAutoWorkTrigger);
 }
 
@@ -91,7 +87,7 @@ void CharacterStateCollectRes::ClaimReward() const {
         game.inventoryMgr()->AddItem(PropItem(material), amount);
         m_Controller->SpawnCollectedObjWorkRewardWithDelay(material, amount, 1);
     }
-    const int exp = Require(TDFacilityLobbyTable::GetLevelInfo(FacilityMgr::GetLobbyCurLevel())).workExp;
+    const int exp = WorkExp();
     for (const Ref<CharacterController>& disciple : game.characterMgr()->CharacterControllerList()) {
         if (disciple->CollectObjType() == m_CollectedObjType) disciple->AddExp(exp);
     }
@@ -102,11 +98,10 @@ void CharacterStateCollectRes::Leave() const {
     m_Controller->SetState(CharacterStateID::Wander);
 }
 
-void CharacterStateCollectRes::Exit(ICharacterStateHander* /*handler*/) {
+void CharacterStateCollectRes::Exit(ICharacterStateHander* handler) {
     Log::i("Exit State collect res: " + m_Controller->characterView()->node().name());
     m_ReachTargetPos = false;
-    m_Controller->ReleaseWorkTip();
-    m_Controller->ReleaseWorkProgressBar();
+    CharacterStateAtWork::Exit(handler);
 }
 
 std::string_view CharacterStateCollectRes::GetCollectResAnim(CollectedObjType type) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/character_state.h"
+#include "game/disciples/states/at_work_state.h"
 #include "game/model/facility_types.h"
 
 namespace Moxhaven::Game {
@@ -10,9 +10,9 @@ struct WorkConfigItem;
 
 /// Goes to a raw-material node, collects there and brings the yield in. It keeps its own time, which is saved by the
 /// second, so a restart carries on where it was.
-class CharacterStateCollectRes final : public CharacterState {
+class CharacterStateCollectRes final : public CharacterStateAtWork {
 public:
-    using CharacterState::CharacterState;
+    using CharacterStateAtWork::CharacterStateAtWork;
 
     void Enter(ICharacterStateHander* handler) override;
     void Execute(ICharacterStateHander* handler, float dt) override;
@@ -26,7 +26,6 @@ private:
     void ClaimReward() const;
     void Leave() const;
 
-    Ref<CharacterController> m_Controller;
     CollectedObjType m_CollectedObjType = CollectedObjType::None;
     const WorkConfigItem* m_Work = nullptr;
     Ref<RawMatItem> m_RawMatItem;

@@ -26,11 +26,9 @@ void CharacterStateWorking::Execute(ICharacterStateHander* /*handler*/, float /*
         m_Controller->SetWorkProgressPercent(countdown->Progress);
 }
 
-void CharacterStateWorking::Exit(ICharacterStateHander* /*handler*/) {
+void CharacterStateWorking::Exit(ICharacterStateHander* handler) {
     EventSystem::S().UnRegister(EventID::OnAddWorkingRewardFacility, {this, &CharacterStateWorking::OnFacilityWorkEnd});
-    // The pay may come before the door is reached.
-    m_Controller->ReleaseWorkTip();
-    m_Controller->ReleaseWorkProgressBar();
+    CharacterStateAtWork::Exit(handler);
 }
 
 std::string_view CharacterStateWorking::GetAnimName(FacilityType type) {
@@ -44,17 +42,14 @@ std::string_view CharacterStateWorking::GetAnimName(FacilityType type) {
 }
 
 void CharacterStateWorking::OnReachDestination() const {
-    if (m_Controller->CurState() != stateID()) return;
-    m_Controller->ReleaseWorkTip();
-
     const Vec3 here = m_Controller->GetPosition();
+    const std::string_view clip = GetAnimName(m_FacilityType);
+    const auto sweep = [=] {
+        if (clip == "clean") AudioManager::S().PlaySweepSound(here);
+    };
+    if (!StartWorking(clip, sweep)) return;
     if (m_FacilityType == FacilityType::ForgeHouse) AudioManager::S().PlayForgeSound(here);
     if (m_FacilityType == FacilityType::Baicaohu) AudioManager::S().PlayPoundSound(here);
-    const std::string_view clip = GetAnimName(m_FacilityType);
-    m_Controller->characterView()->PlayAnim(clip, true, [=] {
-        if (clip == "clean") AudioManager::S().PlaySweepSound(here);
-    });
-    m_Controller->SpawnWorkProgressBar();
 }
 
 void CharacterStateWorking::OnFacilityWorkEnd(int /*key*/, const Args& param) const {
@@ -66,7 +61,7 @@ void CharacterStateWorking::OnFacilityWorkEnd(int /*key*/, const Args& param) co
 void CharacterStateWorking::ApplyReward(FacilityType type) const {
     m_Controller->SpawnFacilityWorkRewardPop(type, WorkSystem::S().GetWorkPay());
     WorkSystem::S().GetReward(type);
-    m_Controller->AddExp(Require(TDFacilityLobbyTable::GetLevelInfo(FacilityMgr::GetLobbyCurLevel())).workExp);
+    m_Controller->AddExp(WorkExp());
 }
 
 } // namespace Moxhaven::Game

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "game/model/character_state.h"
+#include "game/disciples/states/at_work_state.h"
 #include "game/model/facility_types.h"
 
 namespace Moxhaven::Game {
 
 /// Runs to a facility's door and works there, until the work system's countdown ends and the pay is taken.
-class CharacterStateWorking final : public CharacterState {
+class CharacterStateWorking final : public CharacterStateAtWork {
 public:
-    using CharacterState::CharacterState;
+    using CharacterStateAtWork::CharacterStateAtWork;
 
     void Enter(ICharacterStateHander* handler) override;
     void Execute(ICharacterStateHander* handler, float dt) override;
@@ -21,7 +21,6 @@ private:
     void OnFacilityWorkEnd(int key, const Args& param) const;
     void ApplyReward(FacilityType type) const;
 
-    Ref<CharacterController> m_Controller;
     FacilityType m_FacilityType = FacilityType::None;
     std::string m_WorkStringId;
 };
