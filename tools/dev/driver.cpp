@@ -29,7 +29,9 @@ Driver::Driver(Options options) : m_Options(std::move(options)) {
     }
     WallClock::UseVirtual(m_Options.now);
     Random::Seed(m_Options.seed);
-    Screen::SetSize(m_Options.width, m_Options.height);
+    // As the window will show it, so that the first picture is laid out like the rest.
+    const PixelRect viewport = Window::ViewportOf(m_Options.width, m_Options.height);
+    Screen::SetSize(viewport.width, viewport.height);
     Application::SetSystemLanguage(m_Options.language);
     Input::Reset();
     Console::AddListener({this, &Driver::Record});

@@ -142,12 +142,15 @@ void Window::Handle(const SDL_Event& event) {
     }
 }
 
+PixelRect Window::ViewportOf(int width, int height) {
+    const int shown = std::min(width, Whole(height * kWidest)), high = std::min(height, Whole(width / kNarrowest));
+    return {(width - shown) / 2, (height - high) / 2, shown, high};
+}
+
 void Window::FitViewport() {
     const PixelRect area = m_Surface.area();
-    const int width = std::min(area.width, Whole(area.height * kWidest));
-    const int height = std::min(area.height, Whole(area.width / kNarrowest));
-    m_Viewport = {(area.width - width) / 2, (area.height - height) / 2, width, height};
-    Screen::SetSize(width, height);
+    m_Viewport = ViewportOf(area.width, area.height);
+    Screen::SetSize(m_Viewport.width, m_Viewport.height);
 }
 
 void Window::FollowTextField() {

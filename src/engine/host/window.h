@@ -23,6 +23,8 @@ public:
     explicit Window(Options options);
     /// The open window, or null.
     static Window* Current();
+    /// The part of a drawing area of this size that shows the screen, between the bars.
+    static PixelRect ViewportOf(int width, int height);
 
     /// Takes in what the desktop has sent. While minimised it sleeps until there is something.
     void PumpEvents();

@@ -67,6 +67,8 @@ void RecruitmentOrderItem::RefreshFreeRecruit() {
     m_Way = Recruiter().ChooseWay(m_CurRecruitType, m_Period);
     const bool byAdvert = m_Way == ClickType::LookAdvertisement, byToken = m_Way == ClickType::RecruitmentOrder;
 
+    m_RecruitmentBtn->GetComponent<Image>()->SetSprite(
+        Sprites::Find(byAdvert ? "ButtonSmallAdvert" : "ButtonSmallSecondary"));
     m_RecruitmentImg->SetActive(byAdvert);
     m_RecruitValue->SetActive(byAdvert);
     m_RecruitValue->SetText(Format("{0}{1}/{2}", GetStringForTableKey("Facility_Lobby_TimesToday"),
