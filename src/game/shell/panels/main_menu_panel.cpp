@@ -23,10 +23,6 @@
 namespace Moxhaven::Game {
 namespace {
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 int LevelOf(FacilityType type) {
     return FacilityMgr::GetFacilityCurLevel(type);
 }

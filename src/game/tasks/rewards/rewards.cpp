@@ -71,10 +71,10 @@ Kind KindOf(RewardItemType type) {
                 [](int id, int amount) { Store(HerbItem(HerbType(id)), amount); }};
     case Food:
         return {[](int) { return Tr("食物"); }, [](int) { return std::string("Baozi"); },
-                [](int, int amount) { GameDataMgr::S().GetPlayerData().AddFoodNum(amount); }};
+                [](int, int amount) { Player().AddFoodNum(amount); }};
     case Coin:
         return {[](int) { return Tr("金钱"); }, [](int) { return std::string("Coin"); },
-                [](int, int amount) { GameDataMgr::S().GetPlayerData().AddCoinNum(amount); }};
+                [](int, int amount) { Player().AddCoinNum(amount); }};
     case Exp_Role:
         return {[](int) { return Tr("弟子经验"); }, NoSprite,
                 [](int id, int amount) {
