@@ -67,7 +67,7 @@ int WorkSystem::GetWorkPay() const {
 }
 
 void WorkSystem::Init() {
-    if (!GameDataMgr::S().GetPlayerData().IsUnlockWorkSystem()) {
+    if (!Player().IsUnlockWorkSystem()) {
         EventSystem::S().Register(EventID::OnUnlockWorkSystem, {this, &WorkSystem::UnlockWorkSystem});
         return;
     }
@@ -78,7 +78,7 @@ void WorkSystem::Init() {
 
 void WorkSystem::UnlockWorkSystem() {
     EventSystem::S().UnRegister(EventID::OnUnlockWorkSystem, {this, &WorkSystem::UnlockWorkSystem});
-    GameDataMgr::S().GetPlayerData().SetWorkSystem(true);
+    Player().SetWorkSystem(true);
     CheckData();
     BindingEvents();
     AddCanWorkFacility(FacilityType::Lobby);
@@ -88,7 +88,7 @@ void WorkSystem::UnlockWorkSystem() {
 }
 
 void WorkSystem::CheckData() {
-    for (const auto& row : GameDataMgr::S().GetClanData().ownedFacilityData.GetUnlockFacilityList())
+    for (const auto& row : Clan().ownedFacilityData.GetUnlockFacilityList())
         AddUnlockFacility(static_cast<FacilityType>(row->id));
     // A copy: each is paid, and so removed, inside the event.
     for (const WorkCharacter& owed : std::vector(Saved().workCharacters)) {
@@ -171,7 +171,7 @@ void WorkSystem::AddRewardFacility(FacilityType type, int characterid) {
 }
 
 void WorkSystem::GetReward(FacilityType type) {
-    GameDataMgr::S().GetPlayerData().AddCoinNum(GetWorkPay());
+    Player().AddCoinNum(GetWorkPay());
     const Ref<CharacterController> worker = IsOwed(type) ? ControllerOf(FindOwed(type)->CharacterID) : nullptr;
     ForgetOwed(type);
     if (worker) worker->SetState(CharacterStateID::Wander, FacilityType::None);
