@@ -35,10 +35,6 @@ void AudioSource::PlayOneShot(const AudioClipPtr& sound) {
     AddVoice(sound, false);
 }
 
-bool AudioSource::isPlaying() const {
-    return !m_IsPaused && !m_Voices.empty();
-}
-
 float AudioSource::gain() const {
     const Camera* listener = spatialBlend > 0 ? Camera::Main() : nullptr;
     if (!listener || maxDistance <= minDistance) return std::clamp(volume, 0.f, 1.f);

@@ -45,7 +45,6 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint) { return rect().Contains(ScreenToLocalPoint(screenPoint)); }
 
     Vec2 anchorMin() const;
-    Vec2 anchorMax() const { return anchorMin() + m_Fill; }
     void SetAnchors(Vec2 min, Vec2 max);
     /// The point that sits on the node; the anchor, unless it was set.
     Vec2 pivot() const;
