@@ -10,11 +10,11 @@ namespace {
 constexpr const BattleFloor& kFloor = BattleFieldMgr::Floor;
 
 /// The battle area's corners and edges, and places beyond them.
-const std::vector<Vec2> kEdges{{38, 1.5f},  {44, 1.5f}, {38, -1.1f}, {44, -1.1f}, {41, 1.5f},
-                               {41, -1.1f}, {38, 0.2f}, {44, 0.2f},  {30, 9},     {50, -9}};
+const std::vector<Vec2> kEdges{{38.5f, 1.5f}, {43.5f, 1.5f}, {38.5f, -1.1f}, {43.5f, -1.1f}, {41, 1.5f},
+                               {41, -1.1f},   {38.5f, 0.2f}, {43.5f, 0.2f},  {30, 9},        {50, -9}};
 
 TEST(BattleFloor, KeepsTheAreasCornersOffTheRim) {
-    for (const Vec2 corner : {Vec2{38, 1.5f}, Vec2{44, 1.5f}, Vec2{38, -1.1f}, Vec2{44, -1.1f}})
+    for (const Vec2 corner : {Vec2{38.5f, 1.5f}, Vec2{43.5f, 1.5f}, Vec2{38.5f, -1.1f}, Vec2{43.5f, -1.1f}})
         EXPECT_FALSE(kFloor.Contains(corner)) << corner.ToString();
     for (const Vec2 edge : kEdges) {
         const Vec2 kept = kFloor.Clamp(edge);
@@ -40,11 +40,11 @@ TEST(BattleFloor, DuelsMeetOnTheFloorAtTheirRangeWhereverTheyStart) {
 }
 
 TEST(BattleFloor, ADuelFindsRoomBesideTheOthers) {
-    // Three duels at the middle of the floor, and two fallen, leave room only towards the sides and the front.
+    // Three duels at the middle of the floor, and two fallen, leave room only at the front on the left.
     const std::vector<Vec2> taken{{40.4f, 1.3f}, {41.6f, 1.3f}, {40.4f, 0.2f}, {41.6f, 0.2f},
-                                  {42.8f, 0.2f}, {43.9f, 0.2f}, {40.8f, -1},   {41.9f, -1}};
+                                  {42.8f, 0.2f}, {43.5f, 0.2f}, {41.2f, -1},   {42.3f, -1}};
     Random::Seed(11);
-    for (const Vec2 start : {Vec2{41, 0.2f}, Vec2{40.4f, 1.3f}, Vec2{43.9f, 0.2f}}) {
+    for (const Vec2 start : {Vec2{41, 0.2f}, Vec2{40.4f, 1.3f}, Vec2{43.5f, 0.2f}}) {
         for (int draw = 0; draw < 20; ++draw) {
             const auto [enemy, ours] = kFloor.ChooseDuelSpots(start, 1.2f, taken);
             EXPECT_GE(std::min(Clearance(enemy, taken), Clearance(ours, taken)), 1)
