@@ -10,11 +10,11 @@ namespace {
 constexpr const BattleFloor& kFloor = BattleFieldMgr::Floor;
 
 /// The battle area's corners and edges, and places beyond them.
-const std::vector<Vec2> kEdges{{38.5f, 1.5f}, {43.5f, 1.5f}, {38.5f, -1.1f}, {43.5f, -1.1f}, {41, 1.5f},
-                               {41, -1.1f},   {38.5f, 0.2f}, {43.5f, 0.2f},  {30, 9},        {50, -9}};
+const std::vector<Vec2> kEdges{{38, 1.5f},  {44, 1.5f}, {38, -1.1f}, {44, -1.1f}, {41, 1.5f},
+                               {41, -1.1f}, {38, 0.2f}, {44, 0.2f},  {30, 9},     {50, -9}};
 
 TEST(BattleFloor, KeepsTheAreasCornersOffTheRim) {
-    for (const Vec2 corner : {Vec2{38.5f, 1.5f}, Vec2{43.5f, 1.5f}, Vec2{38.5f, -1.1f}, Vec2{43.5f, -1.1f}})
+    for (const Vec2 corner : {Vec2{38, 1.5f}, Vec2{44, 1.5f}, Vec2{38, -1.1f}, Vec2{44, -1.1f}})
         EXPECT_FALSE(kFloor.Contains(corner)) << corner.ToString();
     for (const Vec2 edge : kEdges) {
         const Vec2 kept = kFloor.Clamp(edge);
