@@ -21,7 +21,8 @@ protected:
     /// Taps, waits and looks: `game().Wait(5)`, `game().Tap("MainMenuPanel/SettingBtn")`.
     Driver& game() { return *m_Driver; }
 
-    static Moxhaven::Game::PlayerData& player() { return Moxhaven::Game::GameDataMgr::S().GetPlayerData(); }
+    static Moxhaven::Game::PlayerData& player() { return Moxhaven::Game::Player(); }
+    static Moxhaven::Game::ClanData& clan() { return Moxhaven::Game::Clan(); }
     static Moxhaven::Game::MainGameMgr& managers() { return Moxhaven::Game::MainGameMgr::S(); }
     static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
 
