@@ -29,8 +29,8 @@ void ReachTheTutorial(Driver& driver) {
 
 void PassTheTutorial() {
     for (const TDGuide* guide : TDGuideTable::dataList()) GuideMgr::SaveFinishGuideID(guide->id);
-    GameDataMgr::S().GetPlayerData().isGuideStart = true;
-    GameDataMgr::S().GetPlayerData().SetLobbyBuildeTime();
+    Player().isGuideStart = true;
+    Player().SetLobbyBuildeTime();
     EventSystem::S().Send(EventID::OnUnlockWorkSystem);
 }
 
@@ -54,7 +54,7 @@ void Stock(ScriptPlayer& cheats, int each) {
 void EnterSect(Driver& driver, SectAge age) {
     if (age == SectAge::New) return ReachTheTutorial(driver);
     ReachMainMenu(driver);
-    if (GameDataMgr::S().GetClanData().ownedCharacterData.GetCharacterCount() > 0) return;
+    if (Clan().ownedCharacterData.GetCharacterCount() > 0) return;
 
     Build(age);
     ScriptPlayer cheats(driver, {});
