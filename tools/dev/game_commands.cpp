@@ -81,11 +81,11 @@ void SetAdSupply(Driver&, CommandWords& words) {
 }
 
 void SetCoins(Driver&, CommandWords& words) {
-    GameDataMgr::S().GetPlayerData().SetCoinNum(ParseLong(words.Next()));
+    Player().SetCoinNum(ParseLong(words.Next()));
 }
 
 void SetFood(Driver&, CommandWords& words) {
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     const int change = ParseInt(words.Next()) - player.GetFoodNum();
     change > 0 ? player.AddFoodNum(change) : player.ReduceFoodNum(-change);
 }

@@ -54,7 +54,7 @@ void PassTheTutorial() {
 void EnterSect(Driver& driver, SectAge age) {
     if (age == SectAge::New) return ReachTheTutorial(driver);
     ReachMainMenu(driver);
-    if (GameDataMgr::S().GetClanData().ownedCharacterData.GetCharacterCount() > 0) return;
+    if (Clan().ownedCharacterData.GetCharacterCount() > 0) return;
 
     Build(age);
     ScriptPlayer cheats(driver, {});

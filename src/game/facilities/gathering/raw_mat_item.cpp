@@ -117,7 +117,7 @@ Ref<CharacterController> RawMatItem::SelectIdleCharacterToCollectRes(bool manual
 }
 
 Vec3 RawMatItem::GetRandomCollectPos() const {
-    return collectPos.at(Random::Range(0, static_cast<int>(collectPos.size())))->position();
+    return Random::Pick(collectPos)->position();
 }
 
 void RawMatItem::PostponeByWorkTime() {

@@ -116,7 +116,7 @@ void WorkSystem::OfferWork() const {
     std::erase_if(vacant, [&](FacilityType type) { return m_CurrentWorkItem.contains(type); });
     if (vacant.empty()) return;
     try { // The timer drops an item that throws, which would be the end of all offers.
-        EventSystem::S().Send(EventID::OnAddCanWorkFacility, vacant[Random::Range(0, static_cast<int>(vacant.size()))]);
+        EventSystem::S().Send(EventID::OnAddCanWorkFacility, Random::Pick(vacant));
     } catch (const std::exception& failure) {
         Log::e("error:{0}", failure.what());
     }
