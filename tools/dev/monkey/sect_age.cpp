@@ -46,8 +46,8 @@ void Stock(ScriptPlayer& cheats, int each) {
 
 void PassTheTutorial() {
     for (const TDGuide* guide : TDGuideTable::dataList()) GuideMgr::SaveFinishGuideID(guide->id);
-    GameDataMgr::S().GetPlayerData().isGuideStart = true;
-    GameDataMgr::S().GetPlayerData().SetLobbyBuildeTime();
+    Player().isGuideStart = true;
+    Player().SetLobbyBuildeTime();
     EventSystem::S().Send(EventID::OnUnlockWorkSystem);
 }
 
