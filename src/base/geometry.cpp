@@ -12,10 +12,6 @@ std::string Vec3::ToString() const {
     return fmt::format("({:.1f}, {:.1f}, {:.1f})", x, y, z);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float step) {
-    return Distance(from, to) <= step ? to : from + (to - from).Normalized() * step;
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     // A critically damped spring, solved exactly over the frame.
     const float stiffness = 2 / std::max(smoothTime, 1e-4f);

@@ -83,8 +83,6 @@ T Lerp(T from, T to, float t) {
     return from + (to - from) * t;
 }
 
-/// Goes at most `step` of the way, and never past `to`.
-Vec3 MoveTowards(Vec3 from, Vec3 to, float step);
 /// Eases `current` to `target` in about `smoothTime`; `velocity` carries the motion from one call to the next.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 

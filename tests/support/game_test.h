@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text.h"
 #include "dev/driver.h"
 #include "dev/game_start.h"
 #include "dev/node_query.h"
@@ -21,7 +22,8 @@ protected:
     /// Taps, waits and looks: `game().Wait(5)`, `game().Tap("MainMenuPanel/SettingBtn")`.
     Driver& game() { return *m_Driver; }
 
-    static Moxhaven::Game::PlayerData& player() { return Moxhaven::Game::GameDataMgr::S().GetPlayerData(); }
+    static Moxhaven::Game::PlayerData& player() { return Moxhaven::Game::Player(); }
+    static Moxhaven::Game::ClanData& clan() { return Moxhaven::Game::Clan(); }
     static Moxhaven::Game::MainGameMgr& managers() { return Moxhaven::Game::MainGameMgr::S(); }
     static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
 
@@ -35,7 +37,7 @@ protected:
     void RestartWithoutQuitting(double secondsAway = 0) { Launch(WallClock::Now().AddSeconds(secondsAway)); }
 
     bool WasLogged(std::string_view text) const {
-        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return Contains(line, text); });
     }
 
     std::vector<std::string> m_Lines;

@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "dev/facility_cheats.h"
 #include "dev/game_start.h"
+#include "dev/monkey/sect_age.h"
 #include "dev/script_player.h"
 #include "engine/render/scene_painter.h"
 #include "framework/ui/manager/ui_mgr.h"
@@ -68,6 +69,7 @@ void SaveTheLargestSect(const Driver::Options& options) {
                 RaiseFacilityTo(type, FacilityMgr::GetFacilityMaxLevel(type));
         }
         Enrol(driver, Beds());
+        PassTheTutorial();
         driver.Quit();
         _exit(0);
     }
@@ -99,28 +101,39 @@ double MeasureFrames(Driver& driver, ScenePainter& painter, int disciples) {
     return logic + painting;
 }
 
+constexpr UIID kHeaviestPanels[] = {UIID::DisciplePanel, UIID::WarehousePanel, UIID::BulletinBoardPanel,
+                                    UIID::ChallengePanel, UIID::SignInPanel};
+
+/// Answers what opening the panel and drawing its first frame cost.
+double OpenAndClose(Driver& driver, ScenePainter& painter, UIID panel) {
+    const double cost = Timed([&] {
+        UIMgr::S().OpenPanel(panel);
+        driver.Step();
+        painter.Paint();
+    });
+    driver.Wait(1);
+    UIMgr::S().ClosePanelAsUIID(panel);
+    driver.Wait(1);
+    return cost;
+}
+
 void MeasurePanels(Driver& driver, ScenePainter& painter) {
-    for (const UIID panel : {UIID::DisciplePanel, UIID::WarehousePanel, UIID::BulletinBoardPanel, UIID::ChallengePanel,
-                             UIID::SignInPanel}) {
-        std::array<double, 2> costs{};
-        for (double& cost : costs) {
-            cost = Timed([&] {
-                UIMgr::S().OpenPanel(panel);
-                driver.Step();
-                painter.Paint();
-            });
-            driver.Wait(1);
-            UIMgr::S().ClosePanelAsUIID(panel);
-            driver.Wait(1);
-        }
+    for (const UIID panel : kHeaviestPanels) {
+        const double first = OpenAndClose(driver, painter, panel);
         Report("opening " + EnumName(panel),
-               fmt::format("{:.1f} ms the first time, then {:.1f} ms", costs[0], costs[1]));
+               fmt::format("{:.1f} ms the first time, then {:.1f} ms", first, OpenAndClose(driver, painter, panel)));
     }
 }
 
-void MeasureMemory(Driver& driver, double hours) {
+/// A player who looks in every ten minutes and opens each of those panels, while the sect works on between visits.
+/// Everything that a first opening keeps for later is kept by now, so any growth is a leak.
+void MeasureMemory(Driver& driver, ScenePainter& painter, double hours) {
+    constexpr double kBetweenVisits = 600;
     const double before = ResidentMegabytes();
-    driver.Wait(hours * 3600, 0.25);
+    for (double spent = 0; spent < hours * 3600; spent += kBetweenVisits) {
+        for (const UIID panel : kHeaviestPanels) OpenAndClose(driver, painter, panel);
+        driver.Wait(kBetweenVisits - 2.0 * std::size(kHeaviestPanels), 0.25);
+    }
     Report("memory", fmt::format("{:.1f} MB, and {:.1f} MB after {} hours", before, ResidentMegabytes(), hours));
 }
 
@@ -139,7 +152,7 @@ void RunBench(Driver::Options options, double hoursOfPlay) {
     ScenePainter painter;
     const double cost = MeasureFrames(driver, painter, Beds());
     MeasurePanels(driver, painter);
-    MeasureMemory(driver, hoursOfPlay);
+    MeasureMemory(driver, painter, hoursOfPlay);
 
     Enrol(driver, 3 * Beds());
     Report("four times the disciples",

@@ -9,6 +9,7 @@
 #include "framework/runtime/save/data_class_handler.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/character_mgr.h"
+#include "game/disciples/recruit/recruit_model.h"
 #include "game/model/ui_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
@@ -41,12 +42,11 @@ void Enrol(Driver&, CommandWords& words) {
     CharacterMgr& sect = *MainGameMgr::S().characterMgr();
     const int count = ParseInt(words.Next()), level = ParseInt(words.Next());
     for (int i = 0; i < count; ++i) {
-        CharacterItem recruit(CharacterQuality::Normal, "", "", i % 3 + 1, 1);
-        recruit.id = sect.GetMaxCharacterId();
-        recruit.name = "Disciple " + std::to_string(recruit.id);
-        sect.AddCharacter(recruit);
-        sect.SpawnCharacterController(recruit);
-        sect.AddCharacterLevel(recruit.id, level - 1);
+        const CharacterItemPtr recruit = RecruitModel::GetMoreCharacterInfo(CharacterQuality::Normal);
+        recruit->id = sect.GetMaxCharacterId();
+        sect.AddCharacter(*recruit);
+        sect.SpawnCharacterController(*recruit);
+        sect.AddCharacterLevel(recruit->id, level - 1);
     }
 }
 
@@ -81,11 +81,11 @@ void SetAdSupply(Driver&, CommandWords& words) {
 }
 
 void SetCoins(Driver&, CommandWords& words) {
-    GameDataMgr::S().GetPlayerData().SetCoinNum(ParseLong(words.Next()));
+    Player().SetCoinNum(ParseLong(words.Next()));
 }
 
 void SetFood(Driver&, CommandWords& words) {
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     const int change = ParseInt(words.Next()) - player.GetFoodNum();
     change > 0 ? player.AddFoodNum(change) : player.ReduceFoodNum(-change);
 }

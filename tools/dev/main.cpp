@@ -8,6 +8,7 @@
 #include "dev/node_query.h"
 #include "dev/script_player.h"
 #include "dev/show.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/assets/sprites.h"
 #include "engine/host/window.h"
 
@@ -134,20 +135,34 @@ struct Show {
         command.add_option("--view", view, "The world camera: \"x y size\"")->capture_default_str();
         command.add_option("--wait", seconds, "Seconds to run first")->capture_default_str();
         command.add_flag("--tree", printTree, "Print its nodes too");
+        command.add_option("--clip", clip, "A clip for its figures to play over and over");
+        command.add_option("--frames", frames, "Pictures to take, at half size on one sheet")
+            ->check(CLI::Range(1, 48))
+            ->capture_default_str();
+        command.add_option("--every", every, "Seconds between them")->capture_default_str();
         command.callback([this] { Run(); });
     }
 
     void Run() const {
         Driver driver(game.Apply());
         Node& shown = StageTemplate(name, ParseAs<Vec3>(view));
+        if (!clip.empty())
+            for (const Ref<Skeleton>& figure : shown.GetComponentsInChildren<Skeleton>(true)) figure->Play(clip, true);
         driver.Wait(seconds);
-        Files::WriteSafely(std::filesystem::absolute(file), driver.Capture().EncodePng());
+        std::vector<Bitmap> pictures{driver.Capture()};
+        while (std::ssize(pictures) < frames) {
+            driver.Wait(every);
+            pictures.push_back(driver.Capture());
+        }
+        const Bitmap picture = frames == 1 ? pictures[0] : ContactSheet(pictures);
+        Files::WriteSafely(std::filesystem::absolute(file), picture.EncodePng());
         if (printTree) std::cout << NodeQuery::Tree(shown);
     }
 
     GameOptions game;
-    std::string name, file, view = "0 0 10";
-    double seconds = 1;
+    std::string name, file, view = "0 0 10", clip;
+    double seconds = 1, every = 0.1;
+    int frames = 1;
     bool printTree = false;
 };
 

@@ -1,5 +1,6 @@
 #include "dev/show.h"
 
+#include "base/text.h"
 #include "base/type_name.h"
 #include "engine/assets/assets.h"
 #include "engine/render/camera.h"
@@ -15,7 +16,7 @@ namespace {
 
 /// The engine's own components are the ones outside any namespace.
 bool IsScript(const Component& component) {
-    return QualifiedTypeName(typeid(component)).find("::") != std::string::npos;
+    return Contains(QualifiedTypeName(typeid(component)), "::");
 }
 
 void AddCamera(Vec3 view) {

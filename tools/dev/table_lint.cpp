@@ -212,7 +212,9 @@ private:
             if (recipes.Contains(id)) NeedMaterials(recipes.At(id), row.upgradePreconditions);
         };
         CheckLevels<TDFacilityKitchenTable>(FACILITY_MAX_KITCHEN, [&](const TDFacilityKitchen& row) {
-            if (row.unlockRecipe != -1) needRecipe(TDFoodConfigTable::MakeNeedItemIDsDic, row.unlockRecipe, row);
+            if (row.unlockRecipe == -1) return;
+            Expect(row.level > 1, "the kitchen is built at this level, not raised to it, so it teaches no dish");
+            needRecipe(TDFoodConfigTable::MakeNeedItemIDsDic, row.unlockRecipe, row);
         });
         CheckLevels<TDFacilityForgeHouseTable>(FACILITY_MAX_FORGEHOUSE, [&](const TDFacilityForgeHouse& row) {
             needRecipe(TDEquipmentConfigTable::MakeNeedItemIDsDic, ParseInt(row.unlockEquip), row);

@@ -1,5 +1,6 @@
 #include "preview.h"
 
+#include "base/text.h"
 #include "jobs.h"
 #include "sprite_sheet.h"
 
@@ -60,7 +61,7 @@ void WritePreview(const Path& sheet, const Path& output, const PreviewOptions& o
     ArtLibrary library(ArtFolderOf(sheet));
     std::vector<SheetSprite> sprites = ReadSheet(library, sheet);
     std::erase_if(sprites, [&](const SheetSprite& sprite) {
-        const auto inName = [&](const std::string& part) { return sprite.name.find(part) != std::string::npos; };
+        const auto inName = [&](const std::string& part) { return Contains(sprite.name, part); };
         return !options.only.empty() && std::none_of(options.only.begin(), options.only.end(), inName);
     });
     if (sprites.empty()) throw Mistake(sheet, "no sprites to show");

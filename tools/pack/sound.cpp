@@ -1,5 +1,6 @@
 #include "sound.h"
 
+#include "base/text.h"
 #include "jobs.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ std::string Run(const std::string& place, Command command, const std::string& ef
     }
     // SoX only warns when a step overflows, and the flattened peaks would be baked in.
     for (const std::string& remark : Split(remarks, '\n'))
-        if (remark.find(" clipped ") != std::string::npos) throw Mistake(place, remark);
+        if (Contains(remark, " clipped ")) throw Mistake(place, remark);
     return remarks;
 }
 

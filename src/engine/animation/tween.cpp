@@ -215,10 +215,6 @@ const Tween& Tween::AppendCallback(Action callback) const {
     return Append(Wait(nullptr, 0).OnComplete(std::move(callback)));
 }
 
-const Tween& Tween::InsertCallback(float at, Action callback) const {
-    return Insert(at, Wait(nullptr, 0).OnComplete(std::move(callback)));
-}
-
 const Tween& Tween::SetEase(Ease ease) const {
     return With([&](TweenState& state) { state.curve.ease = ease; });
 }
@@ -254,16 +250,6 @@ const Tween& Tween::OnComplete(Action callback) const {
 bool Tween::IsActive() const {
     const auto state = m_State.lock();
     return state && !state->IsDead();
-}
-
-bool Tween::IsPlaying() const {
-    const auto state = m_State.lock();
-    return IsActive() && !state->isPaused && !state->isComplete;
-}
-
-bool Tween::IsComplete() const {
-    const auto state = m_State.lock();
-    return state && state->isComplete;
 }
 
 const Tween& Tween::Pause() const {

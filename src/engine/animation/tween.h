@@ -74,7 +74,6 @@ public:
     const Tween& Insert(float at, const Tween& member) const;
     const Tween& AppendInterval(float seconds) const;
     const Tween& AppendCallback(Action callback) const;
-    const Tween& InsertCallback(float at, Action callback) const;
 
     /// Out-quad unless set; linear for a sequence.
     const Tween& SetEase(Ease ease) const;
@@ -91,8 +90,6 @@ public:
 
     /// Not yet dead.
     bool IsActive() const;
-    bool IsPlaying() const;
-    bool IsComplete() const;
 
     const Tween& Pause() const;
     const Tween& Play() const;

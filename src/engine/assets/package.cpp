@@ -41,15 +41,25 @@ std::string Package::Read(const std::string& entry, size_t offset, size_t size) 
     const Entry& found = Find(entry);
     if (offset <= found.size && size <= found.size - offset) {
         const std::lock_guard lock(m_Mutex);
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Archive.get(), found.index, 0),
-                                                                      zip_fclose);
+        const bool whole = size == found.size;
+        const File opened = whole ? Open(found) : File(nullptr, zip_fclose);
+        zip_file* const file = whole ? opened.get() : OpenForParts(found);
         std::string bytes(size, '\0');
         char beyond = 0;
         // Reading past the end is what makes the library compare the checksum of a whole entry.
-        if (file && (offset == 0 || zip_fseek(file.get(), static_cast<zip_int64_t>(offset), SEEK_SET) == 0) &&
-            zip_fread(file.get(), bytes.data(), size) == std::ssize(bytes) &&
-            (size != found.size || zip_fread(file.get(), &beyond, 1) == 0))
+        if (file && (whole || zip_fseek(file, static_cast<zip_int64_t>(offset), SEEK_SET) == 0) &&
+            zip_fread(file, bytes.data(), size) == std::ssize(bytes) && (!whole || zip_fread(file, &beyond, 1) == 0))
             return bytes;
     }
     throw std::runtime_error("the game's content is damaged: " + entry + " in " + m_Path);
+}
+
+Package::File Package::Open(const Entry& entry) const {
+    return File(zip_fopen_index(m_Archive.get(), entry.index, 0), zip_fclose);
+}
+
+zip_file* Package::OpenForParts(const Entry& entry) const {
+    File& file = m_OpenForParts.try_emplace(entry.index, nullptr, zip_fclose).first->second;
+    if (!file) file = Open(entry);
+    return file.get();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct zip;
+struct zip_file;
 
 class Package {
 public:
@@ -32,11 +33,17 @@ private:
         size_t index, size;
     };
 
+    using File = std::unique_ptr<zip_file, int (*)(zip_file*)>;
+
     const Entry& Find(const std::string& entry) const;
+    File Open(const Entry& entry) const;
+    /// Opening an entry costs more than reading a small part of it, so each entry that parts are read from stays open.
+    zip_file* OpenForParts(const Entry& entry) const;
 
     std::string m_Path;
     std::shared_ptr<zip> m_Archive;
     mutable std::mutex m_Mutex;
     std::vector<std::string> m_Names;
-    std::map<std::string, Entry> m_Entries; ///< By lower-case name.
+    std::map<std::string, Entry> m_Entries;        ///< By lower-case name.
+    mutable std::map<size_t, File> m_OpenForParts; ///< By index; closed before the archive.
 };

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 /// The system's sound libraries print pages to the terminal while they look for a card that is not there.
@@ -29,6 +31,21 @@ private:
 } // namespace
 
 AudioDevice::AudioDevice() {
+    Open();
+}
+
+AudioDevice::~AudioDevice() {
+    Close();
+}
+
+/// A paused device still wakes to play silence, and the sound system still looks for new cards every few seconds,
+/// so the background closes both and leaves nothing running.
+void AudioDevice::SetPaused(bool paused) {
+    if (paused != m_IsOpen) return;
+    paused ? Close() : Open();
+}
+
+void AudioDevice::Open() {
     SDL_AudioSpec format{};
     format.freq = Mixer::kSampleRate;
     format.format = AUDIO_F32SYS;
@@ -37,17 +54,16 @@ AudioDevice::AudioDevice() {
     format.callback = [](void*, Uint8* bytes, int size) {
         Mixer::Mix({reinterpret_cast<StereoSample*>(bytes), static_cast<size_t>(size) / sizeof(StereoSample)});
     };
+    m_IsOpen = true;
     if (const MutedTerminal muted; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
         m_Device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (m_Device == 0) Console::Info(std::string("No sound: ") + SDL_GetError());
-    SetPaused(false);
+    if (m_Device == 0) return Console::Info(std::string("No sound: ") + SDL_GetError());
+    SDL_PauseAudioDevice(m_Device, 0);
 }
 
-AudioDevice::~AudioDevice() {
+void AudioDevice::Close() {
+    if (!std::exchange(m_IsOpen, false)) return;
     if (m_Device != 0) SDL_CloseAudioDevice(m_Device);
+    m_Device = 0;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-void AudioDevice::SetPaused(bool paused) {
-    if (m_Device != 0) SDL_PauseAudioDevice(m_Device, paused);
 }

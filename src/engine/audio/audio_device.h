@@ -8,9 +8,14 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     ~AudioDevice();
 
-    /// Holds every sound where it is, for while the game is in the background.
+    /// Holds every sound where it is, for while the game is in the background, and leaves nothing of the sound system
+    /// running meanwhile.
     void SetPaused(bool paused);
 
 private:
+    void Open();
+    void Close();
+
     unsigned m_Device = 0;
+    bool m_IsOpen = false;
 };

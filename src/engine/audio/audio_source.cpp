@@ -35,18 +35,14 @@ void AudioSource::PlayOneShot(const AudioClipPtr& sound) {
     AddVoice(sound, false);
 }
 
-bool AudioSource::isPlaying() const {
-    return !m_IsPaused && !m_Voices.empty();
-}
-
 float AudioSource::gain() const {
     const Camera* listener = spatialBlend > 0 ? Camera::Main() : nullptr;
-    if (!listener || maxDistance <= minDistance) return std::clamp(volume, 0.f, 1.f);
+    if (!listener || maxDistance <= minDistance) return Clamp01(volume);
     const Vec3 offset = node().position() - listener->node().position();
     const float distance = std::clamp(std::hypot(offset.x, offset.y, offset.z), minDistance, maxDistance);
     const float falloff = rolloffMode == AudioRolloff::Linear ? (maxDistance - distance) / (maxDistance - minDistance)
                                                               : minDistance / distance;
-    return std::clamp(volume, 0.f, 1.f) * std::lerp(1.f, falloff, spatialBlend);
+    return Clamp01(volume) * std::lerp(1.f, falloff, spatialBlend);
 }
 
 void AudioSource::WhenEnabled() {

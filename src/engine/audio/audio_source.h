@@ -21,7 +21,6 @@ public:
     /// Plays a clip once, on top of whatever is playing.
     void PlayOneShot(const AudioClipPtr& sound);
 
-    bool isPlaying() const;
     /// The volume as the listener hears it.
     float gain() const;
 

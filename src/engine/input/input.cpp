@@ -67,9 +67,6 @@ bool Input::GetKey(KeyCode key) {
 bool Input::GetKeyDown(KeyCode key) {
     return Changed(key) && GetKey(key);
 }
-bool Input::GetKeyUp(KeyCode key) {
-    return Changed(key) && !GetKey(key);
-}
 
 void Input::SwallowKeyDown(KeyCode key) {
     if (GetKeyDown(key)) s_State.keysChanged.reset(static_cast<size_t>(key));

@@ -17,7 +17,6 @@ namespace Input {
 
 bool GetKey(KeyCode key);
 bool GetKeyDown(KeyCode key);
-bool GetKeyUp(KeyCode key);
 /// Keeps this frame's press of a key from whoever asks later.
 void SwallowKeyDown(KeyCode key);
 

@@ -17,7 +17,6 @@ public:
     /// Stands still, and reports nothing. So does disabling it.
     void Stop();
 
-    bool hasDestination() const { return m_Destination.has_value(); }
     /// In world units a second.
     Vec2 velocity() const { return m_Velocity; }
 

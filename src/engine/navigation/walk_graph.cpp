@@ -18,7 +18,7 @@ bool Meet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 
 Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
-    return from + along * std::clamp(Dot(point - from, along) / Dot(along, along), 0.f, 1.f);
+    return from + along * Clamp01(Dot(point - from, along) / Dot(along, along));
 }
 
 /// The polygon's distinct corners, in the order that has the walkable side on the left.

@@ -7,12 +7,12 @@
 namespace {
 
 std::uint8_t ToByte(float value) {
-    return static_cast<std::uint8_t>(std::lrint(std::clamp(value, 0.f, 1.f) * 255));
+    return static_cast<std::uint8_t>(std::lrint(Clamp01(value) * 255));
 }
 
 /// With alpha multiplied in, a colour of no alpha covers nothing and so only adds its light.
 Pixel Pack(Color color, BlendMode blend) {
-    const float alpha = std::clamp(color.a, 0.f, 1.f);
+    const float alpha = Clamp01(color.a);
     return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
             ToByte(blend == BlendMode::Additive ? 0 : alpha)};
 }
@@ -120,8 +120,8 @@ void DrawList::AddTriangles(const TexturePtr& texture, std::span<const Vertex> v
         low = {std::min(low.x, point.x), std::min(low.y, point.y)};
         high = {std::max(high.x, point.x), std::max(high.y, point.y)};
         shows |= vertex.color.a > 0;
-        m_Vertices.push_back({point.x, m_ScreenSize.y - point.y, Pack(vertex.color * tint, blend),
-                              std::clamp(vertex.uv.x, 0.f, 1.f), std::clamp(vertex.uv.y, 0.f, 1.f)});
+        m_Vertices.push_back({point.x, m_ScreenSize.y - point.y, Pack(vertex.color * tint, blend), Clamp01(vertex.uv.x),
+                              Clamp01(vertex.uv.y)});
     }
     const Rect box = Rect::FromCorners(low, high);
     if (!shows || !clip().Overlaps(box)) {

@@ -37,10 +37,17 @@ const ComponentClass* ComponentRegistry::Find(std::string_view name) {
     return found == byName.end() ? nullptr : found->second;
 }
 
+/// Types are told apart by their names, which costs a hash and a comparison of a long name at each look-up; a type that
+/// has been found once is found again by its address.
 const ComponentClass& ComponentRegistry::Of(const Component& component) {
-    const auto found = classes().byType.find(typeid(component));
+    const std::type_info& type = typeid(component);
+    thread_local std::unordered_map<const std::type_info*, const ComponentClass*> known;
+    const ComponentClass*& place = known[&type];
+    if (place) return *place;
+    const auto found = classes().byType.find(type);
     if (found == classes().byType.end()) {
-        throw std::logic_error(QualifiedTypeName(typeid(component)) + " is not in the ComponentRegistry");
+        known.erase(&type);
+        throw std::logic_error(QualifiedTypeName(type) + " is not in the ComponentRegistry");
     }
-    return found->second;
+    return *(place = &found->second);
 }

@@ -133,11 +133,37 @@ private:
     static std::unique_ptr<Component> Create() {
         return std::unique_ptr<Component>(new T());
     }
+    /// The names are read from the class's list once; a member lies as far into every instance of the class.
     template <class T>
     static std::vector<Field> FieldsOf(Component& component) {
         static_assert(std::same_as<typename T::Self, T>, "a registered class opens with COMPONENT(Class, Base)");
+        T& instance = static_cast<T&>(component);
+        static const std::vector<FieldPlace> places = PlacesOf(instance);
         std::vector<Field> fields;
-        FieldKinds::Append(static_cast<T&>(component), fields);
+        fields.reserve(places.size());
+        for (const FieldPlace& place : places)
+            fields.push_back({place.name, reinterpret_cast<char*>(&instance) + place.offset, place.kind});
         return fields;
+    }
+
+    struct FieldPlace {
+        std::string_view name;
+        size_t offset;
+        const FieldKind* kind;
+    };
+
+    template <class T>
+    static std::vector<FieldPlace> PlacesOf(T& instance) {
+        std::vector<Field> fields;
+        FieldKinds::Append(instance, fields);
+        std::vector<FieldPlace> places;
+        for (const Field& field : fields) {
+            const auto offset =
+                static_cast<size_t>(static_cast<char*>(field.value) - reinterpret_cast<char*>(&instance));
+            if (offset >= sizeof(T))
+                throw std::logic_error(std::string(field.name) + " lies outside the component that lists it");
+            places.push_back({field.name, offset, field.kind});
+        }
+        return places;
     }
 };

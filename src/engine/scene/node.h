@@ -4,9 +4,14 @@
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 /// What stays the same when a node gets another parent.
@@ -100,7 +105,7 @@ public:
     template <class T>
     T* PeekComponent() const {
         for (const auto& component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = As<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -154,7 +159,23 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& found) const {
         for (const auto& component : m_Components) {
-            if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (T* match = As<T>(component.get())) found.emplace_back(match);
+        }
+    }
+    /// A cast costs far more than a look-up. A class that nothing derives from is told by its type alone; for any
+    /// other, whether a component is one, and where in it, depends only on the component's own class.
+    template <class T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            thread_local std::unordered_map<const std::type_info*, std::optional<std::ptrdiff_t>> shifts;
+            const auto [known, isNew] = shifts.try_emplace(&typeid(*component));
+            char* const start = reinterpret_cast<char*>(component);
+            if (isNew) {
+                if (T* cast = dynamic_cast<T*>(component)) known->second = reinterpret_cast<char*>(cast) - start;
+            }
+            return known->second ? reinterpret_cast<T*>(start + *known->second) : nullptr;
         }
     }
 

@@ -6,7 +6,7 @@
 /// Paints the widgets at and below its node, in the order of the tree, through the camera that sees the node's layer.
 /// A canvas inside another is painted in its turn, unless it overrides sorting: then it goes by its own `order`.
 /// An outermost canvas without a `CanvasScaler` stands in the world.
-class Canvas : public Renderer {
+class Canvas final : public Renderer {
     COMPONENT(Canvas, Renderer)
 
 public:
@@ -48,7 +48,7 @@ protected:
 };
 
 /// Lets the pointer reach the canvas on its node.
-class Raycaster : public Component {
+class Raycaster final : public Component {
     COMPONENT(Raycaster, Component)
 
 public:

@@ -14,7 +14,6 @@ public:
     const std::string& text() const { return m_Text; }
     /// Cut to the character limit.
     void SetText(const std::string& text);
-    bool isFocused() const { return m_IsFocused; }
     void Focus();
     void Unfocus();
 

@@ -49,11 +49,6 @@ void Layout::Arrange(const Rect& rect) {
     if (const Items items = FlowingChildren(); !items.empty()) ArrangeItems(items, m_Padding.Shrink(rect));
 }
 
-void Layout::SetGap(float gap) {
-    m_Gap = gap;
-    uiRect().MarkDirty();
-}
-
 Layout::Items Layout::FlowingChildren() const {
     Items items;
     for (const auto& child : node().children()) {

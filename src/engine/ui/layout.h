@@ -13,7 +13,6 @@ public:
     void Arrange(const Rect& rect);
 
     float gap() const { return m_Gap; }
-    void SetGap(float gap);
 
 protected:
     using Items = std::vector<UiRect*>;

@@ -27,8 +27,6 @@ public:
     /// (0,0) shows the content's bottom left corner and (1,1) its top right. Setting it ends any coasting.
     Vec2 normalizedPosition();
     void SetNormalizedPosition(Vec2 position);
-    float horizontalNormalizedPosition() { return normalizedPosition().x; }
-    void SetHorizontalNormalizedPosition(float x) { SetNormalizedPosition({x, normalizedPosition().y}); }
     float verticalNormalizedPosition() { return normalizedPosition().y; }
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
     void StopMovement() { m_Velocity = {}; }

@@ -14,12 +14,6 @@ float Slider::normalizedValue() const {
     return m_MaxValue > m_MinValue ? Clamp01((m_Value - m_MinValue) / (m_MaxValue - m_MinValue)) : 0;
 }
 
-void Slider::SetRange(float minValue, float maxValue) {
-    m_MinValue = minValue;
-    m_MaxValue = maxValue;
-    SetValue(m_Value);
-}
-
 void Slider::Follow(const PointerEvent& event) {
     if (!interactable()) return;
     const Ref<UiRect> fill = Part<UiRect>("Fill");

@@ -16,7 +16,6 @@ public:
     float normalizedValue() const;
     float minValue() const { return m_MinValue; }
     float maxValue() const { return m_MaxValue; }
-    void SetRange(float minValue, float maxValue);
 
     bool CatchesPointer() const override { return interactable(); }
     void OnPointerDown(const PointerEvent& event) override { Follow(event); }

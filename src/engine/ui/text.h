@@ -24,8 +24,6 @@ public:
 
     /// Unwrapped, at the full font size.
     float preferredWidth() { return Measure(kUnbounded).x; }
-    /// At its present width.
-    float preferredHeight() { return Measure(uiRect().size().x).y; }
     /// Where each line begins, counted in characters of `text()`.
     std::vector<int> lineStarts();
     /// A rectangle without width just before a character, in the node's space as last laid out.

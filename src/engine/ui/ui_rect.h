@@ -24,7 +24,7 @@ protected:
 /// Under a layout it goes where the layout puts it, unless it has an `anchor`. Anywhere else it hangs from its anchor
 /// in the parent's rectangle, and may be moved by its anchored position or by the node's own. A side with no given
 /// length follows the content. Changes are laid out together, when a measure is next read or the canvas is drawn.
-class UiRect : public Component {
+class UiRect final : public Component {
     COMPONENT(UiRect, Component)
 
 public:
@@ -45,7 +45,6 @@ public:
     bool ContainsScreenPoint(Vec2 screenPoint) { return rect().Contains(ScreenToLocalPoint(screenPoint)); }
 
     Vec2 anchorMin() const;
-    Vec2 anchorMax() const { return anchorMin() + m_Fill; }
     void SetAnchors(Vec2 min, Vec2 max);
     /// The point that sits on the node; the anchor, unless it was set.
     Vec2 pivot() const;

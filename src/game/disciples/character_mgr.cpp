@@ -19,7 +19,7 @@ void CharacterMgr::OnUpdate() {
 }
 
 void CharacterMgr::InitCharacterDataWrapper() {
-    m_CharacterDataWrapper.Wrap(GameDataMgr::S().GetClanData().ownedCharacterData);
+    m_CharacterDataWrapper.Wrap(Clan().ownedCharacterData);
 }
 
 void CharacterMgr::ExrInitData() {

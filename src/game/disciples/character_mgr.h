@@ -13,7 +13,6 @@ class CharacterMgr : public Component, public IMgr {
     COMPONENT(CharacterMgr, Component)
 
 public:
-    void OnInit() override {}
     void OnUpdate() override;
     /// Reads the saved disciples.
     void InitCharacterDataWrapper();

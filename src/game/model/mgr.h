@@ -9,7 +9,7 @@ namespace Moxhaven::Game {
 class IMgr {
 public:
     virtual ~IMgr() = default;
-    virtual void OnInit() = 0;
+    virtual void OnInit() {}
     virtual void OnUpdate() {}
     virtual void OnDestroyed() {}
 };

@@ -11,8 +11,7 @@ Vec3 RandomWayPoints::GetRandomWayPointPos(Vec3 exceptPos) const {
         if (Distance(point->position(), exceptPos) >= kSameSpot && std::ranges::count(candidates, point) == 0)
             candidates.push_back(point);
     }
-    return candidates.empty() ? exceptPos
-                              : candidates[Random::Range(0, static_cast<int>(candidates.size()))]->position();
+    return candidates.empty() ? exceptPos : Random::Pick(candidates)->position();
 }
 
 } // namespace Moxhaven::Game

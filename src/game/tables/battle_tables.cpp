@@ -15,8 +15,8 @@ EnemyInfo::EnemyInfo(const TDEnemyConfig& row)
       animNameList(Helper::String2ListString(row.animationName, ";")),
       prefabName(row.prefabName) {}
 
-const std::string& EnemyInfo::GetNameForRandom() const {
-    return names[Random::Range(0, static_cast<int>(names.size()))];
+std::string EnemyInfo::GetNameForRandom() const {
+    return Random::Pick(names);
 }
 
 std::vector<const BattleTextConfig*> TDBattleWordsTable::GetBattleTextForType(BattleText battleText) {

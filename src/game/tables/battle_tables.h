@@ -16,7 +16,7 @@ struct TDEnemyConfig {
 struct EnemyInfo {
     explicit EnemyInfo(const TDEnemyConfig& row);
 
-    const std::string& GetNameForRandom() const;
+    std::string GetNameForRandom() const;
 
     int id;
     /// Never empty.

@@ -21,7 +21,7 @@ void CharacterConfigInfo::AddCharacterConfig(const TDCharacterConfig& row) {
 }
 
 std::string CharacterConfigInfo::GetRandomDesc() const {
-    return m_tDCharacterConfigs.at(Random::Range(0, static_cast<int>(m_tDCharacterConfigs.size())))->desc;
+    return Random::Pick(m_tDCharacterConfigs)->desc;
 }
 
 std::string TDCharacterConfigTable::GetRandomDesc(CharacterQuality quality) {

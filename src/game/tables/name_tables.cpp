@@ -12,10 +12,6 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
     if (std::ranges::count(names, name) == 0) names.push_back(name);
 }
 
-const std::string& AnyOf(const std::vector<std::string>& names) {
-    return names[Random::Range(0, static_cast<int>(names.size()))];
-}
-
 } // namespace
 
 void RandomName::AddTDName(const TDCharacterName& row) {
@@ -25,8 +21,8 @@ void RandomName::AddTDName(const TDCharacterName& row) {
 
 std::string RandomName::GetRandomName() const {
     if (m_FamilyNames.empty()) return {};
-    const std::string& family = AnyOf(m_FamilyNames);
-    return family + AnyOf(m_FirstNames);
+    const std::string family = Random::Pick(m_FamilyNames);
+    return family + Random::Pick(m_FirstNames);
 }
 
 std::string RandomName::Shown(const std::string& name) const {

@@ -28,7 +28,6 @@ protected:
         }
     }
 
-    static ClanData& clan() { return GameDataMgr::S().GetClanData(); }
     static BaseSlot& Seat(FacilityType type, int index = 1) {
         return *managers().facilityMgr()->GetFacilityController(type).As<SeatedController>()->slots().at(index - 1);
     }

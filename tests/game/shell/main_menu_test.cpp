@@ -46,7 +46,7 @@ TEST_F(MainMenuTest, TheFirstGiftComesOnceForEachSave) {
 
 TEST_F(MainMenuTest, ARebuiltMenuShowsTheNameTheBedsAndTheVisitorsWhoAreThere) {
     EXPECT_FALSE(IsShown("NamePlate") || IsShown("VisitorBtn1"));
-    GameDataMgr::S().GetClanData().SetClanName("青云门");
+    clan().SetClanName("青云门");
     managers().facilityMgr()->SetFacilityState(FacilityType::LivableRoomEast1, FacilityState::Unlocked);
     VisitorSystem::S().CreateVisitor();
     VisitorSystem::S().CreateVisitor();
@@ -83,7 +83,7 @@ TEST_F(MainMenuTest, TextsAndWordedPicturesFollowASwitchOfLanguage) {
         game().Wait(1);
         return game().Find("ConstructionFacilitiesPanel/Plaque/Title").GetComponent<Image>()->sprite();
     };
-    GameDataMgr::S().GetPlayerData().SetCoinNum(12345);
+    player().SetCoinNum(12345);
     UIMgr::S().OpenPanel(UIID::ConstructionFacilitiesPanel, Args{FacilityType::Kitchen, 0});
     EXPECT_EQ(title(), Assets::Find<Sprite>("kitchen_title"));
     game().Expect("MainMenuPanel/CoinValue", "1.2万");

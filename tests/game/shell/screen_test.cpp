@@ -101,6 +101,24 @@ TEST_F(ShellScreenTest, ATalkBubbleFollowsItsSpeakerAndOutlivesThem) {
     EXPECT_FALSE(IsShown("WorldUIPanel/Bubble"));
 }
 
+TEST_F(ShellScreenTest, ATalkBubbleStaysOnTheScreenWithItsTailOverTheSpeaker) {
+    // The camera shows x from 0.375 to 11.625 at 64 pixels a unit.
+    for (const float x : {0.6f, 6.0f, 11.4f}) {
+        const Ref<Node> speaker = Node::Create("Speaker");
+        speaker->SetPosition({x, 2.2f});
+        WorldUIPanel::S->ShowWorkText(speaker, "Volunteers first, then the rest of you.");
+        game().Wait(0.5);
+        const Rect bubble = NodeQuery::ScreenRect(game().Find("WorldUIPanel/Bubble"));
+        EXPECT_GE(bubble.x, 0) << x;
+        EXPECT_LE(bubble.max().x, 720) << x;
+        EXPECT_NEAR(NodeQuery::ScreenRect(game().Find("WorldUIPanel/Bubble/Tail")).center().x,
+                    std::clamp((x - 0.375f) * 64, bubble.x + 26, bubble.max().x - 26), 1)
+            << x;
+        speaker->Destroy();
+        game().Wait(3);
+    }
+}
+
 TEST_F(ShellScreenTest, ASecondMaskRequestRestartsItsTime) {
     for (int i = 0; i < 2; ++i) {
         EventSystem::S().Send(EventID::OnShowMaskWithAlphaZeroPanel);

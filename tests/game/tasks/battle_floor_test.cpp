@@ -40,11 +40,11 @@ TEST(BattleFloor, DuelsMeetOnTheFloorAtTheirRangeWhereverTheyStart) {
 }
 
 TEST(BattleFloor, ADuelFindsRoomBesideTheOthers) {
-    // Three duels at the middle of the floor, and two fallen, leave room only towards the sides and the front.
+    // Three duels at the middle of the floor, and two fallen, leave room only at the front on the left.
     const std::vector<Vec2> taken{{40.4f, 1.3f}, {41.6f, 1.3f}, {40.4f, 0.2f}, {41.6f, 0.2f},
-                                  {42.8f, 0.2f}, {43.9f, 0.2f}, {40.8f, -1},   {41.9f, -1}};
+                                  {42.8f, 0.2f}, {43.5f, 0.2f}, {41.2f, -1},   {42.3f, -1}};
     Random::Seed(11);
-    for (const Vec2 start : {Vec2{41, 0.2f}, Vec2{40.4f, 1.3f}, Vec2{43.9f, 0.2f}}) {
+    for (const Vec2 start : {Vec2{41, 0.2f}, Vec2{40.4f, 1.3f}, Vec2{43.5f, 0.2f}}) {
         for (int draw = 0; draw < 20; ++draw) {
             const auto [enemy, ours] = kFloor.ChooseDuelSpots(start, 1.2f, taken);
             EXPECT_GE(std::min(Clearance(enemy, taken), Clearance(ours, taken)), 1)

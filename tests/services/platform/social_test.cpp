@@ -57,7 +57,7 @@ TEST_F(Social, SharesThroughTheChooserAndPicksTextsFromTheTable) {
     EXPECT_EQ(SocialMgr::S().GetRandomLanguageConfig("None"), std::nullopt);
 }
 
-TEST_F(Social, OneTapOnAStarIsOneRatingAndFourLeadToTheStore) {
+TEST_F(Social, OneTapOnAStarIsOneRatingFourLeadToTheStoreAndClosingRatesNothing) {
     Device::SetChannel("xiaomi");
     StartSdks();
     UIDataTable::AddPanelData(EngineUI::RatePanel, {}, "RatePanel");
@@ -70,6 +70,11 @@ TEST_F(Social, OneTapOnAStarIsOneRatingAndFourLeadToTheStore) {
         RunSeconds(1);
         EXPECT_FALSE(UIMgr::S().FindPanel(EngineUI::RatePanel));
     }
+    RateMgr::S().RequestReviewCount(1);
+    RunSeconds(1);
+    Tap("CloseBtn");
+    RunSeconds(1);
+    EXPECT_FALSE(UIMgr::S().FindPanel(EngineUI::RatePanel));
     EXPECT_THAT(TakeCalls("trackEvent(RateStar"), ElementsAre("trackEvent(RateStar, 2)", "trackEvent(RateStar, 3)"));
     EXPECT_THAT(m_OpenedUrls, ElementsAre(kOwnStorePage));
 }

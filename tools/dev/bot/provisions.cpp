@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "dev/bot/chores.h"
 #include "dev/node_query.h"
 #include "framework/data/language/tr.h"
@@ -46,7 +47,7 @@ void PressInRecipe(Sitting& sitting, FacilityType facility, const std::string& n
     sitting.Visit(facility);
     const std::string rows = std::string(EnumName(facility)) + "Panel/Recipe";
     for (const Ref<Node>& row : sitting.hands.WaitFor(rows))
-        if (NodeQuery::Texts(*row).find(name) != std::string::npos) return sitting.hands.Tap(row, button);
+        if (Contains(NodeQuery::Texts(*row), name)) return sitting.hands.Tap(row, button);
     throw OutOfReach(name + " is not among " + rows);
 }
 

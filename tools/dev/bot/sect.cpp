@@ -19,7 +19,7 @@ int PassedOf(int chapter) {
 } // namespace
 
 const PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
+    return Moxhaven::Game::Player();
 }
 
 const InventoryMgr& Stock() {

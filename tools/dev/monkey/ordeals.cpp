@@ -91,8 +91,7 @@ struct Legacy {
 
 int BuiltLevels() {
     int levels = 0;
-    for (const auto& row : Moxhaven::Game::GameDataMgr::S().GetClanData().ownedFacilityData.GetUnlockFacilityList())
-        levels += row->level;
+    for (const auto& row : Moxhaven::Game::Clan().ownedFacilityData.GetUnlockFacilityList()) levels += row->level;
     return levels;
 }
 

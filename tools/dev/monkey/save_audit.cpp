@@ -78,8 +78,8 @@ void AuditSeats(const ClanData& clan) {
 } // namespace
 
 void AuditSave() {
-    const ClanData& clan = GameDataMgr::S().GetClanData();
-    AuditPurse(GameDataMgr::S().GetPlayerData());
+    const ClanData& clan = Clan();
+    AuditPurse(Player());
     AuditStock(clan.GetPropList());
     AuditStock(clan.GetHerbList());
     AuditStock(clan.GetkungfuDBDataList());

@@ -27,13 +27,6 @@ void ReachTheTutorial(Driver& driver) {
     if (!driver.WaitUntil(isIn, kPatience)) throw std::runtime_error("the game did not begin");
 }
 
-void PassTheTutorial() {
-    for (const TDGuide* guide : TDGuideTable::dataList()) GuideMgr::SaveFinishGuideID(guide->id);
-    GameDataMgr::S().GetPlayerData().isGuideStart = true;
-    GameDataMgr::S().GetPlayerData().SetLobbyBuildeTime();
-    EventSystem::S().Send(EventID::OnUnlockWorkSystem);
-}
-
 void Build(SectAge age) {
     for (const FacilityType type : EnumValues<FacilityType>()) {
         if (type < FacilityType::Lobby || type >= FacilityType::BulletinBoard) continue;
@@ -51,10 +44,17 @@ void Stock(ScriptPlayer& cheats, int each) {
 
 } // namespace
 
+void PassTheTutorial() {
+    for (const TDGuide* guide : TDGuideTable::dataList()) GuideMgr::SaveFinishGuideID(guide->id);
+    Player().isGuideStart = true;
+    Player().SetLobbyBuildeTime();
+    EventSystem::S().Send(EventID::OnUnlockWorkSystem);
+}
+
 void EnterSect(Driver& driver, SectAge age) {
     if (age == SectAge::New) return ReachTheTutorial(driver);
     ReachMainMenu(driver);
-    if (GameDataMgr::S().GetClanData().ownedCharacterData.GetCharacterCount() > 0) return;
+    if (Clan().ownedCharacterData.GetCharacterCount() > 0) return;
 
     Build(age);
     ScriptPlayer cheats(driver, {});

@@ -10,3 +10,5 @@ NAMED_ENUM(SectAge, New, Middle, Late)
 /// Plays a booted game to its first screen. A new sect has the tutorial; an older one is built, manned and
 /// stocked, unless the save holds one already.
 void EnterSect(Driver& driver, SectAge age);
+/// Marks every guide as done, as for a player who has been through the tutorial.
+void PassTheTutorial();

@@ -53,7 +53,7 @@ bool AssetDataPackage::AddAssetData(const AssetData& data) {
     const std::string oldBundle = nameOf(GetABUnit(name));
     const std::string message = Format("Already Add AssetData :{0} \n OldAB:{1}      NewAB:{2}", data.assetName,
                                        oldBundle, nameOf(UnitAt(data.assetBundleIndex)));
-    if (data.assetName.ends_with("spritesdata") || oldBundle.find("anim") != std::string::npos)
+    if (data.assetName.ends_with("spritesdata") || Contains(oldBundle, "anim"))
         Log::w(message);
     else
         Log::e(message);

@@ -1,5 +1,6 @@
 #include "framework/data/bundles/asset_data_table.h"
 
+#include "base/text.h"
 #include "base/wall_clock.h"
 #include "framework/runtime/core/log.h"
 
@@ -40,8 +41,7 @@ void AssetDataTable::Reset() {
 void AssetDataTable::SwitchLanguage(const std::string& key) {
     m_ActiveAssetDataPackages = m_AllAssetDataPackages;
     std::erase_if(m_ActiveAssetDataPackages, [&](const auto& package) {
-        return package->key().find("i18res") != std::string::npos &&
-               package->key().find("[" + key + "]") == std::string::npos;
+        return Contains(package->key(), "i18res") && package->key().find("[" + key + "]") == std::string::npos;
     });
     Log::i("AssetDataTable Switch 2 Language:" + key);
 }

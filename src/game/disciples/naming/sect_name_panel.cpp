@@ -30,7 +30,7 @@ void SectNamePanel::OnUIInit() {
 
 void SectNamePanel::OnPanelOpen(const Args& args) {
     m_CloseBtn->SetActive(args.empty());
-    if (args.empty()) return m_ClanName->SetText(GameDataMgr::S().GetClanData().GetClanName());
+    if (args.empty()) return m_ClanName->SetText(Clan().GetClanName());
     m_CloseAction = args.Get<Action>(0);
     RandomName();
 }
@@ -51,7 +51,7 @@ void SectNamePanel::Accept() {
     const std::string name = m_ClanName->text();
     if (IllegalCheckName(name)) return FloatMessage::S().ShowMsg(Tr("名称不合法"));
     if (ToUtf16(name).size() > MAX_LENGTH) return FloatMessage::S().ShowMsg(Tr("超过字数限制"));
-    GameDataMgr::S().GetClanData().SetClanName(name);
+    Clan().SetClanName(name);
     HideSelfWithAnim();
     std::exchange(m_CloseAction, nullptr)();
 }

@@ -27,13 +27,13 @@ void CharacterDataWrapper::AddCharacter(const CharacterItem& recruit) {
         .bodyId = recruit.bodyId,
         .headId = recruit.headId,
     });
-    GameDataMgr::S().GetClanData().AddCharacter(row);
+    Clan().AddCharacter(row);
     Append(row);
 }
 
 void CharacterDataWrapper::RemoveCharacter(int id) {
     const bool wasThere = std::erase(characterList, GetCharacterItem(id)) > 0;
-    GameDataMgr::S().GetClanData().RemoveCharacter(id);
+    Clan().RemoveCharacter(id);
     if (wasThere) EventSystem::S().Send(EventID::OnDiscipleReduce, id);
 }
 
@@ -54,7 +54,7 @@ void CharacterDataWrapper::AddEquipment(int id, const CharaceterEquipment& equip
     const CharacterItemPtr disciple = GetCharacterItem(id);
     if (!disciple) return;
     disciple->AddEquipmentItem(equipment);
-    GameDataMgr::S().GetClanData().AddEquipment(id, equipment.ToRow());
+    Clan().AddEquipment(id, equipment.ToRow());
 }
 
 } // namespace Moxhaven::Game

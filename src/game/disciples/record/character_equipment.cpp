@@ -22,7 +22,7 @@ void CharaceterEquipment::Wrap(int id, int step) {
 
 void CharaceterEquipment::UpGradeClass(int characterID) {
     Wrap(m_Id, std::min(Class + 1, MaxLevel));
-    GameDataMgr::S().GetClanData().UpGradeEquipment(characterID, ToRow());
+    Clan().UpGradeEquipment(characterID, ToRow());
 }
 
 void CharaceterEquipment::RefreshInfo() {

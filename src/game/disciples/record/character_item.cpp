@@ -13,13 +13,6 @@
 #include "game/tables/name_tables.h"
 
 namespace Moxhaven::Game {
-namespace {
-
-ClanData& Clan() {
-    return GameDataMgr::S().GetClanData();
-}
-
-} // namespace
 
 CharacterItem::CharacterItem() {
     for (int index = 1; index <= MaxKungfuNumber; ++index) kongfus.emplace(index, CharacterKongfuData(index));

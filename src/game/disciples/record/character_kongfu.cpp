@@ -58,7 +58,7 @@ bool CharacterKongfuData::AddExpForKungfuType(int id, int deltaExp) {
         UpgradeLevels(id);
         kungfu.curExp -= need;
     }
-    GameDataMgr::S().GetClanData().AddCharacterKongfuExp(id, Index, kungfu.curExp);
+    Clan().AddCharacterKongfuExp(id, Index, kungfu.curExp);
     if (kungfu.level == levelBefore) return false;
     EventSystem::S().Send(EventID::OnKongfuLibraryUpgrade, id, ToRow());
     return true;
@@ -68,7 +68,7 @@ void CharacterKongfuData::UpgradeLevels(int id) {
     int& level = CharacterKongfu->dbData.level;
     level = std::min(level + 1, m_KungfuMaxLevel);
     CharacterKongfu->RefeshKungfuInfo();
-    GameDataMgr::S().GetClanData().AddCharacterKongfuLevel(id, Index, level);
+    Clan().AddCharacterKongfuLevel(id, Index, level);
 }
 
 } // namespace Moxhaven::Game

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::array kMedals{RecruitType::GoldMedal, RecruitType::SilverMedal};
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 } // namespace
 
 void RecruitDiscipleMgr::OnInit() {

@@ -39,11 +39,13 @@ public:
 
     void WriteTo(RecruitData& saved) const;
 
+    /// A new candidate of that quality, with a name, a body and a head drawn at random, and no id yet.
+    static CharacterItemPtr GetMoreCharacterInfo(CharacterQuality quality);
+
 private:
     bool isGold() const { return m_RecruitType == RecruitType::GoldMedal; }
     /// Fills the bag with that record's mix.
     void ResetDefault(const RecruitData& mix);
-    static CharacterItemPtr GetMoreCharacterInfo(CharacterQuality quality);
 
     RecruitType m_RecruitType;
     bool m_isFirstRecruit;

@@ -20,7 +20,7 @@ bool CharacterStateAtWork::StartWorking(std::string_view clip, Action eachRound)
 }
 
 int CharacterStateAtWork::WorkExp() {
-    return Require(TDFacilityLobbyTable::GetLevelInfo(FacilityMgr::GetLobbyCurLevel())).workExp;
+    return FacilityMgr::GetLobbyCurLevelInfo().workExp;
 }
 
 } // namespace Moxhaven::Game

@@ -40,7 +40,7 @@ void CharacterStateCollectRes::SetOff() {
         WorldUIPanel::S->ShowWorkText(&m_Controller->characterView()->node(), Tr(m_Work->RandomTalk()));
     m_RawMatItem->SetCharacterSelected(true);
     m_RawMatItem->HideBubble();
-    m_Time = static_cast<float>(GameDataMgr::S().GetClanData().GetObjCollectedTime(m_CollectedObjType));
+    m_Time = static_cast<float>(Clan().GetObjCollectedTime(m_CollectedObjType));
 
     const Vec2 place = m_RawMatItem->GetRandomCollectPos().xy();
     const Action onArrival{this, &CharacterStateCollectRes::OnReachDestination};
@@ -63,7 +63,7 @@ void CharacterStateCollectRes::Execute(ICharacterStateHander* /*handler*/, float
     m_Time += dt;
     const auto totalTime = static_cast<float>(m_Work->workTime);
     const bool isDone = m_Time > totalTime;
-    GameDataMgr::S().GetClanData().SetObjCollectedTime(m_CollectedObjType, isDone ? 0 : static_cast<int>(m_Time));
+    Clan().SetObjCollectedTime(m_CollectedObjType, isDone ? 0 : static_cast<int>(m_Time));
     if (!isDone) return m_Controller->SetWorkProgressPercent(m_Time / totalTime);
 
     m_ReachTargetPos = false;

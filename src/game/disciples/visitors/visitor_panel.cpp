@@ -17,7 +17,7 @@ void TakeGift(Visitor& visitor) {
     const RewardPtr gift = std::exchange(visitor.Reward, nullptr);
     if (!gift) return;
     gift->AcceptReward(1);
-    GameDataMgr::S().GetPlayerData().AddVisitorCount(1);
+    Player().AddVisitorCount(1);
     RewardPanel::Show({gift});
     VisitorSystem::S().Disappear(visitor);
 }

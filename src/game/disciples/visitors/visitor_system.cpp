@@ -39,7 +39,7 @@ void Visitor::Update(float dt) {
 
 void VisitorSystem::Init() {
     EventSystem::S().Register(EventID::OnCreateVisitor, {this, &VisitorSystem::OnCreateVisitor});
-    m_CanApperaVisitor = GameDataMgr::S().GetPlayerData().UnlockVisitor;
+    m_CanApperaVisitor = Player().UnlockVisitor;
     if (!m_CanApperaVisitor)
         EventSystem::S().Register(EventID::OnEndUpgradeFacility, {this, &VisitorSystem::OnFacilityUpgraded});
 }
@@ -64,14 +64,14 @@ void VisitorSystem::OnCreateVisitor() {
 }
 
 void VisitorSystem::UnlockVisitor() {
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     player.UnlockVisitor = m_CanApperaVisitor = true;
     player.SetDataDirty();
     EventSystem::S().UnRegister(EventID::OnEndUpgradeFacility, {this, &VisitorSystem::OnFacilityUpgraded});
 }
 
 void VisitorSystem::CreateVisitor() {
-    if (GameDataMgr::S().GetPlayerData().visitorCount >= MaxVisitorCountDaily) return;
+    if (Player().visitorCount >= MaxVisitorCountDaily) return;
     if (std::ssize(CurrentVisitor) >= MaxVisitorCount) return;
     m_AppearVisitorTimer = 0;
 

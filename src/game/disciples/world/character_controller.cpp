@@ -110,7 +110,7 @@ void CharacterController::SpawnWorkProgressBar() const {
 }
 
 void CharacterController::SetWorkProgressPercent(float percent) const {
-    m_CharacterView->SetProgressBarPrecent(std::clamp(percent, 0.f, 1.f));
+    m_CharacterView->SetProgressBarPrecent(Clamp01(percent));
 }
 
 void CharacterController::SpawnFacilityWorkRewardPop(FacilityType type, int count) const {

@@ -19,7 +19,7 @@ constexpr int kCachedFigures = 5, kCachedWidgets = 10, kMadeAtOnce = 2;
 } // namespace
 
 void CharacterLoader::StartPreload() {
-    for (const auto& row : GameDataMgr::S().GetClanData().ownedCharacterData.characterList)
+    for (const auto& row : Clan().ownedCharacterData.characterList)
         AddPool(GetPrefabName(row->quality, row->bodyId), kCachedFigures);
     for (const std::string name : {Define::CHARACTER_TASK_REWARD_BUBBLE, Define::CHARACTER_WORK_PROGRESS_BAR,
                                    Define::CHARACTER_WORK_TIP, Define::CHARACTER_WORK_REWARD_POP})

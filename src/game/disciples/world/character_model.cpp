@@ -78,7 +78,7 @@ CollectedObjType CharacterModel::GetCollectedObjType() const {
 void CharacterModel::SetCollectedObjType(CollectedObjType type) const {
     if (!m_CharacterItem) return;
     m_CharacterItem->collectedObjType = type;
-    GameDataMgr::S().GetClanData().SetCharacterCollectedObjType(m_Id, type);
+    Clan().SetCharacterCollectedObjType(m_Id, type);
 }
 
 } // namespace Moxhaven::Game

@@ -18,7 +18,7 @@ FacilityController::FacilityController(FacilityType type, FacilityView& view) : 
     EventSystem::S().Register(EventID::OnSendWorkingBubbleFacility, {this, &FacilityController::OnWorkingBubble});
 
     view.SetController(*this);
-    const auto record = GameDataMgr::S().GetClanData().GetFacilityItem(type);
+    const auto record = Clan().GetFacilityItem(type);
     SetState(record ? record->facilityState : FacilityState::Locked, true);
 }
 

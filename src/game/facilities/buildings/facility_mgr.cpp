@@ -21,10 +21,6 @@ namespace {
 /// A longer touch is a press or a drag.
 constexpr double kTapSeconds = 0.3;
 
-ClanData& Clan() {
-    return GameDataMgr::S().GetClanData();
-}
-
 Ref<IClickedHandler> FacilityUnder(const Gesture& gesture) {
     const Ref<Collider> hit = Collider::AtScreenPoint(gesture.position, MaskOf(Layer::Facility));
     return hit ? hit->GetComponent<IClickedHandler>() : nullptr;

@@ -39,6 +39,10 @@ public:
     /// Never above the highest level; 1 for a facility that is not built yet.
     static int GetFacilityCurLevel(FacilityType type);
     static int GetLobbyCurLevel() { return GetFacilityCurLevel(FacilityType::Lobby); }
+    /// Throws when the table has no row for that level.
+    static const LobbyLevelInfo& GetLobbyCurLevelInfo() {
+        return Require(TDFacilityLobbyTable::GetLevelInfo(GetLobbyCurLevel()));
+    }
     /// -1 for a kind without levels.
     static int GetFacilityMaxLevel(FacilityType type);
     static const FacilityLevelInfo* GetFacilityLevelInfo(FacilityType type, int level) {

@@ -17,7 +17,7 @@ bool FacilityPrice::IsAffordable(const FacilityLevelInfo* step) {
 
 bool FacilityPrice::Pay(const FacilityLevelInfo* step) {
     if (!step || !CommonUIMethod::CheackIsBuild(step, step->GetUpgradeResCosts(), true)) return false;
-    if (!GameDataMgr::S().GetPlayerData().ReduceCoinNum(step->upgradeCoinCost)) return false;
+    if (!Player().ReduceCoinNum(step->upgradeCoinCost)) return false;
     MainGameMgr::S().inventoryMgr()->ReduceItems(step->GetUpgradeResCosts());
     return true;
 }
@@ -38,7 +38,7 @@ void FacilityPrice::ShowCoins(const FacilityLevelInfo& step, AbstractPage& panel
         value->node().parent()->SetActive(value == m_Res1Value);
     }
     m_UpgradeCondition->SetActive(false);
-    m_RedPoint->SetActive(GameDataMgr::S().GetPlayerData().GetCoinNum() >= step.upgradeCoinCost);
+    m_RedPoint->SetActive(Player().GetCoinNum() >= step.upgradeCoinCost);
 }
 
 void FacilityPrice::Show(const FacilityLevelInfo& step, AbstractPage& panel, std::string_view conditionKey) {

@@ -18,10 +18,6 @@ namespace {
 
 constexpr char kCountdown[] = "CollectItem";
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 bool IsSavedAsFull(int id) {
     return std::ranges::count(Player().rewardCollectItemIDs, id) > 0;
 }

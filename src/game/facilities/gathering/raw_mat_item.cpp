@@ -36,7 +36,7 @@ bool IsSeatPanelOpen() {
 
 void RawMatItem::OnInit() {
     HideBubble();
-    m_LastShowBubbleTime = DateTime::ParseOrMin(GameDataMgr::S().GetClanData().GetLastShowBubbleTime(collectedObjType));
+    m_LastShowBubbleTime = DateTime::ParseOrMin(Clan().GetLastShowBubbleTime(collectedObjType));
     m_WorkConfigItem = TDWorkTable::GetWorkConfigItem(collectedObjType);
     if (!m_WorkConfigItem) return Log::e("Work config item is null: {0}", collectedObjType);
     RegisterEvents();
@@ -75,7 +75,7 @@ void RawMatItem::ShowBubble() {
     if (bubble->activeSelf()) return;
     bubble->SetActive(true);
     PostponeByWorkTime();
-    GameDataMgr::S().GetClanData().SetLastShowBubbleTime(collectedObjType, m_LastShowBubbleTime);
+    Clan().SetLastShowBubbleTime(collectedObjType, m_LastShowBubbleTime);
 }
 
 void RawMatItem::OnClicked() {
@@ -117,7 +117,7 @@ Ref<CharacterController> RawMatItem::SelectIdleCharacterToCollectRes(bool manual
 }
 
 Vec3 RawMatItem::GetRandomCollectPos() const {
-    return collectPos.at(Random::Range(0, static_cast<int>(collectPos.size())))->position();
+    return Random::Pick(collectPos)->position();
 }
 
 void RawMatItem::PostponeByWorkTime() {

@@ -12,10 +12,6 @@ namespace Moxhaven::Game {
 
 namespace {
 
-ClanData& Clan() {
-    return GameDataMgr::S().GetClanData();
-}
-
 void SaveAdded(const ItemBase& item, int delta) {
     const ItemDBData kind{item.PropType};
     if (const auto* prop = item.ToSubType<PropItem>()) Clan().AddPropItem({kind, prop->PropSubType}, delta);

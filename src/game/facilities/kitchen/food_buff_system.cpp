@@ -53,7 +53,7 @@ std::string FoodBuffSystem::GetEffectDesc(const TDFoodConfig& row) {
 
 int64_t FoodBuffSystem::Raise(int64_t v, FoodBuffType type) const {
     int64_t bonus = 0;
-    for (const int id : GameDataMgr::S().GetPlayerData().unlockFoodItemIDs) {
+    for (const int id : Player().unlockFoodItemIDs) {
         const TDFoodConfig* row = TDFoodConfigTable::GetData(id);
         if (row && row->buffType == EnumName(type) && IsActive(id))
             bonus += RoundToInt(static_cast<float>(row->buffRate * v) * 0.01f);

@@ -16,10 +16,6 @@ namespace Moxhaven::Game {
 
 namespace {
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 /// A kitchen that is not built yet counts as one of level 1.
 const KitchLevelInfo& Kitchen() {
     return Require(TDFacilityKitchenTable::GetLevelInfo(FacilityMgr::GetFacilityCurLevel(FacilityType::Kitchen)));

@@ -17,7 +17,7 @@ namespace {
 constexpr int kNoRecipe = -1, kUnreachableLevel = 999;
 
 bool IsKnown(int dish) {
-    return std::ranges::count(GameDataMgr::S().GetPlayerData().unlockFoodItemIDs, dish) > 0;
+    return std::ranges::count(Player().unlockFoodItemIDs, dish) > 0;
 }
 
 int GetUnlockLevel(int dish) {
@@ -83,7 +83,7 @@ void KitchenPanel::RefreshPanelInfo() {
 void KitchenPanel::OnUpgraded() {
     const int dish = Require(TDFacilityKitchenTable::GetData(curLevel())).unlockRecipe;
     if (dish == kNoRecipe || IsKnown(dish)) return;
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     player.unlockFoodItemIDs.push_back(dish);
     player.SetDataDirty();
 }

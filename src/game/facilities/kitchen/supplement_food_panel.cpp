@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kSupplementFood = 100;
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 void RenewRefills() {
     const int days = CommonUIMethod::GetDeltaTime(Player().GetFoodRefreshRecordingTime()) / 24;
     if (Player().GetFoodRefreshTimesToday() > 0 || Player().GetFoodRefreshCount() >= days) return;

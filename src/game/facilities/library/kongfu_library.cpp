@@ -18,15 +18,15 @@ void KungfuLibraySlot::Reward(CharacterItem&, int level) const {
 }
 
 void KungfuLibraySlot::SaveRow(const SoltDBDataBase& row) const {
-    GameDataMgr::S().GetClanData().RefresKungfuDBData(row);
+    Clan().RefresKungfuDBData(row);
 }
 
 void KungfuLibraySlot::ClearRow(const SoltDBDataBase& row) const {
-    GameDataMgr::S().GetClanData().KungfuTrainingIsOver(row);
+    Clan().KungfuTrainingIsOver(row);
 }
 
 void KongfuLibraryController::InitKungfuField() {
-    ClanData& clan = GameDataMgr::S().GetClanData();
+    ClanData& clan = Clan();
     if (clan.GetKungfuLibraryData().empty()) {
         const SoltRows rows = LoopInit(TDFacilityKongfuLibraryTable::GetKongfuLibraryLevelInfoList());
         for (const SoltDBDataBase& row : rows) clan.AddKungfuLibraryData(row);

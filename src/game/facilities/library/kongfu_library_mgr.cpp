@@ -6,7 +6,7 @@
 namespace Moxhaven::Game {
 
 void KongfuLibraryMgr::OnInit() {
-    m_Clan = &GameDataMgr::S().GetClanData();
+    m_Clan = &Clan();
 }
 
 const std::vector<KungfuType>& KongfuLibraryMgr::GetAllUnlockedKongfuList() const {

@@ -7,15 +7,15 @@
 namespace Moxhaven::Game {
 
 void PatrolRoomSlot::SaveRow(const SoltDBDataBase& row) const {
-    GameDataMgr::S().GetClanData().RefresPatrolRoomDBData(row);
+    Clan().RefresPatrolRoomDBData(row);
 }
 
 void PatrolRoomSlot::ClearRow(const SoltDBDataBase& row) const {
-    GameDataMgr::S().GetClanData().PatrolTrainingIsOver(row);
+    Clan().PatrolTrainingIsOver(row);
 }
 
 PatrolRoomController::PatrolRoomController(FacilityType type, FacilityView& view) : SeatedController(type, view) {
-    ClanData& clan = GameDataMgr::S().GetClanData();
+    ClanData& clan = Clan();
     if (clan.GetPatrolRoomData().empty()) {
         const SoltRows rows = LoopInit(TDFacilityPatrolRoomTable::GetPatrolRoomLevelInfoList());
         for (const SoltDBDataBase& row : rows) clan.AddPatrolRoomData(row);

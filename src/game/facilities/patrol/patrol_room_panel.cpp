@@ -16,7 +16,7 @@ void PatrolRoomPanel::RefreshPanelInfo() {
 
 void PatrolRoomPanel::OnUpgradeClick() {
     const FacilityLevelInfo* next = NextLevelInfo();
-    if (next && GameDataMgr::S().GetPlayerData().ReduceCoinNum(next->upgradeCoinCost)) Upgrade();
+    if (next && Player().ReduceCoinNum(next->upgradeCoinCost)) Upgrade();
 }
 
 } // namespace Moxhaven::Game

@@ -15,15 +15,15 @@ void PracticeField::Reward(CharacterItem& disciple, int level) const {
 }
 
 void PracticeField::SaveRow(const SoltDBDataBase& row) const {
-    GameDataMgr::S().GetClanData().RefresPracticeDBData(row);
+    Clan().RefresPracticeDBData(row);
 }
 
 void PracticeField::ClearRow(const SoltDBDataBase& row) const {
-    GameDataMgr::S().GetClanData().PraceTrainingIsOver(row);
+    Clan().PraceTrainingIsOver(row);
 }
 
 PracticeFieldController::PracticeFieldController(FacilityType type, FacilityView& view) : SeatedController(type, view) {
-    ClanData& clan = GameDataMgr::S().GetClanData();
+    ClanData& clan = Clan();
     if (!std::ranges::count(clan.GetPracticeFieldData(), type, &SoltDBDataBase::facilityType)) {
         std::vector<int> seatsByLevel(TDFacilityPracticeFieldTable::GetPracticeFieldLevelInfoList(type).size());
         std::iota(seatsByLevel.begin(), seatsByLevel.end(), 1);

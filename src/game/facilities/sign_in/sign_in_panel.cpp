@@ -88,7 +88,7 @@ void SignInPanel::SignItemCallBack(int day) {
     const RewardPtr reward = m_SignItems.at(day)->RewardCfg;
     reward->AcceptReward(1);
     RewardPanel::Show({reward});
-    GameDataMgr::S().GetPlayerData().AddSignInCount(1);
+    Player().AddSignInCount(1);
     RefreshCards();
 }
 

@@ -91,7 +91,7 @@ void ItemDetailsPanel::Sell() {
     if (!hasOpen()) return;
     ChangeCount(0); // Never more than is held now.
     MainGameMgr::S().inventoryMgr()->RemoveItem(*m_CurInventoryItem, m_SelectedNumber);
-    GameDataMgr::S().GetPlayerData().AddCoinNum(AllPrice());
+    Player().AddCoinNum(AllPrice());
     SendEvent(EventID::RefreshWarehouseRes);
     CloseSelfPanel();
 }

@@ -6,11 +6,11 @@
 namespace Moxhaven::Game {
 
 bool ErrandFood::IsFoodEnough() {
-    return GameDataMgr::S().GetPlayerData().GetFoodNum() >= Define::WORK_NEED_FOOD_COUNT;
+    return Player().GetFoodNum() >= Define::WORK_NEED_FOOD_COUNT;
 }
 
 void ErrandFood::Take() {
-    GameDataMgr::S().GetPlayerData().ReduceFoodNum(Define::WORK_NEED_FOOD_COUNT);
+    Player().ReduceFoodNum(Define::WORK_NEED_FOOD_COUNT);
 }
 
 } // namespace Moxhaven::Game

@@ -21,10 +21,6 @@ namespace {
 constexpr std::string_view kWorkingPrefix = "FacilityWorking,";
 constexpr char kCoolDown[] = "WorkFacilityCD";
 
-const LobbyLevelInfo& LobbyRow() {
-    return Require(TDFacilityLobbyTable::GetLevelInfo(FacilityMgr::GetLobbyCurLevel()));
-}
-
 CountdownData& Saved() {
     return GameDataMgr::S().GetCountdownData();
 }
@@ -63,11 +59,11 @@ std::string WorkSystem::GetStringId(FacilityType facilityType) {
 }
 
 int WorkSystem::GetWorkPay() const {
-    return LobbyRow().workPay;
+    return FacilityMgr::GetLobbyCurLevelInfo().workPay;
 }
 
 void WorkSystem::Init() {
-    if (!GameDataMgr::S().GetPlayerData().IsUnlockWorkSystem()) {
+    if (!Player().IsUnlockWorkSystem()) {
         EventSystem::S().Register(EventID::OnUnlockWorkSystem, {this, &WorkSystem::UnlockWorkSystem});
         return;
     }
@@ -78,7 +74,7 @@ void WorkSystem::Init() {
 
 void WorkSystem::UnlockWorkSystem() {
     EventSystem::S().UnRegister(EventID::OnUnlockWorkSystem, {this, &WorkSystem::UnlockWorkSystem});
-    GameDataMgr::S().GetPlayerData().SetWorkSystem(true);
+    Player().SetWorkSystem(true);
     CheckData();
     BindingEvents();
     AddCanWorkFacility(FacilityType::Lobby);
@@ -88,7 +84,7 @@ void WorkSystem::UnlockWorkSystem() {
 }
 
 void WorkSystem::CheckData() {
-    for (const auto& row : GameDataMgr::S().GetClanData().ownedFacilityData.GetUnlockFacilityList())
+    for (const auto& row : Clan().ownedFacilityData.GetUnlockFacilityList())
         AddUnlockFacility(static_cast<FacilityType>(row->id));
     // A copy: each is paid, and so removed, inside the event.
     for (const WorkCharacter& owed : std::vector(Saved().workCharacters)) {
@@ -111,8 +107,8 @@ void WorkSystem::BindingEvents() {
 
 void WorkSystem::StartWork() {
     Timer::Cancel(m_WorkTimerID);
-    m_WorkTimerID =
-        Timer::S().Post2Really({this, &WorkSystem::OfferWork}, static_cast<float>(LobbyRow().workInterval), -1);
+    m_WorkTimerID = Timer::S().Post2Really({this, &WorkSystem::OfferWork},
+                                           static_cast<float>(FacilityMgr::GetLobbyCurLevelInfo().workInterval), -1);
 }
 
 void WorkSystem::OfferWork() const {
@@ -120,7 +116,7 @@ void WorkSystem::OfferWork() const {
     std::erase_if(vacant, [&](FacilityType type) { return m_CurrentWorkItem.contains(type); });
     if (vacant.empty()) return;
     try { // The timer drops an item that throws, which would be the end of all offers.
-        EventSystem::S().Send(EventID::OnAddCanWorkFacility, vacant[Random::Range(0, static_cast<int>(vacant.size()))]);
+        EventSystem::S().Send(EventID::OnAddCanWorkFacility, Random::Pick(vacant));
     } catch (const std::exception& failure) {
         Log::e("error:{0}", failure.what());
     }
@@ -130,7 +126,7 @@ bool WorkSystem::StartWork(FacilityType type) {
     const CharacterItemPtr worker = RandomCharacterWorkFor();
     if (!worker) return false;
     CountdownSystem::S().StartCountdownerWithSec(GetStringId(type), worker->id,
-                                                 static_cast<float>(LobbyRow().workTime));
+                                                 static_cast<float>(FacilityMgr::GetLobbyCurLevelInfo().workTime));
     return true;
 }
 
@@ -171,13 +167,13 @@ void WorkSystem::AddRewardFacility(FacilityType type, int characterid) {
 }
 
 void WorkSystem::GetReward(FacilityType type) {
-    GameDataMgr::S().GetPlayerData().AddCoinNum(GetWorkPay());
+    Player().AddCoinNum(GetWorkPay());
     const Ref<CharacterController> worker = IsOwed(type) ? ControllerOf(FindOwed(type)->CharacterID) : nullptr;
     ForgetOwed(type);
     if (worker) worker->SetState(CharacterStateID::Wander, FacilityType::None);
     UpdateCanWorkFacilitys();
     CountdownSystem::S().StartCountdownerWithMin(kCoolDown, static_cast<int>(type),
-                                                 static_cast<float>(LobbyRow().workInterval));
+                                                 static_cast<float>(FacilityMgr::GetLobbyCurLevelInfo().workInterval));
 }
 
 bool WorkSystem::CanWork(FacilityType type) const {
@@ -202,13 +198,14 @@ void WorkSystem::AddCanWorkFacility(FacilityType type) {
 }
 
 void WorkSystem::AfterFacilityCD(FacilityType type) {
-    if (CurrentWorkFacility() < LobbyRow().workMaxAmount) AddCanWorkFacility(type);
+    if (CurrentWorkFacility() < FacilityMgr::GetLobbyCurLevelInfo().workMaxAmount) AddCanWorkFacility(type);
 }
 
 void WorkSystem::UpdateCanWorkFacilitys() {
     std::vector<FacilityType> candidates = m_UnlockFacilitys;
     std::erase_if(candidates, [&](FacilityType type) { return !CanWork(type) || Lists(m_CanWorkFacilitys, type); });
-    for (int room = LobbyRow().workMaxAmount - CurrentWorkFacility(); room > 0 && !candidates.empty(); --room) {
+    for (int room = FacilityMgr::GetLobbyCurLevelInfo().workMaxAmount - CurrentWorkFacility();
+         room > 0 && !candidates.empty(); --room) {
         const auto picked = candidates.begin() + RandomHelper::Range(0, static_cast<int>(candidates.size()));
         AddCanWorkFacility(*picked);
         candidates.erase(picked);

@@ -97,11 +97,9 @@ private:
     void EndAdEffect() override;
 };
 
-/// Finds the handler of an ad type.
+/// Finds the handler of an ad type. The game's ads all grant plain rewards, so it begins with no handler.
 class AdEffectHandleMgr : public TSingleton<AdEffectHandleMgr>, public IMgr {
 public:
-    /// The game's ads all grant plain rewards, so it begins with no handler.
-    void OnInit() override {}
     void AddHandler(std::shared_ptr<IAdEffectHandler> handler) { m_Handlers.push_back(std::move(handler)); }
 
     void Handle(AdType adType, const Args& args = {});

@@ -38,7 +38,6 @@ private:
 /// Puts up the offers whose cool-down is over, a few seconds apart and at most two at a time.
 class PopAdMgr : public TSingleton<PopAdMgr>, public IMgr {
 public:
-    void OnInit() override {}
     void OnUpdate() override;
 
     void AwakePopAd(AdType adType, int cdtime);

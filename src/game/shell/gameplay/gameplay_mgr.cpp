@@ -48,7 +48,7 @@ void GameplayMgr::InitGameplay() {
     EventSystem::S().Register(EngineEventID::OnApplicationFocusChange, {this, &GameplayMgr::OnGameFocusChange});
     AudioManager::S().OnInit();
 
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     if (player.firstPlayTime.empty()) player.firstPlayTime = WallClock::Now().ToString();
     RemoteConfigMgr::S().StartChecker(nullptr);
     m_IsLoadingBarFinished = true;
@@ -98,7 +98,7 @@ void GameplayMgr::FirstLogin() const {
 }
 
 void GameplayMgr::CheckIsFirstGameStart() {
-    if (GameDataMgr::S().GetPlayerData().isGuideStart) return;
+    if (Player().isGuideStart) return;
     EventSystem::S().Send(EventID::InGuideProgress, false);
     const std::string story[] = {"StoryPanel_Text_1", "StoryPanel_Text_2", "StoryPanel_Text_3", "StoryPanel_Text_4"};
     UIMgr::S().OpenPanel(UIID::StoryPanel, Args{Join(story, ","), Action(this, &GameplayMgr::RaiseLobby)});
@@ -109,7 +109,7 @@ void GameplayMgr::RaiseLobby() {
     constexpr int kLeftoverWood = 10;
 
     EventSystem::S().Send(EventID::OnGuideDialog1, 1);
-    GameDataMgr::S().GetPlayerData().SetLobbyBuildeTime();
+    Player().SetLobbyBuildeTime();
     const Ref<Node> smoke = Require(Assets::Find<Template>("BuildSmoke3_2")).Instantiate();
     smoke->SetPosition(kLobbyPosition);
 
@@ -117,7 +117,7 @@ void GameplayMgr::RaiseLobby() {
         smoke->Find("root/BuildingTZ")->SetActive(false);
         EventSystem::S().Send(EventID::OnStartUnlockFacility, FacilityType::Lobby);
         Give(RawMaterial::WuWood, kLeftoverWood);
-        PlayerData& player = GameDataMgr::S().GetPlayerData();
+        PlayerData& player = Player();
         player.isGuideStart = true;
         player.SetDataDirty();
     };

@@ -13,10 +13,6 @@
 namespace Moxhaven::Game {
 namespace {
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 void Give(const ItemBase& item, int count) {
     MainGameMgr::S().inventoryMgr()->AddItem(item, count);
 }

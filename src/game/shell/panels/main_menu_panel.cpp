@@ -23,10 +23,6 @@
 namespace Moxhaven::Game {
 namespace {
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 int LevelOf(FacilityType type) {
     return FacilityMgr::GetFacilityCurLevel(type);
 }
@@ -111,7 +107,7 @@ void MainMenuPanel::RefreshPanelInfo() {
 }
 
 void MainMenuPanel::ChangeClanName() {
-    const std::string& name = GameDataMgr::S().GetClanData().GetClanName();
+    const std::string& name = Clan().GetClanName();
     m_VillaName->node().parent()->SetActive(!name.empty());
     m_VillaName->SetText(name);
 }

@@ -68,11 +68,11 @@ void UserAccountPanel::OnUIInit() {
     m_PrivateBtn->onClick.Add([] { PrivacyMgr::S().JumpToPrivacyPolicy(); });
     m_UserBtn->onClick.Add([] { PrivacyMgr::S().JumpToUserAgreement(); });
     m_MessageBtn->onClick.Add({this, &UserAccountPanel::OnMessageBtnClickCallBack});
-    RefreshMessageBtn(GameDataMgr::S().GetPlayerData().GetMessagePush());
+    RefreshMessageBtn(Player().GetMessagePush());
 }
 
 void UserAccountPanel::UpdateUseAccountInfo() {
-    m_SecNameText->SetText(GameDataMgr::S().GetClanData().GetClanName());
+    m_SecNameText->SetText(Clan().GetClanName());
     m_LobbyLevelText->SetText(std::to_string(FacilityMgr::GetLobbyCurLevel()));
 
     m_DiscipleCountText->SetText(std::to_string(MainGameMgr::S().characterMgr()->GetAllCharacterList().size()));
@@ -80,7 +80,7 @@ void UserAccountPanel::UpdateUseAccountInfo() {
 }
 
 void UserAccountPanel::OnMessageBtnClickCallBack() {
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     player.SetMessagePush(!player.GetMessagePush());
     RefreshMessageBtn(player.GetMessagePush());
 }

@@ -7,17 +7,22 @@
 
 namespace Moxhaven::Game {
 
-/// What a disciple says, in a bubble that follows them.
+/// What a disciple says, in a bubble that follows them. Near the screen's edge the bubble slides inwards, and its tail
+/// stays over the speaker.
 class WorldUI_WorkTalk : public WorldUIBindTransform {
     COMPONENT(WorldUI_WorkTalk, WorldUIBindTransform)
 
 public:
     void SetText(const std::string& text) { m_TxtTalk->SetText(text); }
 
+protected:
+    void AfterFrame() override;
+
 private:
     Ref<Text> m_TxtTalk;
+    Ref<Node> m_Bubble, m_Tail;
 
-    FIELDS(m_TxtTalk)
+    FIELDS(m_TxtTalk, m_Bubble, m_Tail)
 };
 
 /// The lowest panel: it carries what is placed over things in the sect.

@@ -40,4 +40,12 @@ private:
     bool m_IsDeleted = false;
 };
 
+/// The save's records that most of the game changes.
+inline PlayerData& Player() {
+    return GameDataMgr::S().GetPlayerData();
+}
+inline ClanData& Clan() {
+    return GameDataMgr::S().GetClanData();
+}
+
 } // namespace Moxhaven::Game

@@ -19,10 +19,6 @@ namespace {
 
 constexpr Color kShortage{0.5647f, 0.2431f, 0.2666f, 1};
 
-PlayerData& Player() {
-    return GameDataMgr::S().GetPlayerData();
-}
-
 bool HasEnough(const CostItem& cost) {
     return MainGameMgr::S().inventoryMgr()->CheckItemInInventory(static_cast<RawMaterial>(cost.itemId), cost.value);
 }

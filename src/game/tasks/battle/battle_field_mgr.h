@@ -28,8 +28,11 @@ public:
     /// In seconds. Running out of it is a defeat.
     static constexpr int BattleMaxTime = 30;
     static constexpr Vec2 BattleAreaLeftBottom{38, -1.1f}, BattleAreaRightTop{44, 1.5f};
-    /// The arenas' paved ellipse about the stage at (41, 0.4), less half a figure's width and its shadow's depth.
-    static constexpr BattleFloor Floor{{41, 0.08f}, {3.3f, 1.6f}, BattleAreaLeftBottom, BattleAreaRightTop};
+    /// The arenas' paved ellipse about the stage at (41, 0.4), less half a figure's width and its shadow's depth,
+    /// within the battle area. The designed screen shows 3.375 to either side of the stage, and a figure that lunges
+    /// reaches 0.8 beyond its feet, so the floor stops 2.5 from the middle.
+    static constexpr BattleFloor Floor{
+        {41, 0.08f}, {3.3f, 1.6f}, {38.5f, BattleAreaLeftBottom.y}, {43.5f, BattleAreaRightTop.y}};
 
     void OnInit() override;
     void OnUpdate() override;

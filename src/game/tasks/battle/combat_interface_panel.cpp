@@ -35,7 +35,7 @@ void QueueBreakthrough(int key, const Args& args) {
 }
 
 std::string OurName() {
-    return GameDataMgr::S().GetClanData().GetClanName();
+    return Clan().GetClanName();
 }
 
 } // namespace

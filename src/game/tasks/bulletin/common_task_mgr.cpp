@@ -28,10 +28,6 @@ constexpr double kRefreshIntervalMinutes = 2.5;
 constexpr int kFirstTaskGuide = 17;
 constexpr float kHuddleRadius = 0.3f;
 
-const LobbyLevelInfo& CurrentLobby() {
-    return Require(TDFacilityLobbyTable::GetLevelInfo(FacilityMgr::GetLobbyCurLevel()));
-}
-
 } // namespace
 
 void CommonTaskMgr::OnInit() {
@@ -81,12 +77,12 @@ void CommonTaskMgr::RefreshTask() {
         m_CommonTaskData->SetFinishedTaskCount(0);
     }
     if (IsTodayMissionAllClear()) return;
-    m_CommonTaskCount = CurrentLobby().commonTaskCount;
+    m_CommonTaskCount = FacilityMgr::GetLobbyCurLevelInfo().commonTaskCount;
     RefreshCommonTask();
 }
 
 bool CommonTaskMgr::IsTodayMissionAllClear() const {
-    return m_CommonTaskData->finishedTaskCount >= CurrentLobby().maxDailyTask;
+    return m_CommonTaskData->finishedTaskCount >= FacilityMgr::GetLobbyCurLevelInfo().maxDailyTask;
 }
 
 void CommonTaskMgr::RefreshCommonTask() {

@@ -12,7 +12,7 @@ public:
     /// Null when all are taken. Drawing does not take the place.
     Ref<Node> Draw(std::vector<Ref<Node>> places) const {
         std::erase_if(places, [this](const Ref<Node>& place) { return IsTaken(place); });
-        return places.empty() ? nullptr : places[Random::Range(0, static_cast<int>(places.size()))];
+        return places.empty() ? nullptr : Random::Pick(places);
     }
 
     void Take(Node* place) {

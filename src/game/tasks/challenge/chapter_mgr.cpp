@@ -8,12 +8,12 @@
 namespace Moxhaven::Game {
 
 void ChapterMgr::InitData() {
-    for (const auto& item : GameDataMgr::S().GetPlayerData().chapterDataList)
+    for (const auto& item : Player().chapterDataList)
         if (item && !ChapterInfoDic.Contains(item->chapter)) ChapterInfoDic.Add(item->chapter, item);
 }
 
 void ChapterMgr::AddNewCheckpoint(int chapterId) {
-    PlayerData& player = GameDataMgr::S().GetPlayerData();
+    PlayerData& player = Player();
     player.AddNewCheckpoint(chapterId);
     if (ChapterInfoDic.Contains(chapterId)) return;
     const auto item = player.GetChapterDbItem(chapterId);
@@ -24,7 +24,7 @@ void ChapterMgr::AddNewCheckpoint(int chapterId) {
 void ChapterMgr::PassCheckpoint(int chapterId, int levelId) {
     const auto item = ChapterInfoDic.ValueOr(chapterId);
     if (!item || !item->OnLevelPassed(levelId)) return;
-    GameDataMgr::S().GetPlayerData().SetDataDirty();
+    Player().SetDataDirty();
     EventSystem::S().Send(EventID::OnChanllengeSuccess, levelId);
     GameDataMgr::S().Save();
 }

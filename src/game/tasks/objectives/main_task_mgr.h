@@ -22,9 +22,6 @@ class MainTaskMgr : public Component, public IMgr {
 public:
     static constexpr char kMainTaskTableName[] = "TDMainTaskTable";
 
-    /// It reaches for the save only when an objective is finished, so there is nothing to prepare.
-    void OnInit() override {}
-
     std::vector<std::shared_ptr<TaskItem>>& CurTaskList() { return m_CurTaskList; }
     void AddMainTaskObserver(IMainTaskObserver* ob);
     void RemoveMainTaskObserver(const IMainTaskObserver* ob);

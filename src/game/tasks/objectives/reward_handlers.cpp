@@ -10,7 +10,7 @@ namespace Moxhaven::Game {
 
 void CoinRewardHandler::OnRewardClaimed() {
     const MainTaskItemInfo& task = Require(TDMainTaskTable::GetMainTaskItemInfo(m_TaskId));
-    GameDataMgr::S().GetPlayerData().AddCoinNum(task.GetRewardValue(0));
+    Player().AddCoinNum(task.GetRewardValue(0));
 }
 
 void ItemRewardHandler::OnRewardClaimed() {

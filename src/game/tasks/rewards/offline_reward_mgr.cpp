@@ -14,7 +14,7 @@ void OfflineRewardMgr::Init() {
 }
 
 void OfflineRewardMgr::CheckLoginOfflineReward() const {
-    const double absence = GetOfflineSeconds(GameDataMgr::S().GetPlayerData().lastPlayTime);
+    const double absence = GetOfflineSeconds(Player().lastPlayTime);
     ClaimOfflineReward(std::min<double>(absence, Define::OFFLINE_MAX_TIME), Define::OFFLINE_MIN_TIME);
 }
 

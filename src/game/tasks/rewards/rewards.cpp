@@ -14,6 +14,13 @@ namespace Moxhaven::Game {
 
 namespace {
 
+/// What a kind of reward is called and looks like, and how it is granted, by the key of its thing.
+struct Kind {
+    std::string (*name)(int id);
+    std::string (*sprite)(int id);
+    void (*grant)(int id, int amount);
+};
+
 void Store(const ItemBase& item, int amount) {
     MainGameMgr::S().inventoryMgr()->AddItem(item, amount);
 }
@@ -27,100 +34,74 @@ std::string NameOf(const Row* row) {
     return row ? Tr(row->Name) : std::string();
 }
 
+std::string EquipmentName(int id) {
+    return NameOf(TDEquipmentConfigTable::GetEquipmentInfo(id));
+}
+
+std::string NoSprite(int /*id*/) {
+    return {};
+}
+
+Kind KindOf(RewardItemType type) {
+    using enum RewardItemType;
+    switch (type) {
+    case Item:
+        return {[](int id) {
+                    const PropConfigInfo* row = TDItemConfigTable::GetPropConfigInfo(id);
+                    return row ? Tr(row->name) : std::string();
+                },
+                TDItemConfigTable::GetIconName,
+                [](int id, int amount) {
+                    Store(PropItem(RawMaterial(id)), amount);
+                    AudioManager::S().PlayCollectSound(id);
+                }};
+    case Armor:
+        return {EquipmentName, TDEquipmentConfigTable::GetIconName,
+                [](int id, int amount) { Store(ArmorItem(ArmorType(id), Step::One), amount); }};
+    case Arms:
+        return {EquipmentName, TDEquipmentConfigTable::GetIconName,
+                [](int id, int amount) { Store(ArmsItem(ArmsType(id), Step::One), amount); }};
+    case Kongfu:
+        return {[](int id) { return NameOf(TDKongfuConfigTable::GetKungfuConfigInfo(KungfuType(id))); },
+                [](int id) { return TDKongfuConfigTable::GetIconName(KungfuType(id)); },
+                [](int id, int amount) { Store(KungfuItem(KungfuType(id)), amount); }};
+    case Medicine:
+        return {[](int id) { return NameOf(TDHerbConfigTable::GetHerbById(id)); },
+                TDHerbConfigTable::GetHerbIconNameById,
+                [](int id, int amount) { Store(HerbItem(HerbType(id)), amount); }};
+    case Food:
+        return {[](int) { return Tr("食物"); }, [](int) { return std::string("Baozi"); },
+                [](int, int amount) { Player().AddFoodNum(amount); }};
+    case Coin:
+        return {[](int) { return Tr("金钱"); }, [](int) { return std::string("Coin"); },
+                [](int, int amount) { Player().AddCoinNum(amount); }};
+    case Exp_Role:
+        return {[](int) { return Tr("弟子经验"); }, NoSprite,
+                [](int id, int amount) {
+                    if (const auto disciple = FindDisciple(id)) disciple->AddExp(amount);
+                }};
+    case Exp_Kongfu:
+        return {[](int) { return Tr("功夫经验"); }, NoSprite,
+                [](int id, int amount) {
+                    if (const auto disciple = FindDisciple(id))
+                        disciple->characterModel().DistributionKungfuExp(amount);
+                }};
+    }
+    throw std::out_of_range("RewardItemType " + std::to_string(static_cast<int>(type)));
+}
+
 } // namespace
 
-std::string ItemReward::RewardName() const {
-    const PropConfigInfo* row = TDItemConfigTable::GetPropConfigInfo(id());
-    return row ? Tr(row->name) : std::string();
+void RewardBase::AcceptReward(int bonus) const {
+    KindOf(m_RewardItem).grant(m_KeyID.value_or(0), bonus * m_Count);
 }
 
-std::string ItemReward::SpriteName() const {
-    return TDItemConfigTable::GetIconName(id());
+std::string RewardBase::RewardName() const {
+    return KindOf(m_RewardItem).name(m_KeyID.value_or(0));
 }
 
-void ItemReward::Grant(int amount) const {
-    Store(PropItem(key()), amount);
-    AudioManager::S().PlayCollectSound(id());
-}
-
-std::string ArmorReward::RewardName() const {
-    return NameOf(TDEquipmentConfigTable::GetEquipmentInfo(id()));
-}
-
-std::string ArmorReward::SpriteName() const {
-    return TDEquipmentConfigTable::GetIconName(id());
-}
-
-void ArmorReward::Grant(int amount) const {
-    Store(ArmorItem(key(), Step::One), amount);
-}
-
-std::string ArmsReward::RewardName() const {
-    return NameOf(TDEquipmentConfigTable::GetEquipmentInfo(id()));
-}
-
-std::string ArmsReward::SpriteName() const {
-    return TDEquipmentConfigTable::GetIconName(id());
-}
-
-void ArmsReward::Grant(int amount) const {
-    Store(ArmsItem(key(), Step::One), amount);
-}
-
-std::string KongfuReward::RewardName() const {
-    return NameOf(TDKongfuConfigTable::GetKungfuConfigInfo(key()));
-}
-
-std::string KongfuReward::SpriteName() const {
-    return TDKongfuConfigTable::GetIconName(key());
-}
-
-void KongfuReward::Grant(int amount) const {
-    Store(KungfuItem(key()), amount);
-}
-
-std::string MedicineReward::RewardName() const {
-    return NameOf(TDHerbConfigTable::GetHerbById(id()));
-}
-
-std::string MedicineReward::SpriteName() const {
-    return TDHerbConfigTable::GetHerbIconNameById(id());
-}
-
-void MedicineReward::Grant(int amount) const {
-    Store(HerbItem(key()), amount);
-}
-
-std::string FoodsReward::RewardName() const {
-    return Tr("食物");
-}
-
-void FoodsReward::Grant(int amount) const {
-    GameDataMgr::S().GetPlayerData().AddFoodNum(amount);
-}
-
-std::string CoinReward::RewardName() const {
-    return Tr("金钱");
-}
-
-void CoinReward::Grant(int amount) const {
-    GameDataMgr::S().GetPlayerData().AddCoinNum(amount);
-}
-
-std::string Exp_RoleReward::RewardName() const {
-    return Tr("弟子经验");
-}
-
-void Exp_RoleReward::Grant(int amount) const {
-    if (const auto disciple = FindDisciple(id())) disciple->AddExp(amount);
-}
-
-std::string Exp_KongfuRweard::RewardName() const {
-    return Tr("功夫经验");
-}
-
-void Exp_KongfuRweard::Grant(int amount) const {
-    if (const auto disciple = FindDisciple(id())) disciple->characterModel().DistributionKungfuExp(amount);
+std::string RewardBase::SpriteName() const {
+    return KindOf(m_RewardItem).sprite(m_KeyID.value_or(0));
 }
 
 } // namespace Moxhaven::Game

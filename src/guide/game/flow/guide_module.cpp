@@ -25,7 +25,7 @@ void GuideModule::StartGuide() {
     GuideMgr::S().StartGuideTrack();
     GameplayMgr::S().CheckIsFirstGameStart();
 
-    if (GameDataMgr::S().GetPlayerData().isGuideStart) {
+    if (Player().isGuideStart) {
         ERunner::Run([id = (*unfinished)->id] { EventSystem::S().Send(id * 100 + 10001); });
     } else {
         // The first gift, given in this frame, is marked as given at once; the tutorial cannot be played without it.

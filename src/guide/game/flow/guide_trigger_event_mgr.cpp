@@ -62,10 +62,6 @@ constexpr UIID kGamePanels[] = {UIID::SignInPanel,
 constexpr UIID kGuidePanels[] = {UIID::StoryPanel, UIID::StoryWithCircleMaskPanel, UIID::MyGuidePanel,
                                  UIID::MaskClickWorldPanel, UIID::GuideMaskPanel};
 
-ClanData& Clan() {
-    return GameDataMgr::S().GetClanData();
-}
-
 bool IsBuilt(FacilityType type) {
     return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
 }

@@ -40,17 +40,6 @@ void RatePanel::OnUIInit() {
     WhenStarChosen(m_StarToggles, {this, &RatePanel::ShowStar});
     m_DescribText->SetText(TDLanguageTable::Get("rate_panel_rateContent"));
     m_RateTipText->SetText(TDLanguageTable::Get("rate_panel_rate_tip"));
-    m_CloseBtn->onClick.Add({this, &RatePanel::OnClickClose});
-}
-
-void RatePanel::OnOpen() {
-    Super::OnOpen();
-    OpenMask();
-}
-
-void RatePanel::OnClickClose() {
-    AudioMgr::S().PlaySound("Button");
-    HideSelfWithAnim();
 }
 
 void RatePanel::ShowStar(int index) {
@@ -59,11 +48,6 @@ void RatePanel::ShowStar(int index) {
     LightUpTo(m_StarToggles, index);
     if (index >= FOURTH_STAR) SocialMgr::S().OpenMarketRatePage();
     HideSelfWithAnim();
-}
-
-void RatePanel::OnPanelHideComplete() {
-    Super::OnPanelHideComplete();
-    CloseSelfPanel();
 }
 
 BackKeyCodeResult RatePanel::OnBackKeyDown() {

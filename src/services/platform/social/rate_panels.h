@@ -2,7 +2,7 @@
 
 // Two ways to ask for one to five stars. The template "RatePanel" may carry either.
 
-#include "framework/ui/panels/abstract_anim_panel.h"
+#include "framework/ui/panels/abstract_popup.h"
 
 class Button;
 class Text;
@@ -11,23 +11,19 @@ class Toggle;
 namespace Brask {
 
 /// Four stars or more lead to the store.
-class RatePanel : public AbstractAnimPanel {
-    COMPONENT(RatePanel, AbstractAnimPanel)
+class RatePanel : public AbstractPopup {
+    COMPONENT(RatePanel, AbstractPopup)
 
 public:
     BackKeyCodeResult OnBackKeyDown() override;
 
 private:
     void OnUIInit() override;
-    void OnOpen() override;
-    void OnPanelHideComplete() override;
-    void OnClickClose();
     void ShowStar(int index);
 
     std::vector<Ref<Toggle>> m_StarToggles;
     Ref<Text> m_TitleText, m_DescribText, m_RateTipText;
-    Ref<Button> m_CloseBtn;
-    FIELDS(m_StarToggles, m_TitleText, m_DescribText, m_RateTipText, m_CloseBtn)
+    FIELDS(m_StarToggles, m_TitleText, m_DescribText, m_RateTipText)
 };
 
 } // namespace Brask
