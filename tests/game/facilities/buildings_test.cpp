@@ -1,6 +1,8 @@
 #include "base/format.h"
 #include "dev/facility_cheats.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "framework/data/language/i18_mgr.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/facilities/buildings/facility_kinds.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -79,6 +81,30 @@ TEST_F(BuildingsTest, EveryFacilityIsBuiltAndRaisedToItsTopByTaps) {
     EXPECT_EQ(player().unlockFoodItemIDs, (std::vector{1, 2, 3, 4}));
     EXPECT_TRUE(Shows(PracticeFieldWest, "Flag"));
     EXPECT_TRUE(Shows(BulletinBoard, "Level1"));
+}
+
+TEST_F(BuildingsTest, EveryPriceShowsItsAmountsWholeAtTheSmallestReadableSize) {
+    // The amounts are longest when the player has just enough.
+    for (const SystemLanguage language : {SystemLanguage::ChineseSimplified, SystemLanguage::English}) {
+        I18Mgr::S().SwitchLanguage(language);
+        for (auto type = Lobby; type < BulletinBoard; type = static_cast<FacilityType>(static_cast<int>(type) + 1)) {
+            for (int level = 1; level < FacilityMgr::GetFacilityMaxLevel(type); ++level) {
+                SCOPED_TRACE(Format("{0} {1}", type, level));
+                RaiseFacilityTo(type, level);
+                GivePriceOf(type, level + 1);
+                VisitFacility(game(), Format("{0}", type));
+                game().Wait(0.5, 0.1);
+                const std::vector<Ref<Node>> amounts = NodeQuery::Find("Price/Value");
+                EXPECT_FALSE(amounts.empty());
+                for (const Ref<Node>& node : amounts) {
+                    Text& amount = *node->GetComponent<Text>();
+                    EXPECT_GE(amount.fontSize(), 20) << amount.text();
+                    EXPECT_GE(amount.uiRect().size().x + 0.5f, amount.preferredWidth()) << amount.text();
+                }
+                game().TapWhenReady("CloseBtn");
+            }
+        }
+    }
 }
 
 TEST_F(BuildingsTest, SitesOpenWithTheLobbyAndWithTheBuildingBefore) {
