@@ -14,6 +14,7 @@
 #include "game/model/ui_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "game/shell/text/common_ui_method.h"
 #include "game/tasks/challenge/chapter_mgr.h"
 #include "game/tasks/rewards/reward_mgr.h"
 
@@ -96,6 +97,16 @@ void SetFood(Driver&, CommandWords& words) {
     change > 0 ? player.AddFoodNum(change) : player.ReduceFoodNum(-change);
 }
 
+void LeaveRefills(Driver&, CommandWords& words) {
+    PlayerData& player = Player();
+    // The day as the panel counts it, so that it renews nothing before tomorrow.
+    player.SetFoodRefreshCount(CommonUIMethod::GetDeltaTime(player.GetFoodRefreshRecordingTime()) / 24);
+    player.ResetFoodRefreshTimesToday();
+    for (int left = ParseInt(words.Next()); left < PlayerData::FOOD_REFRESHES_A_DAY; ++left) {
+        player.SetFoodRefreshTimesToday();
+    }
+}
+
 void RaiseFacility(Driver&, CommandWords& words) {
     const auto type = ParseEnum<FacilityType>(words.Next());
     RaiseFacilityTo(type, ParseInt(words.Next()));
@@ -113,6 +124,7 @@ std::vector<Command> GameCommands() {
          [](Driver& driver, CommandWords&) { TutorialPlayer::Move(driver); }},
         {"coins", "COUNT", "set the coins", SetCoins},
         {"food", "COUNT", "set the food", SetFood},
+        {"refills", "COUNT", "leave that many of today's adverts for food", LeaveRefills},
         {"facility", "TYPE LEVEL", "build it and raise it to that level, for nothing", RaiseFacility},
         {"visit", "TYPE", "bring a facility into view and tap it",
          [](Driver& driver, CommandWords& words) { VisitFacility(driver, words.Next()); }},
