@@ -37,7 +37,7 @@ protected:
     }
     void Play(std::string_view lines) { ScriptPlayer(*m_Driver, {}).Play(lines); }
     void PlayThrough(int guide) { TutorialPlayer::PlayThrough(*m_Driver, guide); }
-    static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
+    static bool IsShown(std::string_view path) { return NodeQuery::IsShown(path); }
 
     /// Plays through a guide, calling `interrupt` once when each step has begun and once when it has ended.
     void PlayInterruptedBy(const Action& interrupt, int guide = kLastFirstGuide) {

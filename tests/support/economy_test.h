@@ -22,6 +22,7 @@ protected:
     }
 
     static InventoryMgr& inventory() { return *managers().inventoryMgr(); }
+    static CharacterMgr& sect() { return *managers().characterMgr(); }
     static int Held(const ItemBase& item) {
         for (const ItemPtr& stack : inventory().GetAllInventoryItemList()) {
             if (stack->IsHaveItem(item)) return stack->Number;
@@ -39,12 +40,11 @@ protected:
     static void Build(FacilityType type, int level = 1) { RaiseFacilityTo(type, level); }
 
     static CharacterItemPtr Enrol() {
-        CharacterMgr& disciples = *managers().characterMgr();
         CharacterItem recruit(CharacterQuality::Normal, "", "阿福", 2, 1);
-        recruit.id = disciples.GetMaxCharacterId();
-        disciples.AddCharacter(recruit);
-        disciples.SpawnCharacterController(recruit);
-        return disciples.GetCharacterItem(recruit.id);
+        recruit.id = sect().GetMaxCharacterId();
+        sect().AddCharacter(recruit);
+        sect().SpawnCharacterController(recruit);
+        return sect().GetCharacterItem(recruit.id);
     }
 
     void Open(UIID panel, const Args& args = {}) {

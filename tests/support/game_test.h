@@ -25,7 +25,7 @@ protected:
     static Moxhaven::Game::PlayerData& player() { return Moxhaven::Game::Player(); }
     static Moxhaven::Game::ClanData& clan() { return Moxhaven::Game::Clan(); }
     static Moxhaven::Game::MainGameMgr& managers() { return Moxhaven::Game::MainGameMgr::S(); }
-    static bool IsShown(std::string_view path) { return !NodeQuery::Find(path).empty(); }
+    static bool IsShown(std::string_view path) { return NodeQuery::IsShown(path); }
 
     /// Closes the window, and opens the game again on the same files after that long.
     void Restart(double secondsAway = 0) {

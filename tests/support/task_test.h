@@ -21,7 +21,6 @@ protected:
 
     static CommonTaskMgr& board() { return *managers().commonTaskMgr(); }
     static CommonTaskData& savedBoard() { return GameDataMgr::S().GetCommonTaskData(); }
-    static CharacterMgr& disciples() { return *managers().characterMgr(); }
 
     static void ClearBoard() {
         while (!board().CurTaskList().empty()) board().RemoveTask(board().CurTaskList().front()->TaskId());
@@ -42,7 +41,7 @@ protected:
         return disciple;
     }
     static Ref<CharacterController> ControllerOf(const CharacterItemPtr& disciple) {
-        return disciples().GetCharacterController(disciple->id);
+        return sect().GetCharacterController(disciple->id);
     }
 
     /// Taps it once it has stopped moving, and lets what it opens or closes settle.

@@ -10,6 +10,7 @@
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/recruit/recruit_model.h"
+#include "game/disciples/world/character_controller.h"
 #include "game/model/ui_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
@@ -54,6 +55,11 @@ void Enrol(Driver&, CommandWords& words) {
 void AddExperience(Driver&, CommandWords& words) {
     const CharacterItemPtr disciple = MainGameMgr::S().characterMgr()->GetCharacterItem(ParseInt(words.Next()));
     Require(disciple).AddCharacterExp(ParseInt(words.Next()));
+}
+
+void AddKungfuExperience(Driver&, CommandWords& words) {
+    const Ref<CharacterController> disciple = MainGameMgr::S().characterMgr()->GetCharacterController(words.NextInt());
+    Require(disciple).characterModel().DistributionKungfuExp(words.NextInt());
 }
 
 void Conquer(Driver&, CommandWords& words) {
@@ -129,6 +135,8 @@ std::vector<Command> GameCommands() {
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
         {"enrol", "COUNT LEVEL", "take in disciples of that level, or of the lobby's cap", Enrol},
         {"experience", "ID COUNT", "give a disciple experience", AddExperience},
+        {"kungfu-experience", "ID COUNT", "share kungfu experience among a disciple's kungfu, as a task does",
+         AddKungfuExperience},
         {"conquer", "COUNT", "pass every challenge of the first clans", Conquer},
         {"open", "PANEL", "open a panel that takes no arguments", OpenPanel},
     };

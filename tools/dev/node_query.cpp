@@ -72,6 +72,10 @@ std::vector<Ref<Node>> NodeQuery::Find(std::string_view path) {
     return exact;
 }
 
+bool NodeQuery::IsShown(std::string_view path) {
+    return !Find(path).empty();
+}
+
 Rect NodeQuery::ScreenRect(Node& node) {
     if (UiRect* rect = node.PeekComponent<UiRect>()) return rect->screenRect();
     const Camera* camera = Camera::Main();

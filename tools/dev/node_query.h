@@ -9,6 +9,8 @@ namespace NodeQuery {
 /// The active nodes whose path ends in `path`, followed by those that match only when levels between its names are
 /// skipped. "Cell[2]" is the third active "Cell" of its parent.
 std::vector<Ref<Node>> Find(std::string_view path);
+/// Whether `Find` finds any.
+bool IsShown(std::string_view path);
 
 /// A widget's rectangle, else a collider's, else the node's own point; in screen pixels, y up.
 Rect ScreenRect(Node& node);

@@ -25,7 +25,7 @@ void RunFrames(Driver& driver, CommandWords& words) {
 template <bool kVisible>
 void WaitForVisibility(Driver& driver, CommandWords& words) {
     const std::string path = words.Next();
-    if (!driver.WaitUntil([&] { return NodeQuery::Find(path).empty() != kVisible; }, words.NextNumberOr(kPatience)))
+    if (!driver.WaitUntil([&] { return NodeQuery::IsShown(path) == kVisible; }, words.NextNumberOr(kPatience)))
         throw std::runtime_error(path + (kVisible ? " did not appear" : " is still there"));
 }
 

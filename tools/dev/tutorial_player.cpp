@@ -8,9 +8,7 @@
 namespace TutorialPlayer {
 namespace {
 
-bool IsShown(std::string_view path) {
-    return !NodeQuery::Find(path).empty();
-}
+using NodeQuery::IsShown;
 
 /// A press where the node is, whatever covers it.
 bool PressAt(Driver& driver, std::string_view path) {

@@ -42,7 +42,7 @@ float AudioSource::gain() const {
     const float distance = std::clamp(std::hypot(offset.x, offset.y, offset.z), minDistance, maxDistance);
     const float falloff = rolloffMode == AudioRolloff::Linear ? (maxDistance - distance) / (maxDistance - minDistance)
                                                               : minDistance / distance;
-    return Clamp01(volume) * std::lerp(1.f, falloff, spatialBlend);
+    return Clamp01(volume) * Lerp(1.f, falloff, spatialBlend);
 }
 
 void AudioSource::WhenEnabled() {

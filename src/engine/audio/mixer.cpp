@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "base/geometry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -39,8 +41,8 @@ void Voice::MixInto(std::span<StereoSample> output) {
         for (; m_Between >= 1; --m_Between)
             if (!Advance()) return;
         const auto between = static_cast<float>(m_Between);
-        sample.left += level * (m_From.left + (m_To.left - m_From.left) * between);
-        sample.right += level * (m_From.right + (m_To.right - m_From.right) * between);
+        sample.left += level * Lerp(m_From.left, m_To.left, between);
+        sample.right += level * Lerp(m_From.right, m_To.right, between);
         m_Between += step;
     }
 }

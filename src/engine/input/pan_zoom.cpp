@@ -57,6 +57,11 @@ void PanZoomCamera::Halt() {
     m_PendingZoom = 0;
 }
 
+void PanZoomCamera::LookAt(Vec2 centre) {
+    Halt();
+    MoveBy(centre - node().position().xy());
+}
+
 void PanZoomCamera::AfterFrame() {
     const float elapsed = Time::unscaledDeltaTime();
     if (m_PendingZoom != 0) EaseZoom(elapsed);

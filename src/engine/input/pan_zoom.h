@@ -23,6 +23,8 @@ public:
 
     /// Lets go, with no glide or zoom left to come.
     void Halt();
+    /// Centres the view on a point of the world, or as near to it as the limits allow.
+    void LookAt(Vec2 centre);
 
     Rect limits{-1000, -1000, 2000, 2000}; ///< What the view stays inside.
     float minSize = 5, maxSize = 13;       ///< Of the camera's `orthographicSize`.

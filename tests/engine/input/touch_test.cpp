@@ -80,6 +80,15 @@ TEST_F(TouchTest, AFlickGlidesToTheLimitsWhichDoNotBindCode) {
     EXPECT_EQ(cameraPosition().x, 41);
 }
 
+TEST_F(TouchTest, LookingAtAPointCentresItAsNearAsTheLimitsAllow) {
+    PanZoomCamera& view = *m_Scene->GetComponentInChildren<PanZoomCamera>();
+    view.LookAt({3, -2});
+    EXPECT_EQ(cameraPosition(), (Vec2{3, -2}));
+    view.LookAt({19, -19});
+    EXPECT_NEAR(Camera::Main()->worldRect().max().x, 20, 0.001f);
+    EXPECT_NEAR(Camera::Main()->worldRect().min().y, -20, 0.001f);
+}
+
 TEST_F(TouchTest, TheWheelZoomsAboutThePointerWithinItsRange) {
     const Vec2 before = Camera::Main()->ScreenToWorldPoint({100, 200});
     m_Driver.TurnWheel({100, 200}, 30);

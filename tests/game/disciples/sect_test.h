@@ -9,7 +9,6 @@ namespace Moxhaven::Game {
 /// The real game, with short ways to its disciples.
 class SectTest : public EconomyTest {
 protected:
-    static CharacterMgr& sect() { return *managers().characterMgr(); }
     static CharacterItem& disciple(int id) { return Require(sect().GetCharacterItem(id)); }
     static CharacterController& controller(int id) { return *sect().GetCharacterController(id); }
 

@@ -33,14 +33,14 @@ TEST_F(LearningKungfu, AnOpenSlotSpendsTheChosenScroll) {
 TEST_F(LearningKungfu, OneKindInTwoSlotsKeepsTwoLevelsOverARestart) {
     Build(FacilityType::Lobby, 3);
     const CharacterItemPtr disciple = EnrolAtLevel(40);
-    disciples().LearnKungfu(disciple->id, 1, kFist);
-    disciples().LearnKungfu(disciple->id, 2, kFist);
+    sect().LearnKungfu(disciple->id, 1, kFist);
+    sect().LearnKungfu(disciple->id, 2, kFist);
     disciple->AddKongfuExp(disciple->kongfus.at(1), 59); // Exactly the threshold, which must be passed.
     disciple->AddKongfuExp(disciple->kongfus.at(2), 305);
     const int id = disciple->id;
     Restart();
 
-    const auto& slots = disciples().GetCharacterItem(id)->kongfus;
+    const auto& slots = sect().GetCharacterItem(id)->kongfus;
     EXPECT_EQ(slots.at(1).ToRow().level, 1);
     EXPECT_EQ(slots.at(1).ToRow().curExp, 60);
     EXPECT_EQ(slots.at(2).ToRow().level, 3);

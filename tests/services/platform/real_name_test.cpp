@@ -66,7 +66,7 @@ protected:
         m_Game->Wait(1);
     }
 
-    static bool IsShown(const char* path) { return !NodeQuery::Find(path).empty(); }
+    static bool IsShown(const char* path) { return NodeQuery::IsShown(path); }
     void Tap(const char* path) { m_Game->TapWhenReady(path); }
     void PlayMinutes(double minutes) { m_Game->Wait(minutes * 60, 1.0003); }
 

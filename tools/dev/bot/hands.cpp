@@ -53,7 +53,7 @@ Vec2 PointToPress(Node& node) {
 } // namespace
 
 bool Hands::Sees(std::string_view path) {
-    return !NodeQuery::Find(path).empty();
+    return NodeQuery::IsShown(path);
 }
 
 void Hands::Wait(double seconds) {

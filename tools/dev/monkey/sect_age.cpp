@@ -21,8 +21,8 @@ using namespace Moxhaven::Game;
 
 void ReachTheTutorial(Driver& driver) {
     constexpr double kPatience = 30;
-    const auto isIn = [] { return TutorialPlayer::IsOnScreen() || !NodeQuery::Find("MainMenuPanel").empty(); };
-    driver.WaitUntil([&] { return isIn() || !NodeQuery::Find("ConsentDialog").empty(); }, kPatience);
+    const auto isIn = [] { return TutorialPlayer::IsOnScreen() || NodeQuery::IsShown("MainMenuPanel"); };
+    driver.WaitUntil([&] { return isIn() || NodeQuery::IsShown("ConsentDialog"); }, kPatience);
     if (!isIn()) driver.TapWhenReady("ConsentDialog/Agree");
     if (!driver.WaitUntil(isIn, kPatience)) throw std::runtime_error("the game did not begin");
 }

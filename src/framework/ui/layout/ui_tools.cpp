@@ -6,18 +6,16 @@
 #include "engine/ui/ui_events.h"
 #include "engine/ui/widgets.h"
 #include "framework/runtime/core/log.h"
+#include "framework/runtime/scene/node_extensions.h"
 #include "framework/ui/manager/ui_mgr.h"
 
 namespace Brask {
 namespace {
 
 void CenterPair(Node& first, float firstWidth, Node& second, float secondWidth, float gap) {
-    const auto moveTo = [](Node& node, float x) {
-        node.SetLocalPosition({x, node.localPosition().y, node.localPosition().z});
-    };
     const float left = -(firstWidth + gap + secondWidth) / 2;
-    moveTo(first, left + firstWidth / 2);
-    moveTo(second, left + firstWidth + gap);
+    CustomExtensions::SetLocalX(first, left + firstWidth / 2);
+    CustomExtensions::SetLocalX(second, left + firstWidth + gap);
 }
 
 } // namespace

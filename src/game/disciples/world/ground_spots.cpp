@@ -11,7 +11,7 @@ bool IsOpen(const WalkGraph& ground, Vec2 from, Vec2 to) {
     constexpr float kStep = 0.1f;
     const int steps = static_cast<int>(Distance(from, to) / kStep) + 1;
     for (int i = 0; i <= steps; ++i)
-        if (!ground.IsWalkable(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)))) return false;
+        if (!ground.IsWalkable(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)))) return false;
     return true;
 }
 

@@ -34,7 +34,7 @@ void WearableLearningPanel::OnUIInit() {
     Super::OnUIInit();
     AudioManager::S().PlayInterfaceSound();
     RegisterEvent(EventID::OnSelectedEquipEvent, {this, &WearableLearningPanel::HandleAddListenerEvevt});
-    m_ArrangeBtn->onClick.Add({this, &WearableLearningPanel::Equip});
+    m_ArrangeBtn->button().onClick.Add({this, &WearableLearningPanel::Equip});
 }
 
 void WearableLearningPanel::OnPanelOpen(const Args& args) {
@@ -56,9 +56,8 @@ void WearableLearningPanel::CreateWearableLearningItem(const ItemPtr& itemBase) 
 
 void WearableLearningPanel::HandleAddListenerEvevt(int, const Args& param) {
     m_SelectedItemBase = param.Get<bool>(0) ? param.Get<ItemPtr>(1) : nullptr;
-    m_ArrangeBtn->SetActive(m_SelectedItemBase != nullptr);
+    m_ArrangeBtn->Follow(m_SelectedItemBase ? param.Get<Node*>(2) : nullptr);
     if (!m_SelectedItemBase) return;
-    m_ArrangeBtn->node().SetParent(param.Get<Ref<Node>>(2), Keep::Local);
     for (const Ref<WearableLearningItem>& cell : m_WearableLearningItemDic) cell->IsSame(*m_SelectedItemBase);
 }
 

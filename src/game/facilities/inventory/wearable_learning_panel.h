@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "framework/ui/panels/abstract_popup.h"
 #include "game/facilities/inventory/items.h"
+#include "game/model/choosing/follow_button.h"
 
 namespace Moxhaven::Game {
 
@@ -42,7 +43,7 @@ private:
     void Equip();
 
     Ref<Text> m_Title;
-    Ref<Button> m_ArrangeBtn;
+    Ref<FollowButton> m_ArrangeBtn;
     Ref<Node> m_WearableLearningTra, m_WearableLearningItem, m_EmptyNote;
     std::vector<Ref<WearableLearningItem>> m_WearableLearningItemDic;
     ItemPtr m_SelectedItemBase;

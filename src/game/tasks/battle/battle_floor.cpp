@@ -32,7 +32,7 @@ Vec2 BattleFloor::Clamp(Vec2 place) const {
 
 bool BattleFloor::Contains(Vec2 place) const {
     constexpr float kSlack = 1e-4f;
-    return (Clamp(place) - place).Length() <= kSlack;
+    return Distance(Clamp(place), place) <= kSlack;
 }
 
 float BattleFloor::Landing(Vec2 from, float x, int facing, bool fallen) const {
@@ -63,7 +63,7 @@ BattleFloor::DuelSpots BattleFloor::ChooseDuelSpots(Vec2 ours, float range, cons
     // Enough room counts as much as more of it; then the nearer place wins.
     const auto worth = [&](const DuelSpots& spots) {
         const float room = std::min({Clearance(spots.enemy, taken), Clearance(spots.ours, taken), 1.0f});
-        return std::pair{room, -(spots.enemy - ours).Length()};
+        return std::pair{room, -Distance(spots.enemy, ours)};
     };
     DuelSpots best = Draw(ours, range);
     auto bestWorth = worth(best);

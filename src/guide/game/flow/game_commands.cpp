@@ -4,6 +4,7 @@
 #include "engine/input/collider.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/input/pan_zoom.h"
 #include "engine/ui/button.h"
 #include "framework/data/app/app_loop_mgr.h"
 #include "framework/data/language/language_table.h"
@@ -117,8 +118,7 @@ void WorldTargetCommand::SetParam(const Args& pv) {
     const Ref<Node> target = GameplayMgr::S().node().Find(TextAt(pv, 0));
     if (!target) return Log::e("The guide finds nothing at {0}", TextAt(pv, 0));
     targetPos = target->position();
-    Node& camera = MainGameMgr::S().mainCamera()->node();
-    camera.SetPosition({targetPos->xy(), camera.position().z});
+    Require(MainGameMgr::S().mainCamera()->GetComponent<PanZoomCamera>()).LookAt(targetPos->xy());
 }
 
 void GuideClickWorldCommand::SetParam(const Args& pv) {
