@@ -20,21 +20,9 @@ void WearableLearningItem::OnInit(ItemPtr stack, SpritePtr icon) {
     m_SelectedBtn->onClick.Add({this, &WearableLearningItem::OnTap});
 }
 
-void WearableLearningItem::OnTap() {
+void WearableLearningItem::OnTap() const {
     AudioManager::S().PlayButtonSound();
-    m_State->SetActive(!m_State->activeSelf());
-    EventSystem::S().Send(EventID::OnSelectedEquipEvent, m_State->activeSelf(), m_ItemBase, m_Pos);
-}
-
-void WearableLearningItem::IsSame(const ItemBase& itemBase) {
-    if (!m_ItemBase->IsHaveItem(itemBase)) m_State->SetActive(false);
-}
-
-void WearableLearningPanel::OnUIInit() {
-    Super::OnUIInit();
-    AudioManager::S().PlayInterfaceSound();
-    RegisterEvent(EventID::OnSelectedEquipEvent, {this, &WearableLearningPanel::HandleAddListenerEvevt});
-    m_ArrangeBtn->button().onClick.Add({this, &WearableLearningPanel::Equip});
+    EventSystem::S().Send(EventID::OnSelectedEquipEvent, !m_State->activeSelf(), m_ItemBase, m_Pos);
 }
 
 void WearableLearningPanel::OnPanelOpen(const Args& args) {
@@ -44,30 +32,20 @@ void WearableLearningPanel::OnPanelOpen(const Args& args) {
     m_Title->SetText(kind == PropType::Armor ? Tr("选择装备") : Tr("选择武器"));
     for (const ItemPtr& stack : MainGameMgr::S().inventoryMgr()->GetAllEquipmentForType(kind))
         CreateWearableLearningItem(stack);
-    m_EmptyNote->SetActive(m_WearableLearningItemDic.empty());
+    m_EmptyNote->SetActive(!HasCells());
 }
 
 void WearableLearningPanel::CreateWearableLearningItem(const ItemPtr& itemBase) {
-    const Ref<Node> cell = Instantiate(*m_WearableLearningItem, m_WearableLearningTra);
+    const auto cell = Instantiate(*m_WearableLearningItem, m_WearableLearningTra)->GetComponent<WearableLearningItem>();
     cell->SetActive(true);
-    m_WearableLearningItemDic.emplace_back(cell->GetComponent<WearableLearningItem>())
-        ->OnInit(itemBase, FindSprite(itemBase->GetIconName()));
+    cell->OnInit(itemBase, FindSprite(itemBase->GetIconName()));
+    AddCell(cell);
 }
 
-void WearableLearningPanel::HandleAddListenerEvevt(int, const Args& param) {
-    m_SelectedItemBase = param.Get<bool>(0) ? param.Get<ItemPtr>(1) : nullptr;
-    m_ArrangeBtn->Follow(m_SelectedItemBase ? param.Get<Node*>(2) : nullptr);
-    if (!m_SelectedItemBase) return;
-    for (const Ref<WearableLearningItem>& cell : m_WearableLearningItemDic) cell->IsSame(*m_SelectedItemBase);
-}
+bool WearableLearningPanel::Confirm(const ItemPtr& chosen) {
+    const ItemPtr worn = m_CurDisciple->GetEquipmentForType(chosen->PropType);
+    if (!MainGameMgr::S().inventoryMgr()->Exchange(*chosen, worn.get())) return false;
 
-void WearableLearningPanel::Equip() {
-    AudioManager::S().PlayButtonSound();
-    if (!m_SelectedItemBase) return;
-    const ItemPtr worn = m_CurDisciple->GetEquipmentForType(m_SelectedItemBase->PropType);
-    if (!MainGameMgr::S().inventoryMgr()->Exchange(*m_SelectedItemBase, worn.get())) return;
-
-    const ItemPtr chosen = std::exchange(m_SelectedItemBase, nullptr);
     const CharacterMgr& disciples = *MainGameMgr::S().characterMgr();
     if (const auto* arms = chosen->ToSubType<ArmsItem>())
         disciples.AddEquipment(m_CurDisciple->id, CharacterArms(arms->ArmsID, arms->ClassID));
@@ -75,6 +53,7 @@ void WearableLearningPanel::Equip() {
         disciples.AddEquipment(m_CurDisciple->id, CharacterArmor(armor->ArmorID, armor->ClassID));
     SendEvent(EventID::OnSelectedEquipSuccess);
     CloseSelfPanel();
+    return true;
 }
 
 } // namespace Moxhaven::Game

@@ -1,25 +1,24 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "framework/ui/panels/abstract_popup.h"
 #include "game/facilities/inventory/items.h"
-#include "game/model/choosing/follow_button.h"
+#include "game/model/choosing/cell_chooser.h"
 
 namespace Moxhaven::Game {
 
 class CharacterItem;
 
-/// One stack in the equipment chooser. A tap sends `OnSelectedEquipEvent` {selected, the stack, its anchor}.
+/// One stack in the equipment chooser. A tap sends `OnSelectedEquipEvent` {whether to tick it, the stack, its anchor}.
 class WearableLearningItem : public Component {
     COMPONENT(WearableLearningItem, Component)
 
 public:
     void OnInit(ItemPtr stack, SpritePtr icon);
-    /// Lets go of its selection unless it shows `itemBase`.
-    void IsSame(const ItemBase& itemBase);
+    /// Ticks it when `chosen` is its own stack.
+    void ShowChoice(const ItemBase* chosen) const { m_State->SetActive(chosen == m_ItemBase.get()); }
 
 private:
-    void OnTap();
+    void OnTap() const;
 
     Ref<Text> m_EquipName, m_Number, m_Class;
     Ref<Image> m_EquipHead;
@@ -32,24 +31,22 @@ private:
 };
 
 /// Puts a weapon or an armour from the inventory on a disciple. Opened with {`PropType`, the disciple}.
-class WearableLearningPanel : public AbstractPopup {
-    COMPONENT(WearableLearningPanel, AbstractPopup)
+class WearableLearningPanel : public CellChooser<WearableLearningItem, ItemBase> {
+    COMPONENT(WearableLearningPanel, CellChooser<WearableLearningItem, ItemBase>)
+
+public:
+    WearableLearningPanel() : Super(EventID::OnSelectedEquipEvent) {}
 
 private:
-    void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
     void CreateWearableLearningItem(const ItemPtr& itemBase);
-    void HandleAddListenerEvevt(int key, const Args& param);
-    void Equip();
+    bool Confirm(const ItemPtr& chosen) override;
 
     Ref<Text> m_Title;
-    Ref<FollowButton> m_ArrangeBtn;
     Ref<Node> m_WearableLearningTra, m_WearableLearningItem, m_EmptyNote;
-    std::vector<Ref<WearableLearningItem>> m_WearableLearningItemDic;
-    ItemPtr m_SelectedItemBase;
     std::shared_ptr<CharacterItem> m_CurDisciple;
 
-    FIELDS(m_Title, m_ArrangeBtn, m_WearableLearningTra, m_WearableLearningItem, m_EmptyNote)
+    FIELDS(m_Title, m_WearableLearningTra, m_WearableLearningItem, m_EmptyNote)
 };
 
 } // namespace Moxhaven::Game

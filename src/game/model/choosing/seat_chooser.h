@@ -1,16 +1,19 @@
 #pragma once
 
-#include "framework/ui/panels/abstract_popup.h"
+#include "game/model/choosing/cell_chooser.h"
 #include "game/model/choosing/disciple_cell.h"
-#include "game/model/choosing/follow_button.h"
 
 namespace Moxhaven::Game {
 
 class BaseSlot;
 
-/// A cell of a `SeatChooser`. A tap ticks or unticks it, and sends `OnSelectedEvent` {ticked, disciple, anchor}.
+/// A cell of a `SeatChooser`. A tap sends `OnSelectedEvent` {whether to tick it, disciple, anchor}.
 class PracticeDisciple : public DiscipleCell {
     COMPONENT(PracticeDisciple, DiscipleCell)
+
+public:
+    /// Ticks it when `chosen` is its own disciple.
+    void ShowChoice(const CharacterItem* chosen) { SetItemState(chosen && IsHavaSameDisciple(*chosen)); }
 
 private:
     void OnClick() override;
@@ -22,32 +25,28 @@ private:
 
 /// Picks one free disciple for the seat that is its first argument, lowest level first. Its layout is the piece
 /// `SeatChooser`.
-class SeatChooser : public AbstractPopup {
-    COMPONENT(SeatChooser, AbstractPopup)
+class SeatChooser : public CellChooser<PracticeDisciple, CharacterItem> {
+    COMPONENT(SeatChooser, CellChooser<PracticeDisciple, CharacterItem>)
 
 public:
+    SeatChooser() : Super(EventID::OnSelectedEvent) {}
+
     /// The sect goes on behind a chooser, so one who was offered may have been sent to work since. That one is refused.
     static bool TrySeat(BaseSlot& seat, const std::shared_ptr<CharacterItem>& disciple);
 
 protected:
-    void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
     /// Whether a free disciple may take this seat.
     virtual bool IsOffered(const CharacterItem& /*disciple*/) const { return true; }
     virtual bool IsHighestFirst() const { return false; }
 
 private:
-    void HandAddListenerEvent(int key, const Args& param);
-    void Confirm();
+    bool Confirm(const std::shared_ptr<CharacterItem>& disciple) override;
 
     Ref<Node> m_SelectedList, m_Disciple;
-    Ref<FollowButton> m_ArrangeBtn;
-
     Ref<BaseSlot> m_Seat;
-    std::vector<Ref<PracticeDisciple>> m_Cells;
-    std::shared_ptr<CharacterItem> m_SelectedDisciple;
 
-    FIELDS(m_SelectedList, m_Disciple, m_ArrangeBtn)
+    FIELDS(m_SelectedList, m_Disciple)
 };
 
 } // namespace Moxhaven::Game

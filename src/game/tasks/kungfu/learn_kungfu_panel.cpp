@@ -25,17 +25,13 @@ void LearnKungfuItem::OnClick() const {
 
 void LearnKungfuPanel::OnUIInit() {
     Super::OnUIInit();
-    AudioManager::S().PlayInterfaceSound();
-    RegisterEvent(EventID::OnSelectedKungfuEvent, {this, &LearnKungfuPanel::OnScrollTapped});
-    m_ArrangeBtn->button().onClick.Add({this, &LearnKungfuPanel::Learn});
-
     for (const ItemPtr& stack : MainGameMgr::S().inventoryMgr()->GetAllEquipmentForType(PropType::Kungfu)) {
         const auto row = Instantiate(*m_Kungfu, m_SelectedList)->GetComponent<LearnKungfuItem>();
         row->SetActive(true);
         row->OnInit(std::static_pointer_cast<KungfuItem>(stack), *this);
-        m_KungfuLearningItemDic.push_back(row);
+        AddCell(row);
     }
-    m_NoScrolls->SetActive(m_KungfuLearningItemDic.empty());
+    m_NoScrolls->SetActive(!HasCells());
 }
 
 void LearnKungfuPanel::OnPanelOpen(const Args& args) {
@@ -43,19 +39,12 @@ void LearnKungfuPanel::OnPanelOpen(const Args& args) {
     m_CurIndex = args.Get<int>(1);
 }
 
-void LearnKungfuPanel::OnScrollTapped(int, const Args& param) {
-    const bool selected = param.Get<bool>(0);
-    m_SelectedItemBase = selected ? param.Get<std::shared_ptr<KungfuItem>>(1) : nullptr;
-    m_ArrangeBtn->Follow(selected ? param.Get<Node*>(2) : nullptr);
-    for (const auto& row : m_KungfuLearningItemDic) row->ShowChoice(m_SelectedItemBase.get());
-}
-
-void LearnKungfuPanel::Learn() {
-    AudioManager::S().PlayButtonSound();
-    MainGameMgr::S().characterMgr()->LearnKungfu(m_CharacterItem->id, m_CurIndex, m_SelectedItemBase->KungfuType);
-    MainGameMgr::S().inventoryMgr()->RemoveItem(*m_SelectedItemBase, 1);
+bool LearnKungfuPanel::Confirm(const std::shared_ptr<KungfuItem>& scrolls) {
+    MainGameMgr::S().characterMgr()->LearnKungfu(m_CharacterItem->id, m_CurIndex, scrolls->KungfuType);
+    MainGameMgr::S().inventoryMgr()->RemoveItem(*scrolls, 1);
     SendEvent(EventID::OnSelectedKungfuSuccess, m_CurIndex);
     CloseSelfPanel();
+    return true;
 }
 
 } // namespace Moxhaven::Game

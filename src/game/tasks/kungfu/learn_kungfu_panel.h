@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/ui/widgets.h"
-#include "framework/ui/panels/abstract_popup.h"
-#include "game/model/choosing/follow_button.h"
+#include "game/model/choosing/cell_chooser.h"
 
 namespace Moxhaven::Game {
 
 class CharacterItem;
 class KungfuItem;
 
-/// A stack of scrolls. A tap ticks or unticks it, and sends `OnSelectedKungfuEvent` {ticked, stack, anchor}.
+/// A stack of scrolls. A tap sends `OnSelectedKungfuEvent` {whether to tick it, stack, anchor}.
 class LearnKungfuItem : public Component {
     COMPONENT(LearnKungfuItem, Component)
 
@@ -31,24 +30,23 @@ private:
 };
 
 /// Spends one of the inventory's scrolls on an open slot. Its arguments are {disciple, slot index}.
-class LearnKungfuPanel : public AbstractPopup {
-    COMPONENT(LearnKungfuPanel, AbstractPopup)
+class LearnKungfuPanel : public CellChooser<LearnKungfuItem, KungfuItem> {
+    COMPONENT(LearnKungfuPanel, CellChooser<LearnKungfuItem, KungfuItem>)
+
+public:
+    LearnKungfuPanel() : Super(EventID::OnSelectedKungfuEvent) {}
 
 private:
     void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
-    void OnScrollTapped(int key, const Args& param);
-    void Learn();
+    bool Confirm(const std::shared_ptr<KungfuItem>& scrolls) override;
 
-    Ref<FollowButton> m_ArrangeBtn;
     Ref<Node> m_SelectedList, m_Kungfu, m_NoScrolls;
 
     std::shared_ptr<CharacterItem> m_CharacterItem;
     int m_CurIndex = 0;
-    std::shared_ptr<KungfuItem> m_SelectedItemBase;
-    std::vector<Ref<LearnKungfuItem>> m_KungfuLearningItemDic;
 
-    FIELDS(m_ArrangeBtn, m_SelectedList, m_Kungfu, m_NoScrolls)
+    FIELDS(m_SelectedList, m_Kungfu, m_NoScrolls)
 };
 
 } // namespace Moxhaven::Game
