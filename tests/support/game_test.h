@@ -35,7 +35,8 @@ protected:
     void RestartWithoutQuitting(double secondsAway = 0) { Launch(WallClock::Now().AddSeconds(secondsAway)); }
 
     bool WasLogged(std::string_view text) const {
-        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+        return std::ranges::any_of(m_Lines,
+                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> m_Lines;

@@ -22,7 +22,8 @@ protected:
     static void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrame))); }
 
     bool WasLogged(std::string_view text) const {
-        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+        return std::ranges::any_of(m_Lines,
+                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
     std::vector<std::string> m_Lines;
