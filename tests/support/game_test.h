@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text.h"
 #include "dev/driver.h"
 #include "dev/game_start.h"
 #include "dev/node_query.h"
@@ -35,8 +36,7 @@ protected:
     void RestartWithoutQuitting(double secondsAway = 0) { Launch(WallClock::Now().AddSeconds(secondsAway)); }
 
     bool WasLogged(std::string_view text) const {
-        return std::ranges::any_of(m_Lines,
-                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return Contains(line, text); });
     }
 
     std::vector<std::string> m_Lines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/console.h"
+#include "base/text.h"
 #include "engine/scene/scene.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ protected:
     static void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / kFrame))); }
 
     bool WasLogged(std::string_view text) const {
-        return std::ranges::any_of(m_Lines,
-                                   [text](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::any_of(m_Lines, [text](const std::string& line) { return Contains(line, text); });
     }
 
     std::vector<std::string> m_Lines;
