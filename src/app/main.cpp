@@ -55,16 +55,15 @@ void Play(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App app("Found a martial-arts sect in the mountains, and watch it grow.", "moxhaven");
-    app.set_version_flag("--version", std::string("moxhaven ") + Application::VERSION);
-    app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: $XDG_DATA_HOME/moxhaven)")
-        ->type_name("DIR");
-    app.add_option("--size", options.size, "The window's size (default: what fits the display)")->type_name("WxH");
-    app.add_flag("--verbose", options.verbose, "Print the game's log");
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        Options options;
+        CLI::App app("Found a martial-arts sect in the mountains, and watch it grow.", "moxhaven");
+        app.set_version_flag("--version", std::string("moxhaven ") + Application::VERSION);
+        app.add_option("--data-dir", options.dataDir, "Where the save is kept (default: $XDG_DATA_HOME/moxhaven)")
+            ->type_name("DIR");
+        app.add_option("--size", options.size, "The window's size (default: what fits the display)")->type_name("WxH");
+        app.add_flag("--verbose", options.verbose, "Print the game's log");
+        CLI11_PARSE(app, argc, argv);
         Play(options);
         return 0;
     } catch (const std::exception& error) {

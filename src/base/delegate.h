@@ -105,6 +105,7 @@ private:
     };
 
     template <class F>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): owner is moved below, a move the check misses in a template.
     static std::shared_ptr<Body> Wrap(F callee, Lifeline owner) {
         // Counted through the base, so that every closure type shares one kind of control block.
         std::shared_ptr<Body> body(static_cast<Body*>(new BodyOf<F>(callee)));

@@ -11,6 +11,7 @@ public:
     Object() = default;
     /// A copy is another object: handles to the first do not follow it.
     Object(const Object&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): each object keeps its own lifeline, so nothing is assigned.
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() { Expire(); }
 

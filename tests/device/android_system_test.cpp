@@ -67,7 +67,7 @@ TEST_F(AndroidTest, BuzzesUnlessSwitchedOff) {
 TEST_F(AndroidTest, AsksOnlyForMissingPermissions) {
     std::vector<std::string> answers;
     const auto note = [&](std::string verdict) {
-        return [&, verdict](const std::string& name) { answers.push_back(verdict + name); };
+        return [&, verdict = std::move(verdict)](const std::string& name) { answers.push_back(verdict + name); };
     };
     Device::WithholdPermission("B", Device::PermissionAnswer::DeniedForGood);
     Device::WithholdPermission("C", Device::PermissionAnswer::Granted);

@@ -25,6 +25,7 @@ namespace {
 [[noreturn]] void ReplaceProcess(std::vector<std::string> arguments) {
     std::fflush(nullptr);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     execv("/proc/self/exe", pointers.data());
@@ -105,10 +106,10 @@ struct Drive {
                                            "--lang=" + game.language,
                                            "--size=" + game.size,
                                            fmt::format("--input-lines={}", rest.inputLines)};
-        if (options.removeDataDir) arguments.push_back("--remove-data-dir");
-        if (game.verbose) arguments.push_back("--verbose");
+        if (options.removeDataDir) arguments.emplace_back("--remove-data-dir");
+        if (game.verbose) arguments.emplace_back("--verbose");
         for (const ScriptLine& line : rest.lines) arguments.push_back("--resume=" + line.ToString());
-        arguments.push_back("-");
+        arguments.emplace_back("-");
         ReplaceProcess(std::move(arguments));
     }
 
@@ -279,6 +280,7 @@ struct Tile {
     void Run() const {
         constexpr int kQuality = 90;
         std::vector<Bitmap> pictures;
+        pictures.reserve(shots.size());
         for (const std::string& shot : shots) pictures.push_back(Bitmap::Decode(Files::Read(shot)));
         Files::WriteSafely(std::filesystem::absolute(file), ContactSheet(pictures).EncodeJpeg(kQuality));
     }
@@ -307,26 +309,25 @@ struct CheckContent {
 } // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("The developer's tool: Moxhaven without a window.", "moxhaven-dev");
-    app.require_subcommand(1);
-    Drive drive;
-    drive.AddTo(app);
-    Show show;
-    show.AddTo(app);
-    Bench bench;
-    bench.AddTo(app);
-    Ordeals ordeals;
-    ordeals.AddTo(app);
-    PlayAsBot bot;
-    bot.AddTo(app);
-    ExportSprite sprite;
-    sprite.AddTo(app);
-    Tile tile;
-    tile.AddTo(app);
-    CheckContent lint;
-    lint.AddTo(app);
-
     try {
+        CLI::App app("The developer's tool: Moxhaven without a window.", "moxhaven-dev");
+        app.require_subcommand(1);
+        Drive drive;
+        drive.AddTo(app);
+        Show show;
+        show.AddTo(app);
+        Bench bench;
+        bench.AddTo(app);
+        Ordeals ordeals;
+        ordeals.AddTo(app);
+        PlayAsBot bot;
+        bot.AddTo(app);
+        ExportSprite sprite;
+        sprite.AddTo(app);
+        Tile tile;
+        tile.AddTo(app);
+        CheckContent lint;
+        lint.AddTo(app);
         CLI11_PARSE(app, argc, argv);
         return 0;
     } catch (const std::exception& error) {

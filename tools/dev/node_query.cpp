@@ -67,7 +67,7 @@ std::vector<Ref<Node>> NodeQuery::Find(std::string_view path) {
     const std::vector<std::string> names = Words(path, "/");
     std::vector<Ref<Node>> exact, loose;
     for (Node* node : Scene::Root().Subtree(false))
-        if (const std::optional<int> skips = Skips(*node, names)) (*skips == 0 ? exact : loose).push_back(node);
+        if (const std::optional<int> skips = Skips(*node, names)) (*skips == 0 ? exact : loose).emplace_back(node);
     exact.insert(exact.end(), loose.begin(), loose.end());
     return exact;
 }

@@ -8,7 +8,7 @@ namespace {
 
 void ReadLine(std::string_view line, const std::string& place, std::vector<Quote>& quotes) {
     if (Trim(line).starts_with("//")) return;
-    for (size_t open = line.find('"'); open != line.npos;) {
+    for (size_t open = line.find('"'); open != std::string_view::npos;) {
         size_t close = open + 1;
         while (close < line.size() && line[close] != '"') close += line[close] == '\\' ? 2 : 1;
         if (close >= line.size()) return;

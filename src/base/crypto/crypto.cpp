@@ -71,7 +71,7 @@ std::string Transform(Cipher cipher, std::string_view key, std::string_view iv, 
     Require(EVP_CipherUpdate(context.get(), Out(result), &body, In(bytes), Length(bytes)) &&
                 EVP_CipherFinal_ex(context.get(), Out(result) + body, &tail),
             "The data is damaged or the key is wrong");
-    result.resize(static_cast<size_t>(body + tail));
+    result.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return result;
 }
 

@@ -12,8 +12,8 @@ struct PushState {
 
 /// Operations that are numbered by the caller, and answered with success under that number.
 template <class... Arguments>
-void Acknowledge(const AndroidObject& sdk, std::shared_ptr<PushState> state, std::initializer_list<const char*> methods,
-                 const char* callback) {
+void Acknowledge(const AndroidObject& sdk, const std::shared_ptr<PushState>& state,
+                 std::initializer_list<const char*> methods, const char* callback) {
     for (const char* method : methods) {
         sdk.On(method, [state, callback](int sequence, const Arguments&...) {
             Android::SendMessage(state->receiver, callback, Concat(R"({"code":0,"sequence":)", sequence, "}"));

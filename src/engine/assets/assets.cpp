@@ -119,7 +119,7 @@ Asset Find(AssetKind kind, const std::string& name) {
 }
 
 void FindAsync(AssetKind kind, const std::string& name, Delegate<void(const Asset&)> onLoaded) {
-    Scene::Post([=] {
+    Scene::Post([kind, name, onLoaded = std::move(onLoaded)] {
         if (onLoaded) onLoaded(Find(kind, name));
     });
 }

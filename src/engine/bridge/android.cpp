@@ -39,7 +39,7 @@ void Post(std::function<void()> answer) {
 }
 
 void SendMessage(std::string objectName, std::string method, std::string text) {
-    Post([=] {
+    Post([objectName = std::move(objectName), method = std::move(method), text = std::move(text)] {
         const AndroidObject receiver = s_Receivers[objectName];
         if (receiver && receiver.HasMethod(method)) return receiver.Call(method, text);
         Console::Warning("Nothing receives the Android message " + objectName + "." + method);

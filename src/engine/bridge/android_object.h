@@ -122,6 +122,7 @@ T AndroidObject::Get(std::string_view field) const {
 }
 
 template <class Result, class... Arguments>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): method is moved below, a move the check misses in a template.
 const AndroidObject& AndroidObject::Bind(std::string method, std::function<Result(Arguments...)> function) const {
     const auto unpack = []<size_t... I>(const auto& target, [[maybe_unused]] const AndroidArray& values,
                                         std::index_sequence<I...>) -> AndroidValue {

@@ -119,8 +119,8 @@ private:
         if (line.starts_with("HTTP/")) {
             m_Response.headers.clear(); // those of a redirection
             const size_t reason = line.find(' ', line.find(' ') + 1);
-            m_Response.statusText = reason == line.npos ? "" : Trim(line.substr(reason));
-        } else if (const size_t colon = line.find(':'); colon != line.npos) {
+            m_Response.statusText = reason == std::string_view::npos ? "" : Trim(line.substr(reason));
+        } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
             m_Response.headers[ToLower(line.substr(0, colon))] = Trim(line.substr(colon + 1));
         }
         return true;
@@ -186,7 +186,7 @@ std::string HttpResponse::Header(std::string_view name) const {
     return found == headers.end() ? std::string() : found->second;
 }
 
-HttpResponse Http::Perform(const HttpRequest& request, std::stop_token stop, const BodySink& sink) {
+HttpResponse Http::Perform(const HttpRequest& request, const std::stop_token& stop, const BodySink& sink) {
     std::optional<HttpResponse> answer = AskStandIn(request);
     if (!answer) return PerformWithRetries(request, stop, sink, {});
     if (sink && !answer->body.empty()) sink(*answer, std::exchange(answer->body, {}));

@@ -46,7 +46,7 @@ namespace Http {
 using BodySink = std::function<bool(const HttpResponse& head, std::string_view piece)>;
 
 /// Blocks until the last attempt has ended or `stop` is requested. A transfer into a sink is never retried.
-HttpResponse Perform(const HttpRequest& request, std::stop_token stop = {}, const BodySink& sink = {});
+HttpResponse Perform(const HttpRequest& request, const std::stop_token& stop = {}, const BodySink& sink = {});
 
 /// Returns at once; `onDone` runs in a later frame.
 void Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone);

@@ -7,8 +7,8 @@
 
 std::string InternetDate::ToText(DateTime utc) {
     constexpr std::string_view DAYS = "SunMonTueWedThuFriSat", MONTHS = "JanFebMarAprMayJunJulAugSepOctNovDec";
-    return Format("{0}, {1:D2} {2} {3} GMT", DAYS.substr(3 * utc.DayOfWeek(), 3), utc.Day(),
-                  MONTHS.substr(3 * (utc.Month() - 1), 3), utc.ToString("yyyy HH:mm:ss"));
+    return Format("{0}, {1:D2} {2} {3} GMT", DAYS.substr(3 * static_cast<size_t>(utc.DayOfWeek()), 3), utc.Day(),
+                  MONTHS.substr(3 * static_cast<size_t>(utc.Month() - 1), 3), utc.ToString("yyyy HH:mm:ss"));
 }
 
 DateTime InternetDate::Parse(const std::string& text) {

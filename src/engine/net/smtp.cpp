@@ -21,7 +21,8 @@ using Lines = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 Lines LinesOf(std::initializer_list<std::string> lines) {
     Lines list(nullptr, curl_slist_free_all);
     for (const std::string& line : lines) {
-        if (line.find_first_of("\r\n") != line.npos) throw std::invalid_argument("A mail header holds a line break");
+        if (line.find_first_of("\r\n") != std::string::npos)
+            throw std::invalid_argument("A mail header holds a line break");
         list.reset(curl_slist_append(list.release(), line.c_str()));
     }
     return list;

@@ -91,6 +91,7 @@ bool Node::IsChildOf(const Node& ancestor) const {
 
 std::vector<Ref<Node>> Node::Children() const {
     std::vector<Ref<Node>> children;
+    children.reserve(m_Children.size());
     for (const auto& child : m_Children) children.emplace_back(child.get());
     return children;
 }

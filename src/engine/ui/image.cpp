@@ -41,7 +41,9 @@ void Image::WhenCreated() {
 }
 
 void Image::SetOverrideSprite(SpritePtr sprite) {
-    if (std::exchange(m_OverrideSprite, sprite) != sprite) MarkMeshDirty();
+    if (m_OverrideSprite == sprite) return;
+    m_OverrideSprite = std::move(sprite);
+    MarkMeshDirty();
 }
 
 void Image::SetNativeSize() {

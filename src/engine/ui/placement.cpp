@@ -3,7 +3,7 @@
 #include "base/text.h"
 
 void ParseField(std::string_view text, Anchor& value) {
-    if (text.find_first_of("0123456789") != text.npos) {
+    if (text.find_first_of("0123456789") != std::string_view::npos) {
         value = ParseAs<Vec2>(text);
         return;
     }

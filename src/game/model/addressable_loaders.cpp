@@ -28,7 +28,7 @@ void AddressableLoader::LoadNamed(AssetKind kind, const std::string& name, OnLoa
 }
 
 void AddressableGameObjectLoader::InstantiateAsync(const std::string& name, Delegate<void(Node*)> callback) {
-    Load(AssetKind::Template, name, [this, name, callback](const Asset& asset) {
+    Load(AssetKind::Template, name, [this, name, callback = std::move(callback)](const Asset& asset) {
         try {
             if (const auto blueprint = asset.As<Template>()) m_Instance = blueprint->Instantiate();
         } catch (const std::exception& error) {

@@ -58,7 +58,7 @@ private:
 class AssetAddressableSceneLoader {
 public:
     void LoadSceneAsync(const std::string& name, Delegate<void(Node*)> callback) {
-        m_Root.InstantiateAsync(name, callback);
+        m_Root.InstantiateAsync(name, std::move(callback));
     }
     void Release() { m_Root.Release(); }
 

@@ -8,7 +8,7 @@ namespace Brask {
 /// A named place in the game that shows ads, and how often it may.
 class AdPlacement : public Object {
 public:
-    explicit AdPlacement(const TDAdPlacement& data) : m_Data(data) {}
+    explicit AdPlacement(TDAdPlacement data) : m_Data(std::move(data)) {}
 
     const TDAdPlacement& data() const { return m_Data; }
     /// Logs an error for each interface that the row names and the ad manager lacks.

@@ -43,7 +43,8 @@ void PlayAd(const std::string& tag, Run<bool> callBack, Run<> failCallback, cons
     }
 
     misses = 0;
-    const auto onResult = [=](bool shown, bool rewarded, bool clicked, const std::string& /*rewardID*/) {
+    const auto onResult = [callBack = std::move(callBack), failCallback = std::move(failCallback)](
+                              bool shown, bool rewarded, bool clicked, const std::string& /*rewardID*/) {
         if (!shown || !rewarded) return failCallback();
         callBack(clicked);
         Shortcuts::S().m_AdShowCommonCallback();

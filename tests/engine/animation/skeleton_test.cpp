@@ -22,7 +22,7 @@ protected:
     }
 
     Action Note(std::string word) {
-        return [this, word] { m_Heard.push_back(word); };
+        return [this, word = std::move(word)] { m_Heard.push_back(word); };
     }
 
     Ref<Skeleton> m_Skeleton;

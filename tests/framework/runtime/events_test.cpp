@@ -69,6 +69,7 @@ TEST_F(EventsTest, SendingWithoutArgumentsHoldsNoMemory) {
     m_Bus.Register(1, [&] { during = mallinfo2().uordblks; });
     // Freed blocks are handed out again without showing in the figure, so they are used up first.
     std::vector<std::unique_ptr<char[]>> spare;
+    spare.reserve(2000);
     for (int i = 0; i < 2000; ++i) spare.emplace_back(new char[8 + i % 64 * 16]);
 
     const size_t before = mallinfo2().uordblks;

@@ -25,6 +25,7 @@ struct SlowManager : TSingleton<SlowManager> {
 
 TEST_F(LifetimesTest, RacingThreadsGetOneInitialisedSingleton) {
     std::vector<std::jthread> threads;
+    threads.reserve(4);
     for (int i = 0; i < 4; ++i) threads.emplace_back([] { EXPECT_EQ(SlowManager::S().initCount, 1); });
 }
 

@@ -40,7 +40,7 @@ struct SaveTest : FrameworkTest {
         m_Handler.Load();
         m_Handler.EnableAutoSave();
     }
-    ItemPairHandler& Items() { return *m_Handler.data()->items; }
+    ItemPairHandler& Items() { return *DataClassHandler<TestRoot>::data()->items; }
     std::string path() { return m_Handler.dataFilePath(); }
     static std::string Enciphered(std::string_view json) {
         return EncryptUtil::AesStr(json, "plumbravoqt", "tenmagolirp");

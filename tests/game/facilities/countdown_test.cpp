@@ -16,7 +16,7 @@ protected:
     static void SetFocus(bool focused) { EventSystem::S().Send(EngineEventID::OnAfterApplicationFocusChange, focused); }
 
     void OnEnd(Action listener) {
-        const auto filter = [listener](int, const Args& param) {
+        const auto filter = [listener = std::move(listener)](int, const Args& param) {
             if (param.Get<CountdownerPtr>(0)->stringID == "Tea") listener();
         };
         EventSystem::S().Register(EventID::OnCountdownerEnd, {this, filter});

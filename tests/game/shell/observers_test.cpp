@@ -74,7 +74,7 @@ TEST_F(TickerTest, StartsAgainAfterItWasCancelled) {
 }
 
 struct Touched : Object, IInputObserver {
-    Touched(int layer, Delegate<bool()> onTouch) : layer(layer), onTouch(onTouch) {
+    Touched(int layer, Delegate<bool()> onTouch) : layer(layer), onTouch(std::move(onTouch)) {
         InputMgr::S().AddTouchObserver(this);
     }
     bool On_TouchStart(const Gesture&) override { return onTouch(); }

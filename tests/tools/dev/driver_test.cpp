@@ -73,7 +73,7 @@ struct Purse : Brask::IDataClass {
 TEST_F(DriverTest, PrintsTheSaveWithItsUnwrittenChanges) {
     Brask::DataClassHandler<Purse> handler;
     handler.Load();
-    handler.data()->coins = 8;
+    Brask::DataClassHandler<Purse>::data()->coins = 8;
     testing::internal::CaptureStdout();
     Play("save-json");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "{\"coins\":8}\n");

@@ -21,7 +21,7 @@ std::vector<Ref<Node>> OpenPanels() {
     std::vector<Ref<Node>> panels;
     for (const auto& panel : Scene::FindComponents<Brask::AbstractPanel>()) {
         const bool isAlwaysThere = std::ranges::count(kBackdrops, panel->node().name()) > 0;
-        if (panel->hasOpen() && panel->isActiveAndEnabled() && !isAlwaysThere) panels.push_back(&panel->node());
+        if (panel->hasOpen() && panel->isActiveAndEnabled() && !isAlwaysThere) panels.emplace_back(&panel->node());
     }
     return panels;
 }

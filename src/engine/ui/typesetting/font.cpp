@@ -25,7 +25,7 @@ Face Open(const std::string& bytes) {
 /// The inked part of a rendered line whose pen stood at (penX, baseline).
 Coverage Crop(const SDL_Surface& line, int penX, int baseline) {
     const auto alphaAt = [&](int x, int y) {
-        const auto* row = static_cast<const std::uint8_t*>(line.pixels) + y * line.pitch;
+        const auto* row = static_cast<const std::uint8_t*>(line.pixels) + static_cast<std::ptrdiff_t>(y) * line.pitch;
         return static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(row)[x] >> 24);
     };
     int left = line.w, right = 0, top = line.h, bottom = 0;

@@ -14,7 +14,7 @@ constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
 constexpr float kTolerance = 0.01f;
 
 bool IsOneOf(char32_t character, std::u32string_view set) {
-    return set.find(character) != set.npos;
+    return set.find(character) != std::u32string_view::npos;
 }
 bool IsIdeographic(char32_t character) {
     return character >= 0x2E80;
@@ -28,7 +28,7 @@ std::size_t ReadTag(std::u32string_view rest, std::vector<Color>& colors) {
     }
     if (!rest.starts_with(kColorOpen)) return 0;
     const std::size_t end = rest.find(U'>');
-    if (end == rest.npos) return 0;
+    if (end == std::u32string_view::npos) return 0;
     const auto color = Color::TryParse(EncodeUtf8(rest.substr(kColorOpen.size(), end - kColorOpen.size())));
     if (!color) return 0;
     colors.push_back(*color);

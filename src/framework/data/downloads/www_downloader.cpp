@@ -57,6 +57,7 @@ void WWWDownloader::SaveFileFromMemory(const std::string& bytes) {
 }
 
 /// The message is a copy, since it may belong to the request that ends here.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy, as above.
 void WWWDownloader::Fail(std::string message) {
     End().onError(message);
 }

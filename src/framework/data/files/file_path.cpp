@@ -57,8 +57,8 @@ std::string GetResPathInPersistentOrStream(const std::string& relativePath) {
 }
 
 bool StaysInsideFolder(const std::string& name) {
-    return !name.empty() && !name.starts_with('/') && name.find('\0') == name.npos &&
-           ("/" + name + "/").find("/../") == name.npos;
+    return !name.empty() && !name.starts_with('/') && name.find('\0') == std::string::npos &&
+           ("/" + name + "/").find("/../") == std::string::npos;
 }
 
 std::string GetParentDir(std::string dir, int floor) {

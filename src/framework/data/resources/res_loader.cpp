@@ -143,6 +143,7 @@ bool ResLoader::IsAllResLoadSuccess() const {
     return std::ranges::all_of(m_ResArray, &IRes::isReady);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it may be an entry of a list it leaves.
 void ResLoader::LetGo(ResPtr res) {
     for (auto* list : {&m_ResArray, &m_WaitLoadList, &m_Started}) std::erase(*list, res);
     res->LoaderUnRegisteListener({this, &ResLoader::OnResLoadFinish});

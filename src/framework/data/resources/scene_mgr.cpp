@@ -66,7 +66,7 @@ bool SceneMgr::LoadBuildInSceneSync(const std::string& sceneName, LoadSceneMode 
 
 void SceneMgr::LoadBuildInSceneAsync(const std::string& sceneName, Callback callback, LoadSceneMode mode) {
     ReplaceLoader(nullptr);
-    StartRoutine(LoadSceneAsync(sceneName, callback, mode, false));
+    StartRoutine(LoadSceneAsync(sceneName, std::move(callback), mode, false));
 }
 
 bool SceneMgr::LoadABSceneFromSync(const std::string& sceneName, LoadSceneMode mode) {
@@ -77,7 +77,9 @@ bool SceneMgr::LoadABSceneFromSync(const std::string& sceneName, LoadSceneMode m
 
 void SceneMgr::LoadABSceneAsync(const std::string& sceneName, Callback callback, LoadSceneMode mode) {
     if (!SwitchToLoaderFor(sceneName)) return callback(sceneName, false);
-    m_CurrentLoader->LoadAsync({this, [=, this] { StartRoutine(LoadSceneAsync(sceneName, callback, mode, true)); }});
+    m_CurrentLoader->LoadAsync({this, [this, sceneName, callback = std::move(callback), mode] {
+                                    StartRoutine(LoadSceneAsync(sceneName, callback, mode, true));
+                                }});
 }
 
 Routine SceneMgr::LoadSceneAsync(std::string sceneName, Callback callback, LoadSceneMode mode, bool abMode) {

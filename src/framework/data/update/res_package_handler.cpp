@@ -85,6 +85,7 @@ void ResPackageHandler::StartUpdate(Listener listener) {
     if (BeginWork(std::move(listener))) InnerStartUpdate(m_NeedUpdateFileList, 1);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it may be the list cleared here.
 void ResPackageHandler::InnerStartUpdate(std::vector<ABUnit> units, int pass) {
     m_UpdateFailedList.clear();
     m_Loader->ReleaseAllRes();

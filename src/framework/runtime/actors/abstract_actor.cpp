@@ -36,7 +36,7 @@ std::vector<AbstractActor::Entry>::const_iterator AbstractActor::Find(const ICom
 void AbstractActor::RemoveCom(ICom* com) {
     const auto found = Find(com);
     if (found == m_ComponentList.end()) return;
-    const Entry keptAlive = *found;
+    const Entry keptAlive = *found; // NOLINT(performance-unnecessary-copy-initialization): holds it till the end
     m_ComponentList.erase(found);
     std::erase_if(m_UpdateComList, [com](const Entry& entry) { return entry.com.get() == com; });
     OnRemoveCom(*com);

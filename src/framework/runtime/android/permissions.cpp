@@ -22,18 +22,20 @@ void CustomExtensions::RequestPermission(const std::string& permission, Permissi
                                          PermissionAction onDenied, PermissionAction onDeniedAndDontAskAgain,
                                          const Run<>& grantedCallback) {
     if (IsPermissionGranted(permission)) return grantedCallback();
-    AndroidPermissionsManager::RequestPermission({permission}, {onGranted, onDenied, onDeniedAndDontAskAgain});
+    AndroidPermissionsManager::RequestPermission(
+        {permission}, {std::move(onGranted), std::move(onDenied), std::move(onDeniedAndDontAskAgain)});
 }
 
 void CustomExtensions::RequestPermissions(std::vector<std::string> permissions, PermissionAction onGranted,
                                           PermissionAction onDenied, PermissionAction onDeniedAndDontAskAgain) {
     std::erase_if(permissions, IsPermissionGranted);
     if (permissions.empty()) return onGranted("");
-    AndroidPermissionsManager::RequestPermission(permissions, {onGranted, onDenied, onDeniedAndDontAskAgain});
+    AndroidPermissionsManager::RequestPermission(
+        permissions, {std::move(onGranted), std::move(onDenied), std::move(onDeniedAndDontAskAgain)});
 }
 
 void CustomExtensions::RequestSensitivePermissions(Run<> grantedCallback) {
-    RequestPermission("android.permission.READ_PHONE_STATE", grantedCallback, {}, {});
+    RequestPermission("android.permission.READ_PHONE_STATE", std::move(grantedCallback), {}, {});
     RequestPermission("android.permission.WRITE_EXTERNAL_STORAGE", {}, {}, {});
     RequestPermission("android.permission.ACCESS_COARSE_LOCATION", {}, {}, {});
 }

@@ -84,7 +84,7 @@ void DataRecord_Default::LoadFromFile() {
 
 void DataRecord_Default::SetSerizlizeData(std::string_view data) {
     for (const std::string& piece : Split(data, '|')) {
-        if (const size_t colon = piece.find(':'); colon != piece.npos)
+        if (const size_t colon = piece.find(':'); colon != std::string::npos)
             m_DataMap[piece.substr(0, colon)] = piece.substr(colon + 1);
     }
 }

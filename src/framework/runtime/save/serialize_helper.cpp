@@ -64,7 +64,7 @@ bool ReadJson(const ByteSource& source, bool encry, const Delegate<void(const Js
 }
 
 ByteSource FileSource(std::string path) {
-    if (!path.empty()) return [path] { return Files::ReadIfPresent(path); };
+    if (!path.empty()) return [path = std::move(path)] { return Files::ReadIfPresent(path); };
     Log::w("DeserializeJson Without Valid Path.");
     return nullptr;
 }

@@ -16,6 +16,7 @@ std::vector<std::string> Parts(std::string_view value, std::string_view splitter
 template <class T>
 std::vector<T> ParseEach(const std::vector<std::string>& parts, T (*parse)(std::string_view)) {
     std::vector<T> values;
+    values.reserve(parts.size());
     for (const std::string& part : parts) values.push_back(parse(part));
     return values;
 }

@@ -49,7 +49,7 @@ std::string GetFuncName(std::string_view func) {
 
 std::vector<std::string> GetFuncParams(std::string_view func) {
     const size_t open = func.find('(');
-    if (open == func.npos) return {};
+    if (open == std::string_view::npos) return {};
     const std::string_view rest = func.substr(open + 1);
     std::vector<std::string> params = Split(rest.substr(0, rest.find(')')), ',');
     for (std::string& param : params) param = std::string(Trim(param));
@@ -58,7 +58,7 @@ std::vector<std::string> GetFuncParams(std::string_view func) {
 
 std::string GetClassName(std::string_view name) {
     const size_t mark = name.find("_#");
-    if (mark == name.npos) return {};
+    if (mark == std::string_view::npos) return {};
     return Concat(name.substr(0, mark), name.substr(std::min(name.find('.'), name.size())));
 }
 

@@ -14,7 +14,7 @@ std::string PathHelper::FileNameWithoutSuffix(std::string_view name) {
 std::string PathHelper::FullAssetPath2Name(std::string_view fullPath) {
     const std::string name = FileNameWithoutSuffix(fullPath);
     const size_t slash = name.rfind('/');
-    return slash == 0 || slash == name.npos ? name : name.substr(slash + 1);
+    return slash == 0 || slash == std::string::npos ? name : name.substr(slash + 1);
 }
 
 std::string PathHelper::GetFolderPath(std::string_view filePath) {
@@ -23,7 +23,7 @@ std::string PathHelper::GetFolderPath(std::string_view filePath) {
 
 std::string Helper::GetFileNameFromPath(std::string_view url) {
     const size_t slash = url.find_last_of("/\\");
-    const std::string_view name = slash == url.npos ? url : url.substr(slash + 1);
+    const std::string_view name = slash == std::string_view::npos ? url : url.substr(slash + 1);
     return Contains(name, ".") ? std::string(name.substr(0, name.rfind('.'))) : "";
 }
 

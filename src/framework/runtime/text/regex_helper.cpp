@@ -16,10 +16,10 @@ std::string RegexHelper::Key2Value(const std::string& key) const {
 
 std::string RegexHelper::ProcessString(std::string_view rawValue) const {
     std::string result(rawValue);
-    for (size_t start = rawValue.find('<'); start != rawValue.npos;) {
+    for (size_t start = rawValue.find('<'); start != std::string_view::npos;) {
         const size_t next = rawValue.find('<', start + 1);
         const std::string_view run = rawValue.substr(start, next - start);
-        if (const size_t close = run.rfind('>'); close != run.npos) {
+        if (const size_t close = run.rfind('>'); close != std::string_view::npos) {
             const std::string token(run.substr(0, close + 1));
             result = ReplaceAll(result, token, Key2Value(token));
         }

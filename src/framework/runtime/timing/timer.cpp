@@ -79,8 +79,9 @@ int Timer::Post2Scale(std::shared_ptr<TimeItem> item) {
 
 int Timer::Schedule(Heap& heap, float now, std::shared_ptr<TimeItem> item) {
     item->SetSortScore(now + item->DelayTime());
-    heap.Insert(item);
-    return item->id();
+    const int id = item->id();
+    heap.Insert(std::move(item));
+    return id;
 }
 
 bool Timer::Cancel(int id) {

@@ -42,9 +42,9 @@ void GrideLayout::BuildChild() {
     const Vec2 origin{-pitch.x * static_cast<float>(m_Col - 1) / 2, -m_CellSize.y / 2};
     int index = 0;
     for (UiRect* child : HangChildren(uiRect())) {
+        const int row = index / m_Col, column = index % m_Col;
         child->SetHeight(m_CellSize.y);
-        child->SetAnchoredPosition(origin +
-                                   pitch * Vec2{static_cast<float>(index % m_Col), static_cast<float>(index / m_Col)});
+        child->SetAnchoredPosition(origin + pitch * Vec2{static_cast<float>(column), static_cast<float>(row)});
         ++index;
     }
 }

@@ -43,7 +43,8 @@ Vec2 UGridListView::GetContentSize() const {
 }
 
 Vec2 UGridListView::GetItemAnchorPos(int index) const {
-    const auto line = static_cast<float>(index / cellsAcross()), place = static_cast<float>(index % cellsAcross());
+    const int across = cellsAcross(), lineNumber = index / across, placeInLine = index % across;
+    const auto line = static_cast<float>(lineNumber), place = static_cast<float>(placeInLine);
     const Vec2 fromTopLeft = (itemSize + spacing) * (isVertical() ? Vec2{place, line} : Vec2{line, place});
     return (fromTopLeft + (itemSize - content->size()) / 2) * Vec2{1, -1} + padding;
 }

@@ -73,7 +73,7 @@ void PanelInfo::CallOpenCallbck() {
     std::exchange(m_OpenListeners, {})(m_Panel);
 }
 
-void PanelInfo::Load(const UIData& data, const Args& args, Delegate<void(const Template*)> loaded) {
+void PanelInfo::Load(const UIData& data, const Args& args, const Delegate<void(const Template*)>& loaded) {
     if (!m_ResLoader) m_ResLoader = ResLoader::Allocate("PanelInfo");
     const ResLoaderPtr loader = m_ResLoader;
     UIMgr::CollectDynamicResource(data, *loader, args);

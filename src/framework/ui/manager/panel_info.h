@@ -70,7 +70,7 @@ private:
     void CallOpenCallbck();
 
     /// Loads the registered template, and what its class asks for besides. `loaded` runs only on success.
-    void Load(const UIData& data, const Args& args, Delegate<void(const Template*)> loaded);
+    void Load(const UIData& data, const Args& args, const Delegate<void(const Template*)>& loaded);
     void OnPanelResLoadSuccess(const Template* blueprint);
     void OnPageResLoadSuccess(int uiID, Node& parent, const Template* blueprint, bool singleton,
                               const PageListener& listener);

@@ -139,6 +139,7 @@ void UIMgr::CloseParentPanel(AbstractPanel* panel, bool allParent) {
     ClosePanel(record->abstractPanel());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it may be an entry of a list it leaves.
 void UIMgr::ClosePanelInfo(PanelInfoPtr record) {
     const int panelID = record->panelID(), sortIndex = record->sortIndex();
     record->RemoveMaster(panelID);

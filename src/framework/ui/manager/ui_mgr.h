@@ -45,13 +45,13 @@ public:
 
     void OpenPanel(EnumKey uiID, const Args& args = {}) { OpenPanel(uiID, PanelType::Auto, nullptr, args); }
     void OpenPanel(EnumKey uiID, PanelListener listener, const Args& args) {
-        OpenPanel(uiID, PanelType::Auto, listener, args);
+        OpenPanel(uiID, PanelType::Auto, std::move(listener), args);
     }
     void OpenTopPanel(EnumKey uiID, PanelListener listener = {}, const Args& args = {}) {
-        OpenPanel(uiID, PanelType::Top, listener, args);
+        OpenPanel(uiID, PanelType::Top, std::move(listener), args);
     }
     void OpenBottomPanel(EnumKey uiID, PanelListener listener = {}, const Args& args = {}) {
-        OpenPanel(uiID, PanelType::Bottom, listener, args);
+        OpenPanel(uiID, PanelType::Bottom, std::move(listener), args);
     }
     void OpenPanel(EnumKey uiID, PanelType panelType, PanelListener listener, const Args& args);
     void OpenDependPanel(int panelID, EnumKey uiID, PanelListener listener = {}, int sortIndexOffset = 1,

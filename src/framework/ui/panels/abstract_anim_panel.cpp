@@ -47,11 +47,11 @@ void AbstractAnimPanel::Announce(std::string_view step, Action& listener) {
     std::exchange(listener, nullptr)();
 }
 
-void AbstractAnimPanel::ShowSubElements(const std::string& elementName, Action callOnComplete) {
+void AbstractAnimPanel::ShowSubElements(const std::string& elementName, const Action& callOnComplete) {
     PlaySubElements(elementName, true, callOnComplete);
 }
 
-void AbstractAnimPanel::HideSubElements(const std::string& elementName, Action callOnComplete) {
+void AbstractAnimPanel::HideSubElements(const std::string& elementName, const Action& callOnComplete) {
     PlaySubElements(elementName, false, callOnComplete);
 }
 

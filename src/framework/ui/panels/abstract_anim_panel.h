@@ -15,8 +15,8 @@ class AbstractAnimPanel : public AbstractPanel {
 public:
     /// Only plays the animation: the panel stays open until something closes it, usually `OnPanelHideComplete`.
     void HideSelfWithAnim();
-    void ShowSubElements(const std::string& elementName, Action callOnComplete = {});
-    void HideSubElements(const std::string& elementName, Action callOnComplete = {});
+    void ShowSubElements(const std::string& elementName, const Action& callOnComplete = {});
+    void HideSubElements(const std::string& elementName, const Action& callOnComplete = {});
 
 protected:
     void OnUIInit() override;

@@ -15,14 +15,14 @@ void SwitchAnimShaderEffect::FadeIn(Action callBack) {
     SetRadium(kOpen);
     Tween::Value(this, kOpen, kShut, m_FadeInDuration, [this](float radium) {
         SetRadium(radium);
-    }).OnComplete(callBack);
+    }).OnComplete(std::move(callBack));
 }
 
 void SwitchAnimShaderEffect::FadeOut(Action callBack) {
     SetRadium(kShut);
     Tween::Value(this, kShut, kOpen, m_FadeOutDuration, [this](float radium) { SetRadium(radium); })
         .SetEase(Ease::InQuad)
-        .OnComplete(callBack);
+        .OnComplete(std::move(callBack));
 }
 
 void SwitchAnimShaderEffect::SetRadium(float radium) {

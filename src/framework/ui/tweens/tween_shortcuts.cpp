@@ -44,7 +44,7 @@ Tween TweenHelper::DoSpriteScale(Image* image, Delegate<void(bool)> callback, bo
     return Tween::Sequence()
         .Append(Tween::Scale(image->node(), 1, 0.8f))
         .Append(Tween::Scale(image->node(), 0, 0.8f).SetDelay(2))
-        .AppendCallback([callback, bWin] { callback(bWin); });
+        .AppendCallback([callback = std::move(callback), bWin] { callback(bWin); });
 }
 
 Tween TweenHelper::DoScale(Node& target, float dstValue, float duration, int loop) {
@@ -62,7 +62,7 @@ Tween TweenExtend::DoScrollVertical(ScrollView& scrollView, float endValue, floa
     return ScrollAlong(&Vec2::y, scrollView, endValue, duration);
 }
 
-Tween TweenExtend::DoCustomRotate(std::shared_ptr<TransformHandler> handler, float endValue, float duration) {
+Tween TweenExtend::DoCustomRotate(const std::shared_ptr<TransformHandler>& handler, float endValue, float duration) {
     const auto set = [handler](float degrees) { handler->SetDegreeValue(degrees); };
     return Tween::To(
         nullptr, [handler] { return handler->degreeValue(); }, set, endValue, duration);

@@ -30,7 +30,7 @@ namespace TweenExtend {
 
 Tween DoScrollHorizontal(ScrollView& scrollView, float endValue, float duration);
 Tween DoScrollVertical(ScrollView& scrollView, float endValue, float duration);
-Tween DoCustomRotate(std::shared_ptr<TransformHandler> handler, float endValue, float duration);
+Tween DoCustomRotate(const std::shared_ptr<TransformHandler>& handler, float endValue, float duration);
 
 } // namespace TweenExtend
 

@@ -6,9 +6,9 @@
 
 namespace Brask {
 
-void NumberUpdateAnim::InitLabel(BigInteger number, std::string unit) {
+void NumberUpdateAnim::InitLabel(const BigInteger& number, std::string unit) {
     m_Unit = std::move(unit);
-    Show(std::move(number));
+    Show(number);
 }
 
 void NumberUpdateAnim::SetTargetValue(const BigInteger& num, float dur) {
@@ -28,9 +28,9 @@ void NumberUpdateAnim::EachFrame() {
     Show(m_IsChange ? m_Number + m_StepValue / frames : m_TargetNumber);
 }
 
-void NumberUpdateAnim::Show(BigInteger number) {
+void NumberUpdateAnim::Show(const BigInteger& number) {
     if (!m_ShowNumberLabel) m_ShowNumberLabel = GetComponent<Text>();
-    m_Number = std::move(number);
+    m_Number = number;
     m_ShowNumberLabel->SetText(m_Unit + m_Number.ToString());
 }
 

@@ -15,13 +15,13 @@ class NumberUpdateAnim : public Component {
 
 public:
     /// `unit` stands before the number.
-    void InitLabel(BigInteger number, std::string unit);
+    void InitLabel(const BigInteger& number, std::string unit);
     /// While a count runs, this changes only where it ends.
     void SetTargetValue(const BigInteger& num, float dur);
 
 private:
     void EachFrame() override;
-    void Show(BigInteger number);
+    void Show(const BigInteger& number);
 
     OptionalRef<Text> m_ShowNumberLabel;
     BigInteger m_Number, m_TargetNumber, m_StepValue;

@@ -21,7 +21,7 @@ void PartyChooser::OnUIInit() {
     m_ConfirmBtn->onClick.Add({this, &PartyChooser::Confirm});
 }
 
-Ref<DiscipleCell> PartyChooser::CreateDisciple(CharacterItemPtr disciple) {
+Ref<DiscipleCell> PartyChooser::CreateDisciple(const CharacterItemPtr& disciple) {
     return m_DiscipleObjDic.Add(disciple->id,
                                 DiscipleCell::Create<DiscipleCell>(*m_ChoosePanelDisciple, m_Cont, disciple));
 }

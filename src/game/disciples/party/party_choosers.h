@@ -22,7 +22,7 @@ protected:
     virtual void OnSelectionChanged() {}
     virtual void Confirm() = 0;
 
-    Ref<DiscipleCell> CreateDisciple(std::shared_ptr<CharacterItem> disciple);
+    Ref<DiscipleCell> CreateDisciple(const std::shared_ptr<CharacterItem>& disciple);
     void CreatePlaces(int count);
     int partySize() const { return static_cast<int>(m_SelectedDiscipleObjList.size()); }
 

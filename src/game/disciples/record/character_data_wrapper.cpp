@@ -12,8 +12,8 @@ void CharacterDataWrapper::Wrap(const CharacterDbData& saved) {
     for (const CharacterDbData::RowPtr& row : saved.characterList) Append(row);
 }
 
-void CharacterDataWrapper::Append(CharacterDbData::RowPtr row) {
-    characterList.emplace_back(std::make_shared<CharacterItem>())->Wrap(std::move(row));
+void CharacterDataWrapper::Append(const CharacterDbData::RowPtr& row) {
+    characterList.emplace_back(std::make_shared<CharacterItem>())->Wrap(row);
 }
 
 void CharacterDataWrapper::AddCharacter(const CharacterItem& recruit) {

@@ -21,7 +21,7 @@ public:
     std::vector<CharacterItemPtr> characterList;
 
 private:
-    void Append(CharacterDbData::RowPtr row);
+    void Append(const CharacterDbData::RowPtr& row);
 };
 
 } // namespace Moxhaven::Game

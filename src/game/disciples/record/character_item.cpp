@@ -23,7 +23,7 @@ CharacterItem::CharacterItem(CharacterQuality quality, std::string desc, std::st
     CalculateForceValue();
 }
 
-void CharacterItem::Wrap(std::shared_ptr<CharacterItemDbData> row) {
+void CharacterItem::Wrap(const std::shared_ptr<CharacterItemDbData>& row) {
     m_ItemDbData = row;
     startTime = row->startTime.value_or("");
     id = row->id;

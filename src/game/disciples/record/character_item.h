@@ -21,7 +21,7 @@ public:
     /// A candidate.
     CharacterItem(CharacterQuality quality, std::string desc, std::string name, int bodyId, int headId);
 
-    void Wrap(std::shared_ptr<CharacterItemDbData> row);
+    void Wrap(const std::shared_ptr<CharacterItemDbData>& row);
 
     /// The food buffs raise the gain. What is beyond the lobby's cap is lost.
     void AddCharacterExp(int delta);

@@ -20,7 +20,7 @@ constexpr int kBodies = 3, kHeads = 3;
 } // namespace
 
 RecruitModel::RecruitModel(RecruitType type, const RecruitData& saved, Action onChanged)
-    : m_RecruitType(type), m_OnChanged(onChanged) {
+    : m_RecruitType(type), m_OnChanged(std::move(onChanged)) {
     m_isFirstRecruit = isGold() ? saved.goldIsFirst : saved.silverIsFirst;
     m_RecruitCount = isGold() ? saved.goldRecruitCount : saved.silverRecruitCount;
     m_AdvertisementCount = isGold() ? saved.goldAdvertisementCount : saved.silverAdvertisementCount;

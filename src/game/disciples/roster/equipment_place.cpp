@@ -30,7 +30,7 @@ const UpgradeCondition* NextClassOf(const CharaceterEquipment& piece) {
 void EquipmentPlace::Init(CharacterItemPtr disciple, AbstractPage& panel, Action onUpgraded) {
     m_Disciple = std::move(disciple);
     m_Panel = &panel;
-    m_OnUpgraded = onUpgraded;
+    m_OnUpgraded = std::move(onUpgraded);
     m_Btn->onClick.Clear();
     m_Btn->onClick.Add({this, &EquipmentPlace::Choose});
     m_IntensifyBtn->onClick.Clear();

@@ -37,8 +37,8 @@ public:
     void RefreshBattleState();
 
     // The figure.
-    void MoveTo(Vec2 point, Action onArrival) const { m_CharacterView->MoveTo(point, onArrival); }
-    void RunTo(Vec2 point, Action onArrival) const { m_CharacterView->RunTo(point, onArrival); }
+    void MoveTo(Vec2 point, Action onArrival) const { m_CharacterView->MoveTo(point, std::move(onArrival)); }
+    void RunTo(Vec2 point, Action onArrival) const { m_CharacterView->RunTo(point, std::move(onArrival)); }
     void Move(Vec2 offset) const { m_CharacterView->Move(offset); }
     void FaceTo(float x) const { m_CharacterView->FaceTo(GetPosition().x < x ? -1 : 1); }
     Vec2 GetPosition() const;
@@ -50,7 +50,7 @@ public:
     Ref<CharacterController> FightTarget() const { return m_FightTarget; }
     void SetFightTarget(CharacterController* target) { m_FightTarget = target; }
     Ref<FightGroup> GetFightGroup() const { return m_FightGroup; }
-    void SetFightGroup(Ref<FightGroup> group) { m_FightGroup = group; }
+    void SetFightGroup(Ref<FightGroup> group) { m_FightGroup = std::move(group); }
     bool IsDead() const { return m_CharacterModel.GetHp() <= 0; }
     bool WillBeDead() const { return m_CharacterModel.GetHp() - m_CachedDamage <= 0; }
     /// Owed now, and taken at `TriggerCachedDamage`.

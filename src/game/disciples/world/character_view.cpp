@@ -31,7 +31,7 @@ void CharacterView::SetSkin(int headId) const {
 }
 
 void CharacterView::PlayAnim(std::string_view animName, bool loop, Action onComplete) const {
-    m_SkeletonAnim->Play(animName, loop, onComplete);
+    m_SkeletonAnim->Play(animName, loop, std::move(onComplete));
 }
 
 void CharacterView::PlayIdleAnim() {
@@ -55,19 +55,19 @@ void CharacterView::PlayDeadAnim() const {
 
 void CharacterView::MoveTo(Vec2 point, Action onArrival) {
     PlayWalkAnim();
-    SetOff(point, 1, onArrival);
+    SetOff(point, 1, std::move(onArrival));
 }
 
 void CharacterView::RunTo(Vec2 point, Action onArrival) {
     PlayRunAnim();
-    SetOff(point, 1.5f, onArrival);
+    SetOff(point, 1.5f, std::move(onArrival));
 }
 
 void CharacterView::SetOff(Vec2 point, float pace, Action onArrival) {
     // Every walk takes a lane of its own, so that those who cross the same stair do not walk in one file.
     constexpr float kWidestLane = 0.45f;
     m_IsMoving = true;
-    m_OnReachDestinationCallback = onArrival;
+    m_OnReachDestinationCallback = std::move(onArrival);
     m_NavAgent->maxSpeed = m_Controller->characterModel().MoveSpeed() * pace;
     m_Way = WayInLane(node().position().xy(), point, Random::Range(0.f, kWidestLane));
     std::ranges::reverse(m_Way);

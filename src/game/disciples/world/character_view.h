@@ -57,10 +57,10 @@ public:
     Vec3 GetTaskRewardBubblePos() const { return node().position() + Vec3(0, -0.04f, 0); }
 
     Ref<CharacterWorkProgressBar> WorkProgressBar() const { return m_WorkProgressBar; }
-    void SetProgressBar(Ref<CharacterWorkProgressBar> bar) { m_WorkProgressBar = bar; }
+    void SetProgressBar(Ref<CharacterWorkProgressBar> bar) { m_WorkProgressBar = std::move(bar); }
     void SetProgressBarPrecent(float percent) const;
     void ReleaseProgressBar();
-    void SetWorkTip(Ref<CharacterWorkTip> tip) { m_WorkTip = tip; }
+    void SetWorkTip(Ref<CharacterWorkTip> tip) { m_WorkTip = std::move(tip); }
     void ReleaseWorkTip();
 
 private:

@@ -105,7 +105,7 @@ Ref<CharacterController> RawMatItem::SelectIdleCharacterToCollectRes(bool manual
     const auto idle = std::ranges::find_if(disciples, [](const auto& one) { return one->characterModel().IsIdle(); });
     if (idle == disciples.end()) return nullptr;
 
-    const Ref<CharacterController> disciple = *idle;
+    const Ref<CharacterController>& disciple = *idle;
     disciple->SetCollectObjType(collectedObjType);
     disciple->ManualSelectedToCollectObj = manual;
     disciple->SetState(CharacterStateID::CollectRes, FacilityType::None);

@@ -15,6 +15,7 @@ void KongfuLibraryPanel::RefreshPanelInfo() {
 
 void KongfuLibraryPanel::SetNextKungfuStr(const std::vector<KungfuType>& kinds) {
     std::vector<std::string> names;
+    names.reserve(kinds.size());
     for (const KungfuType kungfu : kinds) {
         names.push_back(Require(TDKongfuConfigTable::GetKungfuConfigInfo(kungfu)).Name);
     }

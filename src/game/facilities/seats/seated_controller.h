@@ -25,6 +25,7 @@ protected:
     template <class Info>
     SoltRows LoopInit(const std::vector<const Info*>& levels) const {
         std::vector<int> seats;
+        seats.reserve(levels.size());
         for (const Info* level : levels) seats.push_back(level->GetCurCapacity());
         return LoopInit(seats);
     }

@@ -6,7 +6,9 @@
 namespace Moxhaven::Game {
 
 void ParticleAutoRecycle::EachFrame() {
-    if (!m_Timer || (*m_Timer += Time::deltaTime()) < time) return;
+    if (!m_Timer) return;
+    *m_Timer += Time::deltaTime();
+    if (*m_Timer < time) return;
     m_Timer.reset();
     SceneNodePoolMgr::S().Recycle(&node());
 }

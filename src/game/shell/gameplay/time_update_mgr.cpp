@@ -15,7 +15,7 @@ std::shared_ptr<ITimeObserver> TimeUpdateMgr::Find(const ITimeObserver* ob) cons
     return found == m_Observers.end() ? nullptr : *found;
 }
 
-void TimeUpdateMgr::AddObserver(std::shared_ptr<ITimeObserver> ob) {
+void TimeUpdateMgr::AddObserver(const std::shared_ptr<ITimeObserver>& ob) {
     if (Find(&Require(ob))) {
         Log::w("This time observer has been added before");
     } else {

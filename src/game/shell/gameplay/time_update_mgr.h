@@ -11,7 +11,7 @@ class CountDownItem;
 /// `OnTimeRefresh` after every tick. Seconds that are missed in a stall are not made up.
 class TimeUpdateMgr : public TSingleton<TimeUpdateMgr> {
 public:
-    void AddObserver(std::shared_ptr<ITimeObserver> ob);
+    void AddObserver(const std::shared_ptr<ITimeObserver>& ob);
     /// Without telling it.
     void RemoveObserver(const ITimeObserver* ob);
     /// It hears `OnFinished`, and is dropped, at the end of this tick or the next.

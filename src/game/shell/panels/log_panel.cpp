@@ -14,6 +14,7 @@ namespace {
 std::vector<std::string> SlotTextsOf(const std::string& title) {
     if (!CommonUIMethod::IsChinese()) return Words(title);
     std::vector<std::string> characters;
+    characters.reserve(title.size());
     for (int i = 0; i < CharacterCount(title); ++i) characters.push_back(Substring(title, i, 1));
     return characters;
 }
@@ -21,7 +22,7 @@ std::vector<std::string> SlotTextsOf(const std::string& title) {
 } // namespace
 
 void LogPanel::Ask(const Args& texts, Action onAccept, Action onRefuse) {
-    const auto connect = [=](AbstractPanel* panel) {
+    const auto connect = [onAccept = std::move(onAccept), onRefuse = std::move(onRefuse)](AbstractPanel* panel) {
         LogPanel& dialog = Require(dynamic_cast<LogPanel*>(panel));
         dialog.OnSuccessBtnEvent = onAccept;
         dialog.OnRefuseBtnEvent = onRefuse;
@@ -52,6 +53,7 @@ void LogPanel::GenerateItemName(const std::string& title) {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as closing may clear the member it came from.
 void LogPanel::Answer(Action callback) {
     Super::OnCloseClick();
     callback();

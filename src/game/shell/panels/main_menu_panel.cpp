@@ -38,7 +38,7 @@ const TDVisitorConfig* VisitorAt(int index) {
 }
 
 void OnClick(Button& button, Action action) {
-    button.onClick.Add([action] {
+    button.onClick.Add([action = std::move(action)] {
         AudioManager::S().PlayButtonSound();
         action();
     });

@@ -58,7 +58,8 @@ void ABTestMgr_CHS::ReloadTable(OnLoadFinish onLoadFinish) const {
         if (table && !pair.values.empty() && file != pair.values.front()) switched.push_back({table->onParse, file});
     }
     if (switched.empty()) return onLoadFinish(true);
-    GameMgr::S().GetCom<AbstractTableModule>()->ReloadTable(switched, [onLoadFinish] { onLoadFinish(true); });
+    GameMgr::S().GetCom<AbstractTableModule>()->ReloadTable(
+        switched, [onLoadFinish = std::move(onLoadFinish)] { onLoadFinish(true); });
 }
 
 void ABTestModule::OnComAwake() {

@@ -73,6 +73,7 @@ void CircleShaderControl::SetRadius(float radius) {
     // The hole stays where touches get through, also when the target is laid out anew or the window is resized.
     if (m_Target && m_Target->isActiveAndEnabled()) m_Centers.front() = TargetRect().center();
     std::vector<Spotlight::Hole> holes;
+    holes.reserve(m_Centers.size());
     for (const Vec2 center : m_Centers) holes.push_back(Spotlight::Hole::Circle(center, radius));
     veil().SetHoles(std::move(holes));
 }

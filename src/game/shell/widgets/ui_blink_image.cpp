@@ -21,9 +21,10 @@ void UIBlinkImage::EachFrame() {
         m_CurOffset -= Time::deltaTime() * m_Speed;
         SetOffset(m_CurOffset + m_StartOffset_x);
         m_IsBlinking = m_CurOffset > 0;
-    } else if ((m_Waited += Time::deltaTime()) > (m_StartBlink ? m_BlinkInterval : m_StartDelayTime)) {
-        StartBlink();
+        return;
     }
+    m_Waited += Time::deltaTime();
+    if (m_Waited > (m_StartBlink ? m_BlinkInterval : m_StartDelayTime)) StartBlink();
 }
 
 void UIBlinkImage::Paint(const UiPaint& paint) {

@@ -47,6 +47,7 @@ void TaskDetailsPanel::OnPanelOpen(const Args& args) {
     m_CurTaskInfo = args.Get<SimGameTaskPtr>(0);
     const CommonTaskItemInfo& task = m_CurTaskInfo->info();
     std::vector<std::string> values;
+    values.reserve(task.itemRewards.size());
     for (const TaskReward& offer : task.itemRewards) values.push_back(std::to_string(offer.GetRewardValue()));
     m_RewardValueOne->SetText(Join(values, " / "));
     m_TaskCont->SetText(Tr(task.desc));

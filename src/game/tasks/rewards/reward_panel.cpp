@@ -16,7 +16,7 @@ void RewardPanelItem::Init(AbstractPage& rewardPanel, const RewardBase& reward) 
 }
 
 void RewardPanel::Show(RewardList rewards, Action onClose) {
-    const auto listen = [onClose](AbstractPanel* panel) {
+    const auto listen = [onClose = std::move(onClose)](AbstractPanel* panel) {
         if (auto* popup = dynamic_cast<RewardPanel*>(panel)) popup->OnBtnCloseEvent.Add(onClose);
     };
     UIMgr::S().OpenTopPanel(UIID::RewardPanel, listen, Args{std::move(rewards)});

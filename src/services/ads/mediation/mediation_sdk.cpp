@@ -57,11 +57,13 @@ MediationAd::MediationAd(MediationAdKind kind, const std::string& unitName)
 }
 
 void MediationAd::On(MediationAdEvent event, Action callback) const {
-    m_Listener.On(EnumName(event), [callback] { callback(); });
+    m_Listener.On(EnumName(event), [callback = std::move(callback)] { callback(); });
 }
 
 void MediationAd::OnFailedToLoad(Delegate<void(const MediationAdError&)> callback) const {
-    m_Listener.On("onAdFailedToLoad", [callback](int code, const std::string& message) { callback({code, message}); });
+    m_Listener.On("onAdFailedToLoad", [callback = std::move(callback)](int code, const std::string& message) {
+        callback({code, message});
+    });
 }
 
 void MediationAd::Show(const std::string& sceneId) const {

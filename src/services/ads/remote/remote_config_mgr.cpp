@@ -118,7 +118,7 @@ bool RemoteConfigMgr::CheckAppHasNewVersion() {
 
 float RemoteConfigMgr::SafetyParseFloat(std::string_view value) {
     const size_t point = value.find('.');
-    if (point == value.npos) throw ParseError(value, "a version");
+    if (point == std::string_view::npos) throw ParseError(value, "a version");
     return ParseFloat(Format("{0}.{1}", value.substr(0, point), ReplaceAll(value.substr(point), ".", "0")));
 }
 

@@ -35,7 +35,7 @@ std::shared_ptr<IInterSceneHandler> NewHandler(const TDInterScene& row) {
 
 AndroidObject SignMissionListenerAdapter(Delegate<void(int, const AndroidObject&)> missionCallback) {
     return AndroidObject::Implement("com.moxhaven.sdk.scenes.MissionListener")
-        .On("update", ForMainThread(missionCallback));
+        .On("update", ForMainThread(std::move(missionCallback)));
 }
 
 } // namespace

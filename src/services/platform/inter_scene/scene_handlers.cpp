@@ -30,7 +30,7 @@ void IInterSceneHandler::CallIfLoaded(const char* method) const {
 }
 
 void IInterSceneHandler::Listen(const char* callback, Action then) {
-    const auto handle = [this, callback, then] {
+    const auto handle = [this, callback, then = std::move(then)] {
         Log::i("Scene {0} {1}", m_Id, callback);
         then();
     };

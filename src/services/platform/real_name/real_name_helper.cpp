@@ -20,7 +20,7 @@ constexpr std::string_view HOLIDAY_DATE_2021 = "01-01 02-11 02-12 02-13 02-14 02
 constexpr std::string_view FIXED_HOLIDAYS = "01-01 04-05 05-01 10-01 10-02 10-03 10-04 10-05 10-06 10-07";
 
 bool IsDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == text.npos;
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 std::optional<DateTime> BirthDate(std::string_view idNumber) {

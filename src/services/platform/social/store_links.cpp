@@ -18,7 +18,7 @@ std::string MarketPageOf(std::string_view identifier) {
     std::string url = "market://details?id=";
     for (const unsigned char byte : identifier) {
         const bool isUnreserved =
-            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != url.npos;
+            (byte < 0x80 && std::isalnum(byte)) || std::string_view("-._~").find(byte) != std::string_view::npos;
         url += isUnreserved ? std::string(1, byte) : Format("%{0:X2}", byte);
     }
     return url;

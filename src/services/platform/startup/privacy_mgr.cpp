@@ -42,11 +42,11 @@ AndroidObject NewHelperIfAny() {
 
 } // namespace
 
-void PrivacyMgr::Init(Action onAgree, Action onDisagree) {
-    Init(std::move(onAgree), std::move(onDisagree), SDKConfig::S().bundleIDAndroid);
+void PrivacyMgr::Init(const Action& onAgree, const Action& onDisagree) {
+    Init(onAgree, onDisagree, SDKConfig::S().bundleIDAndroid);
 }
 
-void PrivacyMgr::Init(Action onAgree, Action onDisagree, const std::string& packageName) {
+void PrivacyMgr::Init(const Action& onAgree, const Action& onDisagree, const std::string& packageName) {
     m_Adapter = PrivacyAndroidAdapter(packageName, onAgree, onDisagree);
     if (!m_Helper) m_Helper = NewHelperIfAny();
     if (!m_Helper) return;

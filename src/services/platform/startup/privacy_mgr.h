@@ -35,8 +35,8 @@ inline constexpr const char* REQUEST_INSTALL_PACKAGES = "android.permission.REQU
 class PrivacyMgr : public TSingleton<PrivacyMgr> {
 public:
     /// The actions run on the main thread.
-    void Init(Action onAgree, Action onDisagree);
-    void Init(Action onAgree, Action onDisagree, const std::string& packageName);
+    void Init(const Action& onAgree, const Action& onDisagree);
+    void Init(const Action& onAgree, const Action& onDisagree, const std::string& packageName);
 
     /// Sends `OnPrivacyAccept` at once when the player has agreed before, or when there is no dialog to show.
     void ShowPrivacy();
