@@ -2,9 +2,11 @@
 #include "dev/commands.h"
 #include "dev/node_query.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -42,6 +44,29 @@ void TapOver(Driver& driver, CommandWords& words) {
 void Drag(Driver& driver, CommandWords& words) {
     const Vec2 from = NextPoint(words);
     driver.Drag(from, NextPoint(words));
+}
+
+/// Drags the list that holds the node towards its middle, a share of the list at a time, until a press can reach it.
+void ScrollTo(Driver& driver, CommandWords& words) {
+    constexpr int kMostDrags = 20;
+    constexpr float kLongestShare = 0.4f;
+    const std::string path = words.Rest();
+    if (!driver.WaitUntil([&] { return NodeQuery::IsShown(path); }, kPatience))
+        throw std::runtime_error(path + " did not appear");
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        Node& node = driver.Find(path);
+        if (NodeQuery::Obstruction(node).empty()) return;
+        const Ref<ScrollView> list = node.GetComponentInParent<ScrollView>();
+        if (!list) throw std::runtime_error(node.Path() + " is in no list");
+        const Rect view = NodeQuery::ScreenRect(list->node());
+        const Vec2 most = view.size() * kLongestShare, way = view.center() - NodeQuery::ScreenRect(node).center();
+        const Vec2 step{list->horizontal ? std::clamp(way.x, -most.x, most.x) : 0,
+                        list->vertical ? std::clamp(way.y, -most.y, most.y) : 0};
+        driver.Drag(view.center() - step / 2, view.center() + step / 2);
+    }
+    Node& node = driver.Find(path);
+    if (const std::string obstruction = NodeQuery::Obstruction(node); !obstruction.empty())
+        throw std::runtime_error(node.Path() + " " + obstruction);
 }
 
 void TurnWheel(Driver& driver, CommandWords& words) {
@@ -94,6 +119,7 @@ std::vector<Command> PlayerCommands() {
         {"tap-at", "X Y", "press a point, counted from the top left",
          [](Driver& driver, CommandWords& words) { driver.TapAt(NextPoint(words)); }},
         {"drag", "X Y X Y", "drag from one point to another", Drag},
+        {"scroll-to", "PATH", "drag its list until a press can reach it", ScrollTo},
         {"wheel", "X Y NOTCHES", "turn the wheel there", TurnWheel},
         {"type", "TEXT", "type into the field that has the focus",
          [](Driver& driver, CommandWords& words) { driver.Type(words.Rest()); }},
