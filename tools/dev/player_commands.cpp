@@ -3,6 +3,7 @@
 #include "dev/node_query.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 
 #include <fmt/core.h>
 
@@ -78,11 +79,26 @@ void Shot(Driver& driver, CommandWords& words) {
     Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.Capture().EncodePng());
 }
 
+/// Whether some text grows by a few letters within a glance, as a line does that is being typed out.
+bool IsTyping(Driver& driver) {
+    constexpr double kGlance = 0.1;
+    std::vector<std::pair<Ref<Text>, std::string>> before;
+    for (const Ref<Text>& text : Scene::FindComponents<Text>()) before.emplace_back(text, text->text());
+    driver.Wait(kGlance);
+    return std::ranges::any_of(before, [](const auto& seen) {
+        const std::string& now = seen.first->text();
+        return now.size() > seen.second.size() && now.starts_with(seen.second);
+    });
+}
+
 /// The number keeps a folder's pictures in the order of their taking, across restarts too.
 void Exhibit(Driver& driver, CommandWords& words) {
     constexpr double kSettle = 0.8;
+    constexpr int kMostGlances = 300;
     const std::string name = words.Next();
     driver.Wait(words.NextNumberOr(kSettle));
+    for (int glances = 0; glances < kMostGlances; ++glances)
+        if (!IsTyping(driver)) break;
     int number = 1;
     for (const auto& entry : std::filesystem::directory_iterator(".")) number += entry.path().extension() == ".png";
     Files::WriteSafely(std::filesystem::absolute(fmt::format("{:02}-{}.png", number, name)),
@@ -128,7 +144,8 @@ std::vector<Command> PlayerCommands() {
              driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore));
          }},
         {"shot", "FILE.png", "save a screenshot", Shot},
-        {"exhibit", "NAME [SECONDS]", "let things settle, and save the next numbered screenshot here", Exhibit},
+        {"exhibit", "NAME [SECONDS]",
+         "let things settle and any typing end, and save the next numbered screenshot here", Exhibit},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},
         {"expect", "PATH [TEXT]", "fail unless it is visible and some text in it contains TEXT", Expect},
         {"quit", "", "close the window; so does the end of the script",
