@@ -2,9 +2,12 @@
 #include "dev/commands.h"
 #include "dev/node_query.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -44,6 +47,29 @@ void Drag(Driver& driver, CommandWords& words) {
     driver.Drag(from, NextPoint(words));
 }
 
+/// Drags the list that holds the node towards its middle, a share of the list at a time, until a press can reach it.
+void ScrollTo(Driver& driver, CommandWords& words) {
+    constexpr int kMostDrags = 20;
+    constexpr float kLongestShare = 0.4f;
+    const std::string path = words.Rest();
+    if (!driver.WaitUntil([&] { return NodeQuery::IsShown(path); }, kPatience))
+        throw std::runtime_error(path + " did not appear");
+    for (int drags = 0; drags < kMostDrags; ++drags) {
+        Node& node = driver.Find(path);
+        if (NodeQuery::Obstruction(node).empty()) return;
+        const Ref<ScrollView> list = node.GetComponentInParent<ScrollView>();
+        if (!list) throw std::runtime_error(node.Path() + " is in no list");
+        const Rect view = NodeQuery::ScreenRect(list->node());
+        const Vec2 most = view.size() * kLongestShare, way = view.center() - NodeQuery::ScreenRect(node).center();
+        const Vec2 step{list->horizontal ? std::clamp(way.x, -most.x, most.x) : 0,
+                        list->vertical ? std::clamp(way.y, -most.y, most.y) : 0};
+        driver.Drag(view.center() - step / 2, view.center() + step / 2);
+    }
+    Node& node = driver.Find(path);
+    if (const std::string obstruction = NodeQuery::Obstruction(node); !obstruction.empty())
+        throw std::runtime_error(node.Path() + " " + obstruction);
+}
+
 void TurnWheel(Driver& driver, CommandWords& words) {
     const Vec2 point = NextPoint(words);
     driver.TurnWheel(point, words.NextNumber());
@@ -53,11 +79,26 @@ void Shot(Driver& driver, CommandWords& words) {
     Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.Capture().EncodePng());
 }
 
+/// Whether some text grows by a few letters within a glance, as a line does that is being typed out.
+bool IsTyping(Driver& driver) {
+    constexpr double kGlance = 0.1;
+    std::vector<std::pair<Ref<Text>, std::string>> before;
+    for (const Ref<Text>& text : Scene::FindComponents<Text>()) before.emplace_back(text, text->text());
+    driver.Wait(kGlance);
+    return std::ranges::any_of(before, [](const auto& seen) {
+        const std::string& now = seen.first->text();
+        return now.size() > seen.second.size() && now.starts_with(seen.second);
+    });
+}
+
 /// The number keeps a folder's pictures in the order of their taking, across restarts too.
 void Exhibit(Driver& driver, CommandWords& words) {
     constexpr double kSettle = 0.8;
+    constexpr int kMostGlances = 300;
     const std::string name = words.Next();
     driver.Wait(words.NextNumberOr(kSettle));
+    for (int glances = 0; glances < kMostGlances; ++glances)
+        if (!IsTyping(driver)) break;
     int number = 1;
     for (const auto& entry : std::filesystem::directory_iterator(".")) number += entry.path().extension() == ".png";
     Files::WriteSafely(std::filesystem::absolute(fmt::format("{:02}-{}.png", number, name)),
@@ -94,6 +135,7 @@ std::vector<Command> PlayerCommands() {
         {"tap-at", "X Y", "press a point, counted from the top left",
          [](Driver& driver, CommandWords& words) { driver.TapAt(NextPoint(words)); }},
         {"drag", "X Y X Y", "drag from one point to another", Drag},
+        {"scroll-to", "PATH", "drag its list until a press can reach it", ScrollTo},
         {"wheel", "X Y NOTCHES", "turn the wheel there", TurnWheel},
         {"type", "TEXT", "type into the field that has the focus",
          [](Driver& driver, CommandWords& words) { driver.Type(words.Rest()); }},
@@ -102,7 +144,8 @@ std::vector<Command> PlayerCommands() {
              driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore));
          }},
         {"shot", "FILE.png", "save a screenshot", Shot},
-        {"exhibit", "NAME [SECONDS]", "let things settle, and save the next numbered screenshot here", Exhibit},
+        {"exhibit", "NAME [SECONDS]",
+         "let things settle and any typing end, and save the next numbered screenshot here", Exhibit},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},
         {"expect", "PATH [TEXT]", "fail unless it is visible and some text in it contains TEXT", Expect},
         {"quit", "", "close the window; so does the end of the script",
