@@ -7,8 +7,11 @@ pkg_check_modules(system REQUIRED IMPORTED_TARGET
 # Their feature macros only repeat the compiler's own, and would clash with the precompiled headers.
 set_property(TARGET PkgConfig::system PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
+# Unlike the image library's reader, libpng's may run on several threads at once.
+find_package(PNG REQUIRED)
+
 add_library(libraries INTERFACE)
-target_link_libraries(libraries INTERFACE PkgConfig::system)
+target_link_libraries(libraries INTERFACE PkgConfig::system PNG::PNG)
 target_link_options(libraries INTERFACE LINKER:--as-needed)
 
 # The stack walker comes with GCC's runtime, on which clang already stands; its header lies among GCC's own.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstring>
@@ -37,6 +38,22 @@ std::string Encode(const Bitmap& bitmap, Save save) {
     return bytes;
 }
 
+/// Its state is its own, so that pictures can be decoded on several threads at once.
+Bitmap DecodePng(std::string_view bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    const auto fail = [&]() -> Bitmap {
+        const std::string message = image.message;
+        png_image_free(&image);
+        throw std::runtime_error("not a usable picture: " + message);
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return fail();
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return fail();
+    return bitmap;
+}
+
 } // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height) {
@@ -44,7 +61,12 @@ Bitmap::Bitmap(int width, int height, Pixel fill) : width(width), height(height)
     pixels.assign(static_cast<size_t>(width) * height, fill);
 }
 
+bool Bitmap::IsPng(std::string_view bytes) {
+    return bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0;
+}
+
 Bitmap Bitmap::Decode(std::string_view bytes) {
+    if (IsPng(bytes)) return DecodePng(bytes);
     SurfacePtr surface = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

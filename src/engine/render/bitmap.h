@@ -21,8 +21,9 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {});
 
-    /// Reads a PNG or JPEG file's bytes; throws when they are neither.
+    /// Reads a PNG or JPEG file's bytes; throws when they are neither. A PNG may be read on any thread.
     static Bitmap Decode(std::string_view bytes);
+    static bool IsPng(std::string_view bytes);
     std::string EncodePng() const;
     std::string EncodeJpeg(int quality = 75) const;
 

@@ -81,6 +81,9 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_SetRenderDrawColor(renderer, 0x2a, 0x24, 0x28, 255);
     SDL_RenderClear(renderer);
 
+    // The pictures that are new to the card decode side by side, while the first of them is sent.
+    for (const DrawList::Batch& batch : list.batches())
+        if (batch.texture && !IsUploaded(*batch.texture)) batch.texture->DecodeAhead();
     for (const DrawList::Batch& batch : list.batches()) {
         SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
         const SDL_Rect scissor = ToScissor(batch.clip, list.screenSize().y);
@@ -98,6 +101,11 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+bool Surface::IsUploaded(const Texture& texture) const {
+    return texture.m_Uploaded && texture.m_Uploaded->renderer.lock() == m_Renderer &&
+           texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
 SDL_Texture* Surface::Upload(Texture& texture) {

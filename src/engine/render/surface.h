@@ -21,6 +21,7 @@ public:
     PixelRect area() const;
 
 private:
+    bool IsUploaded(const Texture& texture) const;
     SDL_Texture* Upload(Texture& texture);
     void BuildMipmaps(SDL_Texture* texture);
 

@@ -11,12 +11,24 @@ Texture::Texture(int width, int height, Source source)
 
 const Bitmap& Texture::pixels() const {
     if (!m_Pixels) {
-        Bitmap decoded = Bitmap::Decode(m_Source());
+        Bitmap decoded = m_Decoding.valid() ? m_Decoding.get() : Bitmap::Decode(m_Source());
         if (decoded.width != m_Width || decoded.height != m_Height)
             throw std::runtime_error("a texture's file is not of its stated size");
         m_Pixels = std::move(decoded);
     }
     return *m_Pixels;
+}
+
+void Texture::DecodeAhead() {
+    if (m_Pixels || m_Decoding.valid() || !m_Source) return;
+    std::string bytes;
+    try {
+        bytes = m_Source();
+    } catch (const std::exception&) {
+        return; // `pixels` reads it again, and reports what is wrong.
+    }
+    if (Bitmap::IsPng(bytes))
+        m_Decoding = std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
 }
 
 void Texture::Write(const Bitmap& patch, int x, int y) {

@@ -3,6 +3,7 @@
 #include "engine/render/bitmap.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,9 @@ public:
     int height() const { return m_Height; }
 
     const Bitmap& pixels() const;
+    /// Starts decoding a PNG file on a thread of its own, which `pixels` then waits for, so that several decode at
+    /// once. Does nothing when the pixels are at hand or on their way.
+    void DecodeAhead();
     /// Overwrites a part. Only the changed rows are uploaded again, so a glyph atlas can grow cheaply.
     void Write(const Bitmap& patch, int x, int y);
 
@@ -32,6 +36,7 @@ private:
     int m_Width, m_Height;
     Source m_Source;
     mutable std::optional<Bitmap> m_Pixels;
+    mutable std::future<Bitmap> m_Decoding;
     int m_ChangedTop = 0, m_ChangedBottom; ///< The rows [top, bottom) that the card does not have yet.
     std::shared_ptr<struct UploadedTexture> m_Uploaded;
 };

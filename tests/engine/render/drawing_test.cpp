@@ -15,8 +15,11 @@ protected:
     ~DrawingTest() override { Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT); }
 
     static SpriteRenderer& Add(Bitmap picture, Vec2 position = {}, Node* parent = nullptr) {
+        return Add(std::make_shared<Texture>(std::move(picture)), position, parent);
+    }
+    static SpriteRenderer& Add(TexturePtr texture, Vec2 position = {}, Node* parent = nullptr) {
         SpriteRenderer& renderer = *Node::Create("Sprite", parent)->AddComponent<SpriteRenderer>();
-        renderer.sprite = Sprite::FromTexture(std::make_shared<Texture>(std::move(picture)));
+        renderer.sprite = Sprite::FromTexture(std::move(texture));
         renderer.node().SetPosition(position);
         return renderer;
     }
@@ -61,6 +64,19 @@ TEST_F(DrawingTest, WritingToATextureReachesTheScreenTheRightWayUp) {
     const Bitmap screen = Bitmap::Decode(m_Window.Capture().EncodePng());
     EXPECT_EQ(screen.At(45, 70), kBlue);
     EXPECT_EQ(screen.At(45, 90), kRed);
+}
+
+TEST_F(DrawingTest, PicturesStillInTheirFilesAreDecodedTogetherAndDrawn) {
+    const auto inFile = [](const Bitmap& picture) {
+        return std::make_shared<Texture>(picture.width, picture.height, [png = picture.EncodePng()] { return png; });
+    };
+    Bitmap topBlue(128, 128);
+    topBlue.Paste(Bitmap(128, 64, kBlue), 0, 0);
+    Add(inFile(Square(kRed)), {0, 0.1f});
+    Add(inFile(topBlue), {0, -0.1f});
+    const Bitmap screen = Bitmap::Decode(m_Window.Capture().EncodePng());
+    EXPECT_EQ(screen.At(45, 70), kBlue);
+    EXPECT_EQ(screen.At(45, 90), kRed) << "the clear half shows what is behind";
 }
 
 TEST_F(DrawingTest, BlendModes) {
