@@ -27,6 +27,26 @@ concept IsSharedPtr = std::same_as<T, std::shared_ptr<typename T::element_type>>
 template <class T>
 concept IsOptional = std::same_as<T, std::optional<typename T::value_type>>;
 
+template <class T>
+struct Pointee {
+    using Type = void;
+};
+template <class T>
+struct Pointee<T*> {
+    using Type = T;
+};
+template <class T>
+struct Pointee<std::shared_ptr<T>> {
+    using Type = T;
+};
+
+/// Whether a pointer holds an `Object` can be told only where its class is defined, and every file must tell alike.
+template <class T>
+constexpr void RequireDefinedPointee() {
+    using Class = typename Pointee<T>::Type;
+    if constexpr (std::is_class_v<Class>) static_assert(sizeof(Class) > 0, "an argument's class must be defined here");
+}
+
 /// One value of any kind, which remembers its kind: an int is not a float, and "1" is not 1.
 ///
 /// Enums and ints read as each other. An `Object` is held weakly when it came as a pointer or `Ref` and strongly when
@@ -118,6 +138,7 @@ private:
 
 template <class T>
 Arg::Value Arg::Box(T value) {
+    RequireDefinedPointee<T>();
     if constexpr (std::is_null_pointer_v<T>) {
         return {};
     } else if constexpr (std::same_as<T, bool> || std::is_floating_point_v<T>) {
@@ -156,6 +177,7 @@ Arg::Value Arg::Box(T value) {
 
 template <class T>
 std::optional<T> Arg::TryGet() const {
+    RequireDefinedPointee<T>();
     if constexpr (IsOptional<T>) {
         if (IsNull()) return std::optional<T>(std::in_place);
         const T value = TryGet<typename T::value_type>();

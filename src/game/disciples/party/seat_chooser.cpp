@@ -10,6 +10,8 @@
 
 namespace Moxhaven::Game {
 
+template class CellChooser<PracticeDisciple, CharacterItem>;
+
 void PracticeDisciple::OnClick() {
     EventSystem::S().Send(EventID::OnSelectedEvent, !IsSelected(), disciple(), m_Pos);
 }

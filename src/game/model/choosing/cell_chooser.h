@@ -50,20 +50,27 @@ protected:
     bool HasCells() const { return !m_Cells.empty(); }
 
 private:
-    void OnCellTapped(const Args& tap) override {
-        m_Chosen = tap.Get<bool>(0) ? tap.Get<std::shared_ptr<Choice>>(1) : nullptr;
-        m_ArrangeBtn->Follow(m_Chosen ? tap.Get<Node*>(2) : nullptr);
-        for (const Ref<Cell>& cell : m_Cells) cell->ShowChoice(m_Chosen.get());
-    }
-
-    void OnConfirmTapped() override {
-        if (!m_Chosen) return;
-        const std::shared_ptr<Choice> chosen = std::exchange(m_Chosen, nullptr);
-        if (!Confirm(chosen)) m_Chosen = chosen;
-    }
+    void OnCellTapped(const Args& tap) override;
+    void OnConfirmTapped() override;
 
     std::vector<Ref<Cell>> m_Cells;
     std::shared_ptr<Choice> m_Chosen;
 };
+
+// A tap's choice is told from its argument only where `Choice` is defined, so a chooser whose header merely declares
+// it declares the instantiation `extern`, and its own .cpp makes it.
+template <class Cell, class Choice>
+void CellChooser<Cell, Choice>::OnCellTapped(const Args& tap) {
+    m_Chosen = tap.Get<bool>(0) ? tap.Get<std::shared_ptr<Choice>>(1) : nullptr;
+    m_ArrangeBtn->Follow(m_Chosen ? tap.Get<Node*>(2) : nullptr);
+    for (const Ref<Cell>& cell : m_Cells) cell->ShowChoice(m_Chosen.get());
+}
+
+template <class Cell, class Choice>
+void CellChooser<Cell, Choice>::OnConfirmTapped() {
+    if (!m_Chosen) return;
+    const std::shared_ptr<Choice> chosen = std::exchange(m_Chosen, nullptr);
+    if (!Confirm(chosen)) m_Chosen = chosen;
+}
 
 } // namespace Moxhaven::Game

@@ -23,6 +23,8 @@ private:
     FIELDS(m_Pos)
 };
 
+extern template class CellChooser<PracticeDisciple, CharacterItem>;
+
 /// Picks one free disciple for the seat that is its first argument, lowest level first. Its layout is the piece
 /// `SeatChooser`.
 class SeatChooser : public CellChooser<PracticeDisciple, CharacterItem> {

@@ -2,6 +2,7 @@
 
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/model/ui_id.h"
+#include "game/tasks/rewards/promotions.h"
 
 namespace Moxhaven::Game {
 

@@ -10,6 +10,8 @@
 
 namespace Moxhaven::Game {
 
+template class CellChooser<LearnKungfuItem, KungfuItem>;
+
 void LearnKungfuItem::OnInit(std::shared_ptr<KungfuItem> scrolls, AbstractPage& panel) {
     m_KungfuItem = std::move(scrolls);
     RewardIcon::ShowScroll(panel, m_KungfuItem->KungfuType, *m_EquipBg, *m_EquipNameBg);

@@ -29,6 +29,8 @@ private:
     FIELDS(m_EquipName, m_Number, m_EquipBg, m_EquipNameBg, m_State, m_Pos, m_SelectedBtn)
 };
 
+extern template class CellChooser<LearnKungfuItem, KungfuItem>;
+
 /// Spends one of the inventory's scrolls on an open slot. Its arguments are {disciple, slot index}.
 class LearnKungfuPanel : public CellChooser<LearnKungfuItem, KungfuItem> {
     COMPONENT(LearnKungfuPanel, CellChooser<LearnKungfuItem, KungfuItem>)
