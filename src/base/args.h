@@ -44,7 +44,9 @@ struct Pointee<std::shared_ptr<T>> {
 template <class T>
 constexpr void RequireDefinedPointee() {
     using Class = typename Pointee<T>::Type;
-    if constexpr (std::is_class_v<Class>) static_assert(sizeof(Class) > 0, "an argument's class must be defined here");
+    if constexpr (std::is_class_v<Class>)
+        static_assert(
+            requires { sizeof(Class); }, "an argument's class must be defined here");
 }
 
 /// One value of any kind, which remembers its kind: an int is not a float, and "1" is not 1.
