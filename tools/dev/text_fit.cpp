@@ -17,6 +17,8 @@ namespace {
 
 /// Less than this, in design pixels, is rounding and the slack of a glyph's box rather than a fault.
 constexpr float kSlack = 1.5f;
+/// Less than this, in design pixels, is the rounding of a length.
+constexpr float kRounding = 0.5f;
 /// Two texts side by side closer than this share of a letter read as one.
 constexpr float kLeastGap = 0.5f;
 
@@ -101,7 +103,7 @@ std::optional<SetText> Check(const Ref<Text>& text, float slack, std::vector<std
     if (set.block.IsEmpty()) return std::nullopt;
     if (cut) faults.push_back(Named(set) + " is cut by " + cut->Path());
     set.letter = typeset.fontSize * rect.screenRect().height / rect.rect().height;
-    if (const float design = set.letter / DesignScale(); design < TextFit::kSmallestLetter - 0.5f)
+    if (const float design = set.letter / DesignScale(); design < TextFit::kSmallestLetter - kRounding)
         faults.push_back(fmt::format("{} is {:.1f} px", Named(set), design));
     if (!set.isScrolled && !Holds(Rect::FromCorners({}, Screen::size()), whole, slack))
         faults.push_back(Named(set) + " runs off the screen");
@@ -124,7 +126,8 @@ void CompareTexts(std::vector<SetText>& shown, float slack, std::vector<std::str
                 std::max(one->block.x, other->block.x) - std::min(one->block.max().x, other->block.max().x);
             if (both.width > slack && both.height > slack)
                 faults.push_back(Named(*one) + " overlaps " + Named(*other));
-            else if (both.height > slack && gap < kLeastGap * std::min(one->letter, other->letter) - slack &&
+            else if (both.height > slack &&
+                     gap + kRounding * DesignScale() < kLeastGap * std::min(one->letter, other->letter) &&
                      !IsOneLetter(*one) && !IsOneLetter(*other))
                 faults.push_back(Named(*one) + " runs into " + Named(*other));
         }
