@@ -115,8 +115,15 @@ bool IsOneLetter(const SetText& set) {
     return DecodeUtf8(Trim(set.text->text())).size() <= 1;
 }
 
-/// Texts of one screen that share ink, or stand so close on a line that they read as one. The letters of a title
-/// set one by one are meant to stand close.
+/// Whether both are parts of one title, which a plaque may set a word or a letter at a time.
+bool AreOneTitle(const SetText& one, const SetText& other) {
+    for (const Node* above = one.text->node().parent(); above; above = above->parent())
+        if (above->name() == "Title") return other.text->node().IsChildOf(*above);
+    return false;
+}
+
+/// Texts of one screen that share ink, or stand so close on a line that they read as one. Single letters, and the
+/// parts of one title, are meant to stand close.
 void CompareTexts(std::vector<SetText>& shown, float slack, std::vector<std::string>& faults) {
     for (auto one = shown.begin(); one != shown.end(); ++one)
         for (auto other = one + 1; other != shown.end(); ++other) {
@@ -128,7 +135,7 @@ void CompareTexts(std::vector<SetText>& shown, float slack, std::vector<std::str
                 faults.push_back(Named(*one) + " overlaps " + Named(*other));
             else if (both.height > slack &&
                      gap + kRounding * DesignScale() < kLeastGap * std::min(one->letter, other->letter) &&
-                     !IsOneLetter(*one) && !IsOneLetter(*other))
+                     !IsOneLetter(*one) && !IsOneLetter(*other) && !AreOneTitle(*one, *other))
                 faults.push_back(Named(*one) + " runs into " + Named(*other));
         }
 }
