@@ -282,8 +282,8 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         const std::vector<std::string> lines = Unreadable();
         const fs::path aside = SaveIn(m_Data.path() / "data").string() + ".damaged-1";
         if (unreadable) {
-            ASSERT_EQ(lines.size(), 1) << "one line for the one value: " << Join(lines, "\n");
-            EXPECT_TRUE(Contains(lines[0], unreadable)) << lines[0];
+            EXPECT_EQ(lines.size(), 1) << "one line for the one value: " << Join(lines, "\n");
+            EXPECT_TRUE(lines.size() == 1 && Contains(lines[0], unreadable)) << unreadable;
             EXPECT_EQ(Files::ReadIfPresent(aside), damaged);
         } else {
             EXPECT_EQ(lines, std::vector<std::string>());
