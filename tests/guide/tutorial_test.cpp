@@ -189,6 +189,15 @@ TEST_F(TutorialTest, ALessonThatFallsDueInABattleStartsOnceAfterIt) {
     EXPECT_EQ(TakeGuidesRun(), "+27 -27 +28 -28 +21 -21 +22 -22 +23 -23 +24 -24");
 }
 
+TEST_F(TutorialTest, TheUpgradeOfTheLobbyThatOpensPondsAndChallengesTeachesThemInTurn) {
+    PlayThrough(kLastFirstGuide);
+    Play("enrol 3 9");
+    TakeGuidesRun();
+    Play("facility Lobby 2");
+    PlayUntilFinished({25, 29});
+    EXPECT_EQ(TakeGuidesRun(), "+25 -25 +29 -29");
+}
+
 TEST_F(TutorialTest, TheLessonsOnKungfuAndArmsSurviveAQuitAtEveryStep) {
     PlayThrough(kLastFirstGuide);
     Prosper();
