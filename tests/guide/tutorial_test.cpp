@@ -177,16 +177,22 @@ TEST_F(TutorialTest, ALessonThatFallsDueInABattleStartsOnceAfterIt) {
     PlayThrough(kLastFirstGuide);
     Play("facility Lobby 2");
     PlayThrough(25);
-    Play("enrol 3 9\nfacility Lobby 3");
+    Play("wait-tap RewardPanel/CloseBtn\nenrol 2 9\nwait 200\nwait-tap MainMenuPanel/BulletinBoardBtn\n"
+         "wait-tap BulletinBoardPanel/FuncBtn\nwait-tap BulletinBoardPanel/GoToBtn\n"
+         "wait-tap SendDisciplesPanel/AutoSelectedBtn\nwait-tap SendDisciplesPanel/AcceptBtn\n"
+         "wait-for CombatInterfacePanel 60");
+    TakeGuidesRun();
+    ASSERT_TRUE(m_IsInBattle);
+    Play("enrol 1 9\nfacility Lobby 3");
+
     // The lesson on challenges ends as its disciples set out.
     PlayThrough(29);
     Play("wait-for CombatInterfacePanel");
-    TakeGuidesRun();
     ASSERT_TRUE(m_IsInBattle);
     Play("enrol 1 30\ngive Kongfu|1001|1 Arms|101|1 Kongfu|1001|1\nexperience 1 100000");
     Play("facility Baicaohu 1\nfacility PracticeFieldWest 1\nfacility KongfuLibrary 1\nfacility ForgeHouse 1");
     PlayUntilFinished({21, 22, 23, 24, 27, 28});
-    EXPECT_EQ(TakeGuidesRun(), "+27 -27 +28 -28 +21 -21 +22 -22 +23 -23 +24 -24");
+    EXPECT_EQ(TakeGuidesRun(), "+29 -29 +27 -27 +28 -28 +21 -21 +22 -22 +23 -23 +24 -24");
 }
 
 TEST_F(TutorialTest, TheUpgradeOfTheLobbyThatOpensPondsAndChallengesTeachesThemInTurn) {
