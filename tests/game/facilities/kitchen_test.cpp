@@ -73,10 +73,12 @@ TEST_F(KitchenTest, RefillsComeBackOnlyWhenAllAreUsedAndADayHasPassed) {
     player().FoodRefreshTimesToday = 0;
     player().SetDataDirty();
     EXPECT_TRUE(shownAfter(0).starts_with("今日次数：0/5"));
+    EXPECT_FALSE(LooksLive("SupplementFoodPanel/AcceptBtn"));
     game().Tap("SupplementFoodPanel/AcceptBtn");
     game().Wait(0.5);
     game().Expect("LogPanel", "已用完");
     EXPECT_TRUE(shownAfter(1).starts_with("今日次数：5/5"));
+    EXPECT_TRUE(LooksLive("SupplementFoodPanel/AcceptBtn"));
     player().FoodRefreshTimesToday = 2;
     player().SetDataDirty();
     EXPECT_TRUE(shownAfter(3).starts_with("今日次数：2/5"));
