@@ -70,7 +70,7 @@ TEST(BattleFloor, TheMeetingPlaceIsDrawnNearOurFighterWithoutRegardToTheOthers) 
     }
 }
 
-TEST(BattleFloor, TheStruckSlideNoFurtherThanTheAreaAndTheFallenLieOnThePaving) {
+TEST(BattleFloor, TheStruckSlideNoFurtherThanTheAreaAndTheFallenKeepTheirHeadsInSight) {
     for (const Vec2 from : kPlaces) {
         if (!kFloor.InArea(from)) continue;
         for (const float slide : {-2.0f, -0.5f, 0.5f, 2.0f}) {
@@ -84,12 +84,12 @@ TEST(BattleFloor, TheStruckSlideNoFurtherThanTheAreaAndTheFallenLieOnThePaving) 
                     const std::string what = from.ToString() + (fallen ? " fallen" : "") + " slid " +
                                              std::to_string(slide) + " facing " + std::to_string(facing);
                     EXPECT_TRUE(kFloor.InArea({landing, from.y})) << what;
-                    if (!fallen || kFloor.OnPaving(headAt(plain))) {
+                    if (!fallen || kFloor.HoldsHead(headAt(plain))) {
                         EXPECT_EQ(landing, plain) << what;
                     } else {
                         // Only as far in as the head needs.
-                        EXPECT_TRUE(kFloor.OnPaving(headAt(landing + 1e-3f * static_cast<float>(facing)))) << what;
-                        EXPECT_FALSE(kFloor.OnPaving(headAt(landing - 1e-2f * static_cast<float>(facing)))) << what;
+                        EXPECT_TRUE(kFloor.HoldsHead(headAt(landing + 1e-3f * static_cast<float>(facing)))) << what;
+                        EXPECT_FALSE(kFloor.HoldsHead(headAt(landing - 1e-2f * static_cast<float>(facing)))) << what;
                     }
                 }
             }

@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
 #include "engine/scene/scene.h"
 #include "game/tables/battle_tables.h"
@@ -209,6 +210,11 @@ TEST_F(BattleTest, DuelsMeetBesideOurFighterHoweverCrowded) {
 
 TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
     Enter(5, {{kFootpad, 5, 40}});
+    // Narrower screens than this see as wide, and wider ones more. A head is about as wide as its figure's feet.
+    const Camera& camera = *Camera::Main();
+    constexpr float kSight = BattleFloor::kHeadRoom * 2;
+    EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight);
+    EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight);
     BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
     std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
     // Each fighter is told apart by a tint of its own.
@@ -239,7 +245,8 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
             const Vec2 feet = fighter->GetPosition();
             const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
             const Vec2 head = feet + Vec2{behind * BattleFloor::kFallenLength, 0};
-            if (!BattleFieldMgr::Floor.InArea(feet) || (fighter->IsDead() && !BattleFieldMgr::Floor.OnPaving(head)))
+            const bool lying = fighter->GetBattleState()->CurState() == BattleStateID::Dead;
+            if (!BattleFieldMgr::Floor.InArea(feet) || (lying && !BattleFieldMgr::Floor.HoldsHead(head)))
                 off += feet.ToString();
         }
         return off;

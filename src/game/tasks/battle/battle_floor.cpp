@@ -23,19 +23,24 @@ bool BattleFloor::OnPaving(Vec2 place) const {
     return std::pow(off.x / m_Radii.x, 2.0f) + std::pow(off.y / m_Radii.y, 2.0f) <= 1;
 }
 
-std::pair<float, float> BattleFloor::PavingRow(float y) const {
+bool BattleFloor::HoldsHead(Vec2 head) const {
+    const auto [left, right] = HeadRow(head.y);
+    return OnPaving(head) && head.x >= left && head.x <= right;
+}
+
+std::pair<float, float> BattleFloor::HeadRow(float y) const {
     const float depth = (y - m_Centre.y) / m_Radii.y;
     const float half = m_Radii.x * std::sqrt(std::max(0.0f, 1 - depth * depth));
-    return {m_Centre.x - half, m_Centre.x + half};
+    return {std::max(m_Centre.x - half, m_Low.x - kHeadRoom), std::min(m_Centre.x + half, m_High.x + kHeadRoom)};
 }
 
 float BattleFloor::Landing(Vec2 from, float x, int facing, bool fallen) const {
     float left = m_Low.x, right = m_High.x;
     if (fallen) {
         // A fighter falls on its back, away from the way it faces.
-        const auto [pavingLeft, pavingRight] = PavingRow(from.y);
-        if (facing > 0) left = std::max(left, pavingLeft + kFallenLength);
-        if (facing < 0) right = std::min(right, pavingRight - kFallenLength);
+        const auto [headLeft, headRight] = HeadRow(from.y);
+        if (facing > 0) left = std::max(left, headLeft + kFallenLength);
+        if (facing < 0) right = std::min(right, headRight - kFallenLength);
     }
     if (left > right) return (left + right) / 2;
     return std::clamp(x, left, right);
