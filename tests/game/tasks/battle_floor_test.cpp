@@ -65,7 +65,7 @@ TEST(BattleFloor, TheMeetingPlaceIsDrawnNearOurFighterWithoutRegardToTheOthers) 
                 right += ours.x > enemy.x;
             }
             // The side is a draw of 0 to 99, and ours takes the right above 50.
-            if (start == Vec2{41, 0.2f}) EXPECT_NEAR(right, kDraws * 49 / 100, kDraws / 10) << range;
+            if (start == Vec2{41, 0.2f}) EXPECT_NEAR(right, kDraws * 0.49, kDraws * 0.1) << range;
         }
     }
 }
