@@ -1,0 +1,74 @@
+#include "base/files.h"
+#include "engine/host/application.h"
+#include "engine/host/preferences.h"
+#include "game/facilities/sign_in/sign_system_mgr.h"
+#include "support/economy_test.h"
+
+namespace Moxhaven::Game {
+namespace {
+
+using Step = Files::WriteStep;
+
+/// A sign-in or a first gift is written to two files, the save first and then the preferences.
+class RewardFactsTest : public EconomyTest {
+protected:
+    ~RewardFactsTest() override { Files::SetWriteFault(nullptr); }
+
+    static bool CanSign() {
+        SignSystemMgr::S().weekSignState().Load();
+        return SignSystemMgr::S().weekSignState().isSignAble();
+    }
+    void Sign() {
+        Open(UIID::SignInPanel);
+        game().Tap("SignInPanel/AcceptBtn");
+        game().Wait(1);
+    }
+    /// Only the `file`th write from now on fails, at its first step.
+    static void FillTheDiskFor(int file) {
+        Files::SetWriteFault([=, opened = -1](Files::WriteStep now) mutable {
+            opened += now == Step::Open ? 1 : 0;
+            return opened == file ? ENOSPC : 0;
+        });
+    }
+    /// What the next start finds: either the day is signed and paid, or neither.
+    void ExpectSignedAndPaidOrNeither(int paidBefore) {
+        const bool signable = CanSign();
+        EXPECT_EQ(player().signInCount - paidBefore, signable ? 0 : 1) << (signable ? "lost" : "paid twice");
+        if (!signable) return;
+        Sign();
+        EXPECT_EQ(player().signInCount, paidBefore + 1);
+    }
+};
+
+TEST_F(RewardFactsTest, PreferencesThatWouldFitWaitForTheSaveThatDidNot) {
+    const int paid = player().signInCount;
+    FillTheDiskFor(0);
+    Sign();
+    RestartWithoutQuitting();
+    ExpectSignedAndPaidOrNeither(paid);
+}
+
+TEST_F(RewardFactsTest, OnAFullDiskThePlayerIsToldAndTheNextSaveCatchesUp) {
+    const int paid = player().signInCount;
+    Files::SetWriteFault([](Files::WriteStep) { return ENOSPC; });
+    Open(UIID::SignInPanel);
+    game().Tap("SignInPanel/AcceptBtn");
+    ExpectMessage("无法存档：磁盘已满。游戏照常进行，稍后会再次尝试存档。");
+    const auto toldNow = [] {
+        return std::ranges::any_of(NodeQuery::Find("FloatMessagePanel"), [](const Ref<Node>& panel) {
+            return Contains(NodeQuery::Texts(*panel), "无法存档");
+        });
+    };
+    EXPECT_TRUE(toldNow());
+    Pass(5);
+    for (int tries = 0; tries < 40; ++tries, Pass(5)) ASSERT_FALSE(toldNow()) << "told again";
+
+    Files::SetWriteFault(nullptr);
+    Pass(30);
+    RestartWithoutQuitting();
+    EXPECT_FALSE(CanSign());
+    EXPECT_EQ(player().signInCount, paid + 1);
+}
+
+} // namespace
+} // namespace Moxhaven::Game
