@@ -23,6 +23,14 @@ protected:
         game().Tap("SignInPanel/AcceptBtn");
         game().Wait(1);
     }
+    /// From the write of the `file`th file from now on (0 for the first), at `step`, nothing more is written.
+    static void DieAt(int file, Files::WriteStep step) {
+        Files::SetWriteFault([=, opened = -1, dead = false](Files::WriteStep now) mutable {
+            opened += now == Step::Open ? 1 : 0;
+            dead = dead || opened > file || (opened == file && now == step);
+            return dead ? EIO : 0;
+        });
+    }
     /// Only the `file`th write from now on fails, at its first step.
     static void FillTheDiskFor(int file) {
         Files::SetWriteFault([=, opened = -1](Files::WriteStep now) mutable {
@@ -39,6 +47,44 @@ protected:
         EXPECT_EQ(player().signInCount, paidBefore + 1);
     }
 };
+
+TEST_F(RewardFactsTest, AKillAtAnyStepOfEitherFileNeitherPaysTwiceNorLoses) {
+    for (const int file : {0, 1}) {
+        for (const Files::WriteStep step : {Step::Open, Step::Write, Step::Sync, Step::Close, Step::Rename}) {
+            SCOPED_TRACE(testing::Message() << "file " << file << ", step " << int(step));
+            Restart(86'400);
+            ASSERT_TRUE(CanSign());
+            const int paid = player().signInCount;
+            DieAt(file, step);
+            Sign();
+            Files::SetWriteFault(nullptr);
+            RestartWithoutQuitting();
+            ExpectSignedAndPaidOrNeither(paid);
+        }
+    }
+}
+
+TEST_F(RewardFactsTest, DamagedPreferencesGiveNothingAgain) {
+    Sign();
+    const int paid = player().signInCount;
+    const std::string preferences = Application::persistentDataPath() + "/preferences.txt";
+    game().Quit();
+    Files::WriteSafely(preferences, "rubbish");
+    RestartWithoutQuitting();
+    EXPECT_FALSE(CanSign());
+    EXPECT_EQ(player().signInCount, paid);
+    EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+}
+
+TEST_F(RewardFactsTest, ASaveThatNeverKeptWhatWasGivenLearnsItFromThePreferences) {
+    Sign();
+    const int paid = player().signInCount;
+    GameDataMgr::S().GetGameData()->givenData = nullptr;
+    Restart();
+    EXPECT_FALSE(CanSign());
+    EXPECT_EQ(player().signInCount, paid);
+    EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+}
 
 TEST_F(RewardFactsTest, PreferencesThatWouldFitWaitForTheSaveThatDidNot) {
     const int paid = player().signInCount;

@@ -65,7 +65,9 @@ void DataClassHandlerBase::DeleteDamagedCopies() {
 
 void DataClassHandlerBase::Save(bool force) {
     const std::shared_ptr<IDataClass> root = state().m_Data;
-    if (!root || !(force || root->GetIsDataDirty())) return;
+    if (!root) return;
+    root->OnBeforeSave();
+    if (!(force || root->GetIsDataDirty())) return;
     try {
         SetDamagedFileAside();
         WriteRoot(dataFilePath());

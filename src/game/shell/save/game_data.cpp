@@ -1,6 +1,7 @@
 #include "game/shell/save/game_data.h"
 
 #include "game/shell/save/game_data_handler.h"
+#include "game/shell/save/given_data.h"
 
 namespace Moxhaven::Game {
 
@@ -23,11 +24,20 @@ void GameData::CreateMissingRecords() {
 }
 
 void GameData::OnDataLoadFinish() {
+    m_LacksGivenData = !givenData;
     CreateMissingRecords();
     ListFields([this](std::string_view, const auto& record) {
         record->SetDirtyRecorder(m_Recorder);
         if constexpr (requires { record->OnDataLoadFinish(); }) record->OnDataLoadFinish();
     });
+}
+
+void GameData::OnBeforeSave() {
+    if (givenData) givenData->Gather();
+}
+
+void GameData::SettleWhatWasGiven() {
+    m_LacksGivenData ? Require(givenData).Gather() : Require(givenData).Spread();
 }
 
 } // namespace Moxhaven::Game

@@ -9,7 +9,6 @@
 #include "framework/ui/messages/float_message.h"
 #include "game/model/define.h"
 #include "game/shell/extensions/game_extensions.h"
-#include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/save/game_data_handler.h"
 
 #include <filesystem>
@@ -26,7 +25,6 @@ void ForgetTheTutorial() {
         }
     }
     record.Save();
-    Preferences::DeleteKey(GameplayMgr::FIRST_GIFT_KEY);
     Preferences::Save();
 }
 
@@ -43,6 +41,7 @@ std::string WhyNothingIsSaved(const std::exception& error) {
 
 void GameDataMgr::Init() {
     m_GameDataHandler = std::make_shared<GameDataHandler>();
+    GetGameData()->SettleWhatWasGiven();
     if (GetGameData()->isNew()) ForgetTheTutorial();
     GetPlayerData().Init();
     // A preference that says "given" or "finished" must never reach the disk ahead of what was given.
