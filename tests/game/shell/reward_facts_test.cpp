@@ -1,7 +1,9 @@
 #include "base/files.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
+#include "framework/runtime/save/serialize_helper.h"
 #include "game/facilities/sign_in/sign_system_mgr.h"
+#include "game/shell/save/game_data_handler.h"
 #include "support/economy_test.h"
 
 namespace Moxhaven::Game {
@@ -79,8 +81,14 @@ TEST_F(RewardFactsTest, DamagedPreferencesGiveNothingAgain) {
 TEST_F(RewardFactsTest, ASaveThatNeverKeptWhatWasGivenLearnsItFromThePreferences) {
     Sign();
     const int paid = player().signInCount;
-    GameDataMgr::S().GetGameData()->givenData = nullptr;
-    Restart();
+    const std::string path = GameDataMgr::S().gameDataHandler().s_path();
+    const Json saved = JsonMapper::Write(*GameDataMgr::S().GetGameData());
+    Json::Object before;
+    for (const Json::Member& member : saved.AsObject())
+        if (member.name != "givenData") before.push_back(member);
+    game().Quit();
+    SerializeHelper::WriteJson(path, Json(before), true);
+    RestartWithoutQuitting();
     EXPECT_FALSE(CanSign());
     EXPECT_EQ(player().signInCount, paid);
     EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";

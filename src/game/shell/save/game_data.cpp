@@ -24,7 +24,6 @@ void GameData::CreateMissingRecords() {
 }
 
 void GameData::OnDataLoadFinish() {
-    m_LacksGivenData = !givenData;
     CreateMissingRecords();
     ListFields([this](std::string_view, const auto& record) {
         record->SetDirtyRecorder(m_Recorder);
@@ -37,7 +36,7 @@ void GameData::OnBeforeSave() {
 }
 
 void GameData::SettleWhatWasGiven() {
-    m_LacksGivenData ? Require(givenData).Gather() : Require(givenData).Spread();
+    Require(givenData).Settle(m_IsNew);
 }
 
 } // namespace Moxhaven::Game

@@ -43,7 +43,6 @@ private:
     void CreateMissingRecords();
 
     bool m_IsNew = false;
-    bool m_LacksGivenData = false;
 
     FIELDS(playerInfoData, clanData, mainTaskData, commonTaskData, countdownData, givenData)
 };

@@ -5,6 +5,7 @@
 #include "game/shell/gameplay/gameplay_mgr.h"
 
 #include <tuple>
+#include <utility>
 
 namespace Moxhaven::Game {
 namespace {
@@ -23,6 +24,14 @@ void GivenData::Gather() {
     if (before == now) return;
     std::tie(signInIndex, signInDay, firstGift) = now;
     SetDataDirty();
+}
+
+void GivenData::Settle(bool isNewGame) {
+    if (settled || isNewGame)
+        Spread();
+    else
+        Gather();
+    if (!std::exchange(settled, true)) SetDataDirty();
 }
 
 void GivenData::Spread() const {

@@ -15,14 +15,19 @@ public:
     void SetDefaultValue() { SetDataDirty(); }
     /// Copies the preferences in, and marks the save dirty when they differ.
     void Gather();
-    /// Writes the copy over the preferences.
-    void Spread() const;
+    /// At load: the save decides, unless it is one from before it kept these, which the preferences then teach it.
+    void Settle(bool isNewGame);
 
     int signInIndex = -1;  ///< The last day signed, from 0; -1 for none.
     std::string signInDay; ///< The date of that sign; empty for none.
     bool firstGift = false;
+    bool settled = false; ///< False in a save from before these were kept, which reads as a new game's.
 
-    FIELDS(signInIndex, signInDay, firstGift)
+    FIELDS(signInIndex, signInDay, firstGift, settled)
+
+private:
+    /// Writes the copy over the preferences.
+    void Spread() const;
 };
 
 } // namespace Moxhaven::Game
