@@ -5,7 +5,9 @@
 #include "engine/host/preferences.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/save/data_record.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/model/define.h"
+#include "game/model/saved/countdown_data.h"
 #include "game/shell/extensions/game_extensions.h"
 #include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/save/game_data_handler.h"
@@ -28,12 +30,26 @@ void ForgetTheTutorial() {
     Preferences::Save();
 }
 
+DateTime LastPlayTime(const PlayerData& player) try {
+    return GameExtensions::GetTimeFromTimestamp(player.lastPlayTime);
+} catch (const ParseError&) {
+    return {}; // The record reports it where it reads it.
+}
+
+/// Play goes on from the latest time that the save has seen, wherever the clock was put meanwhile.
+void ResumePlayClock(const PlayerData& player, const CountdownData& countdowns) {
+    PlayClock::Reached(LastPlayTime(player));
+    PlayClock::Reached(DateTime::ParseOrMin(player.GetFoodCoundDownTime()));
+    for (const CountdownerPtr& cd : countdowns.countdownerData) PlayClock::Reached(DateTime::ParseOrMin(cd->startTime));
+}
+
 } // namespace
 
 void GameDataMgr::Init() {
     m_GameDataHandler = std::make_shared<GameDataHandler>();
     if (GetGameData()->isNew()) ForgetTheTutorial();
     GetPlayerData().Init();
+    ResumePlayClock(GetPlayerData(), GetCountdownData());
     // A preference that says "given" or "finished" must never reach the disk ahead of what was given.
     Preferences::BeforeWrite().Add({this, &GameDataMgr::SaveChanges});
 }
