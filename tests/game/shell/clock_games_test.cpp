@@ -10,14 +10,13 @@
 #include "dev/script_player.h"
 #include "framework/runtime/save/data_class_handler.h"
 #include "framework/runtime/timing/play_clock.h"
+#include "support/bot_sect.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 
-#include <fstream>
 #include <map>
 
 namespace {
@@ -25,32 +24,8 @@ namespace {
 namespace fs = std::filesystem;
 
 /// The bot's four days begin on the morning of 2 March; its last sitting ends at about 22:11 on the 5th.
-constexpr const char* kFirstMorning = "2026-03-02T10:00:00";
 const DateTime kThatEvening{2026, 3, 5, 22, 15};
 const DateTime kAfterMidnight{2026, 3, 6, 0, 5};
-
-/// A sect that the bot has played for four days, made once for each build of it.
-fs::path BotSect() {
-    const fs::path dev = fs::read_symlink("/proc/self/exe").parent_path() / "moxhaven-dev";
-    const fs::path folder =
-        dev.parent_path().parent_path() / "sect-saves" /
-        fmt::format("clock-{}-{}", fs::file_size(dev), fs::last_write_time(dev).time_since_epoch().count());
-    fs::create_directories(folder);
-    const int lock = ::open((folder / "lock").c_str(), O_CREAT | O_RDWR, 0644);
-    ::flock(lock, LOCK_EX);
-    if (!fs::exists(folder / "made")) {
-        for (const fs::path& older : fs::directory_iterator(folder.parent_path())) {
-            if (older != folder && older.filename().string().starts_with("clock-")) fs::remove_all(older);
-        }
-        fs::remove_all(folder / "data");
-        const std::string bot = fmt::format("'{}' bot --days 4 --data-dir '{}' --now {} > '{}'", dev.string(),
-                                            (folder / "data").string(), kFirstMorning, (folder / "bot.log").string());
-        if (std::system(bot.c_str()) != 0) throw std::runtime_error("the bot failed: see " + folder.string());
-        std::ofstream(folder / "made") << bot;
-    }
-    ::close(lock);
-    return folder / "data";
-}
 
 /// Each value by where it stands: ".clanData.inventoryData.propList[3].Number", or a preference's name.
 using Values = std::map<std::string, std::string>;
@@ -200,7 +175,7 @@ class ClockGamesTest : public testing::TestWithParam<ClockGame> {};
 
 TEST_P(ClockGamesTest, GainNothingAndLoseNothing) {
     const ClockGame& game = GetParam();
-    const fs::path sect = BotSect();
+    const fs::path sect = BotSect(4, "zh");
     const std::string plainly = game.plain.empty() ? WithoutClockMoves(game.script) : game.plain;
     const Outcome plain = Play(sect, game.start, plainly + kClaims);
     const Outcome played = Play(sect, game.start, game.script + kClaims);
