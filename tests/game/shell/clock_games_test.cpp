@@ -10,6 +10,7 @@
 #include "dev/script_player.h"
 #include "framework/runtime/save/data_class_handler.h"
 #include "framework/runtime/timing/play_clock.h"
+#include "game/facilities/countdown/countdown_system.h"
 #include "support/bot_sect.h"
 #include "support/temporary_folder.h"
 
@@ -71,6 +72,15 @@ std::vector<std::string> Differences(const Values& plain, const Values& played) 
     return differences;
 }
 
+/// The bot leaves work cooling down, food buffs, collectables filling and food short of its limit. This sets the forge
+/// and the herb garden to work as well, for a quarter of an hour, unless they are at work already.
+void SetTheWorkshopsGoing() {
+    for (const auto& [kind, id] : {std::pair{"ForgeHousePanel", 501}, {"BaicaohuPanel", 101}}) {
+        if (!Moxhaven::Game::CountdownSystem::S().IsActive(kind, id))
+            Moxhaven::Game::CountdownSystem::S().StartCountdownerWithMin(kind, id, 15);
+    }
+}
+
 /// Plays the lines of `script` on a copy of the sect from `now`, in sittings that "restart [SECONDS]" separates.
 Outcome Play(const fs::path& sect, DateTime now, std::string_view script) {
     const TemporaryFolder folder;
@@ -93,6 +103,7 @@ Outcome Play(const fs::path& sect, DateTime now, std::string_view script) {
         Driver driver({.dataDir = folder.path(), .now = now.AddSeconds(away[i])});
         driver.Boot();
         ReachMainMenu(driver);
+        if (i == 0) SetTheWorkshopsGoing();
         ScriptPlayer(driver, {}).Play(sittings[i]);
         if (i + 1 == sittings.size()) {
             for (const Json& root : Brask::DataClassHandlerBase::LoadedRoots()) Flatten(root, "", outcome.save);
@@ -122,17 +133,6 @@ std::string Repeat(int times, std::string_view lines) {
     return repeated;
 }
 
-/// The bot leaves work cooling down, food buffs, collectables filling and food short of its limit. This sets the forge
-/// and the herb garden to work as well.
-std::string Workshops() {
-    std::string lines = "give";
-    for (int id = 1001; id <= 1022; ++id) lines += fmt::format(" Item|{}|100", id);
-    for (const char* panel : {"ForgeHouse", "Baicaohu"})
-        lines += fmt::format(
-            "\nvisit {0}\nwait 1\ntap-over {0}Panel/Recipe/MakeBtn\ntap-over {0}Panel/CloseBtn\nwait 1", panel);
-    return lines + '\n';
-}
-
 /// Everything that pays once a day, tried at the end: the sign-in, and the adverts for food.
 constexpr const char* kClaims = R"(open SignInPanel
 wait 1
@@ -150,21 +150,18 @@ struct ClockGame {
     std::string plain;
 };
 
-const std::string kBusy = Workshops();
-
 const ClockGame kGames[] = {
     {"a day back and a day forward, ten times", kThatEvening,
-     kBusy + Repeat(10, "move-clock -86400\nwait 1\nmove-clock 86400\nwait 1\n") + "wait 60\n"},
+     Repeat(10, "move-clock -86400\nwait 1\nmove-clock 86400\nwait 1\n") + "wait 60\n"},
     {"a day back for an hour of play, and forward again", kThatEvening,
-     kBusy + "move-clock -86400\nwait 3600 0.5\nmove-clock 86400\nwait 60\n"},
+     "move-clock -86400\nwait 3600 0.5\nmove-clock 86400\nwait 60\n"},
     {"a day back across a restart, and forward across the next", kThatEvening,
-     kBusy + "wait 30\nmove-clock -86400\nrestart\nwait 1800 0.5\nmove-clock 86400\nrestart\nwait 60\n"},
+     "wait 30\nmove-clock -86400\nrestart\nwait 1800 0.5\nmove-clock 86400\nrestart\nwait 60\n"},
     {"back across midnight and on again, minimised on either side", kAfterMidnight,
      std::string(kClaims) + "refills 0\nmove-clock -600\nbackground 60\nwait 30\nmove-clock 600\nbackground 60\n" +
          "wait 30\n"},
     {"two days forward and back, as against two days away", kThatEvening,
-     kBusy + "wait 30\nmove-clock 172800\nrestart\nmove-clock -172800\nwait 30\n",
-     kBusy + "wait 30\nrestart 172800\nwait 30\n"},
+     "wait 30\nmove-clock 172800\nrestart\nmove-clock -172800\nwait 30\n", "wait 30\nrestart 172800\nwait 30\n"},
 };
 
 void PrintTo(const ClockGame& game, std::ostream* out) {
