@@ -1,11 +1,16 @@
+#include "base/files.h"
+#include "base/format.h"
 #include "dev/facility_cheats.h"
+#include "framework/data/files/file_path.h"
 #include "game/disciples/character_mgr.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/countdown/count_down_item.h"
 #include "game/facilities/seats/seated_controller.h"
 #include "game/facilities/seats/timed_slot.h"
 #include "game/model/saved/clan_data.h"
+#include "game/shell/save/game_data_handler.h"
 #include "support/game_test.h"
+#include "support/table_text.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -39,6 +44,31 @@ protected:
         int count = 0;
         for (const auto& stack : clan().GetkungfuDBDataList()) count += stack.Number;
         return count;
+    }
+
+    /// {number, unlock level} of each seat, in the order of the list.
+    static std::vector<std::pair<int, int>> Numbers(FacilityType type) {
+        std::vector<std::pair<int, int>> numbers;
+        for (const auto& seat : managers().facilityMgr()->GetFacilityController(type).As<SeatedController>()->slots())
+            numbers.emplace_back(seat->Index, seat->UnlockLevel);
+        return numbers;
+    }
+    /// Begins a new save on a level table that came with a download, which gives each level that many seats.
+    void StartOnDownloadedTable(FacilityType type, const std::vector<int>& seatsByLevel) {
+        const bool patrol = type == kPatrol;
+        std::vector<std::string> rows;
+        for (int i = 0; i < std::ssize(seatsByLevel); ++i) {
+            const char* row = patrol ? "{0} ~ 100 1 {1} 第一个巡逻位" : "{0} ~ 100 1 1001 1001|1 60 {1}";
+            rows.push_back(Format(row, i + 1, seatsByLevel[i]));
+        }
+        const std::string file = patrol ? "FacilityPatrolRoom" : "FacilityKongfuLibrary";
+        const std::string columns = std::string("Level UpgradeRes UpgradeCost UpgradePreconditions ") +
+                                    (patrol ? "UnlockDefendant UnlockTower" : "UnlockKongfu KongfuList Duration Seat");
+        Files::WriteSafely(FilePath::persistentDataPath4Res() + "config/" + file + ".txt", TableText(columns, rows));
+        const std::string save = GameDataMgr::S().gameDataHandler().s_path();
+        game().Quit();
+        std::filesystem::remove(save);
+        RestartWithoutQuitting();
     }
 
     CharacterItemPtr Disciple(int which) { return managers().characterMgr()->GetCharacterItem(m_Ids.at(which)); }
@@ -119,6 +149,43 @@ TEST_F(SeatsTest, DamagedRowsAndAClockSetBackLeaveNoSeatStuck) {
     EXPECT_TRUE(Seat(kField, 2).IsFree());
     EXPECT_TRUE(Seat(kField, 3).IsFree());
     EXPECT_EQ(clan().GetPracticeFieldData().at(1).characterID, -1);
+}
+
+TEST_F(SeatsTest, ATableThatRepeatsOrSkipsACountNumbersAndOpensTheSeatsByTheirCounts) {
+    struct Case {
+        FacilityType type;
+        std::vector<int> seatsByLevel;
+        /// {number, unlock level} on a new save.
+        std::vector<std::pair<int, int>> made;
+        /// Where each opens, which becomes its unlock level.
+        std::vector<int> opensAt;
+    };
+    const Case cases[] = {
+        {kPatrol, {1, 1, 2, 2, 3, 4}, {{1, 1}, {2, 3}, {3, 5}, {4, 6}}, {1, 3, 5, 6}},
+        {kLibrary, {1, 2, 2, 3, 4}, {{1, 1}, {2, 2}, {3, 4}, {4, 5}}, {1, 2, 4, 5}},
+        // A jump makes no seat but spends a number, and a seat opens at the level that offers as many as its number.
+        {kPatrol, {1, 3, 4, 5}, {{1, 1}, {3, 3}, {4, 4}}, {1, 2, 3}},
+        // No level that is reached offers two, yet the seat that says it opens at level 2 does.
+        {kLibrary, {2, 3, 4}, {{1, 1}, {2, 2}, {3, 3}}, {1, 2, 2}},
+    };
+    for (const auto& [type, seatsByLevel, made, opensAt] : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " " << testing::PrintToString(seatsByLevel));
+        StartOnDownloadedTable(type, seatsByLevel);
+        EXPECT_EQ(Numbers(type), made);
+        std::vector<int> opened(made.size());
+        for (int level = 1; level <= std::ssize(seatsByLevel); ++level) {
+            RaiseFacilityTo(type, level);
+            for (int i = 0; i < std::ssize(made); ++i) {
+                if (!opened[i] && Seat(type, i + 1).IsFree()) opened[i] = level;
+            }
+        }
+        EXPECT_EQ(opened, opensAt);
+
+        Restart();
+        std::vector<std::pair<int, int>> saved = made;
+        for (int i = 0; i < std::ssize(saved); ++i) saved[i].second = opensAt[i];
+        EXPECT_EQ(Numbers(type), saved);
+    }
 }
 
 TEST_F(SeatsTest, AGuardStaysUntilRelievedOrDismissed) {

@@ -35,4 +35,9 @@ void KongfuLibraryController::InitKungfuField() {
     TipWhileSeatIsFree(EventID::OnRefresKungfuSoltInfo);
 }
 
+bool KongfuLibraryController::OffersSeat(int level, int index) const {
+    return std::ranges::count(TDFacilityKongfuLibraryTable::GetSameSoltList(index), level,
+                              &KongfuLibraryLevelInfo::level) > 0;
+}
+
 } // namespace Moxhaven::Game

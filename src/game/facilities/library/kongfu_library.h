@@ -24,6 +24,9 @@ public:
 
     /// Makes the seats, once all the managers exist.
     void InitKungfuField();
+
+private:
+    bool OffersSeat(int level, int index) const override;
 };
 
 } // namespace Moxhaven::Game

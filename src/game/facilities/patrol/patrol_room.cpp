@@ -23,4 +23,8 @@ PatrolRoomController::PatrolRoomController(FacilityType type, FacilityView& view
     LoadSlots<PatrolRoomSlot>(clan.GetPatrolRoomData());
 }
 
+bool PatrolRoomController::OffersSeat(int level, int index) const {
+    return std::ranges::count(TDFacilityPatrolRoomTable::GetSameSoltList(index), level, &PatrolRoomInfo::level) > 0;
+}
+
 } // namespace Moxhaven::Game

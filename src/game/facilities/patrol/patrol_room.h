@@ -18,6 +18,9 @@ private:
 class PatrolRoomController : public SeatedController {
 public:
     PatrolRoomController(FacilityType type, FacilityView& view);
+
+private:
+    bool OffersSeat(int level, int index) const override;
 };
 
 } // namespace Moxhaven::Game

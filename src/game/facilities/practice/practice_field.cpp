@@ -6,8 +6,6 @@
 #include "game/shell/save/game_data_mgr.h"
 #include "game/tables/quarters_tables.h"
 
-#include <numeric>
-
 namespace Moxhaven::Game {
 
 void PracticeField::Reward(CharacterItem& disciple, int level) const {
@@ -25,9 +23,11 @@ void PracticeField::ClearRow(const SoltDBDataBase& row) const {
 PracticeFieldController::PracticeFieldController(FacilityType type, FacilityView& view) : SeatedController(type, view) {
     ClanData& clan = Clan();
     if (!std::ranges::count(clan.GetPracticeFieldData(), type, &SoltDBDataBase::facilityType)) {
-        std::vector<int> seatsByLevel(TDFacilityPracticeFieldTable::GetPracticeFieldLevelInfoList(type).size());
-        std::iota(seatsByLevel.begin(), seatsByLevel.end(), 1);
-        for (const SoltDBDataBase& row : LoopInit(seatsByLevel)) clan.AddPracticeFieldData(row);
+        // Each row brings a seat whatever it offers, so a seat's number and unlock level are the row's position.
+        std::vector<SeatLevel> levels;
+        for (const PracticeFieldLevelInfo* row : TDFacilityPracticeFieldTable::GetPracticeFieldLevelInfoList(type))
+            levels.push_back({row->level, static_cast<int>(levels.size()) + 1});
+        for (const SoltDBDataBase& row : LoopInit(levels)) clan.AddPracticeFieldData(row);
     }
     LoadSlots<PracticeField>(clan.GetPracticeFieldData());
     TipWhileSeatIsFree(EventID::OnRefreshPracticeUnlock);

@@ -24,16 +24,18 @@ void SeatedController::OnUpgrade() {
     RefreshSlotInfo();
 }
 
-SoltRows SeatedController::LoopInit(const std::vector<int>& seatsByLevel) const {
+SoltRows SeatedController::LoopInit(const std::vector<SeatLevel>& levels) const {
     const int curLevel = FacilityMgr::GetFacilityCurLevel(GetFacilityType());
     SoltRows rows;
-    for (int i = 0; i < std::ssize(seatsByLevel); ++i) {
-        if (i > 0 && seatsByLevel[i] != seatsByLevel[i - 1] + 1) continue;
-        const int level = i + 1;
+    int repeats = 0;
+    for (int i = 0; i < std::ssize(levels); ++i) {
+        const int added = i == 0 ? 1 : levels[i].seats - levels[i - 1].seats;
+        repeats += added == 0 ? 1 : 0;
+        if (added != 1) continue;
         rows.push_back({.facilityType = GetFacilityType(),
-                        .practiceFieldState = curLevel < level ? SlotState::NotUnlocked : SlotState::Free,
-                        .soltID = static_cast<int>(rows.size()) + 1,
-                        .unlockLevel = level,
+                        .practiceFieldState = curLevel < levels[i].level ? SlotState::NotUnlocked : SlotState::Free,
+                        .soltID = i - repeats + 1,
+                        .unlockLevel = i + 1,
                         .startTime = ""});
     }
     return rows;
@@ -47,6 +49,9 @@ void SeatedController::TipWhileSeatIsFree(EventID refreshEvent) {
 void SeatedController::RefreshSlotInfo() {
     const int level = FacilityMgr::GetFacilityCurLevel(GetFacilityType());
     for (const auto& slot : m_Slots) {
+        if (slot->slotState != SlotState::NotUnlocked) continue;
+        if (OffersSeat(level, slot->Index)) slot->UnlockLevel = level;
+        // Its own unlock level, which its row shows, opens it too, even where no row offers as many as its number.
         if (slot->UnlockLevel <= level) slot->Unlock();
     }
 }

@@ -20,13 +20,20 @@ public:
 protected:
     SeatedController(FacilityType type, FacilityView& view);
 
-    /// The rows of a new save: a seat at level 1, and another at each level that offers one more than the last.
-    SoltRows LoopInit(const std::vector<int>& seatsByLevel) const;
+    /// A level row, as far as the seats care.
+    struct SeatLevel {
+        int level;
+        int seats;
+    };
+    /// The rows of a new save, from the level rows in table order. The first row makes seat 1, and each that offers one
+    /// seat more than the row before makes the next, which opens at the row's position. A row that offers as many makes
+    /// none; any other makes none but uses up a number, so a table that jumps leaves a gap among the seats.
+    SoltRows LoopInit(const std::vector<SeatLevel>& levels) const;
     template <class Info>
     SoltRows LoopInit(const std::vector<const Info*>& levels) const {
-        std::vector<int> seats;
+        std::vector<SeatLevel> seats;
         seats.reserve(levels.size());
-        for (const Info* level : levels) seats.push_back(level->GetCurCapacity());
+        for (const Info* level : levels) seats.push_back({level->level, level->GetCurCapacity()});
         return LoopInit(seats);
     }
     /// Makes a seat of each of `rows` that is this facility's.
@@ -42,7 +49,9 @@ protected:
 
 private:
     bool CheckSubFunc() override { return m_TipsFreeSeats && IsBuilt() && CheckSlotInfo(); }
-    /// Opens the seats that the level has reached.
+    /// Whether the row of that level offers as many seats as that seat's number.
+    virtual bool OffersSeat(int /*level*/, int /*index*/) const { return false; }
+    /// Opens each locked seat that the level offers, which then opens at this level, or whose unlock level it reaches.
     void RefreshSlotInfo();
     void OnDeleteDisciple(int key, const Args& param);
 

@@ -61,6 +61,7 @@ struct CharaceterDBEquipmentData {
 struct CharacterItemDbData {
     /// The row that says what the slot has learned, or null.
     CharacterKongfuDBData* FindLearned(int index);
+    int SavedKey() const { return id; }
 
     int id = 0, level = 0, stage = 0;
     CharacterQuality quality{};

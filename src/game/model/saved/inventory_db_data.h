@@ -14,6 +14,9 @@ struct ItemDBData {
     static constexpr int MAX_NUMBER = 99999;
 
     void AddNumber(int n) { Number = static_cast<int>(std::clamp<int64_t>(int64_t{Number} + n, 0, MAX_NUMBER)); }
+    /// A saved stack holds something: an empty one has no row.
+    static bool IsStack(int n) { return n >= 1 && n <= MAX_NUMBER; }
+    static void CheckFields(const auto& check) { check(&ItemDBData::Number, IsStack, "a stack of 1 to 99999"); }
 
     Game::PropType PropType{};
     int Number = 0;

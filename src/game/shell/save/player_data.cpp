@@ -41,6 +41,17 @@ void PlayerData::SetDefaultValue() {
     SetDataDirty();
 }
 
+bool PlayerData::IsCoinCount(const std::string& text) {
+    return TryParseLong(text).value_or(-1) >= 0;
+}
+
+bool PlayerData::IsTimeStamp(const std::string& text) try {
+    GameExtensions::GetTimeFromTimestamp(text);
+    return true;
+} catch (const ParseError&) {
+    return false;
+}
+
 void PlayerData::Init() {
     m_CoinNum = ParseLong(coinNumStr);
 }

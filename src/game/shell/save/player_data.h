@@ -100,7 +100,16 @@ public:
     int FoodRefreshTimesToday = 0;
     std::string FoodRefreshRecordingTime;
 
+    /// Texts that must hold numbers. A save whose text does not has a new game's in its place.
+    static void CheckFields(const auto& check) {
+        check(&PlayerData::coinNumStr, IsCoinCount, "a count of coins");
+        check(&PlayerData::lastPlayTime, IsTimeStamp, "a time stamp");
+    }
+
 private:
+    static bool IsCoinCount(const std::string& text);
+    static bool IsTimeStamp(const std::string& text);
+
     int64_t m_CoinNum = 0;
 
     FIELDS(messagePush, coinNumStr, coinNum, foodNum, firstPlayTime, lastPlayTime, isGuideStart, recruitData,

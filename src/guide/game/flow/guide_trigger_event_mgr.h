@@ -16,9 +16,16 @@ public:
     static bool OfferWarehouse();
 
 private:
-    /// Guides share their panels, so one that could start waits for another to leave the screen, as for a battle to
-    /// end.
+    /// Whether neither a battle nor another guide has the screen: guides share their panels.
     bool MayStartGuide() const;
+    /// Sends the first event of a lesson, or keeps it until the screen is free. A lesson waits once, however often it
+    /// falls due meanwhile.
+    void StartLesson(EventID start);
+    void Wait(EventID start);
+    /// Starts the lessons that have waited, in turn, while the screen stays free. A lesson with a check is checked
+    /// again.
+    void StartWhatWaited();
+    void PostStartWhatWaited();
 
     void StartGuide_Task1();
     void StartGuide_Task2();
@@ -39,6 +46,7 @@ private:
 
     Ref<FixedFollowCamera> m_FollowCamera;
     bool m_IsFixedCamera = false, m_IsInBattleing = false;
+    std::vector<EventID> m_Waiting; ///< First events of lessons that fell due while the screen was taken.
 };
 
 } // namespace Moxhaven::Game
