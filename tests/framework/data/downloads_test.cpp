@@ -252,7 +252,7 @@ TEST_F(DownloadsTest, ATableTooLongForSettingsIsRefusedWithNoFrameHeldUp) {
     SDKConfig::S().bundleIDAndroid = "game";
     RemoteConfigMgr::S().serverBase = m_Server.Url();
     for (const char* name : {"app_config.txt", "ad_config.txt"}) m_Server.Serve(folder + name, table);
-    for (const size_t length : {size_t{40} << 20, size_t{250} << 10}) {
+    for (const size_t length : {size_t{40} << 20, size_t{60} << 10}) {
         std::string rows = table;
         for (int row = 0; rows.size() < length; ++row) rows += "tea" + std::to_string(row) + "\t7\n";
         m_Server.Serve(folder + "remote_config.txt", rows);
@@ -266,7 +266,7 @@ TEST_F(DownloadsTest, ATableTooLongForSettingsIsRefusedWithNoFrameHeldUp) {
             longestFrame = std::max<std::chrono::duration<double>>(longestFrame, now - std::exchange(last, now));
             return WasLogged("Config Update Finish.");
         });
-        const bool isRefused = length > (256 << 10);
+        const bool isRefused = length > (64 << 10);
         EXPECT_EQ(WasLogged("Update Config Error:HotUpdateRes:remote_config.txt"), isRefused) << length;
         EXPECT_EQ(fs::exists(Local("config/remote_config.txt")), !isRefused) << length;
         EXPECT_LT(longestFrame.count(), 0.2) << length;

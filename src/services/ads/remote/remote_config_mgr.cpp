@@ -25,8 +25,8 @@ constexpr int64_t kSecondsBetweenUpdates = 10800;
 constexpr int kGuessedFileSize = 1000;
 constexpr const char* kRelativePath = "config/";
 
-/// Twenty times the longest table that ships, and still read within a frame.
-constexpr size_t kMaxTableBytes = 256 << 10;
+/// Five times the longest table that ships, and read well within a frame even on a busy machine.
+constexpr size_t kMaxTableBytes = 64 << 10;
 
 /// Tells a table from an error page, or from a body too long to be one.
 bool ConfigFileValidChecker(std::string_view raw) {
