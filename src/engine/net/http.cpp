@@ -224,11 +224,12 @@ WebRequest::WebRequest(HttpRequest request, Http::Digest digest) {
         Finish(*std::move(answer), digest);
         return;
     }
-    m_Thread = std::jthread([this, request = std::move(request), digest](const std::stop_token& stop) {
-        Finish(PerformWithRetries(request, stop, {},
-                                  [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }),
-               digest);
-    });
+    m_Thread =
+        std::jthread([this, request = std::move(request), digest = std::move(digest)](const std::stop_token& stop) {
+            Finish(PerformWithRetries(request, stop, {},
+                                      [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }),
+                   digest);
+        });
 }
 
 void WebRequest::Finish(HttpResponse response, const Http::Digest& digest) {
