@@ -103,6 +103,8 @@ public:
     /// Texts that must hold numbers. A save whose text does not has a new game's in its place.
     static void CheckFields(const auto& check) {
         check(&PlayerData::coinNumStr, IsCoinCount, "a count of coins");
+        check(
+            &PlayerData::foodNum, [](int food) { return food >= 0; }, "a count of food");
         check(&PlayerData::lastPlayTime, IsTimeStamp, "a time stamp");
     }
 
