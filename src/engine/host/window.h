@@ -35,6 +35,7 @@ public:
     void Show();
     /// The whole picture, or what one camera adds to it.
     Bitmap Capture(const Camera* only = nullptr);
+    size_t textureBytes() const { return m_Surface.textureBytes(); }
     void SetIcon(const Bitmap& icon);
 
 private:
