@@ -37,6 +37,7 @@ public:
     Bitmap Capture(const Camera* only = nullptr);
     /// The whole window as the desktop shows it, with the bars beside or above the picture.
     Bitmap CaptureWindow();
+    size_t textureBytes() const { return m_Surface.textureBytes(); }
     void SetIcon(const Bitmap& icon);
 
 private:

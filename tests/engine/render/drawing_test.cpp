@@ -90,6 +90,32 @@ TEST_F(DrawingTest, PicturesStillInTheirFilesAreDecodedTogetherAndDrawn) {
     EXPECT_EQ(screen.At(45, 90), kRed) << "the clear half shows what is behind";
 }
 
+TEST_F(DrawingTest, APictureLongUnseenLeavesTheCardAndComesBackFromItsFile) {
+    int reads = 0;
+    const Bitmap red = Square(kRed);
+    const auto inFile = std::make_shared<Texture>(red.width, red.height, [&reads, png = red.EncodePng()] {
+        ++reads;
+        return png;
+    });
+    Node& unseen = Add(inFile).node();
+    Add(Square(kGreen), {0, 3});
+    EXPECT_EQ(Centre(), kRed);
+    const size_t both = m_Window.textureBytes();
+    EXPECT_EQ(both, 2 * 128 * 128 * 4 * 4 / 3) << "with their smaller levels";
+
+    unseen.SetActive(false);
+    for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
+        WallClock::Advance(TimeSpan::FromSeconds(seconds));
+        m_Window.Capture();
+    }
+    EXPECT_EQ(m_Window.textureBytes(), both / 2) << "the green square, drawn all along, stays";
+
+    unseen.SetActive(true);
+    EXPECT_EQ(Centre(), kRed);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(m_Window.textureBytes(), both);
+}
+
 TEST_F(DrawingTest, BlendModes) {
     Add(Square(kRed));
     SpriteRenderer& top = Add(Square(kGreen));
