@@ -242,9 +242,8 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         {"the food refills' base in letters", Set("playerInfoData/FoodRefreshRecordingTime", "dawn"),
          "playerInfoData.FoodRefreshRecordingTime"},
         {"the lobby's building time in letters", Set("playerInfoData/recruitData/lobbyBuildTime", "soon"), nullptr},
-        // A start that is no date counts from the year 1, so the turn ends at once and is paid.
         {"a seat's start in letters", Set("clanData/ownedPracticeFieldData/practiceFieldDBDatas/0/startTime", "now"),
-         nullptr, [](Sect&) {}, true},
+         nullptr},
         {"a reader's start in letters", Set("clanData/ownedKungfuLibraryData/kungfuLibraryDBDatas/0/startTime", "now"),
          nullptr},
         // Lists.
