@@ -5,10 +5,12 @@
 #include "base/text.h"
 #include "dev/driver.h"
 #include "dev/game_start.h"
+#include "dev/monkey/save_audit.h"
 #include "dev/node_query.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_record.h"
 #include "framework/runtime/save/encrypt_util.h"
+#include "game/model/define.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/save/game_data_handler.h"
@@ -178,7 +180,8 @@ protected:
         try {
             driver.Boot();
             ReachMainMenu(driver);
-            driver.Wait(5);
+            driver.Wait(10);
+            AuditSave();
         } catch (const std::exception& error) {
             m_Errors.emplace_back(error.what());
             return std::nullopt;
@@ -238,6 +241,7 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
          Set("countdownData/countdownerData/0/startTime", "9999-12-31 23:59:59"), nullptr},
         {"a gathering's end in letters", Set("countdownData/countdownerData/1/EndTime", "later"), nullptr},
         {"a work's start in letters", Set("countdownData/countdownerData/3/startTime", "earlier"), nullptr},
+        {"a work's end in letters", Set("countdownData/countdownerData/3/EndTime", "later"), nullptr},
         {"the kitchen's countdown in letters", Set("playerInfoData/FoodCoundDownTime", "soon"), "FoodCoundDownTime"},
         {"the food refills' base in letters", Set("playerInfoData/FoodRefreshRecordingTime", "dawn"),
          "playerInfoData.FoodRefreshRecordingTime"},
@@ -264,6 +268,9 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         {"a repeated member", Repeat("playerInfoData/foodNum"), nullptr},
         {"a repeated disciple", Repeat("clanData/ownedCharacterData/characterList/0"), "characterList[1]"},
         {"a repeated facility", Repeat("clanData/ownedFacilityData/facilityList/0"), "facilityList[1]"},
+        {"a repeated stack", Repeat("clanData/inventoryData/propList/0"), "propList[1]"},
+        {"a repeated seat", Repeat("clanData/ownedPracticeFieldData/practiceFieldDBDatas/0"),
+         "practiceFieldDBDatas[1]"},
         // Wrong types.
         {"the name as a number", Set("clanData/clanName", 42), "clanData.clanName",
          [](Sect& sect) { sect.name.clear(); }},
@@ -279,7 +286,11 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
          "armsDBDataList[0].ClassID"},
         // Levels beyond the tables, which those who read them cap.
         {"the lobby at level 999", Set("clanData/ownedFacilityData/facilityList/0/level", 999), nullptr,
-         [=](Sect& sect) { sect.levels += 999 - facilityLevel(0); }, true},
+         [=](Sect& sect) { sect.levels += Define::FACILITY_MAX_LOBBY - facilityLevel(0); }, true},
+        {"the lobby at level 0", Set("clanData/ownedFacilityData/facilityList/0/level", 0), nullptr,
+         [=](Sect& sect) { sect.levels += 1 - facilityLevel(0); }},
+        {"a disciple at level -3", Set("clanData/ownedCharacterData/characterList/0/level", -3),
+         "characterList[0].level", oneDiscipleFewer},
         {"a disciple at level 99999", Set("clanData/ownedCharacterData/characterList/0/level", 99999), nullptr,
          [](Sect&) {}, true},
         {"a kungfu at level 999", Set("clanData/ownedCharacterData/characterList/0/kongfuDatas/0/level", 999), nullptr},
@@ -297,7 +308,7 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         loss(expected);
         const std::optional<Sect> sect = Open(damaged);
         if (!sect) {
-            ADD_FAILURE() << "stranded: " << m_Errors.back();
+            ADD_FAILURE() << "stranded or unsound: " << m_Errors.back();
             continue;
         }
         EXPECT_EQ(*sect, expected);
