@@ -79,10 +79,22 @@ void DataClassHandlerBase::DeleteDamagedCopies() {
 
 void DataClassHandlerBase::Save(bool force) {
     const std::shared_ptr<IDataClass> root = state().m_Data;
-    if (!root || !(force || root->GetIsDataDirty())) return;
-    SetDamagedFileAside();
-    WriteRoot(dataFilePath());
+    if (!root) return;
+    root->OnBeforeSave();
+    if (!(force || root->GetIsDataDirty())) return;
+    try {
+        SetDamagedFileAside();
+        WriteRoot(dataFilePath());
+    } catch (const std::exception& error) {
+        Succeeds([&] { WriteFailed()(error); });
+        throw;
+    }
     root->ResetDataDirty();
+}
+
+Signal<const std::exception&>& DataClassHandlerBase::WriteFailed() {
+    static Signal<const std::exception&> signal;
+    return signal;
 }
 
 void DataClassHandlerBase::ResetAsNew() {

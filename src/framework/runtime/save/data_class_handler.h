@@ -14,6 +14,8 @@ public:
     void Load();
     /// Writes the file when the root has changed, or when forced. A failure throws and loses nothing.
     void Save(bool force);
+    /// Heard with the reason when a write of any root fails, before the failure is thrown on.
+    static Signal<const std::exception&>& WriteFailed();
     /// Replaces the root by that of a new game. The file follows at the next save.
     void ResetAsNew();
     /// Deletes the unusable files that `Load` has kept, for a player who wants everything gone.

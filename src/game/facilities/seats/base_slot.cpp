@@ -1,8 +1,8 @@
 #include "game/facilities/seats/base_slot.h"
 
-#include "base/wall_clock.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_view.h"
@@ -23,7 +23,7 @@ std::string SavedStart(const SoltDBDataBase& row) {
     if (start.empty() || DateTime::TryParse(start)) return start;
     Log::e("The saved start {0} of seat {1} of {2} is no date; the turn begins now", start, row.soltID,
            row.facilityType);
-    return WallClock::Now().ToString();
+    return PlayClock::Now().ToString();
 }
 
 } // namespace
@@ -59,7 +59,7 @@ void BaseSlot::SetCharacterItem(std::shared_ptr<CharacterItem> disciple) {
     ReturnDisciple();
     characterItem = std::move(disciple);
     slotState = m_Kind.busyState;
-    StartTime = WallClock::Now().ToString();
+    StartTime = PlayClock::Now().ToString();
     OnActivityStart();
     SaveRow(ToRow());
     SetActivity(*characterItem, m_Kind.activity, facilityType);
