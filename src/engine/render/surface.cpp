@@ -77,8 +77,9 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_Renderer* renderer = m_Renderer.get();
     const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer, &view);
-    // What the picture leaves bare, the bars of a window much wider or taller than a phone, takes the art's ink.
-    SDL_SetRenderDrawColor(renderer, 0x2a, 0x24, 0x28, 255);
+    // What the picture leaves bare, the bars of a window much wider or taller than a phone, is the art's paper, so that
+    // the page seems to go on beyond the game.
+    SDL_SetRenderDrawColor(renderer, 0xf4, 0xea, 0xd2, 255);
     SDL_RenderClear(renderer);
 
     // The pictures that are new to the card decode side by side, while the first of them is sent.
@@ -151,6 +152,8 @@ void Surface::BuildMipmaps(SDL_Texture* texture) {
 
 Bitmap Surface::ReadPixels(const PixelRect& viewport) const {
     Bitmap bitmap(viewport.width, viewport.height);
+    const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(m_Renderer.get(), &view);
     if (SDL_RenderReadPixels(m_Renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              viewport.width * static_cast<int>(sizeof(Pixel))) != 0)
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());

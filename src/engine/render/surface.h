@@ -12,9 +12,9 @@ public:
     /// Throws when the window cannot be drawn on.
     Surface(SDL_Window* window, bool vsync);
 
-    /// Draws into a part of the window, and leaves the rest dark.
+    /// Draws into a part of the window, and leaves the rest plain paper.
     void Draw(const DrawList& list, const PixelRect& viewport);
-    /// What was just drawn there; ask before Present.
+    /// What was just drawn in that part of the window; ask before Present.
     Bitmap ReadPixels(const PixelRect& viewport) const;
     void Present();
     /// The whole window in real pixels, of which a dense screen has more than the window's size says.

@@ -46,6 +46,17 @@ TEST_F(DrawingTest, OrderThenHeightDecidesWhatIsInFront) {
     EXPECT_EQ(Centre(), kRed);
 }
 
+TEST_F(DrawingTest, TheBarsOfAWindowWiderOrTallerThanAPhoneArePaper) {
+    constexpr Pixel kPaper{0xf4, 0xea, 0xd2, 255};
+    for (const auto& [width, height, bar] : {std::tuple{400, 160, Vec2{10, 80}}, {90, 400, Vec2{45, 5}}}) {
+        Window window{{width, height, true}};
+        const Bitmap shown = window.CaptureWindow();
+        ASSERT_EQ(shown.width, width);
+        EXPECT_EQ(shown.At(static_cast<int>(bar.x), static_cast<int>(bar.y)), kPaper) << width << "x" << height;
+        EXPECT_EQ(shown.At(width / 2, height / 2), kWhite) << "the picture, on the camera's white";
+    }
+}
+
 TEST_F(DrawingTest, ShrunkenPicturesAreSmoothAndHaveNoDarkFringe) {
     Bitmap stripes(128, 128); // Every fourth column is opaque white, the rest clear black.
     for (int y = 0; y < 128; ++y)
