@@ -92,7 +92,8 @@ Json Edit(const Json& json, std::string_view path, const std::function<void(Json
         return changed;
     }
     const size_t slash = path.find('/');
-    const std::string_view step = path.substr(0, slash), rest = slash == path.npos ? "" : path.substr(slash + 1);
+    const std::string_view step = path.substr(0, slash),
+                           rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
     if (json.IsArray()) {
         Json::Array elements = json.AsArray();
         Json& element = elements.at(std::stoul(std::string(step)));
@@ -108,12 +109,12 @@ Json Edit(const Json& json, std::string_view path, const std::function<void(Json
 
 using Mutation = std::function<Json(const Json&)>;
 
-Mutation Set(std::string path, Json value) {
+Mutation Set(const std::string& path, Json value) {
     return [=](const Json& save) { return Edit(save, path, [&](Json& json) { json = value; }); };
 }
 
 /// Takes the last step of the path away, or repeats it.
-Mutation Reshape(std::string path, bool repeat) {
+Mutation Reshape(const std::string& path, bool repeat) {
     return [=](const Json& save) {
         const size_t slash = path.rfind('/');
         const std::string name = path.substr(slash + 1);
@@ -132,11 +133,11 @@ Mutation Reshape(std::string path, bool repeat) {
         });
     };
 }
-Mutation Remove(std::string path) {
-    return Reshape(std::move(path), false);
+Mutation Remove(const std::string& path) {
+    return Reshape(path, false);
 }
-Mutation Repeat(std::string path) {
-    return Reshape(std::move(path), true);
+Mutation Repeat(const std::string& path) {
+    return Reshape(path, true);
 }
 
 struct Case {
