@@ -162,6 +162,12 @@ const ClockGame kGames[] = {
          "wait 30\n"},
     {"two days forward and back, as against two days away", kThatEvening,
      "wait 30\nmove-clock 172800\nrestart\nmove-clock -172800\nwait 30\n", "wait 30\nrestart 172800\nwait 30\n"},
+    {"a year forward, a restart, and back, as against a year away", kThatEvening,
+     "wait 30\nmove-clock 31536000\nrestart\nmove-clock -31536000\nwait 30\n", "wait 30\nrestart 31536000\nwait 30\n"},
+    {"back across the start of the month and of the year, and on again", kThatEvening,
+     "move-clock -432000\nwait 600 0.5\nmove-clock -5184000\nwait 600 0.5\nmove-clock 5616000\nwait 60\n"},
+    {"a week back for a day of play, and forward again", kThatEvening,
+     "move-clock -604800\nwait 86400 5\nmove-clock 604800\nwait 60\n"},
 };
 
 void PrintTo(const ClockGame& game, std::ostream* out) {
