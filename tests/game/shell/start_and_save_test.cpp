@@ -126,4 +126,21 @@ TEST_F(GameSaveTest, CoinsAndFoodNeverGoBelowNothing) {
     EXPECT_EQ(reported, 5);
 }
 
+TEST_F(GameSaveTest, CountsAtTheEndsOfTheirRangeStopThere) {
+    constexpr int64_t most = INT64_MAX;
+    player().SetCoinNum(most);
+    player().AddCoinNum(most);
+    EXPECT_EQ(player().coinNumStr, std::to_string(most));
+    player().SetCoinNum(INT64_MIN);
+    EXPECT_TRUE(player().ReduceCoinNum(INT64_MIN));
+    EXPECT_EQ(player().coinNumStr, "0");
+
+    player().SetFoodNum(INT_MAX);
+    player().AddFoodNum(INT_MAX);
+    EXPECT_EQ(player().GetFoodNum(), INT_MAX);
+    player().SetFoodNum(INT_MIN);
+    player().ReduceFoodNum(INT_MAX);
+    EXPECT_EQ(player().GetFoodNum(), 0);
+}
+
 } // namespace

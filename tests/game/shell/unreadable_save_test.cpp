@@ -5,10 +5,12 @@
 #include "base/text.h"
 #include "dev/driver.h"
 #include "dev/game_start.h"
+#include "dev/monkey/save_audit.h"
 #include "dev/node_query.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/save/data_record.h"
 #include "framework/runtime/save/encrypt_util.h"
+#include "game/model/define.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/save/game_data_handler.h"
@@ -50,23 +52,36 @@ struct Sect {
     size_t disciples = 0, seats = 0;
     int levels = 0;
     int64_t stock = 0;
+    /// What play has earned so far, which a bad value must not raise: a damaged save pays nothing.
+    int64_t coins = 0, food = 0, experience = 0;
 
     static Sect Now() {
         const ClanData& clan = Clan();
         Sect sect{.name = clan.clanName,
                   .disciples = clan.ownedCharacterData.characterList.size(),
                   .seats = clan.GetPracticeFieldData().size() + clan.GetKungfuLibraryData().size() +
-                           clan.GetPatrolRoomData().size()};
+                           clan.GetPatrolRoomData().size(),
+                  .coins = Player().GetCoinNum(),
+                  .food = Player().GetFoodNum()};
         for (const auto& facility : clan.GetAllFacility()) sect.levels += facility->level;
         for (const auto& prop : clan.GetPropList()) sect.stock += prop.Number;
+        for (const auto& disciple : clan.ownedCharacterData.characterList)
+            sect.experience += int64_t{disciple->level} * 1'000'000 + disciple->curExp;
         return sect;
     }
-    bool operator==(const Sect&) const = default;
+    bool operator==(const Sect& other) const {
+        return std::tie(name, disciples, seats, levels, stock) ==
+               std::tie(other.name, other.disciples, other.seats, other.levels, other.stock);
+    }
+    bool EarnedNoMoreThan(const Sect& other) const {
+        return coins <= other.coins && food <= other.food && experience <= other.experience;
+    }
 };
 
 std::ostream& operator<<(std::ostream& out, const Sect& sect) {
-    return out << Format("{0}: {1} disciples, {2} seats, levels {3}, stock {4}", sect.name, sect.disciples, sect.seats,
-                         sect.levels, sect.stock);
+    return out << Format("{0}: {1} disciples, {2} seats, levels {3}, stock {4}; coins {5}, food {6}, experience {7}",
+                         sect.name, sect.disciples, sect.seats, sect.levels, sect.stock, sect.coins, sect.food,
+                         sect.experience);
 }
 
 /// The value at a path of member names and list indexes, changed by `change` in a copy of the document.
@@ -131,6 +146,8 @@ struct Case {
     const char* unreadable;
     /// What that costs the sect.
     std::function<void(Sect&)> loss = [](Sect&) {};
+    /// A level that the save raised earns more, as it would in play.
+    bool earnsMore = false;
 };
 
 class UnreadableSaveTest : public testing::Test, public Object {
@@ -156,6 +173,8 @@ protected:
         try {
             driver.Boot();
             ReachMainMenu(driver);
+            driver.Wait(10);
+            AuditSave();
         } catch (const std::exception& error) {
             m_Errors.emplace_back(error.what());
             return std::nullopt;
@@ -213,8 +232,16 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
          nullptr},
         {"a countdown's start in the year 9999",
          Set("countdownData/countdownerData/0/startTime", "9999-12-31 23:59:59"), nullptr},
+        {"a gathering's end in letters", Set("countdownData/countdownerData/1/EndTime", "later"), nullptr},
+        {"a work's start in letters", Set("countdownData/countdownerData/3/startTime", "earlier"), nullptr},
+        {"a work's end in letters", Set("countdownData/countdownerData/3/EndTime", "later"), nullptr},
+        {"the kitchen's countdown in letters", Set("playerInfoData/FoodCoundDownTime", "soon"), "FoodCoundDownTime"},
+        {"the food refills' base in letters", Set("playerInfoData/FoodRefreshRecordingTime", "dawn"),
+         "playerInfoData.FoodRefreshRecordingTime"},
         {"the lobby's building time in letters", Set("playerInfoData/recruitData/lobbyBuildTime", "soon"), nullptr},
         {"a seat's start in letters", Set("clanData/ownedPracticeFieldData/practiceFieldDBDatas/0/startTime", "now"),
+         nullptr},
+        {"a reader's start in letters", Set("clanData/ownedKungfuLibraryData/kungfuLibraryDBDatas/0/startTime", "now"),
          nullptr},
         // Lists.
         {"a disciple as a text", Set("clanData/ownedCharacterData/characterList/1", "侠客"), "characterList[1]",
@@ -234,6 +261,9 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         {"a repeated member", Repeat("playerInfoData/foodNum"), nullptr},
         {"a repeated disciple", Repeat("clanData/ownedCharacterData/characterList/0"), "characterList[1]"},
         {"a repeated facility", Repeat("clanData/ownedFacilityData/facilityList/0"), "facilityList[1]"},
+        {"a repeated stack", Repeat("clanData/inventoryData/propList/0"), "propList[1]"},
+        {"a repeated seat", Repeat("clanData/ownedPracticeFieldData/practiceFieldDBDatas/0"),
+         "practiceFieldDBDatas[1]"},
         // Wrong types.
         {"the name as a number", Set("clanData/clanName", 42), "clanData.clanName",
          [](Sect& sect) { sect.name.clear(); }},
@@ -249,8 +279,13 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
          "armsDBDataList[0].ClassID"},
         // Levels beyond the tables, which those who read them cap.
         {"the lobby at level 999", Set("clanData/ownedFacilityData/facilityList/0/level", 999), nullptr,
-         [=](Sect& sect) { sect.levels += 999 - facilityLevel(0); }},
-        {"a disciple at level 99999", Set("clanData/ownedCharacterData/characterList/0/level", 99999), nullptr},
+         [=](Sect& sect) { sect.levels += Define::FACILITY_MAX_LOBBY - facilityLevel(0); }, true},
+        {"the lobby at level 0", Set("clanData/ownedFacilityData/facilityList/0/level", 0), nullptr,
+         [=](Sect& sect) { sect.levels += 1 - facilityLevel(0); }},
+        {"a disciple at level -3", Set("clanData/ownedCharacterData/characterList/0/level", -3),
+         "characterList[0].level", oneDiscipleFewer},
+        {"a disciple at level 99999", Set("clanData/ownedCharacterData/characterList/0/level", 99999), nullptr,
+         [](Sect&) {}, true},
         {"a kungfu at level 999", Set("clanData/ownedCharacterData/characterList/0/kongfuDatas/0/level", 999), nullptr},
         {"a chapter's level 99999", Set("playerInfoData/chapterDataList/0/level", 99999), nullptr},
         {"the library at level 999", Set("clanData/kongfuData/kongfuLibraryLevel", 999), nullptr},
@@ -259,17 +294,18 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
     ASSERT_TRUE(kept) << m_Errors.front();
     const auto preferences = m_Preferences;
 
-    for (const auto& [what, mutation, unreadable, loss] : cases) {
+    for (const auto& [what, mutation, unreadable, loss, earnsMore] : cases) {
         SCOPED_TRACE(what);
         const std::string damaged = Encipher(mutation(save).ToString());
         Sect expected = *kept;
         loss(expected);
         const std::optional<Sect> sect = Open(damaged);
         if (!sect) {
-            ADD_FAILURE() << "stranded: " << m_Errors.back();
+            ADD_FAILURE() << "stranded or unsound: " << m_Errors.back();
             continue;
         }
         EXPECT_EQ(*sect, expected);
+        EXPECT_TRUE(earnsMore || sect->EarnedNoMoreThan(*kept)) << *sect << "\nearned more than\n" << *kept;
         EXPECT_EQ(m_Preferences, preferences) << "the tutorial, the first gift or the sign-in were forgotten";
 
         const std::vector<std::string> lines = Unreadable();

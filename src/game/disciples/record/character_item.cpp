@@ -1,6 +1,7 @@
 #include "game/disciples/record/character_item.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/timing/play_clock.h"
@@ -44,7 +45,7 @@ void CharacterItem::Wrap(const std::shared_ptr<CharacterItemDbData>& row) {
 
 void CharacterItem::AddCharacterExp(int delta) {
     const int oldStage = stage;
-    curExp += static_cast<int>(FoodBuffSystem::S().Exp(delta));
+    curExp = SaturatingAdd(curExp, TruncateToInt(static_cast<double>(FoodBuffSystem::S().Exp(delta))));
     for (int need = GetExpLevelUpNeed(); need > 0 && curExp > need; need = GetExpLevelUpNeed()) {
         UpgradeLevels(1);
         curExp -= need;

@@ -27,7 +27,7 @@ bool HasKitchen() {
 
 /// How much food the store lacks; 0 or less when it is full.
 int Room() {
-    return Kitchen().GetCurFoodLimit() - Player().GetFoodNum();
+    return SaturatingSubtract(Kitchen().GetCurFoodLimit(), Player().GetFoodNum());
 }
 
 void FillStore() {

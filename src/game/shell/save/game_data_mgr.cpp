@@ -49,7 +49,12 @@ DateTime LastPlayTime(const PlayerData& player) try {
 void ResumePlayClock(const PlayerData& player, const CountdownData& countdowns) {
     PlayClock::Reached(LastPlayTime(player));
     PlayClock::Reached(DateTime::ParseOrMin(player.GetFoodCoundDownTime()));
-    for (const CountdownerPtr& cd : countdowns.countdownerData) PlayClock::Reached(DateTime::ParseOrMin(cd->startTime));
+    // A countdown's start is no time that play reached when it is after its end: that is damage, and would move the
+    // clock on so far that everything paid at once.
+    for (const CountdownerPtr& cd : countdowns.countdownerData) {
+        const DateTime start = DateTime::ParseOrMin(cd->startTime);
+        if (start <= DateTime::ParseOrMin(cd->EndTime)) PlayClock::Reached(start);
+    }
 }
 
 } // namespace

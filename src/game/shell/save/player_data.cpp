@@ -65,7 +65,7 @@ void PlayerData::SetCoinNum(int64_t amount) {
 
 void PlayerData::AddCoinNum(int64_t amount) {
     if (amount > 0) amount = FoodBuffSystem::S().Coin(amount);
-    SetCoinNum(std::max<int64_t>(m_CoinNum + std::max<int64_t>(amount, 0), 0));
+    SetCoinNum(std::max<int64_t>(SaturatingAdd(m_CoinNum, std::max<int64_t>(amount, 0)), 0));
     EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
 }
 
@@ -74,12 +74,12 @@ bool PlayerData::ReduceCoinNum(int64_t amount) {
         FloatMessage::S().ShowMsg(Tr("您的金钱不够，升级失败"));
         return false;
     }
-    SetCoinNum(m_CoinNum - amount);
+    SetCoinNum(SaturatingSubtract(m_CoinNum, amount));
     return true;
 }
 
 void PlayerData::AddFoodNum(int amount) {
-    foodNum += amount;
+    foodNum = SaturatingAdd(foodNum, amount);
     SetDataDirty();
     EventSystem::S().Send(EventID::OnAddFood);
     EventSystem::S().Send(EventID::OnRefreshMainMenuPanel);
@@ -87,7 +87,7 @@ void PlayerData::AddFoodNum(int amount) {
 
 void PlayerData::ReduceFoodNum(int amount) {
     if (amount == 0) return;
-    foodNum = std::max(foodNum - amount, 0);
+    foodNum = std::max(SaturatingSubtract(foodNum, amount), 0);
     SetDataDirty();
     EventSystem::S().Send(EventID::OnReduceFood, foodNum + amount);
     EventSystem::S().Send(EventID::OnRefreshMainMenuPanel);
@@ -103,7 +103,7 @@ void PlayerData::SetLastPlayTime(const std::string& stamp) {
 }
 
 void PlayerData::AddVisitorCount(int n) {
-    visitorCount += n;
+    visitorCount = SaturatingAdd(visitorCount, n);
     SetDataDirty();
 }
 
@@ -113,7 +113,7 @@ void PlayerData::ResetVisitorCount() {
 }
 
 void PlayerData::AddSignInCount(int) {
-    ++signInCount;
+    signInCount = SaturatingAdd(signInCount, 1);
     SetDataDirty();
 }
 
@@ -145,8 +145,10 @@ void PlayerData::SetRecruitTimeType(RecruitType type, RecruitTimeType timeType, 
 }
 
 void PlayerData::IncreaseCurRecruitCount(RecruitType type, int delta) {
-    if (type == RecruitType::GoldMedal) recruitData.goldRecruitCount += delta;
-    if (type == RecruitType::SilverMedal) recruitData.silverRecruitCount += delta;
+    if (type == RecruitType::GoldMedal)
+        recruitData.goldRecruitCount = SaturatingAdd(recruitData.goldRecruitCount, delta);
+    if (type == RecruitType::SilverMedal)
+        recruitData.silverRecruitCount = SaturatingAdd(recruitData.silverRecruitCount, delta);
 }
 
 } // namespace Moxhaven::Game
