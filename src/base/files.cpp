@@ -108,13 +108,27 @@ void RemoveUnfinishedWrites(const fs::path& path) {
     }
 }
 
-fs::path SetAside(const fs::path& path) {
+namespace {
+
+fs::path FreeDamagedName(const fs::path& path) {
     for (int number = 1;; ++number) {
         fs::path aside = path.string() + ".damaged-" + std::to_string(number);
-        if (fs::exists(aside)) continue;
-        fs::rename(path, aside);
-        return aside;
+        if (!fs::exists(aside)) return aside;
     }
+}
+
+} // namespace
+
+fs::path SetAside(const fs::path& path) {
+    fs::path aside = FreeDamagedName(path);
+    fs::rename(path, aside);
+    return aside;
+}
+
+fs::path CopyAside(const fs::path& path) {
+    fs::path aside = FreeDamagedName(path);
+    WriteSafely(aside, Read(path));
+    return aside;
 }
 
 void SetWriteFault(Delegate<int(WriteStep)> fault) {

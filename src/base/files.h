@@ -23,6 +23,8 @@ void RemoveUnfinishedWrites(const std::filesystem::path& path);
 
 /// Renames a damaged file to the first free "<name>.damaged-N" beside it, and answers that path.
 std::filesystem::path SetAside(const std::filesystem::path& path);
+/// The same, but the file stays where it was, for one that will be replaced whole.
+std::filesystem::path CopyAside(const std::filesystem::path& path);
 
 enum class WriteStep { Open, Write, Sync, Close, Rename };
 

@@ -2,7 +2,9 @@
 
 // Numbers to and from text, whatever the locale, and conversions that are defined for every value.
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,3 +36,25 @@ int FloorToInt(double value);
 int CeilToInt(double value);
 /// Halves go to the even neighbour.
 int RoundToInt(double value);
+
+// Sums and differences that stop at the ends of the range, for numbers that a save or a table may push to them.
+template <std::signed_integral T>
+T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::signed_integral T>
+T SaturatingSubtract(T a, T b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::signed_integral T>
+T SaturatingMultiply(T a, T b) {
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) == (b < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}

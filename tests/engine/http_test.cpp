@@ -49,6 +49,22 @@ TEST_F(HttpTest, RetriesFailuresAndGivesUpOnSilence) {
     EXPECT_FALSE(Http::Perform({.url = server.Url("/silent"), .timeoutSeconds = 0.05f}).ok());
 }
 
+TEST_F(HttpTest, ABodyLongerThanItsCapFailsAtOnceAndIsNotAskedForAgain) {
+    TestServer server;
+    server.Serve("/long", std::string(1000, 'x'));
+    const auto sink = [](const HttpResponse&, std::string_view) { return true; };
+    for (const bool intoSink : {false, true}) {
+        const HttpRequest request{.url = server.Url("/long"), .retries = 2, .maxBodyBytes = 999};
+        const HttpResponse refused = Http::Perform(request, {}, intoSink ? sink : Http::BodySink());
+        EXPECT_TRUE(Contains(refused.error, "longer than 999 bytes")) << refused.error;
+        EXPECT_TRUE(refused.body.empty());
+        HttpRequest enough = request;
+        enough.maxBodyBytes = 1000;
+        EXPECT_TRUE(Http::Perform(enough, {}, intoSink ? sink : Http::BodySink()).ok());
+    }
+    EXPECT_EQ(server.requests().size(), 4u);
+}
+
 TEST_F(HttpTest, AcceptsOnlyAValidCertificate) {
     using enum TestServer::Tls;
     for (const TestServer::Tls tls : {Valid, SelfSigned, Expired, WrongHost}) {

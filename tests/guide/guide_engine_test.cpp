@@ -115,6 +115,27 @@ TEST_F(GuideEngineTest, AHighlightedButtonIsTheOnlyWayOnAndStillWorks) {
     EXPECT_EQ(UIMgr::S().FindTopPanel(), kShop);
 }
 
+TEST_F(GuideEngineTest, APressReachesTheTargetThroughWhateverCoversIt) {
+    constexpr int kCounter = 2;
+    AddPanel(kCounter, "Counter",
+             "<Panel script='AbstractPanel'><Button name='Buy' size='90'/><Button name='Sell' size='90' pos='0 200'/>"
+             "<RaycastArea name='Glass' size='600'/></Panel>");
+    UIMgr::S().OpenPanel(kCounter);
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 EmptyTrigger TraceCommand:a;ButtonHackCommand:#0 UINodeFinder:Counter,Buy 0 0"});
+    for (const char* name : {"Buy", "Sell"}) {
+        Scene::Find(name)->GetComponent<Button>()->onClick.Add([name] { TraceCommand::s_Trace += name; });
+    }
+    RunFrames();
+    // Under the same cover, but off the target.
+    Tap("Sell");
+    EXPECT_EQ(TakeTrace(), "a");
+    EXPECT_FALSE(GuideMgr::IsGuideFinish(1));
+    Tap("Glass");
+    EXPECT_EQ(TakeTrace(), "-Buy");
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+}
+
 TEST_F(GuideEngineTest, RealNameVerificationComesBeforeAStepThatIsUnderWay) {
     UIMgr::S().OpenPanel(kShop);
     RunFrames();
@@ -148,6 +169,18 @@ TEST_F(GuideEngineTest, EventsAndTheBackgroundEndAStepAndTheSkipButtonEndsTheGui
         Tap(name);
     }
     EXPECT_EQ(TakeTrace(), "a-b-c-");
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+}
+
+TEST_F(GuideEngineTest, TheSkipButtonEndsTheGuideOverABackgroundThatCounts) {
+    using namespace Moxhaven::Game;
+    GuideCommandFactory::S().Register<SkipGuideCommand>();
+    AddPanel(UIID::SkipGuidePanel, "SkipGuidePanel", "<Use template='SkipGuidePanel'/>");
+    Start({"1 EmptyTrigger _ 0 _"},
+          {"11 1 EmptyTrigger TraceCommand:a;SkipGuideCommand:true _ 0 0", "12 1 EmptyTrigger TraceCommand:b _ 11 0"});
+    RunSeconds(0.5);
+    Tap("SkipButton");
+    EXPECT_EQ(TakeTrace(), "a-");
     EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
 }
 

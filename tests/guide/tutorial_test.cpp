@@ -1,4 +1,5 @@
 #include "base/random.h"
+#include "base/text.h"
 #include "dev/driver.h"
 #include "dev/node_query.h"
 #include "dev/script_player.h"
@@ -73,13 +74,26 @@ protected:
         EXPECT_TRUE(IsShown("MainMenuPanel"));
     }
 
+    /// Moves until these guides have finished, or for a virtual half hour.
+    void PlayUntilFinished(std::initializer_list<int> guides) {
+        const auto isOver = [&] { return std::ranges::all_of(guides, GuideMgr::IsGuideFinish); };
+        for (int move = 0; move < 2500 && !isOver(); ++move) TutorialPlayer::Move(*m_Driver);
+    }
+
+    /// The guides begun and finished since the last call: "+21 -21", and "+21!" for one begun in a battle.
+    std::string TakeGuidesRun() { return Join(std::exchange(m_GuidesRun, {}), " "); }
+
     std::optional<Driver> m_Driver;
     std::vector<std::string> m_MissedTargets;
+    bool m_IsInBattle = false;
 
 private:
     void Record(Console::Severity, std::string_view line) {
         if (line.starts_with("引导按钮为空") || line.starts_with("The guide finds nothing"))
             m_MissedTargets.emplace_back(line);
+        if (line.starts_with("#Guide Start:"))
+            m_GuidesRun.push_back("+" + std::string(line.substr(13)) + (m_IsInBattle ? "!" : ""));
+        if (line.starts_with("#Guide Finish:")) m_GuidesRun.push_back("-" + std::string(line.substr(14)));
         if (!line.starts_with("#GuideStep")) return;
         m_LastStep = line;
         m_HasReachedNewGround |= m_StepLines.emplace(line).second;
@@ -87,6 +101,7 @@ private:
 
     TemporaryFolder m_Folder;
     std::set<std::string> m_StepLines;
+    std::vector<std::string> m_GuidesRun;
     std::string m_LastStep;
     bool m_HasReachedNewGround = false;
 };
@@ -144,6 +159,63 @@ TEST_F(TutorialTest, GoesOnAfterTheFirstBattleIsGivenUp) {
     QuitAndLaunch();
     PlayThrough(kLastFirstGuide);
     ExpectAWholeSect();
+}
+
+TEST_F(TutorialTest, AFacilitysLessonWaitsForTheLessonOnScreenAndStartsOnce) {
+    PlayThrough(kLastFirstGuide);
+    EventSystem::S().Send(EventID::OnFoodNotEnoughTrigger_IntroduceTrigger);
+    Play("wait-for StoryPanel");
+    TakeGuidesRun();
+    Play("facility Baicaohu 1\nfacility PracticeFieldWest 1\nfacility KongfuLibrary 1\nfacility ForgeHouse 1");
+    PlayUntilFinished({32, 21, 22, 23, 24});
+    EXPECT_EQ(TakeGuidesRun(), "-32 +21 -21 +22 -22 +23 -23 +24 -24");
+}
+
+TEST_F(TutorialTest, AFacilitysLessonLostToAQuitStartsAtTheNextLaunch) {
+    PlayThrough(kLastFirstGuide);
+    TakeGuidesRun();
+    // When the game ends, the library's lesson is under way and the ponds' lesson waits behind it.
+    EventSystem::S().Send(EventID::OnFoodNotEnoughTrigger_IntroduceTrigger);
+    Play("wait-for StoryPanel\nfacility KongfuLibrary 1");
+    PlayThrough(32);
+    Play("wait-for StoryWithCircleMaskPanel\nfacility Baicaohu 1");
+    ASSERT_EQ(TakeGuidesRun(), "+32 -32 +23");
+    QuitAndLaunch();
+    PlayUntilFinished({21, 23});
+    EXPECT_EQ(TakeGuidesRun(), "+23 -23 +21 -21");
+}
+
+TEST_F(TutorialTest, ALessonThatFallsDueInABattleStartsOnceAfterIt) {
+    EventSystem::S().Register(EventID::OnEnterBattle, {this, [this] { m_IsInBattle = true; }});
+    EventSystem::S().Register(EventID::OnExitBattle, {this, [this] { m_IsInBattle = false; }});
+    PlayThrough(kLastFirstGuide);
+    Play("facility Lobby 2");
+    PlayThrough(25);
+    Play("wait-tap RewardPanel/CloseBtn\nenrol 2 9\nwait 200\nwait-tap MainMenuPanel/BulletinBoardBtn\n"
+         "wait-tap BulletinBoardPanel/FuncBtn\nwait-tap BulletinBoardPanel/GoToBtn\n"
+         "wait-tap SendDisciplesPanel/AutoSelectedBtn\nwait-tap SendDisciplesPanel/AcceptBtn\n"
+         "wait-for CombatInterfacePanel 60");
+    TakeGuidesRun();
+    ASSERT_TRUE(m_IsInBattle);
+    Play("enrol 1 9\nfacility Lobby 3");
+
+    // The lesson on challenges ends as its disciples set out.
+    PlayThrough(29);
+    Play("wait-for CombatInterfacePanel");
+    ASSERT_TRUE(m_IsInBattle);
+    Play("enrol 1 30\ngive Kongfu|1001|1 Arms|101|1 Kongfu|1001|1\nexperience 1 100000");
+    Play("facility Baicaohu 1\nfacility PracticeFieldWest 1\nfacility KongfuLibrary 1\nfacility ForgeHouse 1");
+    PlayUntilFinished({21, 22, 23, 24, 27, 28});
+    EXPECT_EQ(TakeGuidesRun(), "+29 -29 +27 -27 +28 -28 +21 -21 +22 -22 +23 -23 +24 -24");
+}
+
+TEST_F(TutorialTest, TheUpgradeOfTheLobbyThatOpensPondsAndChallengesTeachesThemInTurn) {
+    PlayThrough(kLastFirstGuide);
+    Play("enrol 3 9");
+    TakeGuidesRun();
+    Play("facility Lobby 2");
+    PlayUntilFinished({25, 29});
+    EXPECT_EQ(TakeGuidesRun(), "+25 -25 +29 -29");
 }
 
 TEST_F(TutorialTest, TheLessonsOnKungfuAndArmsSurviveAQuitAtEveryStep) {

@@ -4,6 +4,7 @@
 #include "dev/driver.h"
 #include "dev/game_start.h"
 #include "dev/node_query.h"
+#include "engine/ui/image.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "support/temporary_folder.h"
@@ -26,6 +27,12 @@ protected:
     static Moxhaven::Game::ClanData& clan() { return Moxhaven::Game::Clan(); }
     static Moxhaven::Game::MainGameMgr& managers() { return Moxhaven::Game::MainGameMgr::S(); }
     static bool IsShown(std::string_view path) { return NodeQuery::IsShown(path); }
+    /// Whether a button is painted as one that can act, rather than in its disabled look.
+    bool LooksLive(std::string_view path) {
+        game().Capture(); // Only a drawn frame settles the look.
+        const Image& image = *game().Find(path).GetComponent<Image>();
+        return image.shownSprite() == image.sprite();
+    }
 
     /// Closes the window, and opens the game again on the same files after that long.
     void Restart(double secondsAway = 0) {

@@ -13,12 +13,14 @@
 #include "game/disciples/world/character_controller.h"
 #include "game/model/ui_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
+#include "game/shell/save/game_data_handler.h"
 #include "game/shell/save/game_data_mgr.h"
 #include "game/shell/text/common_ui_method.h"
 #include "game/tasks/challenge/chapter_mgr.h"
 #include "game/tasks/rewards/reward_mgr.h"
 
 #include <iostream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -29,6 +31,18 @@ void PrintSave(Driver&, CommandWords&) {
     const std::vector<Json> roots = Brask::DataClassHandlerBase::LoadedRoots();
     if (roots.empty()) throw std::runtime_error("no save is loaded yet");
     for (const Json& root : roots) std::cout << root.ToString() << '\n';
+}
+
+/// Writes the file alone, as another program might have left it; `kill-restart` then loads it.
+void SetInSave(Driver&, CommandWords& words) {
+    std::string text = JsonMapper::Write(GameDataHandler::data()).ToString();
+    std::istringstream pairs(words.Rest());
+    for (std::string member, value; pairs >> member >> value;) {
+        const std::regex scalar("\"" + member + "\":(-?[0-9.eE+-]+|\"[^\"]*\"|true|false|null)");
+        text = std::regex_replace(text, scalar, "\"" + member + "\":" + value);
+    }
+    const std::string& path = GameDataMgr::S().gameDataHandler().dataFilePath();
+    Brask::SerializeHelper::WriteJson(path, Json::Parse(text), GameDataHandler::ENCRY);
 }
 
 void Give(Driver&, CommandWords& words) {
@@ -129,6 +143,8 @@ std::vector<Command> GameCommands() {
         {"visit", "TYPE", "bring a facility into view and tap it",
          [](Driver& driver, CommandWords& words) { VisitFacility(driver, words.Next()); }},
         {"save-json", "", "print the save as it stands in memory", PrintSave},
+        {"save-set", "MEMBER VALUE...", "write each JSON value into every member of that name in the save file",
+         SetInSave},
         {"give", "REWARD...", "grant rewards as the tables write them: Item|1001|50 Arms|101|1", Give},
         {"ad-supply", "MEDIATOR EXCHANGE", "how each network answers: Fills, NoFill or TimesOut", SetAdSupply},
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},

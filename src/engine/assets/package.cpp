@@ -4,7 +4,27 @@
 
 #include <zip.h>
 
+#include <array>
+#include <filesystem>
 #include <stdexcept>
+
+namespace {
+
+/// Deflate never makes a byte stand for more than this many.
+constexpr uint64_t MAX_DEFLATE_RATIO = 1032;
+constexpr size_t NOT_PLAUSIBLE = SIZE_MAX;
+
+/// The size that an entry declares, or `NOT_PLAUSIBLE` when the archive's own length cannot hold that much.
+size_t PlausibleSize(const zip_stat_t& status, uint64_t archiveBytes) {
+    const bool stored = status.comp_method == ZIP_CM_STORE;
+    const bool fits =
+        status.comp_size <= archiveBytes &&
+        (stored ? status.size == status.comp_size : status.size / MAX_DEFLATE_RATIO <= status.comp_size) &&
+        status.size < NOT_PLAUSIBLE;
+    return fits ? static_cast<size_t>(status.size) : NOT_PLAUSIBLE;
+}
+
+} // namespace
 
 Package::Package(std::string path) : m_Path(std::move(path)) {
     int error = 0;
@@ -14,12 +34,13 @@ Package::Package(std::string path) : m_Path(std::move(path)) {
                                  ": " + m_Path);
     m_Archive.reset(archive, zip_discard);
 
+    const uint64_t archiveBytes = std::filesystem::file_size(m_Path);
     zip_stat_t status;
     for (size_t index = 0; zip_stat_index(archive, index, 0, &status) == 0; ++index) {
         const std::string name = status.name;
         if (name.ends_with('/')) continue;
         m_Names.push_back(name);
-        m_Entries.emplace(ToLower(name), Entry{index, status.size});
+        m_Entries.emplace(ToLower(name), Entry{index, PlausibleSize(status, archiveBytes)});
     }
 }
 
@@ -34,24 +55,37 @@ const Package::Entry& Package::Find(const std::string& entry) const {
 }
 
 std::string Package::Read(const std::string& entry) const {
-    return Read(entry, 0, Find(entry).size);
+    const Entry& found = Find(entry);
+    if (found.size != NOT_PLAUSIBLE) {
+        const std::lock_guard lock(m_Mutex);
+        const File file = Open(found);
+        // The bytes grow as they really come, whatever the entry declares; reading to the end checks the checksum.
+        std::string bytes;
+        std::array<char, 1 << 16> block;
+        zip_int64_t count = 0;
+        while (file && bytes.size() <= found.size && (count = zip_fread(file.get(), block.data(), block.size())) > 0)
+            bytes.append(block.data(), static_cast<size_t>(count));
+        if (file && count == 0 && bytes.size() == found.size) return bytes;
+    }
+    throw Damaged(entry);
 }
 
 std::string Package::Read(const std::string& entry, size_t offset, size_t size) const {
     const Entry& found = Find(entry);
-    if (offset <= found.size && size <= found.size - offset) {
+    if (found.size != NOT_PLAUSIBLE && offset <= found.size && size <= found.size - offset) {
+        if (size == found.size) return Read(entry);
         const std::lock_guard lock(m_Mutex);
-        const bool whole = size == found.size;
-        const File opened = whole ? Open(found) : File(nullptr, zip_fclose);
-        zip_file* const file = whole ? opened.get() : OpenForParts(found);
+        zip_file* const file = OpenForParts(found);
         std::string bytes(size, '\0');
-        char beyond = 0;
-        // Reading past the end is what makes the library compare the checksum of a whole entry.
-        if (file && (whole || zip_fseek(file, static_cast<zip_int64_t>(offset), SEEK_SET) == 0) &&
-            zip_fread(file, bytes.data(), size) == std::ssize(bytes) && (!whole || zip_fread(file, &beyond, 1) == 0))
+        if (file && zip_fseek(file, static_cast<zip_int64_t>(offset), SEEK_SET) == 0 &&
+            zip_fread(file, bytes.data(), size) == std::ssize(bytes))
             return bytes;
     }
-    throw std::runtime_error("the game's content is damaged: " + entry + " in " + m_Path);
+    throw Damaged(entry);
+}
+
+std::runtime_error Package::Damaged(const std::string& entry) const {
+    return std::runtime_error("the game's content is damaged: " + entry + " in " + m_Path);
 }
 
 Package::File Package::Open(const Entry& entry) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,19 +24,20 @@ public:
 
     /// Names match without regard to case.
     bool Contains(const std::string& entry) const;
-    /// Throws when the entry is missing or damaged.
+    /// Throws when the entry is missing or damaged, or declares more than the archive can hold.
     std::string Read(const std::string& entry) const;
-    /// A part of an entry that is stored uncompressed.
+    /// A part of an entry that is stored uncompressed. The whole entry is read as above.
     std::string Read(const std::string& entry, size_t offset, size_t size) const;
 
 private:
     struct Entry {
-        size_t index, size;
+        size_t index, size; ///< The size is SIZE_MAX for an entry that declares more than the archive can hold.
     };
 
     using File = std::unique_ptr<zip_file, int (*)(zip_file*)>;
 
     const Entry& Find(const std::string& entry) const;
+    std::runtime_error Damaged(const std::string& entry) const;
     File Open(const Entry& entry) const;
     /// Opening an entry costs more than reading a small part of it, so each entry that parts are read from stays open.
     zip_file* OpenForParts(const Entry& entry) const;

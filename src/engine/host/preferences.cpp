@@ -4,6 +4,7 @@
 #include "base/files.h"
 #include "base/numbers.h"
 #include "base/text.h"
+#include "base/wall_clock.h"
 
 #include <fmt/core.h>
 
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr std::string_view kLastLine = "end\n";
+/// How long changes that wait for a failed save wait before both are tried again.
+constexpr double kHeldBackSeconds = 30;
 
 struct Value {
     std::string kind, text;
@@ -26,7 +29,8 @@ struct Store {
     std::string path;
     Values values;
     bool unsaved = false;
-    bool untried = false; ///< Changed since the last attempt to write.
+    bool untried = false;                ///< Changed since the last attempt to write.
+    std::optional<double> heldBackSince; ///< When what must be on the disk first last failed.
 
     void Touch() { unsaved = untried = true; }
 };
@@ -107,7 +111,13 @@ void Preferences::DeleteAll() {
 void Preferences::Save() {
     store().untried = false;
     if (!store().unsaved || store().path.empty()) return;
-    Guarded(BeforeWrite());
+    try {
+        BeforeWrite()();
+        store().heldBackSince.reset();
+    } catch (const std::exception& error) {
+        store().heldBackSince = WallClock::Uptime();
+        return Console::Error(std::string("The preferences wait for what failed before them: ") + error.what());
+    }
     std::string file;
     for (const auto& [key, value] : store().values)
         file += value.kind + "\t" + Escape(key) + "\t" + Escape(value.text) + "\n";
@@ -125,7 +135,8 @@ Signal<>& Preferences::BeforeWrite() {
 }
 
 void Preferences::SaveNewChanges() {
-    if (store().untried) Save();
+    const std::optional<double> heldBack = store().heldBackSince;
+    if (store().untried || (heldBack && WallClock::Uptime() - *heldBack >= kHeldBackSeconds)) Save();
 }
 
 void Preferences::Open(const std::string& path) {

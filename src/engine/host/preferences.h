@@ -22,9 +22,10 @@ void DeleteAll();
 
 /// Writes the file now if anything changed. A failure is logged, and the next call tries again.
 void Save();
-/// The same, but does not try again until something else has changed.
+/// The same, but does not try again until something else has changed, or half a minute after `BeforeWrite` failed.
 void SaveNewChanges();
-/// Heard just before the file is written, by whatever must be on the disk first.
+/// Heard just before the file is written, by whatever must be on the disk first. When a listener throws, the file
+/// is not written, so that it never runs ahead of what failed.
 Signal<>& BeforeWrite();
 
 /// Replaces all values by those of a file; an empty path leaves none and no file.

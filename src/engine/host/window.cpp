@@ -188,6 +188,11 @@ Bitmap Window::Capture(const Camera* only) {
     return m_Surface.ReadPixels(m_Viewport);
 }
 
+Bitmap Window::CaptureWindow() {
+    m_Surface.Draw(m_Painter.Paint(nullptr), m_Viewport);
+    return m_Surface.ReadPixels(m_Surface.area());
+}
+
 void Window::SetIcon(const Bitmap& icon) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon.pixels.data()), icon.width,
                                                               icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);

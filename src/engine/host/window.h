@@ -35,6 +35,9 @@ public:
     void Show();
     /// The whole picture, or what one camera adds to it.
     Bitmap Capture(const Camera* only = nullptr);
+    /// The whole window as the desktop shows it, with the bars beside or above the picture.
+    Bitmap CaptureWindow();
+    size_t textureBytes() const { return m_Surface.textureBytes(); }
     void SetIcon(const Bitmap& icon);
 
 private:

@@ -12,7 +12,6 @@ namespace {
 
 constexpr long CONNECT_SECONDS = 10;
 constexpr long STALL_SECONDS = 60;
-constexpr size_t MAX_BODY_IN_MEMORY = 256 << 20;
 
 std::mutex s_SettingsLock;
 std::string s_TrustedRoots;
@@ -27,7 +26,7 @@ using ProgressSink = std::function<void(const HttpResponse& soFar)>;
 class Attempt {
 public:
     Attempt(const HttpRequest& request, const Http::BodySink& sink, const ProgressSink& onProgress)
-        : m_Sink(sink), m_OnProgress(onProgress) {
+        : m_Sink(sink), m_OnProgress(onProgress), m_MaxBodyBytes(request.maxBodyBytes) {
         [[maybe_unused]] static const CURLcode s_Started = curl_global_init(CURL_GLOBAL_DEFAULT);
         m_Easy.reset(curl_easy_init());
         m_Multi.reset(curl_multi_init());
@@ -44,6 +43,9 @@ public:
             m_Response.error = "HTTP " + std::to_string(m_Response.status) + " " + m_Response.statusText;
         return std::move(m_Response);
     }
+
+    /// Asking again would only bring the same body.
+    bool isTooLong() const { return m_IsTooLong; }
 
 private:
     void Set(CURLoption option, auto value) { curl_easy_setopt(m_Easy.get(), option, value); }
@@ -128,10 +130,14 @@ private:
 
     bool OnBody(std::string_view piece) {
         ReadStatus();
+        m_Received += std::ssize(piece);
+        m_IsTooLong = std::max(m_Received, m_Response.contentLength) > m_MaxBodyBytes;
+        if (m_IsTooLong)
+            throw std::length_error("The body is longer than " + std::to_string(m_MaxBodyBytes) + " bytes");
         if (m_Sink) return m_Sink(m_Response, piece);
         m_Response.body += piece;
         if (m_OnProgress) m_OnProgress(m_Response);
-        return m_Response.body.size() <= MAX_BODY_IN_MEMORY;
+        return true;
     }
 
     void ReadStatus() {
@@ -145,6 +151,9 @@ private:
 
     const Http::BodySink& m_Sink;
     const ProgressSink& m_OnProgress;
+    const int64_t m_MaxBodyBytes;
+    int64_t m_Received = 0;
+    bool m_IsTooLong = false;
     HttpResponse m_Response;
     Owned<curl_slist, curl_slist_free_all> m_Headers;
     Owned<CURLM, curl_multi_cleanup> m_Multi;
@@ -163,8 +172,10 @@ bool Sleep(float seconds, const std::stop_token& stop) {
 HttpResponse PerformWithRetries(const HttpRequest& request, const std::stop_token& stop, const Http::BodySink& sink,
                                 const ProgressSink& onProgress) {
     for (int retriesLeft = sink ? 0 : request.retries;; --retriesLeft) {
-        HttpResponse response = Attempt(request, sink, onProgress).Run(stop);
-        if (response.ok() || retriesLeft <= 0 || !Sleep(request.retrySecondsDelay, stop)) return response;
+        Attempt attempt(request, sink, onProgress);
+        HttpResponse response = attempt.Run(stop);
+        if (response.ok() || attempt.isTooLong() || retriesLeft <= 0 || !Sleep(request.retrySecondsDelay, stop))
+            return response;
     }
 }
 
@@ -208,18 +219,21 @@ std::string Http::trustedRoots() {
     return s_TrustedRoots;
 }
 
-WebRequest::WebRequest(HttpRequest request) {
+WebRequest::WebRequest(HttpRequest request, Http::Digest digest) {
     if (std::optional<HttpResponse> answer = AskStandIn(request)) {
-        Finish(*std::move(answer));
+        Finish(*std::move(answer), digest);
         return;
     }
-    m_Thread = std::jthread([this, request = std::move(request)](const std::stop_token& stop) {
-        Finish(PerformWithRetries(request, stop, {},
-                                  [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }));
-    });
+    m_Thread =
+        std::jthread([this, request = std::move(request), digest = std::move(digest)](const std::stop_token& stop) {
+            Finish(PerformWithRetries(request, stop, {},
+                                      [this](const HttpResponse& soFar) { m_Progress = ProgressOf(soFar); }),
+                   digest);
+        });
 }
 
-void WebRequest::Finish(HttpResponse response) {
+void WebRequest::Finish(HttpResponse response, const Http::Digest& digest) {
+    if (digest) digest(response);
     m_Response = std::move(response);
     m_Progress = 1;
     m_IsDone = true;

@@ -25,6 +25,8 @@ struct HttpRequest {
     int retries = 0;          ///< further attempts after a network or HTTP failure
     float retrySecondsDelay = 0;
     std::optional<int64_t> rangeStart{}; ///< asks for the bytes from this one to the end
+    /// A longer body, announced or sent, ends the transfer as a failure. Each kind of download sets what fits it.
+    int64_t maxBodyBytes = 256 << 20;
 };
 
 struct HttpResponse {
@@ -48,8 +50,11 @@ using BodySink = std::function<bool(const HttpResponse& head, std::string_view p
 /// Blocks until the last attempt has ended or `stop` is requested. A transfer into a sink is never retried.
 HttpResponse Perform(const HttpRequest& request, const std::stop_token& stop = {}, const BodySink& sink = {});
 
-/// Returns at once; `onDone` runs in a later frame.
-void Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone);
+/// Runs on the transfer's own thread once the response is complete, so that reading a large body costs no frame.
+using Digest = std::function<void(HttpResponse& response)>;
+
+/// Returns at once; `onDone` runs in a later frame, after `digest`.
+void Send(HttpRequest request, std::function<void(const HttpResponse&)> onDone, Digest digest = {});
 
 /// Trusts the authorities in this PEM file instead of the system's. Empty goes back to the system's.
 void SetTrustedRoots(std::string pemFile);
@@ -64,7 +69,7 @@ void SetStandIn(std::function<HttpResponse(const HttpRequest&)> standIn);
 /// A request under way on a thread of its own, for its owner to poll. Destroying it abandons the request.
 class WebRequest {
 public:
-    explicit WebRequest(HttpRequest request);
+    explicit WebRequest(HttpRequest request, Http::Digest digest = {});
 
     bool isDone() const { return m_IsDone; }
     /// From 0 to 1. Without an announced length it still grows with every piece, so that a stall can be told.
@@ -73,7 +78,7 @@ public:
     const HttpResponse& response() const;
 
 private:
-    void Finish(HttpResponse response);
+    void Finish(HttpResponse response, const Http::Digest& digest);
 
     HttpResponse m_Response;
     std::atomic<float> m_Progress = 0;

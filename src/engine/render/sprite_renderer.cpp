@@ -1,5 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/assets/assets.h"
+
 Rect SpriteRenderer::bounds() const {
     if (!sprite) return {};
     const Vec2 extent = size == Vec2{} ? sprite->size / PIXELS_PER_UNIT : size;
@@ -17,4 +19,8 @@ void SpriteRenderer::Draw(DrawList& list, const Camera&) {
         list.AddSliced(*sprite, rect, color, 1 / PIXELS_PER_UNIT);
     else
         list.AddSprite(*sprite, rect, color, {0, 0, Clamp01(fill), 1});
+}
+
+void SpriteRenderer::FollowLanguage() {
+    if (sprite) sprite = Assets::InLanguage(sprite);
 }

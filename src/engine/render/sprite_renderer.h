@@ -11,6 +11,8 @@ public:
     void Draw(DrawList& list, const Camera& camera) override;
     /// What it covers in the node's own space.
     Rect bounds() const;
+    /// Takes the sprite's variant for the language of the moment.
+    void FollowLanguage();
 
     SpritePtr sprite;
     Color color;

@@ -1,11 +1,15 @@
 #include "engine/render/surface.h"
 
 #include "base/console.h"
+#include "base/wall_clock.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 /// A texture's copy on the card. The renderer frees its textures when it goes, which may be first.
@@ -16,6 +20,8 @@ struct UploadedTexture {
 
     std::weak_ptr<SDL_Renderer> renderer;
     SDL_Texture* handle = nullptr;
+    size_t bytes = 0;
+    double lastDrawn = 0;
 };
 
 namespace {
@@ -77,15 +83,18 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_Renderer* renderer = m_Renderer.get();
     const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer, &view);
-    // What the picture leaves bare, the bars of a window much wider or taller than a phone, takes the art's ink.
-    SDL_SetRenderDrawColor(renderer, 0x2a, 0x24, 0x28, 255);
+    // What the picture leaves bare, the bars of a window much wider or taller than a phone, is the art's paper, so that
+    // the page seems to go on beyond the game.
+    SDL_SetRenderDrawColor(renderer, 0xf4, 0xea, 0xd2, 255);
     SDL_RenderClear(renderer);
 
     // The pictures that are new to the card decode side by side, while the first of them is sent.
     for (const DrawList::Batch& batch : list.batches())
         if (batch.texture && !IsUploaded(*batch.texture)) batch.texture->DecodeAhead();
+    const double now = WallClock::Uptime();
     for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
+        if (texture) batch.texture->m_Uploaded->lastDrawn = now;
         const SDL_Rect scissor = ToScissor(batch.clip, list.screenSize().y);
         if ((batch.texture && !texture) || SDL_RectEmpty(&scissor)) continue;
         if (texture)
@@ -101,14 +110,45 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    ReleaseIdle(now);
+}
+
+void Surface::ReleaseIdle(double now) {
+    constexpr double kSweepSeconds = 1;
+    if (now - m_LastSweep < kSweepSeconds) return;
+    m_LastSweep = now;
+    bool released = false;
+    std::erase_if(m_Sent, [&](const std::weak_ptr<Texture>& held) {
+        const TexturePtr texture = held.lock();
+        if (!texture || !IsOnCard(*texture)) return true;
+        if (now - texture->m_Uploaded->lastDrawn < kIdleSeconds) return false;
+        texture->m_Uploaded.reset();
+        released = true;
+        return true;
+    });
+#ifdef __GLIBC__
+    // A driver keeps pictures in the heap, which would otherwise hold on to the pages that they leave.
+    if (released) malloc_trim(0);
+#endif
+}
+
+size_t Surface::textureBytes() const {
+    size_t total = 0;
+    for (const std::weak_ptr<Texture>& held : m_Sent)
+        if (const TexturePtr texture = held.lock(); texture && IsOnCard(*texture)) total += texture->m_Uploaded->bytes;
+    return total;
+}
+
+bool Surface::IsOnCard(const Texture& texture) const {
+    return texture.m_Uploaded && texture.m_Uploaded->handle && texture.m_Uploaded->renderer.lock() == m_Renderer;
 }
 
 bool Surface::IsUploaded(const Texture& texture) const {
-    return texture.m_Uploaded && texture.m_Uploaded->renderer.lock() == m_Renderer &&
-           texture.m_ChangedTop == texture.m_ChangedBottom;
+    return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
-SDL_Texture* Surface::Upload(Texture& texture) {
+SDL_Texture* Surface::Upload(const TexturePtr& shared) {
+    Texture& texture = *shared;
     auto& uploaded = texture.m_Uploaded;
     if (!uploaded || uploaded->renderer.lock() != m_Renderer) {
         uploaded = std::make_shared<UploadedTexture>();
@@ -116,6 +156,11 @@ SDL_Texture* Surface::Upload(Texture& texture) {
         uploaded->handle = SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              texture.width(), texture.height());
         if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+        // The smaller levels add a third.
+        uploaded->bytes = static_cast<size_t>(texture.width()) * texture.height() * sizeof(Pixel) *
+                          (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
+        if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock() == shared; }))
+            m_Sent.push_back(shared);
         texture.m_ChangedTop = 0;
         texture.m_ChangedBottom = texture.height();
     }
@@ -151,6 +196,8 @@ void Surface::BuildMipmaps(SDL_Texture* texture) {
 
 Bitmap Surface::ReadPixels(const PixelRect& viewport) const {
     Bitmap bitmap(viewport.width, viewport.height);
+    const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(m_Renderer.get(), &view);
     if (SDL_RenderReadPixels(m_Renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                              viewport.width * static_cast<int>(sizeof(Pixel))) != 0)
         throw std::runtime_error(std::string("cannot read the screen: ") + SDL_GetError());

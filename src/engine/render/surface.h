@@ -12,19 +12,28 @@ public:
     /// Throws when the window cannot be drawn on.
     Surface(SDL_Window* window, bool vsync);
 
-    /// Draws into a part of the window, and leaves the rest dark.
+    /// Draws into a part of the window, and leaves the rest plain paper.
     void Draw(const DrawList& list, const PixelRect& viewport);
-    /// What was just drawn there; ask before Present.
+    /// What was just drawn in that part of the window; ask before Present.
     Bitmap ReadPixels(const PixelRect& viewport) const;
     void Present();
     /// The whole window in real pixels, of which a dense screen has more than the window's size says.
     PixelRect area() const;
+    /// What the pictures sent to the card take there, their smaller levels included.
+    size_t textureBytes() const;
+
+    /// A picture that no frame has drawn for this long leaves the card; it is read from its file again when next drawn.
+    static constexpr double kIdleSeconds = 120;
 
 private:
+    bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
-    SDL_Texture* Upload(Texture& texture);
+    SDL_Texture* Upload(const TexturePtr& texture);
     void BuildMipmaps(SDL_Texture* texture);
+    void ReleaseIdle(double now);
 
     std::shared_ptr<SDL_Renderer> m_Renderer;
+    std::vector<std::weak_ptr<Texture>> m_Sent; ///< Everything that may be on the card.
+    double m_LastSweep = 0;
     bool m_IsOpenGl = false;
 };

@@ -17,8 +17,8 @@ void Button::OnPointerClick(const PointerEvent&) {
 
 void Button::BeginPaint(UiPaint& paint) {
     if (Image* image = m_DisabledSprite ? node().PeekComponent<Image>() : nullptr) {
-        image->SetOverrideSprite(interactable() ? nullptr : m_DisabledSprite);
-    } else if (!interactable()) {
+        image->SetOverrideSprite(looksLive() ? nullptr : m_DisabledSprite);
+    } else if (!looksLive()) {
         paint.tint = paint.tint * m_DisabledTint;
     }
     // A button that covers the screen is a backdrop, whoever made it.

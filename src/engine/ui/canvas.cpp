@@ -83,6 +83,10 @@ struct HitSearch {
     }
 
     bool Try(Node& node, const Rect& rect, Vec2 point, bool hasMargin) {
+        if (rect.Contains(point) && all) {
+            all->push_back(&node);
+            return false;
+        }
         if (rect.Contains(point)) {
             if (!hit || (hasMargin && !hit->IsChildOf(node))) hit = &node;
             return true;
@@ -99,6 +103,7 @@ struct HitSearch {
     Vec2 screenPoint;
     Node* hit = nullptr;
     float miss = kUnbounded;
+    std::vector<Node*>* all = nullptr; ///< When set, gathers every node that the point lies on, and never stops.
 };
 
 /// What the groups above a canvas that sorts itself do to it.
@@ -169,6 +174,17 @@ Node* Canvas::HitTest(Vec2 screenPoint) {
     return search.hit;
 }
 
+std::vector<Node*> Canvas::HitTestAll(Vec2 screenPoint) {
+    std::vector<Node*> hits;
+    Node* const top = HitTest(screenPoint);
+    if (!top) return hits;
+    HitSearch search{.screenPoint = screenPoint, .all = &hits};
+    search.Visit(node(), UiRect::Of(node()).ScreenToLocalPoint(screenPoint));
+    // A control that was nearly hit is the one that the press is for.
+    if (std::ranges::find(hits, top) == hits.end()) hits.insert(hits.begin(), top);
+    return hits;
+}
+
 void CanvasScaler::Fit() {
     const Vec2 screen = Screen::size();
     const float pixelsPerUnit = std::min(screen.x / Screen::DESIGN_WIDTH, screen.y / Screen::DESIGN_HEIGHT);
@@ -197,6 +213,11 @@ std::vector<Raycaster*> Raycaster::All() {
 Node* Raycaster::Raycast(Vec2 screenPoint) const {
     Canvas* canvas = node().PeekComponent<Canvas>();
     return canvas ? canvas->HitTest(screenPoint) : nullptr;
+}
+
+std::vector<Node*> Raycaster::RaycastAll(Vec2 screenPoint) const {
+    Canvas* canvas = node().PeekComponent<Canvas>();
+    return canvas ? canvas->HitTestAll(screenPoint) : std::vector<Node*>();
 }
 
 void Raycaster::WhenEnabled() {

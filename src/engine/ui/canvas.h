@@ -17,6 +17,8 @@ public:
 
     /// The topmost node of this canvas that catches the pointer at a point, or null.
     Node* HitTest(Vec2 screenPoint);
+    /// Every node of this canvas that catches the pointer at a point, frontmost first; empty where `HitTest` is null.
+    std::vector<Node*> HitTestAll(Vec2 screenPoint);
 
     void Draw(DrawList& list, const Camera& camera) override;
     bool SortsByHeight() const override { return false; }
@@ -57,6 +59,7 @@ public:
 
     /// Answers also while disabled.
     Node* Raycast(Vec2 screenPoint) const;
+    std::vector<Node*> RaycastAll(Vec2 screenPoint) const;
 
 protected:
     void WhenEnabled() override;

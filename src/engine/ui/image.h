@@ -18,6 +18,8 @@ public:
     void FollowLanguage();
     /// Shows in place of the sprite until it is null again; a control's passing look.
     void SetOverrideSprite(SpritePtr sprite);
+    /// What is painted: the passing look while there is one, else the sprite.
+    const SpritePtr& shownSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
     void SetNativeSize();
 
     float fillAmount() const { return m_FillAmount; }

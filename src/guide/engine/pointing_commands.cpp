@@ -11,6 +11,8 @@
 #include "framework/ui/manager/ui_mgr.h"
 #include "guide/engine/overlay_panels.h"
 
+#include <algorithm>
+
 namespace Brask {
 
 void ButtonCommand::OnStart() {
@@ -59,8 +61,11 @@ void ButtonHackCommand::OnTargetTapped(Node& target) {
 bool ButtonHackCommand::CheckIsTouchInTarget() {
     if (IsCompulsoryPanelAt(Input::pointerPosition())) return false;
     const Ref<Raycaster> raycaster = m_TargetButton->GetComponentInParent<Raycaster>();
-    const Node* hit = raycaster ? raycaster->Raycast(Input::pointerPosition()) : nullptr;
-    return hit && IsHitWhiteObject(*hit);
+    if (!raycaster) return false;
+    // Whatever lies over the target, such as a veil, does not keep the press from it. The first hit that counts,
+    // from the front, decides: the skip button reads whether it was its own node.
+    const std::vector<Node*> hits = raycaster->RaycastAll(Input::pointerPosition());
+    return std::ranges::any_of(hits, [this](const Node* hit) { return IsHitWhiteObject(*hit); });
 }
 
 bool OverlayCommand::ReadParam(const Args& pv, std::string_view nameInWarning) {

@@ -46,6 +46,17 @@ TEST_F(DrawingTest, OrderThenHeightDecidesWhatIsInFront) {
     EXPECT_EQ(Centre(), kRed);
 }
 
+TEST_F(DrawingTest, TheBarsOfAWindowWiderOrTallerThanAPhoneArePaper) {
+    constexpr Pixel kPaper{0xf4, 0xea, 0xd2, 255};
+    for (const auto& [width, height, bar] : {std::tuple{400, 160, Vec2{10, 80}}, {90, 400, Vec2{45, 5}}}) {
+        Window window{{width, height, true}};
+        const Bitmap shown = window.CaptureWindow();
+        ASSERT_EQ(shown.width, width);
+        EXPECT_EQ(shown.At(static_cast<int>(bar.x), static_cast<int>(bar.y)), kPaper) << width << "x" << height;
+        EXPECT_EQ(shown.At(width / 2, height / 2), kWhite) << "the picture, on the camera's white";
+    }
+}
+
 TEST_F(DrawingTest, ShrunkenPicturesAreSmoothAndHaveNoDarkFringe) {
     Bitmap stripes(128, 128); // Every fourth column is opaque white, the rest clear black.
     for (int y = 0; y < 128; ++y)
@@ -77,6 +88,32 @@ TEST_F(DrawingTest, PicturesStillInTheirFilesAreDecodedTogetherAndDrawn) {
     const Bitmap screen = Bitmap::Decode(m_Window.Capture().EncodePng());
     EXPECT_EQ(screen.At(45, 70), kBlue);
     EXPECT_EQ(screen.At(45, 90), kRed) << "the clear half shows what is behind";
+}
+
+TEST_F(DrawingTest, APictureLongUnseenLeavesTheCardAndComesBackFromItsFile) {
+    int reads = 0;
+    const Bitmap red = Square(kRed);
+    const auto inFile = std::make_shared<Texture>(red.width, red.height, [&reads, png = red.EncodePng()] {
+        ++reads;
+        return png;
+    });
+    Node& unseen = Add(inFile).node();
+    Add(Square(kGreen), {0, 3});
+    EXPECT_EQ(Centre(), kRed);
+    const size_t both = m_Window.textureBytes();
+    EXPECT_EQ(both, 2 * 128 * 128 * 4 * 4 / 3) << "with their smaller levels";
+
+    unseen.SetActive(false);
+    for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
+        WallClock::Advance(TimeSpan::FromSeconds(seconds));
+        m_Window.Capture();
+    }
+    EXPECT_EQ(m_Window.textureBytes(), both / 2) << "the green square, drawn all along, stays";
+
+    unseen.SetActive(true);
+    EXPECT_EQ(Centre(), kRed);
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(m_Window.textureBytes(), both);
 }
 
 TEST_F(DrawingTest, BlendModes) {

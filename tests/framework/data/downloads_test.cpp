@@ -246,6 +246,33 @@ TEST_F(DownloadsTest, RemoteSettingsComeEveryThreeHoursAndOnlyAsAWholeSet) {
     EXPECT_TRUE(RemoteConfigMgr::CheckNeedUpdateConfigFile());
 }
 
+// A hostile server may send a table of any length; reading it must hold up no frame.
+TEST_F(DownloadsTest, ATableTooLongForSettingsIsRefusedWithNoFrameHeldUp) {
+    const std::string table = "ID\tValue\nstring\tstring\nId\tValue\n", folder = "/game/v2/config/";
+    SDKConfig::S().bundleIDAndroid = "game";
+    RemoteConfigMgr::S().serverBase = m_Server.Url();
+    for (const char* name : {"app_config.txt", "ad_config.txt"}) m_Server.Serve(folder + name, table);
+    for (const size_t length : {size_t{40} << 20, size_t{60} << 10}) {
+        std::string rows = table;
+        for (int row = 0; rows.size() < length; ++row) rows += "tea" + std::to_string(row) + "\t7\n";
+        m_Server.Serve(folder + "remote_config.txt", rows);
+        Preferences::DeleteKey(RemoteConfigMgr::KEY_LAST_UPDATE_TIME);
+        m_Lines.clear();
+
+        std::chrono::duration<double> longestFrame{};
+        RemoteConfigMgr::S().StartChecker({});
+        RunUntil([&, last = std::chrono::steady_clock::now()]() mutable {
+            const auto now = std::chrono::steady_clock::now();
+            longestFrame = std::max<std::chrono::duration<double>>(longestFrame, now - std::exchange(last, now));
+            return WasLogged("Config Update Finish.");
+        });
+        const bool isRefused = length > (64 << 10);
+        EXPECT_EQ(WasLogged("Update Config Error:HotUpdateRes:remote_config.txt"), isRefused) << length;
+        EXPECT_EQ(fs::exists(Local("config/remote_config.txt")), !isRefused) << length;
+        EXPECT_LT(longestFrame.count(), 0.2) << length;
+    }
+}
+
 TEST_F(DownloadsTest, WithoutAServerNothingIsSent) {
     ResUpdateConfig::RES_WEB_URL = ResUpdateConfig::ZIP_WEB_URL = "";
     Http::SetStandIn([](const HttpRequest& request) {

@@ -1,5 +1,6 @@
 #include "framework/runtime/remote/remote_conf.h"
 #include "support/framework_test.h"
+#include "support/test_server.h"
 
 namespace Brask {
 namespace {
@@ -35,6 +36,31 @@ TEST_F(RemoteConfTest, EveryAnswerHasExactlyOneOutcome) {
     }
     Http::SetStandIn(nullptr);
     EXPECT_TRUE(WasLogged("remote conf :") && m_Exceptions.empty());
+}
+
+// A hostile or broken service may answer with a body of any length, and every frame must still be short.
+TEST_F(RemoteConfTest, AnAnswerTooLongForAValueIsRefusedWithNoFrameHeldUp) {
+    TestServer server;
+    const std::string value(16 << 20, '7');
+    server.Serve("/v1/kv/app/all/long", R"({"success":true,"data":{"v":")" + value + R"("}})");
+    server.Serve("/v1/kv/app/all/short", R"({"success":true,"data":{"v":"42"}})");
+    for (const auto& [key, wanted] : {std::pair{"long", "failed"}, {"short", "42"}}) {
+        std::string outcome;
+        CustomExtensions::FetchRemoteConfParams(
+            "app", key, [&](const std::string& got) { outcome = got.size() > 2 ? "too long" : got; },
+            [&] { outcome = "failed"; }, "all", server.Url());
+        std::chrono::duration<double> longestFrame{};
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+             outcome.empty() && std::chrono::steady_clock::now() < end;) {
+            const auto start = std::chrono::steady_clock::now();
+            RunFrames();
+            longestFrame =
+                std::max<std::chrono::duration<double>>(longestFrame, std::chrono::steady_clock::now() - start);
+        }
+        EXPECT_EQ(outcome, wanted);
+        EXPECT_LT(longestFrame.count(), 0.2) << key;
+    }
+    EXPECT_EQ(server.requests().size(), 2u);
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/widgets.h"
 #include "framework/data/resources/res_loader.h"
 #include "framework/ui/effects/mesh_effects.h"
+#include "framework/ui/effects/statistics.h"
 #include "framework/ui/layout/child_layouts.h"
 #include "framework/ui/lists/list_layouts.h"
 #include "framework/ui/lists/position_trigger.h"
@@ -254,6 +256,42 @@ TEST(Gradient, LeavesAFlatMeshAlone) {
     mesh.AddQuad({0, 0, 10, 0}, {}, {}, Color::White());
     Gradient().ModifyMesh(mesh);
     EXPECT_EQ(mesh.vertices[0].color, Color::White());
+}
+
+TEST_F(SmallWidgetsTest, TheMeshCounterCountsAMeshOnceForEachNodeAboveItOnTwoLines) {
+    const auto meshOf = [](size_t points, size_t triangles) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->points.resize(points);
+        mesh->triangles.resize(triangles * 3);
+        return mesh;
+    };
+    const auto add = [&](const std::string& name, Node* parent, size_t points, size_t triangles) {
+        const Ref<Node> node = Node::Create(name, parent);
+        node->AddComponent<MeshRenderer>()->mesh = meshOf(points, triangles);
+        return node;
+    };
+    // Counted once, twice and three times; nothing below a hidden node counts.
+    const Ref<Node> top = add("Top", nullptr, 4, 2), middle = add("Middle", top, 3, 1);
+    add("Low", middle, 400, 200);
+    const Ref<Node> hidden = Node::Create("Hidden", top);
+    add("Unseen", hidden, 1000, 1000);
+    hidden->SetActive(false);
+    const Ref<Node> counter = Node::Create("Counter");
+    counter->AddComponent<CalculateVertsAndTris>();
+    RunSeconds(0.6);
+
+    const std::vector<Ref<Text>> labels = counter->GetComponentsInChildren<Text>();
+    ASSERT_EQ(labels.size(), 2u) << labels.at(0)->text();
+    EXPECT_EQ(labels[0]->text(), "1,210 verts");
+    EXPECT_EQ(labels[1]->text(), "604 tris");
+    // The vertices' label hangs 36 design pixels above the foot of the screen, 200 from its left edge; the triangles'
+    // label hangs 36 above that.
+    const Vec2 foot = UiRect::Of(*labels[0]->node().parent()).worldRect().min();
+    const Rect verts = labels[0]->uiRect().worldRect(), tris = labels[1]->uiRect().worldRect();
+    EXPECT_FLOAT_EQ(verts.x - foot.x, 200);
+    EXPECT_FLOAT_EQ(verts.max().y - foot.y, 36);
+    EXPECT_FLOAT_EQ(tris.x - foot.x, 200);
+    EXPECT_FLOAT_EQ(tris.max().y - foot.y, 72);
 }
 
 TEST(PositionTrigger, FiresOnceForEachPointPassedAndNeverHangs) {

@@ -1,3 +1,4 @@
+#include "dev/facility_cheats.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/recruit/recruit_disciple_mgr.h"
 #include "game/disciples/sect_test.h"
@@ -60,6 +61,29 @@ TEST_F(Recruiting, TheWaysAreUsedUpInTurnAndTheDotFollowsThem) {
 }
 
 // A day's advertised recruit is spent once, whichever way the clock is turned around it.
+TEST_F(Recruiting, WithoutABedTheRecruitButtonLooksSpentAndATapSaysSo) {
+    const std::string button = "RecruitmentOrderItem1/RecruitmentBtn";
+    const auto looksLive = [&] {
+        VisitFacility(game(), "Lobby");
+        game().Wait(1);
+        const bool live = LooksLive(button);
+        game().Tap(button);
+        game().Wait(0.1);
+        return live;
+    };
+    Build(FacilityType::Lobby, 5);
+    EXPECT_FALSE(looksLive());
+    game().Expect("FloatMessagePanel", "当前屋舍不足");
+    EXPECT_TRUE(IsShown("LobbyPanel"));
+
+    UIMgr::S().ClosePanelAsUIID(UIID::LobbyPanel);
+    game().Wait(3);
+    Build(FacilityType::LivableRoomEast1, 3);
+    EXPECT_TRUE(looksLive());
+    game().Wait(1);
+    EXPECT_TRUE(IsShown("GetDisciplePanel"));
+}
+
 TEST_F(Recruiting, AClockSetBackAndForwardGivesNoSecondAdvertisedRecruit) {
     constexpr double kDay = 24 * 3600;
     Take(kSilver);

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/data/language/i18_mgr.h"
+#include "framework/data/language/tr.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/facilities/buildings/facility_kinds.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -143,6 +144,46 @@ TEST_F(BuildingsTest, ADoubleTapPaysOnceAndAShortPursePaysNothing) {
     DoubleTap("UpgradeBtn");
     EXPECT_EQ(player().GetCoinNum(), 100000 - FacilityLevelInfo::Of(PracticeFieldEast, 1)->upgradeCoinCost -
                                          FacilityLevelInfo::Of(PracticeFieldEast, 2)->upgradeCoinCost);
+}
+
+TEST_F(BuildingsTest, APriceOutOfReachDimsItsButtonAndATapSaysWhatIsLacking) {
+    RaiseFacilityTo(Lobby, 8);
+    RaiseFacilityTo(PracticeFieldWest, 1);
+    RaiseFacilityTo(PatrolRoom, 1);
+    RaiseFacilityTo(LivableRoomWest1, 1);
+    // A site to build, a facility to raise, one that costs only coins, and a lodge.
+    const std::tuple<FacilityType, int, std::string_view, std::string> cases[]{
+        {PracticeFieldEast, 1, "ConstructionFacilitiesPanel/AcceptBtn", Tr("Common_Popup_Coin")},
+        {PracticeFieldWest, 2, "PracticeFieldPanel/UpgradeBtn", Tr("Common_Popup_Coin")},
+        {PatrolRoom, 2, "PatrolRoomPanel/UpgradeBtn", "您的金钱不够"},
+        {LivableRoomWest1, 2, "LivableRoomPanel/Room1/UpgradeBtn", Tr("Common_Popup_Coin")}};
+    for (const auto& [type, level, button, lack] : cases) {
+        SCOPED_TRACE(button);
+        // Opens the panel, reads the button's look, taps it, and leaves the panel.
+        const auto tapWithCoins = [&](int coins) {
+            player().SetCoinNum(coins);
+            VisitFacility(game(), Format("{0}", type));
+            game().Wait(1);
+            const bool live = LooksLive(button);
+            game().TapWhenReady(button);
+            game().Wait(0.1);
+            return live;
+        };
+        const auto leave = [&] {
+            game().Wait(3);
+            if (IsShown("CloseBtn")) game().TapWhenReady("CloseBtn");
+            game().Wait(1);
+        };
+        GivePriceOf(type, level);
+        EXPECT_FALSE(tapWithCoins(1));
+        game().Expect("FloatMessagePanel", lack);
+        EXPECT_EQ(player().GetCoinNum(), 1);
+        leave();
+
+        EXPECT_TRUE(tapWithCoins(FacilityLevelInfo::Of(type, level)->upgradeCoinCost));
+        EXPECT_EQ(player().GetCoinNum(), 0);
+        leave();
+    }
 }
 
 TEST_F(BuildingsTest, ASecondUpgradeTakesOverTheSmokeOfTheFirst) {

@@ -1,3 +1,4 @@
+#include "framework/data/language/tr.h"
 #include "game/facilities/countdown/countdown_system.h"
 #include "game/facilities/kitchen/food_buff_system.h"
 #include "game/facilities/kitchen/food_recovery_system.h"
@@ -73,10 +74,12 @@ TEST_F(KitchenTest, RefillsComeBackOnlyWhenAllAreUsedAndADayHasPassed) {
     player().FoodRefreshTimesToday = 0;
     player().SetDataDirty();
     EXPECT_TRUE(shownAfter(0).starts_with("今日次数：0/5"));
+    EXPECT_FALSE(LooksLive("SupplementFoodPanel/AcceptBtn"));
     game().Tap("SupplementFoodPanel/AcceptBtn");
     game().Wait(0.5);
     game().Expect("LogPanel", "已用完");
     EXPECT_TRUE(shownAfter(1).starts_with("今日次数：5/5"));
+    EXPECT_TRUE(LooksLive("SupplementFoodPanel/AcceptBtn"));
     player().FoodRefreshTimesToday = 2;
     player().SetDataDirty();
     EXPECT_TRUE(shownAfter(3).starts_with("今日次数：2/5"));
@@ -110,6 +113,36 @@ TEST_F(WorkshopTest, AProductIsPaidForOnceAndDeliveredOnce) {
         workshop.FinishNow(product.id);
         Restart(product.minutes * 60);
         EXPECT_EQ(Held(item), 2);
+    }
+}
+
+TEST_F(WorkshopTest, WithoutTheIngredientsMakingLooksSpentAndATapSaysWhatIsMissing) {
+    // Every ingredient of the first dish and the first blade, whichever row the list shows first.
+    std::vector<CostItem> stock = Workshop::Forge().Products().front().recipe;
+    for (const auto& [dish, recipe] : TDFoodConfigTable::MakeNeedItemIDsDic)
+        stock.insert(stock.end(), recipe.begin(), recipe.end());
+    player().unlockFoodItemIDs.push_back(TDFoodConfigTable::dataList().front()->id);
+    const std::tuple<FacilityType, UIID, std::string> cases[]{
+        {FacilityType::Kitchen, UIID::KitchenPanel, "KitchenPanel/MakeBtn"},
+        {FacilityType::Kitchen, UIID::KitchenPanel, "KitchenPanel/AdvertBtn"},
+        {FacilityType::ForgeHouse, UIID::ForgeHousePanel, "ForgeHousePanel/MakeBtn"}};
+    for (const auto& [type, panel, button] : cases) {
+        SCOPED_TRACE(button);
+        Build(type);
+        Open(panel);
+        EXPECT_FALSE(LooksLive(button));
+        game().Tap(button);
+        ExpectMessage(Tr("Common_Popup_Materials"));
+        UIMgr::S().ClosePanelAsUIID(panel);
+        game().Wait(3);
+
+        for (const CostItem& cost : stock) Give(static_cast<RawMaterial>(cost.itemId), cost.value);
+        Open(panel);
+        EXPECT_TRUE(LooksLive(button));
+        UIMgr::S().ClosePanelAsUIID(panel);
+        game().Wait(1);
+        for (const ItemPtr& held : std::vector(inventory().GetAllInventoryItemList()))
+            inventory().RemoveItem(*held, held->Number);
     }
 }
 

@@ -147,8 +147,12 @@ TEST_F(SeatsTest, DamagedRowsAndAClockSetBackLeaveNoSeatStuck) {
     Pass(2);
     EXPECT_LE(SecondsLeft(kField), Duration(kField, 3));
     EXPECT_TRUE(Seat(kField, 2).IsFree());
-    EXPECT_TRUE(Seat(kField, 3).IsFree());
     EXPECT_EQ(clan().GetPracticeFieldData().at(1).characterID, -1);
+    // A start that is no date pays no time away: that turn begins with the game, and is paid when it ends.
+    const auto growth = Growth(1);
+    EXPECT_TRUE(Seat(kField, 3).IsBusy());
+    EXPECT_TRUE(game().WaitUntil([] { return Seat(kField, 3).IsFree(); }, 2 * Duration(kField, 3)));
+    EXPECT_GT(Growth(1), growth);
 }
 
 TEST_F(SeatsTest, ATableThatRepeatsOrSkipsACountNumbersAndOpensTheSeatsByTheirCounts) {

@@ -1,5 +1,6 @@
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/widgets.h"
 #include "framework/data/language/i18_mgr.h"
 #include "framework/ui/manager/ui_mgr.h"
@@ -75,6 +76,21 @@ TEST_F(MainMenuTest, APriceIsRefusedForItsFirstShortfallOnly) {
         if (*message) game().Expect("FloatMessagePanel", message);
         game().Wait(4);
     }
+}
+
+TEST_F(MainMenuTest, ThePlotsSignsAreInTheGamesLanguageFromTheStartAndAfterASwitch) {
+    const auto sign = [this] {
+        return game().Find("Facilities/KongfuLibrary/Locked").GetComponent<SpriteRenderer>()->sprite;
+    };
+    EXPECT_EQ(sign(), Assets::Find<Sprite>("KongfuLibraryLocked"));
+    I18Mgr::S().SwitchLanguage(SystemLanguage::English);
+    EXPECT_EQ(sign(), Assets::Find<Sprite>("KongfuLibraryLocked@en"));
+    // As in a new process, where the sect is built at boot, before the language is known.
+    Assets::SetLanguage("");
+    Restart();
+    EXPECT_EQ(sign(), Assets::Find<Sprite>("KongfuLibraryLocked@en"));
+    I18Mgr::S().SwitchLanguage(SystemLanguage::ChineseSimplified);
+    EXPECT_EQ(sign(), Assets::Find<Sprite>("KongfuLibraryLocked"));
 }
 
 TEST_F(MainMenuTest, TextsAndWordedPicturesFollowASwitchOfLanguage) {

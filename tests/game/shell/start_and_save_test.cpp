@@ -104,8 +104,8 @@ TEST_F(GameSaveTest, TheDaysVisitorsAreForgottenOnAnyLaterDate) {
 }
 
 TEST_F(GameSaveTest, FoodRefillsCountFromTheLatestSixInTheMorning) {
-    for (const auto& [hour, base] : {std::pair{5, "2026-03-01 06:00:00"}, {6, "2026-03-02 06:00:00"}}) {
-        WallClock::UseVirtual({2026, 3, 2, hour});
+    for (const auto& [hour, base] : {std::pair{5, "2026-03-02 06:00:00"}, {6, "2026-03-03 06:00:00"}}) {
+        WallClock::UseVirtual({2026, 3, 3, hour});
         PlayerData fresh;
         fresh.SetDefaultValue();
         EXPECT_EQ(fresh.FoodRefreshRecordingTime, base);
@@ -124,6 +124,23 @@ TEST_F(GameSaveTest, CoinsAndFoodNeverGoBelowNothing) {
     player().ReduceFoodNum(5);
     EXPECT_EQ(player().GetFoodNum(), 0);
     EXPECT_EQ(reported, 5);
+}
+
+TEST_F(GameSaveTest, CountsAtTheEndsOfTheirRangeStopThere) {
+    constexpr int64_t most = INT64_MAX;
+    player().SetCoinNum(most);
+    player().AddCoinNum(most);
+    EXPECT_EQ(player().coinNumStr, std::to_string(most));
+    player().SetCoinNum(INT64_MIN);
+    EXPECT_TRUE(player().ReduceCoinNum(INT64_MIN));
+    EXPECT_EQ(player().coinNumStr, "0");
+
+    player().SetFoodNum(INT_MAX);
+    player().AddFoodNum(INT_MAX);
+    EXPECT_EQ(player().GetFoodNum(), INT_MAX);
+    player().SetFoodNum(INT_MIN);
+    player().ReduceFoodNum(INT_MAX);
+    EXPECT_EQ(player().GetFoodNum(), 0);
 }
 
 } // namespace

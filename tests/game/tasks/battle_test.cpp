@@ -1,4 +1,7 @@
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/render/camera.h"
+#include "engine/render/scene_painter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/tables/battle_tables.h"
 #include "game/tables/chapter_tables.h"
@@ -7,6 +10,8 @@
 #include "game/tasks/battle/character_state_battle.h"
 #include "game/tasks/battle/fight_group.h"
 #include "support/battle_fixture.h"
+
+#include <numbers>
 
 namespace Moxhaven::Game {
 namespace {
@@ -164,18 +169,96 @@ TEST_F(BattleTest, FiveEqualsATenthAboveTheAdvisedForceWinEveryLevel) {
     }
 }
 
-TEST_F(BattleTest, EveryFighterKeepsToTheFloorFromItsPlaceToItsFall) {
+TEST_F(BattleTest, DuelsMeetBesideOurFighterHoweverCrowded) {
+    constexpr Vec2 low = BattleFieldMgr::BattleAreaLeftBottom, high = BattleFieldMgr::BattleAreaRightTop;
+    // Where our fighter of each duel stood as its bout began. A bout begins as the duel's last attack ends, or as
+    // fighters are paired, and the listener that notes it is heard before the duels'.
+    std::map<const CharacterController*, Vec2> boutStart;
+    const auto noteStart = [&](const CharacterController& ours) { boutStart[&ours] = ours.GetPosition(); };
+    const auto noteStarts = [&](int, const Args& args) {
+        if (const auto duel = args.Get<CharacterController*>(0)->GetFightGroup()) noteStart(*duel->OurCharacter());
+        for (const auto& ours : battle().OurCharacterList())
+            if (!ours->GetFightGroup()) noteStart(*ours);
+    };
+    std::string faults;
+    int bouts = 0;
+    const auto checkMeeting = [&](int, const Args& args) {
+        const FightGroup* duel = args.Get<CharacterController*>(0)->GetFightGroup().get();
+        if (!duel) return;
+        const Vec2 from = boutStart.at(duel->OurCharacter().get());
+        const Vec2 enemy = duel->EnemyCharacter()->GetBattleState()->MoveTargetPos;
+        const Vec2 ours = duel->OurCharacter()->GetBattleState()->MoveTargetPos;
+        const float range = FightGroup::GetAtkRangeList(args.Get<std::string>(1)).front();
+        const bool near = enemy.x >= std::clamp(from.x - 1, low.x, high.x) - 1e-4f &&
+                          enemy.x <= std::clamp(from.x + 1, low.x, high.x) + 1e-4f &&
+                          enemy.y >= std::clamp(from.y - 0.5f, low.y, high.y) - 1e-4f &&
+                          enemy.y <= std::clamp(from.y + 0.5f, low.y, high.y) + 1e-4f;
+        const float beside = ours.x - enemy.x;
+        const bool inRange = std::abs(std::abs(beside) - range) < 1e-4f && ours.y == enemy.y;
+        const bool rightSide = enemy.x - range < low.x ? beside > 0 : enemy.x + range <= high.x || beside < 0;
+        ++bouts;
+        if (!near || !inRange || !rightSide)
+            faults += from.ToString() + " met at " + enemy.ToString() + " and " + ours.ToString() + "; ";
+    };
+    EventSystem::S().Register(EventID::OnBattleAtkEnd, {this, noteStarts});
+    EventSystem::S().Register(EventID::OnBattleAtkStart, {this, checkMeeting});
     Enter(5, {{kFootpad, 5, 40}});
-    const auto offTheFloor = [] {
+    for (const auto& ours : battle().OurCharacterList()) noteStart(*ours);
+    MakeUnbeatable(battle().OurCharacterList());
+    MakeUnbeatable(battle().EnemyCharacterList());
+    FightItOut();
+    EXPECT_EQ(faults, "");
+    EXPECT_GT(bouts, 20);
+}
+
+TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
+    Enter(5, {{kFootpad, 5, 40}});
+    // Narrower screens than this see as wide, and wider ones more. A head is about as wide as its figure's feet.
+    const Camera& camera = *Camera::Main();
+    constexpr float kSight = BattleFloor::kHeadRoom * 2;
+    EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight);
+    EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight);
+    BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
+    std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
+    // Each fighter is told apart by a tint of its own.
+    std::vector<Pixel> tints;
+    for (const auto& fighter : fighters) {
+        const auto shade = static_cast<int>(200 + tints.size());
+        fighter->characterView()->GetComponentInChildren<Skeleton>()->color = Color::FromBytes(255, 255, shade);
+        tints.push_back({255, 255, static_cast<std::uint8_t>(shade), 255});
+    }
+    const auto inFront = [&](const DrawList& list) {
+        std::vector<size_t> first(fighters.size(), SIZE_MAX);
+        for (size_t vertex = 0; vertex < list.vertices().size(); ++vertex) {
+            const auto tint = std::ranges::find(tints, list.vertices()[vertex].color);
+            if (tint != tints.end()) first[tint - tints.begin()] = std::min(first[tint - tints.begin()], vertex);
+        }
+        std::string wrong;
+        for (size_t a = 0; a < fighters.size(); ++a) {
+            if (first[a] == SIZE_MAX) wrong += fighters[a]->GetPosition().ToString() + " not drawn";
+            for (size_t b = 0; b < fighters.size(); ++b)
+                if (fighters[a]->GetPosition().y < fighters[b]->GetPosition().y - 1e-3f && first[a] < first[b])
+                    wrong += fighters[a]->GetPosition().ToString() + " behind " + fighters[b]->GetPosition().ToString();
+        }
+        return wrong;
+    };
+    const auto astray = [&] {
         std::string off;
-        for (const auto* side : {&battle().OurCharacterList(), &battle().EnemyCharacterList()})
-            for (const auto& fighter : *side)
-                if (!BattleFieldMgr::Floor.Contains(fighter->GetPosition())) off += fighter->GetPosition().ToString();
+        for (const auto& fighter : fighters) {
+            const Vec2 feet = fighter->GetPosition();
+            const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
+            const Vec2 head = feet + Vec2{behind * BattleFloor::kFallenLength, 0};
+            const bool lying = fighter->GetBattleState()->CurState() == BattleStateID::Dead;
+            if (!BattleFieldMgr::Floor.InArea(feet) || (lying && !BattleFieldMgr::Floor.HoldsHead(head)))
+                off += feet.ToString();
+        }
         return off;
     };
-    int fallen = 0;
-    for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame) {
-        ASSERT_EQ(offTheFloor(), "") << "at " << time;
+    ScenePainter painter;
+    int frame = 0, fallen = 0;
+    for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame, ++frame) {
+        ASSERT_EQ(astray(), "") << "at " << time;
+        if (frame % 10 == 0) ASSERT_EQ(inFront(painter.Paint()), "") << "at " << time;
         game().Step(Driver::kFrame);
     }
     for (const auto& enemy : battle().EnemyCharacterList()) fallen += enemy->IsDead();
@@ -193,6 +276,23 @@ TEST_F(BattleTest, AClansArenaLastsForItsBattleAlone) {
     EXPECT_EQ(ground(), "BattleField_emei");
     Exit();
     EXPECT_EQ(ground(), own);
+}
+
+TEST_F(BattleTest, TheFloorIsTheArenasPavingLessTheBreadthOfAFiguresFeet) {
+    // The art draws the paving 400 by 204 of its pixels across, 34 below the sprite's pivot, at three fifths.
+    const Vec2 kRadii = Vec2{400, 204} * 0.6f, kBelowPivot{0, -34 * 0.6f}, kFeet{0.45f, 0.31f};
+    const SpriteRenderer& arena = *battle().battleField()->GetComponentInChildren<SpriteRenderer>();
+    float scale = 1;
+    for (const Node* node = &arena.node(); node; node = node->parent()) scale *= node->localScale().x;
+    const float perPixel = scale / PIXELS_PER_UNIT;
+    const Vec2 centre = arena.node().position().xy() + kBelowPivot * perPixel;
+    const Vec2 radii = kRadii * perPixel - kFeet;
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const float angle = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+        const Vec2 rim = centre + Vec2{radii.x * std::cos(angle), radii.y * std::sin(angle)};
+        EXPECT_TRUE(BattleFieldMgr::Floor.OnPaving(Lerp(centre, rim, 0.99f))) << degrees;
+        EXPECT_FALSE(BattleFieldMgr::Floor.OnPaving(Lerp(centre, rim, 1.01f))) << degrees;
+    }
 }
 
 TEST(BattleClock, ShowsHoursOnlyWhenThereAreSome) {

@@ -5,6 +5,7 @@
 #include "base/wall_clock.h"
 #include "dev/monkey/monkey.h"
 #include "dev/monkey/save_audit.h"
+#include "game/facilities/sign_in/sign_system_mgr.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/save/game_data_mgr.h"
 
@@ -87,6 +88,7 @@ void PlaySitting(Driver& driver, int& done, int actions) {
 struct Legacy {
     DateTime now;
     int builtLevels = 0;
+    int killsInAWrite = 0;
 };
 
 int BuiltLevels() {
@@ -97,6 +99,12 @@ int BuiltLevels() {
 
 enum class Death { None, BetweenActions, InAWrite };
 
+/// Gives the writes that follow a reward to pay twice or to lose, on a day that has one.
+void SignIn(Driver& driver) {
+    driver.TapWhenReady("MainMenuPanel/SignInBtn");
+    if (Moxhaven::Game::SignSystemMgr::S().weekSignState().isSignAble()) driver.TapWhenReady("SignInPanel/AcceptBtn");
+}
+
 void PlayToTheDeath(const Driver::Options& options, SectAge age, Death death, Legacy& legacy) {
     constexpr int kMostActions = 200, kMostWriteSteps = 60;
     Driver driver(options);
@@ -106,7 +114,8 @@ void PlayToTheDeath(const Driver::Options& options, SectAge age, Death death, Le
         legacy.now = WallClock::Now();
         return std::raise(SIGKILL);
     };
-    int stepsLeft = monkey.Roll(kMostWriteSteps);
+    // Each step of each file's writes in turn, from the start's own to those of the actions.
+    int stepsLeft = death == Death::InAWrite ? legacy.killsInAWrite++ % kMostWriteSteps : -1;
     if (death == Death::InAWrite) Files::SetWriteFault([&](Files::WriteStep) { return stepsLeft-- == 0 ? die() : 0; });
 
     const int hadBuilt = legacy.builtLevels;
@@ -116,6 +125,8 @@ void PlayToTheDeath(const Driver::Options& options, SectAge age, Death death, Le
     legacy.builtLevels = BuiltLevels();
     monkey.FindTheWayBack();
     if (death == Death::None) return;
+    SignIn(driver);
+    monkey.FindTheWayBack();
 
     for (int left = monkey.Roll(kMostActions); !driver.hasQuit() && (left > 0 || death == Death::InAWrite); --left)
         monkey.Act();

@@ -1,11 +1,15 @@
 #include "dev/monkey/save_audit.h"
 
+#include "engine/host/preferences.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_mgr.h"
+#include "game/facilities/sign_in/sign_system_mgr.h"
 #include "game/model/saved/clan_data.h"
+#include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "game/shell/save/given_data.h"
 
 #include <fmt/core.h>
 
@@ -75,6 +79,19 @@ void AuditSeats(const ClanData& clan) {
     }
 }
 
+/// Whatever a kill or damage cost, the preferences say what the save says was given.
+void AuditGiven(const GivenData& given) {
+    const Brask::SignState& week = SignSystemMgr::S().weekSignState();
+    const int index = Preferences::GetInt(week.indexKey(), -1);
+    const std::string day = Preferences::GetString(week.dayKey());
+    Demand(index == given.signInIndex && day == given.signInDay,
+           "day {} was signed on \"{}\", where the preferences say day {} on \"{}\"", given.signInIndex,
+           given.signInDay, index, day);
+    const bool gift = Preferences::GetInt(GameplayMgr::FIRST_GIFT_KEY) == 1;
+    Demand(gift == given.firstGift, "the first gift was {}given, where the preferences say otherwise",
+           given.firstGift ? "" : "not ");
+}
+
 } // namespace
 
 void AuditSave() {
@@ -88,6 +105,7 @@ void AuditSave() {
     AuditFacilities(clan);
     AuditDisciples(clan);
     AuditSeats(clan);
+    AuditGiven(Require(Require(GameDataMgr::S().GetGameData()).givenData));
 }
 
 std::string StillAtWork() {

@@ -5,6 +5,12 @@
 #include "framework/runtime/core/log.h"
 
 namespace Brask {
+namespace {
+
+/// Tables and bundles, each held whole until it is written.
+constexpr int64_t MAX_FILE_BYTES = 64 << 20;
+
+} // namespace
 
 bool WWWDownloader::AddDownloadTask(DownloadOrder order, int fileSize, OnDownloadValidCheck validChecker,
                                     bool logError) {
@@ -18,7 +24,7 @@ bool WWWDownloader::AddDownloadTask(DownloadOrder order, int fileSize, OnDownloa
     m_FileSize = fileSize;
     m_LogError = logError;
     m_Watch = {};
-    m_WWW.emplace(HttpRequest{.url = m_Order.uri});
+    m_WWW.emplace(HttpRequest{.url = m_Order.uri, .maxBodyBytes = MAX_FILE_BYTES});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/data/language/auto_translation.h"
 
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -29,10 +30,14 @@ void AutoTranslation::Translate() {
 }
 
 void AutoTranslation::ReTranslationAll() {
-    // Texts of layouts keep their keys, and pictures that carry words have a variant for each language.
+    // Texts of layouts keep their keys; pictures have followed already, as the language was set.
     for (const Ref<Text>& text : Scene::FindComponents<Text>(true)) text->Translate();
-    for (const Ref<Image>& image : Scene::FindComponents<Image>(true)) image->FollowLanguage();
     for (const Ref<AutoTranslation>& translation : Scene::FindComponents<AutoTranslation>()) translation->Translate();
+}
+
+void AutoTranslation::FollowLanguageInPictures() {
+    for (const Ref<Image>& image : Scene::FindComponents<Image>(true)) image->FollowLanguage();
+    for (const Ref<SpriteRenderer>& sprite : Scene::FindComponents<SpriteRenderer>(true)) sprite->FollowLanguage();
 }
 
 } // namespace Brask

@@ -17,6 +17,8 @@ public:
 
     /// Reaches the active ones only, and every text of a layout and every picture, shown or not.
     static void ReTranslationAll();
+    /// Gives every picture that carries words, in panels and in the world, the variant of the language of the moment.
+    static void FollowLanguageInPictures();
 
 private:
     void WhenCreated() override { Translate(); }

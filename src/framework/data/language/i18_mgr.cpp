@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
+#include "framework/data/language/auto_translation.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
@@ -47,6 +48,8 @@ void I18Mgr::SetLang(std::string_view lan) {
     m_LanguagePrefix = ToLower(underscore == 0 ? lan : lan.substr(0, underscore));
     // Pictures follow the texts: all but readers of Chinese get English.
     Assets::SetLanguage(m_LanguagePrefix == "zh" || m_LanguagePrefix == "tw" ? "zh" : "en");
+    // Also what was built before the language was known, such as the sect at boot.
+    AutoTranslation::FollowLanguageInPictures();
 }
 
 } // namespace Brask

@@ -41,7 +41,7 @@ void WebRes::OnCacheReset() {
 }
 
 void WebRes::BeginRequest() {
-    m_WWW = std::make_shared<WebRequest>(HttpRequest{.url = address()});
+    m_WWW = std::make_shared<WebRequest>(HttpRequest{.url = address(), .maxBodyBytes = maxBytes()});
 }
 
 bool WebRes::IsRequestDone() const {

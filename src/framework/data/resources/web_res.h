@@ -30,6 +30,8 @@ protected:
     }
 
     virtual std::string address() const { return m_Url; }
+    /// A picture or a text of a page; a longer body is refused.
+    virtual int64_t maxBytes() const { return 16 << 20; }
     /// Makes the payload; throws when the body is not of its kind.
     virtual void Accept(const std::string& body) = 0;
 
@@ -79,6 +81,7 @@ public:
 
 private:
     std::string address() const override;
+    int64_t maxBytes() const override { return 256 << 20; } ///< A piece of music of the player's own, read whole.
     void Accept(const std::string& body) override;
 };
 

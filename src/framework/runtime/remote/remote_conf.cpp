@@ -6,6 +6,9 @@
 namespace Brask::CustomExtensions {
 namespace {
 
+/// A value is a few parameters: far more than any holds, and little enough to read in no time.
+constexpr int64_t MAX_ANSWER_BYTES = 64 << 10;
+
 void Logged(const Action& step) try { step(); } catch (const std::exception& exception) {
     Console::Error(Concat("remote conf :", exception.what()));
 }
@@ -32,18 +35,23 @@ HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std
         .timeoutSeconds = 15,
         .retries = 3,
         .retrySecondsDelay = 5,
+        .maxBodyBytes = MAX_ANSWER_BYTES,
     };
 }
 
 void FetchRemoteConfParams(const std::string& appName, const std::string& key, Run<const std::string&> responseCallback,
                            Run<> failedCallback, const std::string& channelId, const std::string& baseUrl,
                            HttpHeaders headers) {
-    const auto onDone = [responseCallback, failedCallback](const HttpResponse& response) {
+    // The answer is read on the transfer's thread, and its body then holds the value alone.
+    const auto toValue = [](HttpResponse& response) {
         std::string value;
         Logged([&] { value = ValueIn(response); });
-        Logged([&] { value.empty() ? failedCallback() : responseCallback(value); });
+        response.body = std::move(value);
     };
-    Http::Send(GetRequestHelper_GetRemoteConf(appName, key, channelId, baseUrl, std::move(headers)), onDone);
+    const auto onDone = [responseCallback, failedCallback](const HttpResponse& response) {
+        Logged([&] { response.body.empty() ? failedCallback() : responseCallback(response.body); });
+    };
+    Http::Send(GetRequestHelper_GetRemoteConf(appName, key, channelId, baseUrl, std::move(headers)), onDone, toValue);
 }
 
 } // namespace Brask::CustomExtensions

@@ -35,10 +35,13 @@ void DataClassHandlerBase::Load() {
     if (shared.m_Data) return;
     Roots::S().mappers.push_back(rootMapper());
     Files::RemoveUnfinishedWrites(dataFilePath());
-    shared.m_Data = ReadRoot(dataFilePath());
+    JsonMapper::Unreadables unreadable;
+    shared.m_Data = ReadRoot(dataFilePath(), unreadable);
+    if (shared.m_Data) MendUnreadable(unreadable);
     if (shared.m_Data && Succeeds([root = shared.m_Data] { root->OnDataLoadFinish(); })) return;
 
     shared.m_FileIsDamaged = true;
+    shared.m_FileIsMended = false;
     Succeeds([this] { SetDamagedFileAside(); });
     ResetAsNew();
 }
@@ -49,10 +52,21 @@ std::vector<Json> DataClassHandlerBase::LoadedRoots() {
     return roots;
 }
 
+void DataClassHandlerBase::MendUnreadable(const JsonMapper::Unreadables& unreadable) {
+    // Reading began from a new game's values, which marked the root as changed.
+    state().m_Data->ResetDataDirty();
+    if (unreadable.empty()) return;
+    for (const auto& [path, why] : unreadable) Log::e("The saved {0} is taken as in a new game: {1}", path, why);
+    state().m_FileIsDamaged = state().m_FileIsMended = true;
+    state().m_Data->SetDataDirty();
+}
+
 void DataClassHandlerBase::SetDamagedFileAside() {
-    if (!state().m_FileIsDamaged) return;
-    if (fs::exists(dataFilePath()) && !fs::is_empty(dataFilePath())) Files::SetAside(dataFilePath());
-    state().m_FileIsDamaged = false;
+    State& shared = state();
+    if (!shared.m_FileIsDamaged) return;
+    if (fs::exists(dataFilePath()) && !fs::is_empty(dataFilePath()))
+        shared.m_FileIsMended ? Files::CopyAside(dataFilePath()) : Files::SetAside(dataFilePath());
+    shared.m_FileIsDamaged = shared.m_FileIsMended = false;
 }
 
 void DataClassHandlerBase::DeleteDamagedCopies() {
@@ -65,10 +79,22 @@ void DataClassHandlerBase::DeleteDamagedCopies() {
 
 void DataClassHandlerBase::Save(bool force) {
     const std::shared_ptr<IDataClass> root = state().m_Data;
-    if (!root || !(force || root->GetIsDataDirty())) return;
-    SetDamagedFileAside();
-    WriteRoot(dataFilePath());
+    if (!root) return;
+    root->OnBeforeSave();
+    if (!(force || root->GetIsDataDirty())) return;
+    try {
+        SetDamagedFileAside();
+        WriteRoot(dataFilePath());
+    } catch (const std::exception& error) {
+        Succeeds([&] { WriteFailed()(error); });
+        throw;
+    }
     root->ResetDataDirty();
+}
+
+Signal<const std::exception&>& DataClassHandlerBase::WriteFailed() {
+    static Signal<const std::exception&> signal;
+    return signal;
 }
 
 void DataClassHandlerBase::ResetAsNew() {

@@ -10,9 +10,12 @@ namespace Brask {
 class DataClassHandlerBase : public Object {
 public:
     /// Loads the root, once. A file that cannot be used gives a new game, and is kept beside it under another name.
+    /// So is one with values that cannot be read; those take a new game's values, and the rest is kept.
     void Load();
     /// Writes the file when the root has changed, or when forced. A failure throws and loses nothing.
     void Save(bool force);
+    /// Heard with the reason when a write of any root fails, before the failure is thrown on.
+    static Signal<const std::exception&>& WriteFailed();
     /// Replaces the root by that of a new game. The file follows at the next save.
     void ResetAsNew();
     /// Deletes the unusable files that `Load` has kept, for a player who wants everything gone.
@@ -39,6 +42,7 @@ protected:
         std::shared_ptr<IDataClass> m_Data;
         std::string m_FileName, m_FileNameKey;
         bool m_FileIsDamaged = false; ///< The file must be set aside before anything is written in its place.
+        bool m_FileIsMended = false;  ///< A copy is set aside, and the file stays until the root replaces it whole.
         bool m_AutoSave = false;
         int m_AutoSaveTimer = 0;
     };
@@ -48,10 +52,13 @@ private:
     virtual bool isEnciphered() const = 0;
     virtual const std::type_info& rootType() const = 0;
     virtual std::shared_ptr<IDataClass> NewRoot() const = 0;
-    virtual std::shared_ptr<IDataClass> ReadRoot(const std::string& path) const = 0;
+    virtual std::shared_ptr<IDataClass> ReadRoot(const std::string& path,
+                                                 JsonMapper::Unreadables& unreadable) const = 0;
     virtual void WriteRoot(const std::string& path) const = 0;
     virtual Delegate<Json()> rootMapper() const = 0;
 
+    /// Logs each value that could not be read, and has the file set aside before the first write.
+    void MendUnreadable(const JsonMapper::Unreadables& unreadable);
     void SetDamagedFileAside();
     void OnAutoSaveTimer();
     void OnAutoSaveChecker(int key, const Args& args);
@@ -76,8 +83,10 @@ private:
     bool isEnciphered() const override { return ENCRY; }
     const std::type_info& rootType() const override { return typeid(T); }
     std::shared_ptr<IDataClass> NewRoot() const override { return std::make_shared<T>(); }
-    std::shared_ptr<IDataClass> ReadRoot(const std::string& path) const override {
-        return SerializeHelper::DeserializeJson<T>(path, ENCRY);
+    std::shared_ptr<IDataClass> ReadRoot(const std::string& path, JsonMapper::Unreadables& unreadable) const override {
+        const auto fresh = std::make_shared<T>();
+        fresh->InitWithEmptyData();
+        return SerializeHelper::DeserializeJsonOnto<T>(path, ENCRY, JsonMapper::Write(fresh), unreadable);
     }
     void WriteRoot(const std::string& path) const override { SerializeHelper::SerializeJson(path, data(), ENCRY); }
     Delegate<Json()> rootMapper() const override {

@@ -41,6 +41,8 @@ public:
     virtual void InitWithEmptyData() {}
     /// Hands the recorder to the nested records, whether they were read or newly made. Throwing rejects the file.
     virtual void OnDataLoadFinish() {}
+    /// Called before each save, for a root that copies in what lives elsewhere: a change marks it dirty.
+    virtual void OnBeforeSave() {}
 };
 
 } // namespace Brask

@@ -43,6 +43,20 @@ std::shared_ptr<T> DeserializeJson(const std::string& path, bool encry) {
     return DeserializeJsonFrom<T>(FileSource(path), encry);
 }
 
+/// Starts from the record of `start` and reads onto it what can be read (`JsonMapper::ReadLeniently`), so that a
+/// value that cannot be read keeps the one from `start`. Null, as `DeserializeJson`, when the file holds no record.
+template <class T>
+std::shared_ptr<T> DeserializeJsonOnto(const std::string& path, bool encry, const Json& start,
+                                       JsonMapper::Unreadables& unreadable) {
+    const auto record = std::make_shared<T>();
+    const auto map = [&](const Json& json) {
+        if (!json.IsObject()) throw JsonError("The save holds no record");
+        JsonMapper::Read(start, *record);
+        JsonMapper::ReadLeniently(json, *record, unreadable);
+    };
+    return ReadJson(FileSource(path), encry, map) ? record : nullptr;
+}
+
 template <class T>
 std::shared_ptr<T> DeserializeJson(std::istream* stream, bool encry) {
     return DeserializeJsonFrom<T>(StreamSource(stream), encry);

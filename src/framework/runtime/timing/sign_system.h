@@ -12,7 +12,7 @@ class SignState {
 public:
     SignState(const std::string& name, int maxSignIndex);
 
-    /// Works out which day may be signed today. A clock that was set back counts as signed.
+    /// Works out which day may be signed today, by the `PlayClock`, which a clock set back does not turn back.
     void Load();
     void Reset();
     /// False when there is nothing to sign today.
@@ -23,6 +23,9 @@ public:
     int signAbleIndex() const { return m_SignAbleIndex; }
     int maxSignIndex() const { return m_MaxSignIndex; }
     bool isSignAble() const { return m_SignAbleIndex >= 0; }
+    /// The preferences that hold the run: the date of the last sign, and its day.
+    const std::string& dayKey() const { return m_LastSignDayKey; }
+    const std::string& indexKey() const { return m_LastSignDayIndexKey; }
 
 private:
     void Save() const;

@@ -1,5 +1,6 @@
 #include "game/disciples/naming/sect_name_panel.h"
 
+#include "base/format.h"
 #include "base/text.h"
 #include "framework/data/language/tr.h"
 #include "framework/runtime/core/random_helper.h"
@@ -21,6 +22,10 @@ std::string AnyOf(const std::vector<std::string>& parts) {
 
 void SectNamePanel::OnUIInit() {
     Super::OnUIInit();
+    // The field takes no more than a name may have, and says so, so that one press of OK is enough.
+    m_ClanName->characterLimit = static_cast<int>(MAX_LENGTH);
+    m_ClanName->onValueChanged.Add({this, &SectNamePanel::ShowLength});
+    ShowLength(m_ClanName->text());
     m_AcceptBtn->onClick.Add({this, &SectNamePanel::Accept});
     m_RandomBtn->onClick.Add({this, [this] {
                                   AudioManager::S().PlayButtonSound();
@@ -38,6 +43,10 @@ void SectNamePanel::OnPanelOpen(const Args& args) {
 void SectNamePanel::RandomName() const {
     const std::string family = AnyOf(TDSectNameTable::m_FamilyNameList);
     m_ClanName->SetText(family + AnyOf(TDSectNameTable::m_FirstList));
+}
+
+void SectNamePanel::ShowLength(const std::string& name) const {
+    m_Length->SetText(Format("{0}/{1}", ToUtf16(name).size(), MAX_LENGTH));
 }
 
 bool SectNamePanel::IllegalCheckName(std::string name) {

@@ -22,12 +22,14 @@ private:
     void OnPanelOpen(const Args& args) override;
     void RandomName() const;
     void Accept();
+    void ShowLength(const std::string& name) const;
 
     Ref<InputField> m_ClanName;
     Ref<Button> m_RandomBtn, m_AcceptBtn;
+    Ref<Text> m_Length;
     Action m_CloseAction;
 
-    FIELDS(m_ClanName, m_RandomBtn, m_AcceptBtn)
+    FIELDS(m_ClanName, m_RandomBtn, m_AcceptBtn, m_Length)
 };
 
 } // namespace Moxhaven::Game

@@ -1,9 +1,10 @@
 #include "game/disciples/record/character_item.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "base/text.h"
-#include "base/wall_clock.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/kitchen/food_buff_system.h"
 #include "game/model/event_id.h"
@@ -44,7 +45,7 @@ void CharacterItem::Wrap(const std::shared_ptr<CharacterItemDbData>& row) {
 
 void CharacterItem::AddCharacterExp(int delta) {
     const int oldStage = stage;
-    curExp += static_cast<int>(FoodBuffSystem::S().Exp(delta));
+    curExp = SaturatingAdd(curExp, TruncateToInt(static_cast<double>(FoodBuffSystem::S().Exp(delta))));
     for (int need = GetExpLevelUpNeed(); need > 0 && curExp > need; need = GetExpLevelUpNeed()) {
         UpgradeLevels(1);
         curExp -= need;
@@ -130,7 +131,7 @@ void CharacterItem::ClearCurTask() const {
 }
 
 int CharacterItem::GetEntryTime() const {
-    return (WallClock::Now() - DateTime::ParseOrMin(startTime)).Days();
+    return (PlayClock::Now() - DateTime::ParseOrMin(startTime)).Days();
 }
 
 std::string CharacterItem::GetHeadIconName() const {

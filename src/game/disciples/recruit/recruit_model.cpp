@@ -1,5 +1,6 @@
 #include "game/disciples/recruit/recruit_model.h"
 
+#include "base/numbers.h"
 #include "base/random.h"
 #include "game/disciples/character_mgr.h"
 #include "game/model/saved/inventory_db_data.h"
@@ -95,11 +96,11 @@ void RecruitModel::ResetAdvertisementCount() {
 }
 
 void RecruitModel::IncreaseCurRecruitCount(int delta) {
-    m_RecruitCount = std::min(m_RecruitCount + delta, ItemDBData::MAX_NUMBER);
+    m_RecruitCount = std::min(SaturatingAdd(m_RecruitCount, delta), ItemDBData::MAX_NUMBER);
 }
 
 void RecruitModel::ReduceRecruitCount(int n) {
-    m_RecruitCount = std::max(0, m_RecruitCount - n);
+    m_RecruitCount = std::max(0, SaturatingSubtract(m_RecruitCount, n));
     m_OnChanged();
 }
 

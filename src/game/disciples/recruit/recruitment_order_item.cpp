@@ -80,6 +80,9 @@ void RecruitmentOrderItem::RefreshFreeRecruit() {
                                         RecruitDiscipleMgr::TokensHeld(m_CurRecruitType)));
     m_RecruitmentBtnValue->SetText(
         GetStringForTableKey(m_Way == ClickType::Free ? "Facility_Lobby_Free" : "Facility_Lobby_Recruit"));
+    // Without a bed or a token it looks spent; a tap still says which is lacking.
+    m_RecruitmentBtn->SetReady(RecruitDiscipleMgr::HasRoom() &&
+                               (!byToken || RecruitDiscipleMgr::TokensHeld(m_CurRecruitType) > 0));
 }
 
 void RecruitmentOrderItem::OnClickRecruitBtn() const {

@@ -15,6 +15,8 @@
 #include "game/tables/quarters_tables.h"
 #include "game/tables/workshop_tables.h"
 
+#include <algorithm>
+
 namespace Moxhaven::Game {
 namespace {
 
@@ -26,11 +28,31 @@ Ref<IClickedHandler> FacilityUnder(const Gesture& gesture) {
     return hit ? hit->GetComponent<IClickedHandler>() : nullptr;
 }
 
+int LevelCap(FacilityType type) {
+    return type < FacilityType::BulletinBoard ? FacilityMgr::GetFacilityMaxLevel(type)
+                                              : Define::FACILITY_MAX_BULLETInBOARD;
+}
+
+/// A saved level beyond the tables is read as their last one everywhere, so it is stored as that, and so is one below
+/// the first.
+void BoundSavedLevels() {
+    for (const auto& row : Clan().GetAllFacility()) {
+        const auto type = static_cast<FacilityType>(row->id);
+        const int cap = LevelCap(type);
+        const int bounded = std::clamp(row->level, 1, std::max(cap, 1));
+        if (cap < 1 || bounded == row->level) continue;
+        Log::e("The saved level {0} of {1} is beyond its tables; it is {2}", row->level, type, bounded);
+        row->level = bounded;
+        Clan().SetDataDirty();
+    }
+}
+
 } // namespace
 
 void FacilityMgr::OnInit() {
     EventSystem::S().Register(EventID::OnStartUnlockFacility, {this, &FacilityMgr::OnStartUnlock});
     EventSystem::S().Register(EventID::OnStartUpgradeFacility, {this, &FacilityMgr::OnStartUpgrade});
+    BoundSavedLevels();
     InitFacilityList();
     InputMgr::S().AddTouchObserver(this);
 }
@@ -111,8 +133,7 @@ bool FacilityMgr::IsFacilityUnlocked(FacilityType type, int subId) {
 
 int FacilityMgr::GetFacilityCurLevel(FacilityType type) {
     if (type < FacilityType::Lobby || type > FacilityType::TotalCount) return 0;
-    const int cap = type < FacilityType::BulletinBoard ? GetFacilityMaxLevel(type) : Define::FACILITY_MAX_BULLETInBOARD;
-    return std::min(Clan().GetFacilityLevel(type), cap);
+    return std::min(Clan().GetFacilityLevel(type), LevelCap(type));
 }
 
 int FacilityMgr::GetFacilityMaxLevel(FacilityType type) {

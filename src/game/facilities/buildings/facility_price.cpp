@@ -38,7 +38,7 @@ void FacilityPrice::ShowCoins(const FacilityLevelInfo& step, AbstractPage& panel
         value->node().parent()->SetActive(value == m_Res1Value);
     }
     m_UpgradeCondition->SetActive(false);
-    m_RedPoint->SetActive(Player().GetCoinNum() >= step.upgradeCoinCost);
+    ShowReady(Player().GetCoinNum() >= step.upgradeCoinCost);
 }
 
 void FacilityPrice::Show(const FacilityLevelInfo& step, AbstractPage& panel, std::string_view conditionKey) {
@@ -47,7 +47,12 @@ void FacilityPrice::Show(const FacilityLevelInfo& step, AbstractPage& panel, std
     const std::string grade = CommonUIMethod::GetGrade(step.GetNeedLobbyLevel());
     m_UpgradeCondition->SetText(Tr(conditionKey) + CommonUIMethod::GetStrForColor("#8C343C", grade));
     m_UpgradeCondition->SetActive(step.GetNeedLobbyLevel() > 0);
-    m_RedPoint->SetActive(IsAffordable(&step));
+    ShowReady(IsAffordable(&step));
+}
+
+void FacilityPrice::ShowReady(bool affordable) {
+    m_RedPoint->SetActive(affordable);
+    m_PayBtn->SetReady(affordable);
 }
 
 } // namespace Moxhaven::Game

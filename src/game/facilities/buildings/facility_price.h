@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "game/model/game_namespace.h"
 
+class Button;
 class Image;
 class Text;
 
@@ -15,6 +16,7 @@ namespace Moxhaven::Game {
 struct FacilityLevelInfo;
 
 /// The price of building or upgrading, as the piece `FacilityCosts` shows it: materials, coins and the lobby's level.
+/// Its button looks disabled while the price is out of reach; a tap on it still says what is lacking.
 class FacilityPrice : public Component {
     COMPONENT(FacilityPrice, Component)
 
@@ -31,11 +33,14 @@ public:
 
 private:
     void Show(const FacilityLevelInfo& step, AbstractPage& panel, std::string_view conditionKey);
+    void ShowReady(bool affordable);
 
     Ref<Image> m_Res1Img, m_Res2Img, m_Res3Img;
     Ref<Text> m_Res1Value, m_Res2Value, m_Res3Value, m_UpgradeCondition;
     Ref<Node> m_RedPoint;
-    FIELDS(m_Res1Img, m_Res2Img, m_Res3Img, m_Res1Value, m_Res2Value, m_Res3Value, m_UpgradeCondition, m_RedPoint)
+    Ref<Button> m_PayBtn;
+    FIELDS(m_Res1Img, m_Res2Img, m_Res3Img, m_Res1Value, m_Res2Value, m_Res3Value, m_UpgradeCondition, m_RedPoint,
+           m_PayBtn)
 };
 
 } // namespace Moxhaven::Game

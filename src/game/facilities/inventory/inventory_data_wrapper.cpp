@@ -1,5 +1,6 @@
 #include "game/facilities/inventory/inventory_data_wrapper.h"
 
+#include "base/numbers.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -73,7 +74,7 @@ void InventoryDataWrapper::Init() {
 
 bool InventoryDataWrapper::Add(const ItemBase& item, int delta) {
     ItemPtr stack = Find(item);
-    const int added = stack ? delta : item.Number + delta;
+    const int added = stack ? delta : SaturatingAdd(item.Number, delta);
     if (!stack) {
         if (CheckInventoryIsFull()) return false;
         stack = m_WarehouseItems.emplace_back(item.CopySelf());
@@ -88,7 +89,7 @@ bool InventoryDataWrapper::Add(const ItemBase& item, int delta) {
 void InventoryDataWrapper::Remove(const ItemBase& item, int delta) {
     const ItemPtr named = item.CopySelf(); // `item` may be the very stack that is about to go.
     if (const ItemPtr stack = Find(item)) {
-        stack->AddEquipNumber(-delta);
+        stack->AddEquipNumber(SaturatingSubtract(0, delta));
         if (stack->Number == 0) std::erase(m_WarehouseItems, stack);
         SaveRemaining(*stack);
     } else {

@@ -56,9 +56,10 @@ int64_t FoodBuffSystem::Raise(int64_t v, FoodBuffType type) const {
     for (const int id : Player().unlockFoodItemIDs) {
         const TDFoodConfig* row = TDFoodConfigTable::GetData(id);
         if (row && row->buffType == EnumName(type) && IsActive(id))
-            bonus += RoundToInt(static_cast<float>(row->buffRate * v) * 0.01f);
+            bonus = SaturatingAdd<int64_t>(
+                bonus, RoundToInt(static_cast<float>(SaturatingMultiply<int64_t>(row->buffRate, v)) * 0.01f));
     }
-    return v + bonus;
+    return SaturatingAdd(v, bonus);
 }
 
 void FoodBuffSystem::OnStart(int, const Args& param) {

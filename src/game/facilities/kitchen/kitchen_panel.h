@@ -15,6 +15,7 @@ private:
     std::string LockCondition() const override;
     void OnMakeClick() override;
     void OnAdvertClick() override;
+    bool IsAdvertMade() const override { return true; }
 
     Ref<Text> m_AdvertTimeText;
 

@@ -43,6 +43,7 @@ void SupplementFoodPanel::RefreshPanelInfo() {
     m_FoodNumber->SetText(std::to_string(kSupplementFood));
     m_TodayCount->SetText(
         Tr("今日次数：{0}/{1}", Player().GetFoodRefreshTimesToday(), PlayerData::FOOD_REFRESHES_A_DAY));
+    m_AcceptBtn->SetReady(Player().GetFoodRefreshTimesToday() > 0);
 }
 
 void SupplementFoodPanel::Accept() {

@@ -1,7 +1,8 @@
 #include "game/facilities/seats/base_slot.h"
 
-#include "base/wall_clock.h"
+#include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_view.h"
@@ -16,6 +17,15 @@ void SetActivity(const CharacterItem& disciple, CharacterStateID state, Facility
     if (controller) controller->SetState(state, target);
 }
 
+/// A start that is no date would count from the year 1 and end the turn at once, paid; it begins now instead.
+std::string SavedStart(const SoltDBDataBase& row) {
+    const std::string start = row.startTime.value_or("");
+    if (start.empty() || DateTime::TryParse(start)) return start;
+    Log::e("The saved start {0} of seat {1} of {2} is no date; the turn begins now", start, row.soltID,
+           row.facilityType);
+    return PlayClock::Now().ToString();
+}
+
 } // namespace
 
 BaseSlot::BaseSlot(Kind kind, const SoltDBDataBase& row, FacilityView& view)
@@ -23,7 +33,7 @@ BaseSlot::BaseSlot(Kind kind, const SoltDBDataBase& row, FacilityView& view)
       Index(row.soltID),
       UnlockLevel(row.unlockLevel),
       slotState(row.practiceFieldState),
-      StartTime(row.startTime.value_or("")),
+      StartTime(SavedStart(row)),
       m_Kind(kind),
       m_FacilityView(&view) {
     if (IsBusy()) characterItem = MainGameMgr::S().characterMgr()->GetCharacterItem(row.characterID);
@@ -49,7 +59,7 @@ void BaseSlot::SetCharacterItem(std::shared_ptr<CharacterItem> disciple) {
     ReturnDisciple();
     characterItem = std::move(disciple);
     slotState = m_Kind.busyState;
-    StartTime = WallClock::Now().ToString();
+    StartTime = PlayClock::Now().ToString();
     OnActivityStart();
     SaveRow(ToRow());
     SetActivity(*characterItem, m_Kind.activity, facilityType);

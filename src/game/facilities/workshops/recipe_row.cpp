@@ -63,6 +63,10 @@ void RecipeRow::SetMakeNeedRes() {
         m_IngredientIcons.at(i)->SetSprite(m_Panel->FindSprite(CommonUIMethod::GetIconName(ingredient.itemId)));
         m_IngredientCounts.at(i)->SetText(CountText(ingredient));
     }
+    // Without the ingredients the buttons look spent; a tap still says what is missing.
+    const bool stocked = MainGameMgr::S().inventoryMgr()->HaveEnoughItem(m_Product.recipe);
+    m_MakeBtn->SetReady(stocked);
+    m_AdvertBtn->SetReady(stocked || !IsAdvertMade());
 }
 
 std::string RecipeRow::CountText(const CostItem& ingredient) const {

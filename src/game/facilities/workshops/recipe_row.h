@@ -27,6 +27,8 @@ protected:
     virtual void ShowDurations() { m_MakeTimeText->SetText(GetTimeDesc(m_Product.minutes)); }
     /// "held/needed", with what is held in red unless some would be left over.
     virtual std::string CountText(const CostItem& ingredient) const;
+    /// Whether the advert, too, makes the product from its ingredients, rather than finishing what is under way.
+    virtual bool IsAdvertMade() const { return false; }
 
     static std::string GetTimeDesc(int minutes);
     const Product& product() const { return m_Product; }

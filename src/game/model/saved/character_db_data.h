@@ -61,8 +61,17 @@ struct CharaceterDBEquipmentData {
 struct CharacterItemDbData {
     /// The row that says what the slot has learned, or null.
     CharacterKongfuDBData* FindLearned(int index);
+    int SavedKey() const { return id; }
+    static void CheckFields(const auto& check) {
+        check(
+            &CharacterItemDbData::level, [](int level) { return level >= 1; }, "a level of 1 or more");
+        check(
+            &CharacterItemDbData::curExp, [](int exp) { return exp >= 0; }, "experience of 0 or more");
+    }
 
-    int id = 0, level = 0, stage = 0;
+    int id = 0;
+    int level = 1; ///< A saved disciple without one is at the first, as a recruit is.
+    int stage = 0;
     CharacterQuality quality{};
     int atkValue = 0; ///< Never read back: the force is worked out anew on loading.
     std::optional<std::string> startTime, name;

@@ -32,10 +32,13 @@ auto* FindNode(auto& rows, CollectedObjType type) {
 
 } // namespace
 
-void ClanData::SetDefaultValue() {
-    Edit(ownedFacilityData).AddFacility(FacilityType::Lobby, 1, FacilityState::ReadyToUnlock);
-    for (int id = static_cast<int>(FacilityType::Lobby) + 1; id < static_cast<int>(FacilityType::TotalCount); ++id)
-        ownedFacilityData.AddFacility(static_cast<FacilityType>(id), 1, FacilityState::Locked);
+void ClanData::AddMissingFacilities() {
+    for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id) {
+        const auto type = static_cast<FacilityType>(id);
+        if (GetFacilityData(type)) continue;
+        const bool isLobby = type == FacilityType::Lobby;
+        Edit(ownedFacilityData).AddFacility(type, 1, isLobby ? FacilityState::ReadyToUnlock : FacilityState::Locked);
+    }
 }
 
 void ClanData::SetClanName(std::string name) {

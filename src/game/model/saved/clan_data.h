@@ -29,7 +29,9 @@ struct RawMatItemData {
 /// Every change marks the save dirty; one that finds no row changes nothing and says nothing.
 class ClanData : public DataDirtyHandler {
 public:
-    void SetDefaultValue();
+    void SetDefaultValue() { AddMissingFacilities(); }
+    /// A facility that the save has no row for is one that a new sect has.
+    void OnDataLoadFinish() { AddMissingFacilities(); }
 
     const std::string& GetClanName() const { return clanName; }
     void SetClanName(std::string name);
@@ -114,6 +116,7 @@ public:
     std::vector<RawMatItemData> rawMatItemDataList;
 
 private:
+    void AddMissingFacilities();
     /// Marks the save dirty, and hands the record back to be changed.
     template <class Record>
     Record& Edit(Record& record) {

@@ -5,6 +5,7 @@
 #include "game/model/facility_types.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Moxhaven::Game {
@@ -12,6 +13,7 @@ namespace Moxhaven::Game {
 struct FacilityItemDbData {
     /// Announces `OnEndUpgradeFacility`.
     void AddLevel(int deltaLevel);
+    std::pair<int, int> SavedKey() const { return {id, subId}; }
 
     int id = 0; ///< A `FacilityType`.
     int subId = 0;

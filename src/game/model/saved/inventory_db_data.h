@@ -6,14 +6,19 @@
 #include "game/model/kungfu_types.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Moxhaven::Game {
 
+/// A stack is one of a kind: a saved one whose `SavedKey()` an earlier one has is left out.
 struct ItemDBData {
     static constexpr int MAX_NUMBER = 99999;
 
     void AddNumber(int n) { Number = static_cast<int>(std::clamp<int64_t>(int64_t{Number} + n, 0, MAX_NUMBER)); }
+    /// A saved stack holds something: an empty one has no row.
+    static bool IsStack(int n) { return n >= 1 && n <= MAX_NUMBER; }
+    static void CheckFields(const auto& check) { check(&ItemDBData::Number, IsStack, "a stack of 1 to 99999"); }
 
     Game::PropType PropType{};
     int Number = 0;
@@ -22,6 +27,7 @@ struct ItemDBData {
 
 struct PropItemDbData : ItemDBData {
     bool IsHaveItem(const PropItemDbData& other) const { return PropSubType == other.PropSubType; }
+    RawMaterial SavedKey() const { return PropSubType; }
 
     RawMaterial PropSubType{};
     FIELDS_AFTER(ItemDBData, PropSubType)
@@ -29,6 +35,7 @@ struct PropItemDbData : ItemDBData {
 
 struct HerbItemDbData : ItemDBData {
     bool IsHaveItem(const HerbItemDbData& other) const { return HerbType == other.HerbType; }
+    Game::HerbType SavedKey() const { return HerbType; }
 
     Game::HerbType HerbType{};
     FIELDS_AFTER(ItemDBData, HerbType)
@@ -36,6 +43,7 @@ struct HerbItemDbData : ItemDBData {
 
 struct KungfuItemDbData : ItemDBData {
     bool IsHaveItem(const KungfuItemDbData& other) const { return KungfuType == other.KungfuType; }
+    Game::KungfuType SavedKey() const { return KungfuType; }
 
     Game::KungfuType KungfuType{};
     FIELDS_AFTER(ItemDBData, KungfuType)
@@ -43,6 +51,7 @@ struct KungfuItemDbData : ItemDBData {
 
 struct ArmsDBData : ItemDBData {
     bool IsHaveItem(const ArmsDBData& other) const { return ArmsID == other.ArmsID && ClassID == other.ClassID; }
+    std::pair<ArmsType, Step> SavedKey() const { return {ArmsID, ClassID}; }
 
     ArmsType ArmsID{};
     Step ClassID{};
@@ -51,6 +60,7 @@ struct ArmsDBData : ItemDBData {
 
 struct ArmorDBData : ItemDBData {
     bool IsHaveItem(const ArmorDBData& other) const { return ArmorID == other.ArmorID && ClassID == other.ClassID; }
+    std::pair<ArmorType, Step> SavedKey() const { return {ArmorID, ClassID}; }
 
     ArmorType ArmorID{};
     Step ClassID{};

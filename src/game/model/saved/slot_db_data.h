@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Moxhaven::Game {
@@ -15,6 +16,8 @@ struct SoltDBDataBase {
     /// Takes over the seat's values. A seat without a disciple leaves `characterID` as it was.
     void RefresDBData(const SoltDBDataBase& seat);
     void TrainingIsOver();
+    /// A saved seat that an earlier one already is, is left out: it would seat a second disciple in its place.
+    std::pair<FacilityType, int> SavedKey() const { return {facilityType, soltID}; }
 
     FacilityType facilityType{};
     SlotState practiceFieldState{};

@@ -38,7 +38,7 @@ private:
     Ref<PanZoomInput> m_TouchInput;
     Ref<PanZoomCamera> m_MobileTouchCamera;
     Ref<Camera> m_Camera;
-    CameraProperty m_BattleProperty{{41, 0.4f, -10}, 6}, m_SimProperty{{6, 2.2f, -10}, 10};
+    CameraProperty m_BattleProperty{{41, 0.58f, -10}, 7.2f}, m_SimProperty{{6, 2.2f, -10}, 10};
     EventRegisterHelper m_Listeners;
 };
 

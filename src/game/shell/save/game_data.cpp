@@ -1,6 +1,7 @@
 #include "game/shell/save/game_data.h"
 
 #include "game/shell/save/game_data_handler.h"
+#include "game/shell/save/given_data.h"
 
 namespace Moxhaven::Game {
 
@@ -28,6 +29,14 @@ void GameData::OnDataLoadFinish() {
         record->SetDirtyRecorder(m_Recorder);
         if constexpr (requires { record->OnDataLoadFinish(); }) record->OnDataLoadFinish();
     });
+}
+
+void GameData::OnBeforeSave() {
+    if (givenData) givenData->Gather();
+}
+
+void GameData::SettleWhatWasGiven() {
+    Require(givenData).Settle(m_IsNew);
 }
 
 } // namespace Moxhaven::Game

@@ -6,6 +6,7 @@
 #include "game/model/saved/countdown_data.h"
 #include "game/model/saved/main_task_data.h"
 #include "game/shell/save/game_data.h"
+#include "game/shell/save/given_data.h"
 #include "game/shell/save/player_data.h"
 
 namespace Moxhaven::Game {

@@ -35,9 +35,12 @@ public:
 
 private:
     void SaveChanges();
+    /// Tells the player, once, that the game cannot save and why.
+    void OnSaveFailed(const std::exception& error);
 
     std::shared_ptr<GameDataHandler> m_GameDataHandler;
     bool m_IsDeleted = false;
+    bool m_HasToldSaveFailed = false;
 };
 
 /// The save's records that most of the game changes.

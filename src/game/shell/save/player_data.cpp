@@ -1,9 +1,9 @@
 #include "game/shell/save/player_data.h"
 
 #include "base/numbers.h"
-#include "base/wall_clock.h"
 #include "framework/data/language/tr.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/ui/messages/float_message.h"
 #include "game/facilities/kitchen/food_buff_system.h"
 #include "game/model/define.h"
@@ -18,7 +18,7 @@ namespace {
 /// The food refills renew at six in the morning.
 DateTime LatestRenewal() {
     constexpr int kHour = 6;
-    return WallClock::Now().AddHours(-kHour).Date().AddHours(kHour);
+    return PlayClock::Now().AddHours(-kHour).Date().AddHours(kHour);
 }
 
 /// Null for a pair that names no counter.
@@ -41,6 +41,17 @@ void PlayerData::SetDefaultValue() {
     SetDataDirty();
 }
 
+bool PlayerData::IsCoinCount(const std::string& text) {
+    return TryParseLong(text).value_or(-1) >= 0;
+}
+
+bool PlayerData::IsTimeStamp(const std::string& text) try {
+    GameExtensions::GetTimeFromTimestamp(text);
+    return true;
+} catch (const ParseError&) {
+    return false;
+}
+
 void PlayerData::Init() {
     m_CoinNum = ParseLong(coinNumStr);
 }
@@ -54,7 +65,7 @@ void PlayerData::SetCoinNum(int64_t amount) {
 
 void PlayerData::AddCoinNum(int64_t amount) {
     if (amount > 0) amount = FoodBuffSystem::S().Coin(amount);
-    SetCoinNum(std::max<int64_t>(m_CoinNum + std::max<int64_t>(amount, 0), 0));
+    SetCoinNum(std::max<int64_t>(SaturatingAdd(m_CoinNum, std::max<int64_t>(amount, 0)), 0));
     EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
 }
 
@@ -63,12 +74,12 @@ bool PlayerData::ReduceCoinNum(int64_t amount) {
         FloatMessage::S().ShowMsg(Tr("您的金钱不够，升级失败"));
         return false;
     }
-    SetCoinNum(m_CoinNum - amount);
+    SetCoinNum(SaturatingSubtract(m_CoinNum, amount));
     return true;
 }
 
 void PlayerData::AddFoodNum(int amount) {
-    foodNum += amount;
+    foodNum = SaturatingAdd(foodNum, amount);
     SetDataDirty();
     EventSystem::S().Send(EventID::OnAddFood);
     EventSystem::S().Send(EventID::OnRefreshMainMenuPanel);
@@ -76,7 +87,7 @@ void PlayerData::AddFoodNum(int amount) {
 
 void PlayerData::ReduceFoodNum(int amount) {
     if (amount == 0) return;
-    foodNum = std::max(foodNum - amount, 0);
+    foodNum = std::max(SaturatingSubtract(foodNum, amount), 0);
     SetDataDirty();
     EventSystem::S().Send(EventID::OnReduceFood, foodNum + amount);
     EventSystem::S().Send(EventID::OnRefreshMainMenuPanel);
@@ -92,7 +103,7 @@ void PlayerData::SetLastPlayTime(const std::string& stamp) {
 }
 
 void PlayerData::AddVisitorCount(int n) {
-    visitorCount += n;
+    visitorCount = SaturatingAdd(visitorCount, n);
     SetDataDirty();
 }
 
@@ -102,7 +113,7 @@ void PlayerData::ResetVisitorCount() {
 }
 
 void PlayerData::AddSignInCount(int) {
-    ++signInCount;
+    signInCount = SaturatingAdd(signInCount, 1);
     SetDataDirty();
 }
 
@@ -134,8 +145,10 @@ void PlayerData::SetRecruitTimeType(RecruitType type, RecruitTimeType timeType, 
 }
 
 void PlayerData::IncreaseCurRecruitCount(RecruitType type, int delta) {
-    if (type == RecruitType::GoldMedal) recruitData.goldRecruitCount += delta;
-    if (type == RecruitType::SilverMedal) recruitData.silverRecruitCount += delta;
+    if (type == RecruitType::GoldMedal)
+        recruitData.goldRecruitCount = SaturatingAdd(recruitData.goldRecruitCount, delta);
+    if (type == RecruitType::SilverMedal)
+        recruitData.silverRecruitCount = SaturatingAdd(recruitData.silverRecruitCount, delta);
 }
 
 } // namespace Moxhaven::Game

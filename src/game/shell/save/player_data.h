@@ -100,7 +100,23 @@ public:
     int FoodRefreshTimesToday = 0;
     std::string FoodRefreshRecordingTime;
 
+    /// Texts that must hold numbers or dates. A save whose text does not has a new game's in its place; a date
+    /// read as the year 1 would pay out the whole time since.
+    static void CheckFields(const auto& check) {
+        check(&PlayerData::coinNumStr, IsCoinCount, "a count of coins");
+        check(
+            &PlayerData::foodNum, [](int food) { return food >= 0; }, "a count of food");
+        check(&PlayerData::lastPlayTime, IsTimeStamp, "a time stamp");
+        check(&PlayerData::FoodCoundDownTime, IsDateOrNone, "a date or nothing");
+        check(&PlayerData::FoodRefreshRecordingTime, IsDate, "a date");
+    }
+
 private:
+    static bool IsCoinCount(const std::string& text);
+    static bool IsTimeStamp(const std::string& text);
+    static bool IsDate(const std::string& text) { return DateTime::TryParse(text).has_value(); }
+    static bool IsDateOrNone(const std::string& text) { return text.empty() || IsDate(text); }
+
     int64_t m_CoinNum = 0;
 
     FIELDS(messagePush, coinNumStr, coinNum, foodNum, firstPlayTime, lastPlayTime, isGuideStart, recruitData,

@@ -196,23 +196,6 @@ Ref<CharacterController> BattleFieldMgr::GetNearestCharacterAlive(const Fighters
     return nearest;
 }
 
-std::vector<Vec2> BattleFieldMgr::SpotsTakenBesides(const CharacterController& one,
-                                                    const CharacterController& other) const {
-    std::vector<Vec2> spots;
-    for (const Fighters* side : {&m_OurCharacterList, &m_EnemyCharacterList}) {
-        for (const auto& fighter : *side) {
-            if (!fighter || fighter.get() == &one || fighter.get() == &other) continue;
-            const CharacterStateBattle& state = *fighter->GetBattleState();
-            const Vec2 feet = fighter->GetPosition();
-            spots.push_back(state.CurState() == BattleStateID::Move ? state.MoveTargetPos : feet);
-            if (!fighter->IsDead()) continue;
-            const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
-            spots.push_back(feet + Vec2{behind * BattleFloor::kFallenLength, 0});
-        }
-    }
-    return spots;
-}
-
 bool BattleFieldMgr::IsCharacterValid(const Ref<CharacterController>& c) {
     return c && !c->IsDead();
 }

@@ -28,11 +28,11 @@ public:
     /// In seconds. Running out of it is a defeat.
     static constexpr int BattleMaxTime = 30;
     static constexpr Vec2 BattleAreaLeftBottom{38, -1.1f}, BattleAreaRightTop{44, 1.5f};
-    /// The arenas' paved ellipse about the stage at (41, 0.4), less half a figure's width and its shadow's depth,
-    /// within the battle area. The designed screen shows 3.375 to either side of the stage, and a figure that lunges
-    /// reaches 0.8 beyond its feet, so the floor stops 2.5 from the middle.
+    /// The arenas' paved ellipse as the stage draws it, 1.2 times as large as on the designed screen so that it holds
+    /// the whole battle area, less half a figure's width and the depth of its feet. The battle camera sees as much
+    /// more as well.
     static constexpr BattleFloor Floor{
-        {41, 0.08f}, {3.3f, 1.6f}, {38.5f, BattleAreaLeftBottom.y}, {43.5f, BattleAreaRightTop.y}};
+        BattleAreaLeftBottom, BattleAreaRightTop, {41, 0.2f}, {4.5f - 0.45f, 2.295f - 0.31f}};
 
     void OnInit() override;
     void OnUpdate() override;
@@ -53,8 +53,6 @@ public:
     /// The nearest living opponent of `camp`.
     Ref<CharacterController> GetNearestCharacterAlive(CharacterCamp camp, Vec2 pos) const;
     static Ref<CharacterController> GetNearestCharacterAlive(const Fighters& list, Vec2 pos);
-    /// Where every fighter but these two stands, or is on the way to, and where the fallen lie.
-    std::vector<Vec2> SpotsTakenBesides(const CharacterController& one, const CharacterController& other) const;
     static bool IsCharacterValid(const Ref<CharacterController>& c);
     static const EnemyInfo* GetEnemyInfo(int id);
     /// 75 is "01:15".

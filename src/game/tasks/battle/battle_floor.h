@@ -2,46 +2,46 @@
 
 #include "base/geometry.h"
 
-#include <vector>
+#include <utility>
 
 namespace Moxhaven::Game {
 
-/// Where fighters may set their feet: the paved ellipse that every arena is drawn with, kept clear of its rim and of
-/// the screen's edge, and never beyond the battle area.
+/// The battle area, where duels meet, and the paved ellipse that every arena is drawn with round it, less the breadth
+/// of a figure's feet, so that whoever stands in the area stands on the paving.
 class BattleFloor {
 public:
-    /// Two fighters closer than this both across and in depth are drawn over each other.
-    static constexpr Vec2 kElbowRoom{1, 1.25f};
     /// How far behind its feet a fallen fighter's head comes to lie.
     static constexpr float kFallenLength = 1.1f;
+    /// How far beyond the area's side a fallen head may lie and still be seen whole: the battle camera shows a little
+    /// more than a figure's width beside the area.
+    static constexpr float kHeadRoom = 0.45f;
 
-    constexpr BattleFloor(Vec2 centre, Vec2 radii, Vec2 low, Vec2 high)
-        : m_Centre(centre), m_Radii(radii), m_Low(low), m_High(high) {}
+    constexpr BattleFloor(Vec2 low, Vec2 high, Vec2 centre, Vec2 radii)
+        : m_Low(low), m_High(high), m_Centre(centre), m_Radii(radii) {}
 
-    /// The stretch of x that is floor at height y, once y is on the floor.
-    std::pair<float, float> Row(float y) const;
-    /// The nearest place on the floor at the same height, or the nearest height.
-    Vec2 Clamp(Vec2 place) const;
-    bool Contains(Vec2 place) const;
+    bool InArea(Vec2 place) const;
+    bool OnPaving(Vec2 place) const;
+    /// On the paving, and within the head room beside the area.
+    bool HoldsHead(Vec2 head) const;
 
-    /// Where a fighter slid towards `x` comes to rest; a fallen one keeps its head on the floor as well.
+    /// Where a fighter slid towards `x` comes to rest: in the area, and a fallen one where its head is held.
     float Landing(Vec2 from, float x, int facing, bool fallen) const;
 
     struct DuelSpots {
         Vec2 enemy, ours;
     };
-    /// Where a duel meets: the enemy near `ours`, ours an attack's range beside it at the same height. Both stand on
-    /// the floor, and clear of `taken` wherever there is room for that.
-    DuelSpots ChooseDuelSpots(Vec2 ours, float range, const std::vector<Vec2>& taken) const;
+    /// Where a duel meets: the enemy at a place drawn near `ours`, ours an attack's range beside it at the same
+    /// height, on a side drawn at random.
+    DuelSpots ChooseDuelSpots(Vec2 ours, float range) const;
+    /// The same for a place and a side already drawn. The place is brought into the area, and ours stands to its
+    /// right when `side` is above 50, unless that leaves the area; on its left unless that does.
+    DuelSpots Meet(Vec2 place, int side, float range) const;
 
 private:
-    /// Spots drawn at random near `ours`, crowded or not.
-    DuelSpots Draw(Vec2 ours, float range) const;
+    /// The stretch of x where a head is held at height y.
+    std::pair<float, float> HeadRow(float y) const;
 
-    Vec2 m_Centre, m_Radii, m_Low, m_High;
+    Vec2 m_Low, m_High, m_Centre, m_Radii;
 };
-
-/// How near `spot` comes to the nearest of `taken`, in elbow rooms: 1 or more is clear.
-float Clearance(Vec2 spot, const std::vector<Vec2>& taken);
 
 } // namespace Moxhaven::Game

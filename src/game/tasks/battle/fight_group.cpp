@@ -1,6 +1,5 @@
 #include "game/tasks/battle/fight_group.h"
 
-#include "base/random.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/model/event_id.h"
 #include "game/shell/gameplay/main_game_mgr.h"
@@ -82,9 +81,7 @@ void FightGroup::NextRound() {
 }
 
 void FightGroup::StartToMove(float attackRange) {
-    const auto spots = BattleFieldMgr::Floor.ChooseDuelSpots(
-        m_OurCharacter->GetPosition(), attackRange,
-        MainGameMgr::S().battleFieldMgr()->SpotsTakenBesides(*m_OurCharacter, *m_EnemyCharacter));
+    const auto spots = BattleFieldMgr::Floor.ChooseDuelSpots(m_OurCharacter->GetPosition(), attackRange);
     SendTo(*m_EnemyCharacter, spots.enemy);
     SendTo(*m_OurCharacter, spots.ours);
 }

@@ -1,6 +1,7 @@
 #include "game/model/saved/common_task_data.h"
 
 #include "base/date_time.h"
+#include "base/numbers.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/model/event_id.h"
 #include "game/tables/task_tables.h"
@@ -16,7 +17,7 @@ void CommonTaskData::AddTask(int taskId, SimGameTaskType taskType, int subType, 
 }
 
 void CommonTaskData::OnTaskStarted(int taskId) {
-    ++finishedTaskCount;
+    finishedTaskCount = SaturatingAdd(finishedTaskCount, 1);
     OnTaskResumed(taskId);
 }
 

@@ -62,6 +62,20 @@ constexpr UIID kGamePanels[] = {UIID::SignInPanel,
 constexpr UIID kGuidePanels[] = {UIID::StoryPanel, UIID::StoryWithCircleMaskPanel, UIID::MyGuidePanel,
                                  UIID::MaskClickWorldPanel, UIID::GuideMaskPanel};
 
+/// The lessons that building a facility starts, in the order that the unlock handler names them.
+struct FacilityLesson {
+    FacilityType facility;
+    EventID start;
+    int guide;
+};
+constexpr FacilityLesson kFacilityLessons[] = {
+    {FacilityType::PracticeFieldEast, OnGuideUnlockPracticeField, 22},
+    {FacilityType::PracticeFieldWest, OnGuideUnlockPracticeField, 22},
+    {FacilityType::KongfuLibrary, OnGuideUnlockKungfuLibrary, 23},
+    {FacilityType::ForgeHouse, OnGuideUnlockForgeHouse, 24},
+    {FacilityType::Baicaohu, OnGuideUnlockBaicaohu, 21},
+};
+
 bool IsBuilt(FacilityType type) {
     return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
 }
@@ -91,22 +105,59 @@ void GuideTriggerEventMgr::Init() {
     on(OnExitBattle, &Mgr::OnExitBattleCallBack);
     on(OnCloseAllUIPanel, &Mgr::OnCloseAllUIPanelCallBack);
     on(EngineEventID::OnGuideFinish, &Mgr::OnGuideFinishCallBack);
+    on(EngineEventID::OnPanelUpdate, &Mgr::PostStartWhatWaited);
+    // Once the guides are tracked, which they are as soon as this returns.
+    Scene::Post({this, &Mgr::StartWhatIsDue});
 }
 
 bool GuideTriggerEventMgr::MayStartGuide() const {
-    return !m_IsInBattleing &&
-           std::ranges::none_of(kGuidePanels, [](UIID id) { return bool(UIMgr::S().FindPanel(id)); });
+    // A panel that is still being loaded has the screen already.
+    const std::vector<EnumKey> guidePanels(std::begin(kGuidePanels), std::end(kGuidePanels));
+    return !m_IsInBattleing && UIMgr::S().FindTopPanel(guidePanels, true) < 0;
+}
+
+void GuideTriggerEventMgr::StartLesson(EventID start) {
+    if (MayStartGuide()) return Send(start);
+    Wait(start);
+}
+
+void GuideTriggerEventMgr::Wait(EventID start) {
+    if (std::ranges::find(m_Waiting, start) == m_Waiting.end()) m_Waiting.push_back(start);
+}
+
+void GuideTriggerEventMgr::WaitForTheChecks() {
+    for (const EventID start : {OnKungFuTrigger_IntroduceTrigger, OnArmsTrigger_IntroduceTrigger,
+                                OnChallengeSystemTrigger_IntroduceTrigger}) {
+        Wait(start);
+    }
+}
+
+void GuideTriggerEventMgr::PostStartWhatWaited() {
+    // Never inside the call that frees the screen: a guide that lets go of it is still finishing.
+    if (!m_Waiting.empty()) Scene::Post({this, &GuideTriggerEventMgr::StartWhatWaited});
+}
+
+void GuideTriggerEventMgr::StartWhatWaited() {
+    while (!m_Waiting.empty() && MayStartGuide()) {
+        const EventID start = m_Waiting.front();
+        m_Waiting.erase(m_Waiting.begin());
+        switch (start) {
+        case OnGuideUnlockWarehouse: WareHouseGuide(); break;
+        case OnKungFuTrigger_IntroduceTrigger: CheckIsStartGuideKungFuTrigger(); break;
+        case OnArmsTrigger_IntroduceTrigger: CheckIsStartGuideArmorTrigger(); break;
+        case OnChallengeSystemTrigger_IntroduceTrigger: CheckIsStartChallengeSystemGuide(); break;
+        default: Send(start); break;
+        }
+    }
 }
 
 void GuideTriggerEventMgr::OnGuideFinishCallBack() {
     // Guide flags are stored as the frame ends; a killed game must not find them ahead of its save.
     Scene::AtFrameEnd([] { GameDataMgr::S().Save(); });
-
-    const auto startWhatWaited = [this] {
-        OnCharacterUpLevelCallBack();
-        CheckIsStartChallengeSystemGuide();
-    };
-    if (GuideMgr::IsGuideFinish(kWarehouseGuide)) Timer::S().Post2Really({this, startWhatWaited}, 3.0f);
+    if (!GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
+    // What these lessons wait for may have come about while the guide ran, with no event of its own.
+    WaitForTheChecks();
+    PostStartWhatWaited();
 }
 
 void GuideTriggerEventMgr::StartGuide_Task1() {
@@ -120,17 +171,17 @@ void GuideTriggerEventMgr::StartGuide_Task2() {
 }
 
 void GuideTriggerEventMgr::UnlockFacility(int, const Args& args) {
-    if (args.empty() || !GuideMgr::IsGuideFinish(kWarehouseGuide) || !MayStartGuide()) return;
+    if (args.empty() || !GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
     switch (args.Get<FacilityType>(0)) {
     case FacilityType::PracticeFieldEast:
-        if (!IsBuilt(FacilityType::PracticeFieldWest)) Send(OnGuideUnlockPracticeField);
+        if (!IsBuilt(FacilityType::PracticeFieldWest)) StartLesson(OnGuideUnlockPracticeField);
         break;
     case FacilityType::PracticeFieldWest:
-        if (!IsBuilt(FacilityType::PracticeFieldEast)) Send(OnGuideUnlockPracticeField);
+        if (!IsBuilt(FacilityType::PracticeFieldEast)) StartLesson(OnGuideUnlockPracticeField);
         break;
-    case FacilityType::KongfuLibrary: Send(OnGuideUnlockKungfuLibrary); break;
-    case FacilityType::ForgeHouse: Send(OnGuideUnlockForgeHouse); break;
-    case FacilityType::Baicaohu: Send(OnGuideUnlockBaicaohu); break;
+    case FacilityType::KongfuLibrary: StartLesson(OnGuideUnlockKungfuLibrary); break;
+    case FacilityType::ForgeHouse: StartLesson(OnGuideUnlockForgeHouse); break;
+    case FacilityType::Baicaohu: StartLesson(OnGuideUnlockBaicaohu); break;
     default: break;
     }
 }
@@ -151,28 +202,30 @@ bool GuideTriggerEventMgr::OfferWarehouse() {
 
 void GuideTriggerEventMgr::WareHouseGuide() {
     if (!GuideMgr::IsGuideFinish(kWorkGuide) || GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
-    if (MayStartGuide() && OfferWarehouse()) Send(OnGuideUnlockWarehouse);
+    // The site is made ready only as the lesson starts.
+    if (!MayStartGuide()) return Wait(OnGuideUnlockWarehouse);
+    if (OfferWarehouse()) Send(OnGuideUnlockWarehouse);
 }
 
 void GuideTriggerEventMgr::CheckIsStartGuideKungFuTrigger() {
-    if (GuideMgr::IsGuideFinish(kKungfuGuide) || !MayStartGuide()) return;
+    if (GuideMgr::IsGuideFinish(kKungfuGuide)) return;
     if (Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(10) && Clan().inventoryData.IsHaveFreeKungFu()) {
-        Send(OnKungFuTrigger_IntroduceTrigger);
+        StartLesson(OnKungFuTrigger_IntroduceTrigger);
     }
 }
 
 void GuideTriggerEventMgr::CheckIsStartGuideArmorTrigger() {
-    if (GuideMgr::IsGuideFinish(kArmsGuide) || !MayStartGuide()) return;
+    if (GuideMgr::IsGuideFinish(kArmsGuide)) return;
     if (Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(30) && Clan().inventoryData.IsHaveFreeArms()) {
-        Send(OnArmsTrigger_IntroduceTrigger);
+        StartLesson(OnArmsTrigger_IntroduceTrigger);
     }
 }
 
 void GuideTriggerEventMgr::CheckIsStartChallengeSystemGuide() {
-    if (GuideMgr::IsGuideFinish(kChallengeGuide) || !MayStartGuide()) return;
+    if (GuideMgr::IsGuideFinish(kChallengeGuide)) return;
     if (Preferences::GetInt(Define::Is_Enter_Challenge_Panel, -1) != -1) return;
     if (Clan().GetFacilityLevel(FacilityType::Lobby) >= 2 && Clan().ownedCharacterData.GetCharacterCount() >= 5) {
-        Send(OnChallengeSystemTrigger_IntroduceTrigger);
+        StartLesson(OnChallengeSystemTrigger_IntroduceTrigger);
     }
 }
 
@@ -191,6 +244,17 @@ void GuideTriggerEventMgr::OnExitBattleCallBack() {
     m_IsInBattleing = false;
     // The panels that the battle returns to open after this event, and would bury the lesson's story.
     Scene::Post({this, &GuideTriggerEventMgr::OnCharacterUpLevelCallBack});
+}
+
+void GuideTriggerEventMgr::StartWhatIsDue() {
+    // A lesson that waited, or was under way, when the game last ended has nothing left to start it but this. Before
+    // the first lessons are over, they have the screen.
+    if (!GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
+    for (const FacilityLesson& lesson : kFacilityLessons) {
+        if (!GuideMgr::IsGuideFinish(lesson.guide) && IsBuilt(lesson.facility)) Wait(lesson.start);
+    }
+    WaitForTheChecks();
+    StartWhatWaited();
 }
 
 void GuideTriggerEventMgr::OnCloseFightingPanelCallBack(int, const Args& args) {

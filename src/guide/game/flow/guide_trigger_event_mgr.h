@@ -16,9 +16,20 @@ public:
     static bool OfferWarehouse();
 
 private:
-    /// Guides share their panels, so one that could start waits for another to leave the screen, as for a battle to
-    /// end.
+    /// Whether neither a battle nor another guide has the screen: guides share their panels.
     bool MayStartGuide() const;
+    /// Sends the first event of a lesson, or keeps it until the screen is free. A lesson waits once, however often it
+    /// falls due meanwhile.
+    void StartLesson(EventID start);
+    void Wait(EventID start);
+    /// Keeps the lessons on kungfu, arms and challenges to be checked when the screen is free.
+    void WaitForTheChecks();
+    /// Starts the lessons that have waited, in turn, while the screen stays free. A lesson with a check is checked
+    /// again.
+    void StartWhatWaited();
+    /// At launch: starts each lesson whose moment came in an earlier run and that is not finished.
+    void StartWhatIsDue();
+    void PostStartWhatWaited();
 
     void StartGuide_Task1();
     void StartGuide_Task2();
@@ -39,6 +50,7 @@ private:
 
     Ref<FixedFollowCamera> m_FollowCamera;
     bool m_IsFixedCamera = false, m_IsInBattleing = false;
+    std::vector<EventID> m_Waiting; ///< First events of lessons that fell due while the screen was taken.
 };
 
 } // namespace Moxhaven::Game

@@ -25,9 +25,12 @@ constexpr int64_t kSecondsBetweenUpdates = 10800;
 constexpr int kGuessedFileSize = 1000;
 constexpr const char* kRelativePath = "config/";
 
-/// Tells a table from an error page.
+/// Five times the longest table that ships, and read well within a frame even on a busy machine.
+constexpr size_t kMaxTableBytes = 64 << 10;
+
+/// Tells a table from an error page, or from a body too long to be one.
 bool ConfigFileValidChecker(std::string_view raw) {
-    return raw.starts_with("ID");
+    return raw.starts_with("ID") && raw.size() <= kMaxTableBytes;
 }
 
 void OnTableReloadFinish() {

@@ -13,7 +13,7 @@ namespace Brask::IPManager {
 Routine GetIp(std::string ipUrl, Json* record) {
     std::string error = "no address is set";
     if (!ipUrl.empty()) {
-        const WebRequest echo({.url = ipUrl, .timeoutSeconds = 10});
+        const WebRequest echo({.url = ipUrl, .timeoutSeconds = 10, .maxBodyBytes = 4 << 10}); // an address
         co_await WaitUntil([&echo] { return echo.isDone(); });
         if (echo.response().ok()) {
             record->Set("ip", echo.response().body);

@@ -21,6 +21,8 @@ namespace {
 constexpr const char* DONE_KEY = "traffic_judge_key";
 /// What the log shows in place of the device's id and the signature.
 constexpr const char* MASK = "***";
+/// An acknowledgement or a date: anything longer is not what was asked for.
+constexpr int64_t SHORT_ANSWER_BYTES = 64 << 10;
 
 const TrafficConfig& Config() {
     return SDKConfig::S().dataAnalysisConfig.trafficConfig;
@@ -45,7 +47,8 @@ void Post(const Json& body) {
                 .method = "POST",
                 .contentType = "application/json",
                 .body = body.ToString(),
-                .timeoutSeconds = 10},
+                .timeoutSeconds = 10,
+                .maxBodyBytes = SHORT_ANSWER_BYTES},
                [](const HttpResponse& response) {
                    Console::Info(response.ok() ? "PostDataCallBack" + response.body : response.error);
                });
@@ -93,7 +96,8 @@ int64_t TrafficJudge::GetTimeStamp() {
 
 std::string TrafficJudge::GetNetDateTime() {
     if (Config().timeUrl.empty()) return {};
-    const HttpResponse response = Http::Perform({.url = Config().timeUrl, .timeoutSeconds = 3});
+    const HttpResponse response =
+        Http::Perform({.url = Config().timeUrl, .timeoutSeconds = 3, .maxBodyBytes = SHORT_ANSWER_BYTES});
     return response.ok() ? response.Header("Date") : "";
 }
 
