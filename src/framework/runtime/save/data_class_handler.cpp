@@ -90,10 +90,16 @@ void DataClassHandlerBase::Save(bool force) {
         throw;
     }
     root->ResetDataDirty();
+    Succeeds([] { Written()(); });
 }
 
 Signal<const std::exception&>& DataClassHandlerBase::WriteFailed() {
     static Signal<const std::exception&> signal;
+    return signal;
+}
+
+Signal<>& DataClassHandlerBase::Written() {
+    static Signal<> signal;
     return signal;
 }
 

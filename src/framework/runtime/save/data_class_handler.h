@@ -16,6 +16,8 @@ public:
     void Save(bool force);
     /// Heard with the reason when a write of any root fails, before the failure is thrown on.
     static Signal<const std::exception&>& WriteFailed();
+    /// Heard when a write of any root has succeeded.
+    static Signal<>& Written();
     /// Replaces the root by that of a new game. The file follows at the next save.
     void ResetAsNew();
     /// Deletes the unusable files that `Load` has kept, for a player who wants everything gone.
