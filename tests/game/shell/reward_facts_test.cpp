@@ -103,6 +103,33 @@ TEST_F(RewardFactsTest, ASaveThatNeverKeptWhatWasGivenLearnsItFromThePreferences
     EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
 }
 
+TEST_F(RewardFactsTest, ASaveWhoseCopyCannotBeReadLearnsItFromThePreferences) {
+    Sign();
+    const int paid = player().signInCount;
+    const std::string path = GameDataMgr::S().gameDataHandler().s_path();
+    for (const char* member : {"signInIndex", "signInDay", "firstGift"}) {
+        SCOPED_TRACE(member);
+        const Json saved = JsonMapper::Write(*GameDataMgr::S().GetGameData());
+        Json::Object damaged;
+        for (const Json::Member& record : saved.AsObject()) {
+            if (record.name != "givenData") {
+                damaged.push_back(record);
+                continue;
+            }
+            Json::Object given;
+            for (const Json::Member& field : record.value.AsObject())
+                given.push_back(field.name == member ? Json::Member{field.name, Json(Json::Array{})} : field);
+            damaged.push_back({record.name, Json(given)});
+        }
+        game().Quit();
+        SerializeHelper::WriteJson(path, Json(damaged), true);
+        RestartWithoutQuitting();
+        EXPECT_FALSE(CanSign());
+        EXPECT_EQ(player().signInCount, paid);
+        EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+    }
+}
+
 TEST_F(RewardFactsTest, PreferencesThatWouldFitWaitForTheSaveThatDidNot) {
     const int paid = player().signInCount;
     FillTheDiskFor(0);

@@ -22,6 +22,8 @@ public:
     void ResetAsNew();
     /// Deletes the unusable files that `Load` has kept, for a player who wants everything gone.
     void DeleteDamagedCopies();
+    /// The values that `Load` could not read and took as in a new game.
+    const JsonMapper::Unreadables& unreadable() const { return state().m_Unreadable; }
 
     /// Saves changes every three minutes, on going to the background and on quitting.
     /// It is switched off through the handler that switched it on.
@@ -46,6 +48,7 @@ protected:
         bool m_FileIsDamaged = false; ///< The file must be set aside before anything is written in its place.
         bool m_FileIsMended = false;  ///< A copy is set aside, and the file stays until the root replaces it whole.
         bool m_AutoSave = false;
+        JsonMapper::Unreadables m_Unreadable;
         int m_AutoSaveTimer = 0;
     };
 

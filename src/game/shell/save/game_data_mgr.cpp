@@ -41,7 +41,7 @@ std::string WhyNothingIsSaved(const std::exception& error) {
 
 void GameDataMgr::Init() {
     m_GameDataHandler = std::make_shared<GameDataHandler>();
-    GetGameData()->SettleWhatWasGiven();
+    GetGameData()->SettleWhatWasGiven(gameDataHandler().unreadable());
     if (GetGameData()->isNew()) ForgetTheTutorial();
     GetPlayerData().Init();
     // A preference that says "given" or "finished" must never reach the disk ahead of what was given.
