@@ -118,15 +118,21 @@ TEST_F(GuideEngineTest, AHighlightedButtonIsTheOnlyWayOnAndStillWorks) {
 TEST_F(GuideEngineTest, APressReachesTheTargetThroughWhateverCoversIt) {
     constexpr int kCounter = 2;
     AddPanel(kCounter, "Counter",
-             "<Panel script='AbstractPanel'><Button name='Buy' size='90'/>"
-             "<RaycastArea name='Glass' size='200'/></Panel>");
+             "<Panel script='AbstractPanel'><Button name='Buy' size='90'/><Button name='Sell' size='90' pos='0 200'/>"
+             "<RaycastArea name='Glass' size='600'/></Panel>");
     UIMgr::S().OpenPanel(kCounter);
     Start({"1 EmptyTrigger _ 0 _"},
           {"11 1 EmptyTrigger TraceCommand:a;ButtonHackCommand:#0 UINodeFinder:Counter,Buy 0 0"});
-    Scene::Find("Buy")->GetComponent<Button>()->onClick.Add([] { TraceCommand::s_Trace += "Buy"; });
+    for (const char* name : {"Buy", "Sell"}) {
+        Scene::Find(name)->GetComponent<Button>()->onClick.Add([name] { TraceCommand::s_Trace += name; });
+    }
     RunFrames();
+    // Under the same cover, but off the target.
+    Tap("Sell");
+    EXPECT_EQ(TakeTrace(), "a");
+    EXPECT_FALSE(GuideMgr::IsGuideFinish(1));
     Tap("Glass");
-    EXPECT_EQ(TakeTrace(), "a-Buy");
+    EXPECT_EQ(TakeTrace(), "-Buy");
     EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
 }
 

@@ -171,6 +171,20 @@ TEST_F(TutorialTest, AFacilitysLessonWaitsForTheLessonOnScreenAndStartsOnce) {
     EXPECT_EQ(TakeGuidesRun(), "-32 +21 -21 +22 -22 +23 -23 +24 -24");
 }
 
+TEST_F(TutorialTest, AFacilitysLessonLostToAQuitStartsAtTheNextLaunch) {
+    PlayThrough(kLastFirstGuide);
+    TakeGuidesRun();
+    // When the game ends, the library's lesson is under way and the ponds' lesson waits behind it.
+    EventSystem::S().Send(EventID::OnFoodNotEnoughTrigger_IntroduceTrigger);
+    Play("wait-for StoryPanel\nfacility KongfuLibrary 1");
+    PlayThrough(32);
+    Play("wait-for StoryWithCircleMaskPanel\nfacility Baicaohu 1");
+    ASSERT_EQ(TakeGuidesRun(), "+32 -32 +23");
+    QuitAndLaunch();
+    PlayUntilFinished({21, 23});
+    EXPECT_EQ(TakeGuidesRun(), "+23 -23 +21 -21");
+}
+
 TEST_F(TutorialTest, ALessonThatFallsDueInABattleStartsOnceAfterIt) {
     EventSystem::S().Register(EventID::OnEnterBattle, {this, [this] { m_IsInBattle = true; }});
     EventSystem::S().Register(EventID::OnExitBattle, {this, [this] { m_IsInBattle = false; }});

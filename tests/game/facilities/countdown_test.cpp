@@ -48,14 +48,20 @@ TEST_F(CountdownTest, TimeClosedAndTimeMinimisedEachCountOnce) {
     EXPECT_EQ(countdowns().GetCurrentCountdownTime("Tea", 1), std::nullopt);
 }
 
-TEST_F(CountdownTest, AClockSetBackCostsNoMoreThanBeginningAgain) {
-    countdowns().StartCountdownerWithSec("Tea", 1, 10);
+TEST_F(CountdownTest, AClockSetBackAndForwardAgainLeavesTheTimeThatWasLeft) {
+    countdowns().StartCountdownerWithSec("Tea", 1, 100);
+    game().Wait(10);
+    for (const double move : {-86400.0, 86400.0, -600.0, 600.0}) {
+        MoveClock(move);
+        EXPECT_EQ(countdowns().GetCurrentCountdownTime("Tea", 1), "00:01:30") << move;
+    }
+
     Restart(-86400);
     OnEnd([this] { ++m_Ends; });
-    MoveClock(-86400);
-    game().Wait(8);
+    MoveClock(86400);
+    game().Wait(80);
     EXPECT_EQ(m_Ends, 0);
-    game().Wait(5);
+    game().Wait(15);
     EXPECT_EQ(m_Ends, 1);
 }
 

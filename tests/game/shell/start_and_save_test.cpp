@@ -104,8 +104,8 @@ TEST_F(GameSaveTest, TheDaysVisitorsAreForgottenOnAnyLaterDate) {
 }
 
 TEST_F(GameSaveTest, FoodRefillsCountFromTheLatestSixInTheMorning) {
-    for (const auto& [hour, base] : {std::pair{5, "2026-03-01 06:00:00"}, {6, "2026-03-02 06:00:00"}}) {
-        WallClock::UseVirtual({2026, 3, 2, hour});
+    for (const auto& [hour, base] : {std::pair{5, "2026-03-02 06:00:00"}, {6, "2026-03-03 06:00:00"}}) {
+        WallClock::UseVirtual({2026, 3, 3, hour});
         PlayerData fresh;
         fresh.SetDefaultValue();
         EXPECT_EQ(fresh.FoodRefreshRecordingTime, base);

@@ -13,6 +13,7 @@
 #include "game/shell/gameplay/gameplay_mgr.h"
 #include "game/shell/save/game_data_handler.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "support/bot_sect.h"
 #include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +32,9 @@ std::string Encipher(const std::string& json) {
     return Brask::EncryptUtil::AesStr(json, "plumbravoqt", "tenmagolirp");
 }
 
-/// A sect of two days' play, made once for all the cases by the bot in a process of its own.
-const fs::path& BotSect() {
-    static const TemporaryFolder folder;
-    static const fs::path data = [] {
-        const fs::path bot = fs::read_symlink("/proc/self/exe").parent_path() / "moxhaven-dev";
-        const fs::path sect = folder.path() / "data";
-        const std::string command =
-            Format("'{0}' bot --days 2 --lang en --data-dir '{1}' > '{1}.log' 2>&1", bot.string(), sect.string());
-        if (std::system(command.c_str()) != 0) throw std::runtime_error("the bot failed: " + command);
-        return sect;
-    }();
+/// A sect of two days' play.
+const fs::path& TwoDaysSect() {
+    static const fs::path data = BotSect(2, "en");
     return data;
 }
 
@@ -151,7 +144,7 @@ protected:
     /// Plays the sect from a copy with that save as far as the main menu, or answers nothing.
     std::optional<Sect> Open(const std::string& save) {
         fs::remove_all(m_Data.path() / "data");
-        fs::copy(BotSect(), m_Data.path() / "data", fs::copy_options::recursive);
+        fs::copy(TwoDaysSect(), m_Data.path() / "data", fs::copy_options::recursive);
         Files::WriteSafely(SaveIn(m_Data.path() / "data"), save);
         return Reopen();
     }
@@ -190,7 +183,7 @@ protected:
 };
 
 TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
-    const std::string original = Files::Read(SaveIn(BotSect()));
+    const std::string original = Files::Read(SaveIn(TwoDaysSect()));
     const Json save = Json::Parse(Decipher(original));
     m_Now = DateTime::UnixEpoch().AddSeconds(std::stod(save["playerInfoData"]["lastPlayTime"].AsString()) + 60);
     const int64_t firstStack = save["clanData"]["inventoryData"]["propList"].AsArray().at(0)["Number"].AsInteger();

@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/tables/battle_tables.h"
 #include "game/tables/chapter_tables.h"
@@ -9,6 +10,8 @@
 #include "game/tasks/battle/character_state_battle.h"
 #include "game/tasks/battle/fight_group.h"
 #include "support/battle_fixture.h"
+
+#include <numbers>
 
 namespace Moxhaven::Game {
 namespace {
@@ -273,6 +276,23 @@ TEST_F(BattleTest, AClansArenaLastsForItsBattleAlone) {
     EXPECT_EQ(ground(), "BattleField_emei");
     Exit();
     EXPECT_EQ(ground(), own);
+}
+
+TEST_F(BattleTest, TheFloorIsTheArenasPavingLessTheBreadthOfAFiguresFeet) {
+    // The art draws the paving 400 by 204 of its pixels across, 34 below the sprite's pivot, at three fifths.
+    const Vec2 kRadii = Vec2{400, 204} * 0.6f, kBelowPivot{0, -34 * 0.6f}, kFeet{0.45f, 0.31f};
+    const SpriteRenderer& arena = *battle().battleField()->GetComponentInChildren<SpriteRenderer>();
+    float scale = 1;
+    for (const Node* node = &arena.node(); node; node = node->parent()) scale *= node->localScale().x;
+    const float perPixel = scale / PIXELS_PER_UNIT;
+    const Vec2 centre = arena.node().position().xy() + kBelowPivot * perPixel;
+    const Vec2 radii = kRadii * perPixel - kFeet;
+    for (int degrees = 0; degrees < 360; degrees += 15) {
+        const float angle = static_cast<float>(degrees) * std::numbers::pi_v<float> / 180;
+        const Vec2 rim = centre + Vec2{radii.x * std::cos(angle), radii.y * std::sin(angle)};
+        EXPECT_TRUE(BattleFieldMgr::Floor.OnPaving(Lerp(centre, rim, 0.99f))) << degrees;
+        EXPECT_FALSE(BattleFieldMgr::Floor.OnPaving(Lerp(centre, rim, 1.01f))) << degrees;
+    }
 }
 
 TEST(BattleClock, ShowsHoursOnlyWhenThereAreSome) {

@@ -1,10 +1,10 @@
 #include "framework/runtime/timing/sign_system.h"
 
 #include "base/format.h"
-#include "base/wall_clock.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 
 namespace Brask {
 
@@ -17,7 +17,7 @@ SignState::SignState(const std::string& name, int maxSignIndex)
 
 void SignState::Load() {
     m_LastSignIndex = Preferences::GetInt(m_LastSignDayIndexKey, -1);
-    const int days = (WallClock::Today() - DateTime::ParseOrMin(Preferences::GetString(m_LastSignDayKey))).Days();
+    const int days = (PlayClock::Today() - DateTime::ParseOrMin(Preferences::GetString(m_LastSignDayKey))).Days();
     if (days < 1)
         m_SignAbleIndex = -1;
     else if (days == 1 && m_LastSignIndex < m_MaxSignIndex)
@@ -42,7 +42,7 @@ bool SignState::Sign() {
 
 void SignState::Save() const {
     Preferences::SetInt(m_LastSignDayIndexKey, m_SignAbleIndex);
-    Preferences::SetString(m_LastSignDayKey, WallClock::Today().ToString("yyyy-MM-dd"));
+    Preferences::SetString(m_LastSignDayKey, PlayClock::Today().ToString("yyyy-MM-dd"));
 }
 
 void SignSystem::InitSignSystem() {

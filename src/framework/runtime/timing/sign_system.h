@@ -12,7 +12,7 @@ class SignState {
 public:
     SignState(const std::string& name, int maxSignIndex);
 
-    /// Works out which day may be signed today. A clock that was set back counts as signed.
+    /// Works out which day may be signed today, by the `PlayClock`, which a clock set back does not turn back.
     void Load();
     void Reset();
     /// False when there is nothing to sign today.

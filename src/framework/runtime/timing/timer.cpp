@@ -2,6 +2,7 @@
 
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 
 #include <unordered_map>
 
@@ -97,7 +98,7 @@ void Timer::ResetMgr() {
 
 void Timer::OnSingletonInit() {
     ResetMgr();
-    m_LastDay4Year = WallClock::Now().DayOfYear();
+    m_LastDay4Year = PlayClock::Now().DayOfYear();
     Post2Really({this, &Timer::OnPassDayEvent}, DAY_CHECK_SECONDS, -1);
 }
 
@@ -120,7 +121,7 @@ void Timer::FireDueItems(Heap& heap, float now) {
 }
 
 void Timer::OnPassDayEvent() {
-    const int today = WallClock::Now().DayOfYear();
+    const int today = PlayClock::Now().DayOfYear();
     if (std::exchange(m_LastDay4Year, today) != today) EventSystem::S().Send(EngineEventID::OnDateUpdate);
 }
 

@@ -7,7 +7,8 @@
 
 namespace Brask {
 
-/// Delayed and repeating callbacks, on real time or on game time. It also sends `OnDateUpdate` when the day changes.
+/// Delayed and repeating callbacks, on real time or on game time. It also sends `OnDateUpdate` when the day of the
+/// `PlayClock` changes.
 ///
 /// A callback is given the number of its firing, from 1. `repeat` counts the firings, and a negative one never runs
 /// out. Each repetition is measured from the frame of the one before, so none is made up for. An item that throws is

@@ -1,7 +1,7 @@
 #include "game/disciples/record/character_data_wrapper.h"
 
-#include "base/wall_clock.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/model/event_id.h"
 #include "game/model/saved/clan_data.h"
 #include "game/shell/save/game_data_mgr.h"
@@ -22,7 +22,7 @@ void CharacterDataWrapper::AddCharacter(const CharacterItem& recruit) {
         .level = recruit.level,
         .stage = recruit.stage,
         .quality = recruit.quality,
-        .startTime = WallClock::Now().ToString(),
+        .startTime = PlayClock::Now().ToString(),
         .name = recruit.name,
         .bodyId = recruit.bodyId,
         .headId = recruit.headId,

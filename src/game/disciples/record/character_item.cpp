@@ -2,8 +2,8 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "base/wall_clock.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/kitchen/food_buff_system.h"
 #include "game/model/event_id.h"
@@ -130,7 +130,7 @@ void CharacterItem::ClearCurTask() const {
 }
 
 int CharacterItem::GetEntryTime() const {
-    return (WallClock::Now() - DateTime::ParseOrMin(startTime)).Days();
+    return (PlayClock::Now() - DateTime::ParseOrMin(startTime)).Days();
 }
 
 std::string CharacterItem::GetHeadIconName() const {

@@ -1,10 +1,10 @@
 #include "game/facilities/countdown/count_down_item.h"
 
 #include "base/format.h"
-#include "base/wall_clock.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/shell/gameplay/time_update_mgr.h"
 
 #include <algorithm>
@@ -49,9 +49,9 @@ void CountDownItem::OnFinished() {
 
 void CountDownItem::OnFocusChange(int, const Args& param) {
     if (!param.Get<bool>(0)) {
-        if (!m_Absence) m_Absence = Absence{WallClock::Now()};
+        if (!m_Absence) m_Absence = Absence{PlayClock::Now()};
     } else if (const auto absence = std::exchange(m_Absence, std::nullopt)) {
-        const double missed = (WallClock::Now() - absence->startTime).TotalSeconds() - absence->ticked;
+        const double missed = (PlayClock::Now() - absence->startTime).TotalSeconds() - absence->ticked;
         if (missed >= 1) ReduceTickTime(static_cast<int>(std::min<double>(missed, m_TickCount)));
     }
 }

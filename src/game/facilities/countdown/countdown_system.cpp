@@ -1,9 +1,9 @@
 #include "game/facilities/countdown/countdown_system.h"
 
 #include "base/format.h"
-#include "base/wall_clock.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/runtime/timing/timer.h"
 #include "game/facilities/gathering/collect_system.h"
 #include "game/facilities/kitchen/food_buff_system.h"
@@ -22,7 +22,7 @@ CountdownData& Saved() {
 
 /// Now, as exactly as a saved time can say it.
 DateTime ThisSecond() {
-    const int64_t ticks = WallClock::Now().ticks();
+    const int64_t ticks = PlayClock::Now().ticks();
     return DateTime(ticks - ticks % TimeSpan::kTicksPerSecond);
 }
 
@@ -35,17 +35,7 @@ std::string TimeText(const Countdowner& cd) {
     return Format("{0:D2}:{1:D2}:{2:D2}", left.Hours(), left.Minutes(), left.Seconds());
 }
 
-/// A clock set back by a year would otherwise add that year to the wait.
-void BeginAgainIfNotYetBegun(Countdowner& cd) {
-    const DateTime start = DateTime::ParseOrMin(cd.startTime), now = ThisSecond();
-    if (start <= now) return;
-    cd.EndTime = (now + std::max(DateTime::ParseOrMin(cd.EndTime) - start, TimeSpan{})).ToString();
-    cd.startTime = now.ToString();
-    Saved().SetDataDirty();
-}
-
 void RefreshProgress(Countdowner& cd) {
-    BeginAgainIfNotYetBegun(cd);
     const double total = (DateTime::ParseOrMin(cd.EndTime) - DateTime::ParseOrMin(cd.startTime)).TotalSeconds();
     const double done = total > 0 ? 1 - GetCurrentCountdownTimeSpan(cd).TotalSeconds() / total : 1;
     cd.SetProgress(static_cast<float>(std::clamp(done, 0.0, 1.0)));

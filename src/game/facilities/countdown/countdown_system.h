@@ -7,7 +7,8 @@
 
 namespace Moxhaven::Game {
 
-/// Runs the saved countdowns against the clock, so that time spent closed or minimised counts.
+/// Runs the saved countdowns on the `PlayClock`, so that time spent closed or minimised counts, and a clock set back
+/// and forward again leaves each with the time that it had left.
 ///
 /// Each sends `OnCountdownerStart` and then, every second, `OnCountdownerTick` with {`CountdownerPtr`, "hh:mm:ss"}.
 /// It is still live while `OnCountdownerEnd` {`CountdownerPtr`} is sent, unless it ended while the game was closed.

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "framework/data/language/tr.h"
 #include "framework/runtime/core/log.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "framework/ui/messages/float_message.h"
 #include "game/disciples/character_mgr.h"
@@ -50,7 +51,7 @@ void RawMatItem::RegisterEvents() {
 void RawMatItem::HandleEvent(int key, const Args& param) {
     if (param.Get<CollectedObjType>(0) != collectedObjType) return;
     if (static_cast<EventID>(key) == EventID::OnShowWorkBubble) return ShowBubble();
-    m_LastShowBubbleTime = WallClock::Now();
+    m_LastShowBubbleTime = PlayClock::Now();
     ResetData();
 }
 
@@ -90,7 +91,7 @@ void RawMatItem::OnClicked() {
 
 bool RawMatItem::MaySendByItself() const {
     return SecondsSinceStamp() > m_WorkConfigItem->waitingTime && !IsSeatPanelOpen() &&
-           std::abs((WallClock::Now() - GameplayMgr::resumeTime).TotalSeconds()) > kGraceAfterResume;
+           std::abs((PlayClock::Now() - GameplayMgr::resumeTime).TotalSeconds()) > kGraceAfterResume;
 }
 
 void RawMatItem::AutoSelectCharacter() {
@@ -121,11 +122,11 @@ Vec3 RawMatItem::GetRandomCollectPos() const {
 }
 
 void RawMatItem::PostponeByWorkTime() {
-    m_LastShowBubbleTime = WallClock::Now().AddSeconds(m_WorkConfigItem->workTime);
+    m_LastShowBubbleTime = PlayClock::Now().AddSeconds(m_WorkConfigItem->workTime);
 }
 
 double RawMatItem::SecondsSinceStamp() const {
-    return (WallClock::Now() - m_LastShowBubbleTime).TotalSeconds();
+    return (PlayClock::Now() - m_LastShowBubbleTime).TotalSeconds();
 }
 
 } // namespace Moxhaven::Game

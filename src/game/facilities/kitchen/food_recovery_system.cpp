@@ -2,9 +2,9 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
-#include "base/wall_clock.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/runtime/timing/timer.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/countdown/count_down_item.h"
@@ -35,12 +35,12 @@ void FillStore() {
 }
 
 void StampNow() {
-    Player().SetFoodCoundDownTime(WallClock::Now().ToString());
+    Player().SetFoodCoundDownTime(PlayClock::Now().ToString());
 }
 
 /// Whole seconds since the stamp; none when the clock has been set back.
 int ComputingTime(const std::string& stamp) {
-    return std::max(TruncateToInt((WallClock::Now() - DateTime::ParseOrMin(stamp)).TotalSeconds()), 0);
+    return std::max(TruncateToInt((PlayClock::Now() - DateTime::ParseOrMin(stamp)).TotalSeconds()), 0);
 }
 
 void AnnounceFull() {

@@ -1,7 +1,7 @@
 #include "game/facilities/seats/base_slot.h"
 
-#include "base/wall_clock.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_view.h"
@@ -49,7 +49,7 @@ void BaseSlot::SetCharacterItem(std::shared_ptr<CharacterItem> disciple) {
     ReturnDisciple();
     characterItem = std::move(disciple);
     slotState = m_Kind.busyState;
-    StartTime = WallClock::Now().ToString();
+    StartTime = PlayClock::Now().ToString();
     OnActivityStart();
     SaveRow(ToRow());
     SetActivity(*characterItem, m_Kind.activity, facilityType);

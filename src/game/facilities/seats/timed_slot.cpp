@@ -1,7 +1,7 @@
 #include "game/facilities/seats/timed_slot.h"
 
 #include "base/format.h"
-#include "base/wall_clock.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/countdown/count_down_item.h"
 #include "game/shell/gameplay/time_update_mgr.h"
@@ -9,7 +9,7 @@
 namespace Moxhaven::Game {
 
 int TimedSlot::GetDurationTime() const {
-    const double elapsed = (WallClock::Now() - DateTime::ParseOrMin(StartTime)).TotalSeconds();
+    const double elapsed = (PlayClock::Now() - DateTime::ParseOrMin(StartTime)).TotalSeconds();
     return m_Duration - static_cast<int>(std::clamp<double>(elapsed, 0, m_Duration));
 }
 

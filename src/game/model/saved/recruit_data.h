@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/fields.h"
-#include "base/wall_clock.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/model/character_types.h"
 
 namespace Moxhaven::Game {
 
 /// What the two recruitment bags still hold, and which free and advertised recruits are left.
 struct RecruitData {
-    void SetLobbyBuildTime() { lobbyBuildTime = WallClock::Now().ToString(); }
+    void SetLobbyBuildTime() { lobbyBuildTime = PlayClock::Now().ToString(); }
     void SetIsFirstValue(RecruitType type) { (type == RecruitType::GoldMedal ? goldIsFirst : silverIsFirst) = false; }
 
     std::string lobbyBuildTime; ///< The periods of advertised recruits count from it.

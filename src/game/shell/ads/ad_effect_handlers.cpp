@@ -3,10 +3,10 @@
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/type_name.h"
-#include "base/wall_clock.h"
 #include "engine/host/preferences.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/model/event_id.h"
 #include "game/shell/gameplay/time_update_mgr.h"
 
@@ -43,7 +43,7 @@ void PersistentlyAdEffectHandler::Store(const std::string& startTime, int total)
 void PersistentlyAdEffectHandler::StartAdEffectBySavedData() {
     const std::optional<DateTime> start = DateTime::TryParse(Preferences::GetString(m_AdEffectStartTimeKey));
     if (!start) return;
-    const int64_t elapsed = TruncateToLong((WallClock::Now() - *start).TotalSeconds());
+    const int64_t elapsed = TruncateToLong((PlayClock::Now() - *start).TotalSeconds());
     m_AdEffectTime = Preferences::GetInt(m_AdEffectTotalTimeKey);
     Log::i("init left time is: {0}", m_AdEffectLeftTime);
     if (elapsed < 1 || elapsed >= m_AdEffectTime) return Store("", 0);
@@ -62,7 +62,7 @@ void PersistentlyAdEffectHandler::Handle(const Args& /*args*/) {
     }
     m_CurTickCount = 0;
     m_AdEffectTime = m_AdEffectLeftTime = m_PerAddTime;
-    Store(WallClock::Now().ToString(), m_AdEffectTime);
+    Store(PlayClock::Now().ToString(), m_AdEffectTime);
     StartAdEffect();
 }
 

@@ -2,9 +2,9 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "base/wall_clock.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/host/preferences.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "services/ads/ad_shortcuts.h"
 #include "services/platform/analytics/adapters/attribution_sdk.h"
 
@@ -13,7 +13,7 @@
 namespace Moxhaven::Game {
 
 std::string GameExtensions::GetTimeStamp() {
-    return std::to_string(std::llrint((WallClock::Now() - DateTime::UnixEpoch()).TotalSeconds()));
+    return std::to_string(std::llrint((PlayClock::Now() - DateTime::UnixEpoch()).TotalSeconds()));
 }
 
 DateTime GameExtensions::GetTimeFromTimestamp(std::string_view timestamp) {
@@ -26,16 +26,16 @@ DateTime GameExtensions::GetTimeFromTimestamp(std::string_view timestamp) {
 }
 
 int64_t GameExtensions::CurrentTimeMillis() {
-    return (WallClock::Now().ticks() - Jan1st1970Ms) / TimeSpan::kTicksPerMillisecond;
+    return (PlayClock::Now().ticks() - Jan1st1970Ms) / TimeSpan::kTicksPerMillisecond;
 }
 
 bool GameExtensions::CheckIsNewDay() {
     constexpr char kKey[] = "lastsignstr--12354371";
     if (const std::string stored = Preferences::GetString(kKey); !stored.empty()) {
         const std::optional<DateTime> last = DateTime::TryParse(stored);
-        if (!last || (WallClock::Today() - *last).Days() < 1) return false;
+        if (!last || (PlayClock::Today() - *last).Days() < 1) return false;
     }
-    Preferences::SetString(kKey, WallClock::Today().ToString("yyyy-MM-dd"));
+    Preferences::SetString(kKey, PlayClock::Today().ToString("yyyy-MM-dd"));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/data/audio/audio_mgr.h"
 #include "framework/runtime/events/engine_event_id.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/runtime/timing/timer.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
@@ -38,8 +39,8 @@ void Give(RawMaterial material, int count) {
 
 void GameplayMgr::InitGameplay() {
     if (m_IsLoadingBarFinished) return;
-    resumeTime = WallClock::Now();
     GameDataMgr::S().Init();
+    resumeTime = PlayClock::Now();
     GameDataMgr::S().RecordPlayTime();
     AssetPreloaderMgr::S().Init();
     InputMgr::S().Init();
@@ -129,7 +130,7 @@ void GameplayMgr::RaiseLobby() {
 void GameplayMgr::OnGamePauseChange(int, const Args& args) {
     if (args.Get<bool>(0)) return TimeUpdateMgr::S().Pause();
     TimeUpdateMgr::S().Resume();
-    resumeTime = WallClock::Now();
+    resumeTime = PlayClock::Now();
 }
 
 void GameplayMgr::OnGameFocusChange(int, const Args& args) {

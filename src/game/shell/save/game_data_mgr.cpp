@@ -6,8 +6,10 @@
 #include "framework/data/language/tr.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/save/data_record.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/ui/messages/float_message.h"
 #include "game/model/define.h"
+#include "game/model/saved/countdown_data.h"
 #include "game/shell/extensions/game_extensions.h"
 #include "game/shell/save/game_data_handler.h"
 
@@ -37,6 +39,19 @@ std::string WhyNothingIsSaved(const std::exception& error) {
     return Tr("磁盘无法写入");
 }
 
+DateTime LastPlayTime(const PlayerData& player) try {
+    return GameExtensions::GetTimeFromTimestamp(player.lastPlayTime);
+} catch (const ParseError&) {
+    return {}; // The record reports it where it reads it.
+}
+
+/// Play goes on from the latest time that the save has seen, wherever the clock was put meanwhile.
+void ResumePlayClock(const PlayerData& player, const CountdownData& countdowns) {
+    PlayClock::Reached(LastPlayTime(player));
+    PlayClock::Reached(DateTime::ParseOrMin(player.GetFoodCoundDownTime()));
+    for (const CountdownerPtr& cd : countdowns.countdownerData) PlayClock::Reached(DateTime::ParseOrMin(cd->startTime));
+}
+
 } // namespace
 
 void GameDataMgr::Init() {
@@ -44,6 +59,7 @@ void GameDataMgr::Init() {
     GetGameData()->SettleWhatWasGiven(gameDataHandler().unreadable());
     if (GetGameData()->isNew()) ForgetTheTutorial();
     GetPlayerData().Init();
+    ResumePlayClock(GetPlayerData(), GetCountdownData());
     // A preference that says "given" or "finished" must never reach the disk ahead of what was given.
     Preferences::BeforeWrite().Add({this, &GameDataMgr::SaveChanges});
     DataClassHandlerBase::WriteFailed().Add({this, &GameDataMgr::OnSaveFailed});

@@ -1,9 +1,9 @@
 #include "game/shell/save/player_data.h"
 
 #include "base/numbers.h"
-#include "base/wall_clock.h"
 #include "framework/data/language/tr.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "framework/ui/messages/float_message.h"
 #include "game/facilities/kitchen/food_buff_system.h"
 #include "game/model/define.h"
@@ -18,7 +18,7 @@ namespace {
 /// The food refills renew at six in the morning.
 DateTime LatestRenewal() {
     constexpr int kHour = 6;
-    return WallClock::Now().AddHours(-kHour).Date().AddHours(kHour);
+    return PlayClock::Now().AddHours(-kHour).Date().AddHours(kHour);
 }
 
 /// Null for a pair that names no counter.

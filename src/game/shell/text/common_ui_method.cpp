@@ -2,10 +2,10 @@
 
 #include "base/numbers.h"
 #include "base/text.h"
-#include "base/wall_clock.h"
 #include "framework/data/language/i18_mgr.h"
 #include "framework/data/language/language_table.h"
 #include "framework/runtime/core/log.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/model/define.h"
 #include "game/tables/chapter_tables.h"
 
@@ -136,7 +136,7 @@ std::string CommonUIMethod::GetChallengeSubTitle(const std::string& levelId) {
 }
 
 int CommonUIMethod::GetDeltaTime(std::string_view time) {
-    return TruncateToInt((WallClock::Now() - DateTime::ParseOrMin(time)).TotalHours());
+    return TruncateToInt((PlayClock::Now() - DateTime::ParseOrMin(time)).TotalHours());
 }
 
 } // namespace Moxhaven::Game

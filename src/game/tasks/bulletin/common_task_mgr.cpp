@@ -1,11 +1,11 @@
 #include "game/tasks/bulletin/common_task_mgr.h"
 
 #include "base/random.h"
-#include "base/wall_clock.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_mgr.h"
@@ -71,7 +71,7 @@ void CommonTaskMgr::OnUpdate() {
 }
 
 void CommonTaskMgr::RefreshTask() {
-    const int today = WallClock::Now().DayOfYear();
+    const int today = PlayClock::Now().DayOfYear();
     if (m_CommonTaskData->lastRefreshTaskDay != today) {
         m_CommonTaskData->SetLastRefreshTaskDay(today);
         m_CommonTaskData->SetFinishedTaskCount(0);
@@ -86,7 +86,7 @@ bool CommonTaskMgr::IsTodayMissionAllClear() const {
 }
 
 void CommonTaskMgr::RefreshCommonTask() {
-    const DateTime now = WallClock::Now();
+    const DateTime now = PlayClock::Now();
     if ((now - m_LastRefreshCommonTaskTime).TotalMinutes() > kRefreshIntervalMinutes) {
         m_LastRefreshCommonTaskTime = now;
         const auto offered = std::ranges::count(m_CurTaskList, SimGameTaskTriggerType::Common,

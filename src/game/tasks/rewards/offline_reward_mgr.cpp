@@ -1,7 +1,7 @@
 #include "game/tasks/rewards/offline_reward_mgr.h"
 
 #include "base/numbers.h"
-#include "base/wall_clock.h"
+#include "framework/runtime/timing/play_clock.h"
 #include "game/model/define.h"
 #include "game/shell/gameplay/time_update_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
@@ -19,12 +19,12 @@ void OfflineRewardMgr::CheckLoginOfflineReward() const {
 }
 
 DateTime OfflineRewardMgr::GetLastPlayDate(std::string_view lastPlayTime) {
-    if (lastPlayTime == "0") return WallClock::Now();
+    if (lastPlayTime == "0") return PlayClock::Now();
     return DateTime::UnixEpoch().AddSeconds(static_cast<double>(TryParseLong(lastPlayTime).value_or(0)));
 }
 
 double OfflineRewardMgr::GetOfflineSeconds(std::string_view lastPlayTime) {
-    return (WallClock::Now() - GetLastPlayDate(lastPlayTime)).TotalSeconds();
+    return (PlayClock::Now() - GetLastPlayDate(lastPlayTime)).TotalSeconds();
 }
 
 void OfflineRewardMgr::ClaimOfflineReward(double offlineTime, int minOfflineTime) const {

@@ -62,6 +62,20 @@ constexpr UIID kGamePanels[] = {UIID::SignInPanel,
 constexpr UIID kGuidePanels[] = {UIID::StoryPanel, UIID::StoryWithCircleMaskPanel, UIID::MyGuidePanel,
                                  UIID::MaskClickWorldPanel, UIID::GuideMaskPanel};
 
+/// The lessons that building a facility starts, in the order that the unlock handler names them.
+struct FacilityLesson {
+    FacilityType facility;
+    EventID start;
+    int guide;
+};
+constexpr FacilityLesson kFacilityLessons[] = {
+    {FacilityType::PracticeFieldEast, OnGuideUnlockPracticeField, 22},
+    {FacilityType::PracticeFieldWest, OnGuideUnlockPracticeField, 22},
+    {FacilityType::KongfuLibrary, OnGuideUnlockKungfuLibrary, 23},
+    {FacilityType::ForgeHouse, OnGuideUnlockForgeHouse, 24},
+    {FacilityType::Baicaohu, OnGuideUnlockBaicaohu, 21},
+};
+
 bool IsBuilt(FacilityType type) {
     return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
 }
@@ -92,6 +106,8 @@ void GuideTriggerEventMgr::Init() {
     on(OnCloseAllUIPanel, &Mgr::OnCloseAllUIPanelCallBack);
     on(EngineEventID::OnGuideFinish, &Mgr::OnGuideFinishCallBack);
     on(EngineEventID::OnPanelUpdate, &Mgr::PostStartWhatWaited);
+    // Once the guides are tracked, which they are as soon as this returns.
+    Scene::Post({this, &Mgr::StartWhatIsDue});
 }
 
 bool GuideTriggerEventMgr::MayStartGuide() const {
@@ -107,6 +123,13 @@ void GuideTriggerEventMgr::StartLesson(EventID start) {
 
 void GuideTriggerEventMgr::Wait(EventID start) {
     if (std::ranges::find(m_Waiting, start) == m_Waiting.end()) m_Waiting.push_back(start);
+}
+
+void GuideTriggerEventMgr::WaitForTheChecks() {
+    for (const EventID start : {OnKungFuTrigger_IntroduceTrigger, OnArmsTrigger_IntroduceTrigger,
+                                OnChallengeSystemTrigger_IntroduceTrigger}) {
+        Wait(start);
+    }
 }
 
 void GuideTriggerEventMgr::PostStartWhatWaited() {
@@ -133,10 +156,7 @@ void GuideTriggerEventMgr::OnGuideFinishCallBack() {
     Scene::AtFrameEnd([] { GameDataMgr::S().Save(); });
     if (!GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
     // What these lessons wait for may have come about while the guide ran, with no event of its own.
-    for (const EventID start : {OnKungFuTrigger_IntroduceTrigger, OnArmsTrigger_IntroduceTrigger,
-                                OnChallengeSystemTrigger_IntroduceTrigger}) {
-        Wait(start);
-    }
+    WaitForTheChecks();
     PostStartWhatWaited();
 }
 
@@ -224,6 +244,17 @@ void GuideTriggerEventMgr::OnExitBattleCallBack() {
     m_IsInBattleing = false;
     // The panels that the battle returns to open after this event, and would bury the lesson's story.
     Scene::Post({this, &GuideTriggerEventMgr::OnCharacterUpLevelCallBack});
+}
+
+void GuideTriggerEventMgr::StartWhatIsDue() {
+    // A lesson that waited, or was under way, when the game last ended has nothing left to start it but this. Before
+    // the first lessons are over, they have the screen.
+    if (!GuideMgr::IsGuideFinish(kWarehouseGuide)) return;
+    for (const FacilityLesson& lesson : kFacilityLessons) {
+        if (!GuideMgr::IsGuideFinish(lesson.guide) && IsBuilt(lesson.facility)) Wait(lesson.start);
+    }
+    WaitForTheChecks();
+    StartWhatWaited();
 }
 
 void GuideTriggerEventMgr::OnCloseFightingPanelCallBack(int, const Args& args) {

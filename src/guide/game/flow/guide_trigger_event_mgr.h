@@ -22,9 +22,13 @@ private:
     /// falls due meanwhile.
     void StartLesson(EventID start);
     void Wait(EventID start);
+    /// Keeps the lessons on kungfu, arms and challenges to be checked when the screen is free.
+    void WaitForTheChecks();
     /// Starts the lessons that have waited, in turn, while the screen stays free. A lesson with a check is checked
     /// again.
     void StartWhatWaited();
+    /// At launch: starts each lesson whose moment came in an earlier run and that is not finished.
+    void StartWhatIsDue();
     void PostStartWhatWaited();
 
     void StartGuide_Task1();
