@@ -171,5 +171,17 @@ TEST_F(RewardFactsTest, ADiskThatFillsAgainAfterASaveIsToldAgain) {
     EXPECT_TRUE(told) << "a save went through since the player was told, and now nothing is saved again";
 }
 
+TEST_F(RewardFactsTest, SavesThatMustBeWrittenAtOnceFailOnAFullDiskAsTheOthersDo) {
+    const int paid = player().signInCount;
+    FillTheDisk();
+    Sign();
+    game().Background(5); // Losing the focus writes the save whether or not it changed.
+    game().Quit();
+    EXPECT_TRUE(Told());
+    Files::SetWriteFault(nullptr);
+    RestartWithoutQuitting();
+    ExpectSignedAndPaidOrNeither(paid);
+}
+
 } // namespace
 } // namespace Moxhaven::Game

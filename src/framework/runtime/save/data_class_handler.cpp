@@ -116,12 +116,12 @@ void DataClassHandlerBase::SetAutoSave(bool value) {
     if (std::exchange(shared.m_AutoSave, value) == value) return;
 
     const OnEvent onPause(this, &DataClassHandlerBase::OnAutoSaveChecker);
-    const OnEvent onQuit(this, &DataClassHandlerBase::OnApplicationQuit);
+    const OnEvent onQuit(this, &DataClassHandlerBase::SaveChanges);
     if (value) {
         EventSystem::S().Register(EngineEventID::OnAfterApplicationPauseChange, onPause);
         EventSystem::S().Register(EngineEventID::OnApplicationQuit, onQuit);
         shared.m_AutoSaveTimer =
-            Timer::S().Post2Really({this, &DataClassHandlerBase::OnAutoSaveTimer}, AUTO_SAVE_SECONDS, -1);
+            Timer::S().Post2Really({this, &DataClassHandlerBase::SaveChanges}, AUTO_SAVE_SECONDS, -1);
     } else {
         EventSystem::S().UnRegister(EngineEventID::OnAfterApplicationPauseChange, onPause);
         EventSystem::S().UnRegister(EngineEventID::OnApplicationQuit, onQuit);
@@ -129,13 +129,13 @@ void DataClassHandlerBase::SetAutoSave(bool value) {
     }
 }
 
-void DataClassHandlerBase::OnAutoSaveTimer() {
-    // The timer drops an item that throws. The root stays dirty, so the next tick tries again.
+void DataClassHandlerBase::SaveChanges() {
+    // A write that fails is an error in the log, and goes no further: the root stays dirty for the next save.
     Succeeds([this] { Save(false); });
 }
 
 void DataClassHandlerBase::OnAutoSaveChecker(int, const Args& args) {
-    if (args.Get<bool>(0)) Save(false);
+    if (args.Get<bool>(0)) SaveChanges();
 }
 
 const std::string& DataClassHandlerBase::dataFilePath() {

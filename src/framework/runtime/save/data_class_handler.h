@@ -65,9 +65,9 @@ private:
     /// Logs each value that could not be read, and has the file set aside before the first write.
     void MendUnreadable(const JsonMapper::Unreadables& unreadable);
     void SetDamagedFileAside();
-    void OnAutoSaveTimer();
+    /// Writes the root if it changed, on the timer, on pausing and on quitting.
+    void SaveChanges();
     void OnAutoSaveChecker(int key, const Args& args);
-    void OnApplicationQuit() { Save(false); }
 };
 
 /// Keeps the one root of type `T`, an `IDataClass` with `FIELDS`, and its file. The file is named after the class

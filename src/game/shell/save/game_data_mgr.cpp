@@ -5,6 +5,7 @@
 #include "engine/host/preferences.h"
 #include "framework/data/language/tr.h"
 #include "framework/data/tables/guide_tables.h"
+#include "framework/runtime/core/log.h"
 #include "framework/runtime/save/data_record.h"
 #include "framework/runtime/timing/play_clock.h"
 #include "framework/ui/messages/float_message.h"
@@ -106,7 +107,15 @@ GameDataHandler& GameDataMgr::gameDataHandler() const {
 }
 
 void GameDataMgr::Save() {
-    if (!m_IsDeleted) Guarded([this] { gameDataHandler().Save(true); });
+    if (m_IsDeleted) return;
+    Guarded([this] {
+        try {
+            gameDataHandler().Save(true);
+        } catch (const std::system_error& error) {
+            // A write that the disk refused has told the player, and the next save tries again.
+            Log::e(error.what());
+        }
+    });
 }
 
 void GameDataMgr::SaveChanges() {
