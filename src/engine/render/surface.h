@@ -28,7 +28,7 @@ public:
 private:
     bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
-    SDL_Texture* Upload(const TexturePtr& texture);
+    SDL_Texture* Upload(const TexturePtr& shared);
     void BuildMipmaps(SDL_Texture* texture);
     void ReleaseIdle(double now);
 
