@@ -1,6 +1,8 @@
 #include "base/files.h"
+#include "base/text.h"
 #include "dev/commands.h"
 #include "dev/node_query.h"
+#include "dev/text_fit.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -91,7 +93,8 @@ bool IsTyping(Driver& driver) {
     });
 }
 
-/// The number keeps a folder's pictures in the order of their taking, across restarts too.
+/// The number keeps a folder's pictures in the order of their taking, across restarts too. Each text of the screen
+/// that cannot be read as set is named beside the picture's name.
 void Exhibit(Driver& driver, CommandWords& words) {
     constexpr double kSettle = 0.8;
     constexpr int kMostGlances = 300;
@@ -101,8 +104,10 @@ void Exhibit(Driver& driver, CommandWords& words) {
         if (!IsTyping(driver)) break;
     int number = 1;
     for (const auto& entry : std::filesystem::directory_iterator(".")) number += entry.path().extension() == ".png";
-    Files::WriteSafely(std::filesystem::absolute(fmt::format("{:02}-{}.png", number, name)),
-                       driver.Capture().EncodePng());
+    const std::string picture = fmt::format("{:02}-{}.png", number, name);
+    Files::WriteSafely(std::filesystem::absolute(picture), driver.Capture().EncodePng());
+    for (const std::string& fault : TextFit::Faults())
+        std::cerr << picture << ": the words do not fit: " << fault << '\n';
 }
 
 void PrintTree(Driver& driver, CommandWords& words) {

@@ -106,6 +106,21 @@ Rect Text::CaretAt(int character) {
     return {pen.x, pen.y - setting.fontSize / 2, 0, setting.fontSize};
 }
 
+Text::Typeset Text::typeset() {
+    const Rect rect = uiRect().rect();
+    const Setting setting = Fit(rect.size());
+    float left = kUnbounded, right = -kUnbounded, bottom = kUnbounded, top = -kUnbounded;
+    for (std::size_t line = 0; line < setting.lines.size(); ++line) {
+        if (setting.lines[line].first == setting.lines[line].end) continue;
+        const Vec2 origin = LineOrigin(setting, line, rect);
+        left = std::min(left, origin.x);
+        right = std::max(right, origin.x + setting.lines[line].width * setting.fontSize);
+        bottom = std::min(bottom, origin.y - setting.fontSize / 2);
+        top = std::max(top, origin.y + setting.fontSize / 2);
+    }
+    return {setting.fontSize, left < right ? Rect{left, bottom, right - left, top - bottom} : Rect{}};
+}
+
 void Text::Paint(const UiPaint& paint) {
     if (std::exchange(m_PixelsPerUnit, paint.pixelsPerUnit) != paint.pixelsPerUnit) MarkMeshDirty();
     // Glyphs lie whole pixels from the node, so with the node on a pixel each texel lands on one.

@@ -29,6 +29,13 @@ public:
     /// A rectangle without width just before a character, in the node's space as last laid out.
     Rect CaretAt(int character);
 
+    struct Typeset {
+        float fontSize; ///< After any shrinking.
+        Rect block;     ///< A line of letters high for each line, as wide as the line; in the node's space.
+    };
+    /// How the letters are set in the rectangle as last laid out.
+    Typeset typeset();
+
     Vec2 Measure(float maxWidth) override;
     void Paint(const UiPaint& paint) override;
 

@@ -89,8 +89,10 @@ Outcome Play(const fs::path& sect, DateTime now, std::string_view script) {
 
     std::vector<std::string> sittings(1);
     std::vector<double> away{0};
+    std::vector<bool> killed;
     for (const std::string& line : Split(script, '\n')) {
-        if (line.starts_with("restart")) {
+        if (line.starts_with("restart") || line.starts_with("kill-restart")) {
+            killed.push_back(line.starts_with("kill"));
             sittings.emplace_back();
             const std::vector<std::string> words = Split(line, ' ');
             away.push_back(words.size() > 1 ? ParseDouble(words[1]) : 0);
@@ -107,6 +109,10 @@ Outcome Play(const fs::path& sect, DateTime now, std::string_view script) {
         ScriptPlayer(driver, {}).Play(sittings[i]);
         if (i + 1 == sittings.size()) {
             for (const Json& root : Brask::DataClassHandlerBase::LoadedRoots()) Flatten(root, "", outcome.save);
+        }
+        if (i < killed.size() && killed[i]) { // as though the process ended here, with only what had been saved
+            now = WallClock::Now();
+            continue;
         }
         // The save keeps whole seconds of play, so a sitting ends on one, to come back to just where it was.
         const int64_t past = Brask::PlayClock::Now().ticks() % TimeSpan::kTicksPerSecond;
@@ -162,6 +168,18 @@ const ClockGame kGames[] = {
          "wait 30\n"},
     {"two days forward and back, as against two days away", kThatEvening,
      "wait 30\nmove-clock 172800\nrestart\nmove-clock -172800\nwait 30\n", "wait 30\nrestart 172800\nwait 30\n"},
+    {"a year forward, a restart, and back, as against a year away", kThatEvening,
+     "wait 30\nmove-clock 31536000\nrestart\nmove-clock -31536000\nwait 30\n", "wait 30\nrestart 31536000\nwait 30\n"},
+    {"two days forward, killed, and back, as against killed and two days away", kThatEvening,
+     "wait 30\nmove-clock 172800\nwait 5\nkill-restart\nmove-clock -172800\nwait 30\n",
+     "wait 30\nwait 5\nkill-restart 172800\nwait 30\n"},
+    {"eight hours west between runs, and east again at the next", kThatEvening,
+     "wait 30\nrestart -28800\nwait 600 0.5\nrestart 28800\nwait 30\n",
+     "wait 30\nrestart\nwait 600 0.5\nrestart\nwait 30\n"},
+    {"back across the start of the month and of the year, and on again", kThatEvening,
+     "move-clock -432000\nwait 600 0.5\nmove-clock -5184000\nwait 600 0.5\nmove-clock 5616000\nwait 60\n"},
+    {"a week back for a day of play, and forward again", kThatEvening,
+     "move-clock -604800\nwait 86400 5\nmove-clock 604800\nwait 60\n"},
 };
 
 void PrintTo(const ClockGame& game, std::ostream* out) {

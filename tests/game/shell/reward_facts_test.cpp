@@ -40,6 +40,15 @@ protected:
             return opened == file ? ENOSPC : 0;
         });
     }
+    static void FillTheDisk() {
+        Files::SetWriteFault([](Files::WriteStep) { return ENOSPC; });
+    }
+    /// Whether the message that the game cannot save is on the screen.
+    static bool Told() {
+        return std::ranges::any_of(NodeQuery::Find("FloatMessagePanel"), [](const Ref<Node>& panel) {
+            return Contains(NodeQuery::Texts(*panel), "无法存档");
+        });
+    }
     /// What the next start finds: either the day is signed and paid, or neither.
     void ExpectSignedAndPaidOrNeither(int paidBefore) {
         const bool signable = CanSign();
@@ -94,6 +103,33 @@ TEST_F(RewardFactsTest, ASaveThatNeverKeptWhatWasGivenLearnsItFromThePreferences
     EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
 }
 
+TEST_F(RewardFactsTest, ASaveWhoseCopyCannotBeReadLearnsItFromThePreferences) {
+    Sign();
+    const int paid = player().signInCount;
+    const std::string path = GameDataMgr::S().gameDataHandler().s_path();
+    for (const char* member : {"signInIndex", "signInDay", "firstGift"}) {
+        SCOPED_TRACE(member);
+        const Json saved = JsonMapper::Write(*GameDataMgr::S().GetGameData());
+        Json::Object damaged;
+        for (const Json::Member& record : saved.AsObject()) {
+            if (record.name != "givenData") {
+                damaged.push_back(record);
+                continue;
+            }
+            Json::Object given;
+            for (const Json::Member& field : record.value.AsObject())
+                given.push_back(field.name == member ? Json::Member{field.name, Json(Json::Array{})} : field);
+            damaged.push_back({record.name, Json(given)});
+        }
+        game().Quit();
+        SerializeHelper::WriteJson(path, Json(damaged), true);
+        RestartWithoutQuitting();
+        EXPECT_FALSE(CanSign());
+        EXPECT_EQ(player().signInCount, paid);
+        EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+    }
+}
+
 TEST_F(RewardFactsTest, PreferencesThatWouldFitWaitForTheSaveThatDidNot) {
     const int paid = player().signInCount;
     FillTheDiskFor(0);
@@ -104,24 +140,35 @@ TEST_F(RewardFactsTest, PreferencesThatWouldFitWaitForTheSaveThatDidNot) {
 
 TEST_F(RewardFactsTest, OnAFullDiskThePlayerIsToldAndTheNextSaveCatchesUp) {
     const int paid = player().signInCount;
-    Files::SetWriteFault([](Files::WriteStep) { return ENOSPC; });
+    FillTheDisk();
     Open(UIID::SignInPanel);
     game().Tap("SignInPanel/AcceptBtn");
     ExpectMessage("无法存档：磁盘已满。游戏照常进行，稍后会再次尝试存档。");
-    const auto toldNow = [] {
-        return std::ranges::any_of(NodeQuery::Find("FloatMessagePanel"), [](const Ref<Node>& panel) {
-            return Contains(NodeQuery::Texts(*panel), "无法存档");
-        });
-    };
-    EXPECT_TRUE(toldNow());
+    EXPECT_TRUE(Told());
     Pass(5);
-    for (int tries = 0; tries < 40; ++tries, Pass(5)) ASSERT_FALSE(toldNow()) << "told again";
+    for (int tries = 0; tries < 40; ++tries, Pass(5)) ASSERT_FALSE(Told()) << "told again";
 
     Files::SetWriteFault(nullptr);
     Pass(30);
     RestartWithoutQuitting();
     EXPECT_FALSE(CanSign());
     EXPECT_EQ(player().signInCount, paid + 1);
+}
+
+TEST_F(RewardFactsTest, ADiskThatFillsAgainAfterASaveIsToldAgain) {
+    FillTheDisk();
+    Sign();
+    ASSERT_TRUE(Told());
+    Files::SetWriteFault(nullptr);
+    Pass(30);
+    ASSERT_FALSE(Told());
+
+    FillTheDisk();
+    Give(RawMaterial::QingRock, 1);
+    player().SetDataDirty();
+    bool told = false;
+    for (int tries = 0; tries < 40 && !told; ++tries, Pass(5)) told = Told();
+    EXPECT_TRUE(told) << "a save went through since the player was told, and now nothing is saved again";
 }
 
 } // namespace

@@ -158,6 +158,24 @@ TEST_F(RealName, AMinorStopsAtTheCurfewAndAtTheDaysAllowance) {
     }
 }
 
+TEST_F(RealName, AClockSetBackNeitherGivesAMinorAnotherDayNorTakesTheNext) {
+    constexpr const char* kStop = "RealNameChildWarningPopPanel";
+    Answer(R"({"open_enter":true,"open_child_close":true})");
+    Launch({2026, 3, 10, 9});
+    Tap("RealNameSkipPanel/ConfirmBtn");
+    FillIn(kMinor);
+    Preferences::SetInt(REALNAME_LIMIT_PLAY_TIME, 178);
+    PlayMinutes(1.2);
+    EXPECT_TRUE(IsShown(kStop));
+
+    for (const auto& [now, stopped] : {std::pair{DateTime(2026, 3, 9, 9), true},
+                                       {DateTime(2026, 3, 10, 10), true},
+                                       {DateTime(2026, 3, 11, 9), false}}) {
+        Launch(now);
+        EXPECT_EQ(IsShown(kStop), stopped) << now.ToString();
+    }
+}
+
 TEST_F(RealName, ANullAnswerLeavesItOff) {
     Answer("null");
     Launch({2026, 3, 2, 10});

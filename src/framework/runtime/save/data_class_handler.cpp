@@ -55,6 +55,7 @@ std::vector<Json> DataClassHandlerBase::LoadedRoots() {
 void DataClassHandlerBase::MendUnreadable(const JsonMapper::Unreadables& unreadable) {
     // Reading began from a new game's values, which marked the root as changed.
     state().m_Data->ResetDataDirty();
+    state().m_Unreadable = unreadable;
     if (unreadable.empty()) return;
     for (const auto& [path, why] : unreadable) Log::e("The saved {0} is taken as in a new game: {1}", path, why);
     state().m_FileIsDamaged = state().m_FileIsMended = true;
@@ -90,10 +91,16 @@ void DataClassHandlerBase::Save(bool force) {
         throw;
     }
     root->ResetDataDirty();
+    Succeeds([] { Written()(); });
 }
 
 Signal<const std::exception&>& DataClassHandlerBase::WriteFailed() {
     static Signal<const std::exception&> signal;
+    return signal;
+}
+
+Signal<>& DataClassHandlerBase::Written() {
+    static Signal<> signal;
     return signal;
 }
 

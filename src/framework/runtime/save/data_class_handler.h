@@ -16,10 +16,14 @@ public:
     void Save(bool force);
     /// Heard with the reason when a write of any root fails, before the failure is thrown on.
     static Signal<const std::exception&>& WriteFailed();
+    /// Heard when a write of any root has succeeded.
+    static Signal<>& Written();
     /// Replaces the root by that of a new game. The file follows at the next save.
     void ResetAsNew();
     /// Deletes the unusable files that `Load` has kept, for a player who wants everything gone.
     void DeleteDamagedCopies();
+    /// The values that `Load` could not read and took as in a new game.
+    const JsonMapper::Unreadables& unreadable() const { return state().m_Unreadable; }
 
     /// Saves changes every three minutes, on going to the background and on quitting.
     /// It is switched off through the handler that switched it on.
@@ -44,6 +48,7 @@ protected:
         bool m_FileIsDamaged = false; ///< The file must be set aside before anything is written in its place.
         bool m_FileIsMended = false;  ///< A copy is set aside, and the file stays until the root replaces it whole.
         bool m_AutoSave = false;
+        JsonMapper::Unreadables m_Unreadable;
         int m_AutoSaveTimer = 0;
     };
 

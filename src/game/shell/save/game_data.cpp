@@ -3,6 +3,8 @@
 #include "game/shell/save/game_data_handler.h"
 #include "game/shell/save/given_data.h"
 
+#include <algorithm>
+
 namespace Moxhaven::Game {
 
 GameData::GameData() {
@@ -35,8 +37,10 @@ void GameData::OnBeforeSave() {
     if (givenData) givenData->Gather();
 }
 
-void GameData::SettleWhatWasGiven() {
-    Require(givenData).Settle(m_IsNew);
+void GameData::SettleWhatWasGiven(const JsonMapper::Unreadables& unreadable) {
+    const bool copyIsWhole = std::ranges::none_of(
+        unreadable, [](const JsonMapper::Unreadable& value) { return value.path.starts_with("givenData"); });
+    Require(givenData).Settle(m_IsNew, copyIsWhole);
 }
 
 } // namespace Moxhaven::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "base/json/json_mapper.h"
 #include "framework/runtime/save/data_dirty_handler.h"
 #include "game/model/game_namespace.h"
 
@@ -29,8 +30,9 @@ public:
 
     /// Whether this run began a new game, the save being absent or unusable.
     bool isNew() const { return m_IsNew; }
-    /// Makes the preferences say what the save says was given. A save from before it kept that learns it from them.
-    void SettleWhatWasGiven();
+    /// Makes the preferences say what the save says was given. A save from before it kept that, or whose copy could
+    /// not all be read, learns it from them.
+    void SettleWhatWasGiven(const JsonMapper::Unreadables& unreadable);
 
     std::shared_ptr<PlayerData> playerInfoData;
     std::shared_ptr<ClanData> clanData;

@@ -61,17 +61,18 @@ void ResumePlayClock(const PlayerData& player, const CountdownData& countdowns) 
 
 void GameDataMgr::Init() {
     m_GameDataHandler = std::make_shared<GameDataHandler>();
-    GetGameData()->SettleWhatWasGiven();
+    GetGameData()->SettleWhatWasGiven(gameDataHandler().unreadable());
     if (GetGameData()->isNew()) ForgetTheTutorial();
     GetPlayerData().Init();
     ResumePlayClock(GetPlayerData(), GetCountdownData());
     // A preference that says "given" or "finished" must never reach the disk ahead of what was given.
     Preferences::BeforeWrite().Add({this, &GameDataMgr::SaveChanges});
     DataClassHandlerBase::WriteFailed().Add({this, &GameDataMgr::OnSaveFailed});
+    DataClassHandlerBase::Written().Add({this, [this] { m_HasToldSaveFailed = false; }});
 }
 
 void GameDataMgr::OnSaveFailed(const std::exception& error) {
-    // Every later save tries again, so once in a run is enough.
+    // Every later save tries again, so once until one succeeds is enough.
     if (std::exchange(m_HasToldSaveFailed, true)) return;
     FloatMessage::S().ShowMsg(Tr("无法存档：{0}。游戏照常进行，稍后会再次尝试存档。", WhyNothingIsSaved(error)));
 }

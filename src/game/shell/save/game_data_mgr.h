@@ -35,7 +35,7 @@ public:
 
 private:
     void SaveChanges();
-    /// Tells the player, once, that the game cannot save and why.
+    /// Tells the player that the game cannot save and why, once until a save succeeds.
     void OnSaveFailed(const std::exception& error);
 
     std::shared_ptr<GameDataHandler> m_GameDataHandler;

@@ -26,8 +26,8 @@ void GivenData::Gather() {
     SetDataDirty();
 }
 
-void GivenData::Settle(bool isNewGame) {
-    if (settled || isNewGame)
+void GivenData::Settle(bool isNewGame, bool isWhole) {
+    if (isNewGame || (settled && isWhole))
         Spread();
     else
         Gather();

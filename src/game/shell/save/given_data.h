@@ -15,8 +15,9 @@ public:
     void SetDefaultValue() { SetDataDirty(); }
     /// Copies the preferences in, and marks the save dirty when they differ.
     void Gather();
-    /// At load: the save decides, unless it is one from before it kept these, which the preferences then teach it.
-    void Settle(bool isNewGame);
+    /// At load: the save decides, unless it is one from before it kept these, or one where some of them could not be
+    /// read (`isWhole` false); the preferences then teach it.
+    void Settle(bool isNewGame, bool isWhole);
 
     int signInIndex = -1;  ///< The last day signed, from 0; -1 for none.
     std::string signInDay; ///< The date of that sign; empty for none.

@@ -1,5 +1,6 @@
 #include "services/platform/social/social_mgr.h"
 
+#include "base/wall_clock.h"
 #include "engine/host/preferences.h"
 #include "framework/data/language/i18_mgr.h"
 #include "framework/data/tables/social_adapter_table.h"
@@ -37,7 +38,7 @@ void SocialMgr::Init() {
     auto android = std::make_unique<AndroidSocialAdapter>();
     android->InitWithConfig(SDKConfig::S(), nullptr);
     m_Adapter = std::move(android);
-    m_StartRunningSecond = Helper::GetCurrentTimeSecond();
+    m_StartedRunning = WallClock::Uptime();
     EventSystem::S().Register(EngineEventID::OnApplicationFocusChange, {this, &SocialMgr::OnApplicationFocusChange});
     Log::i("Init[SocialMgr]");
 }
@@ -86,7 +87,8 @@ std::optional<std::string> SocialMgr::GetRandomLanguageConfig(Text prefix) const
 }
 
 float SocialMgr::GetGameTotalPlayingTime() const {
-    const int64_t stretch = m_Adapter ? Helper::GetCurrentTimeSecond() - m_StartRunningSecond : 0;
+    // By the uptime, so that a clock set forward or back adds or takes away no time played.
+    const double stretch = m_Adapter ? WallClock::Uptime() - m_StartedRunning : 0;
     return Preferences::GetFloat(APP_RUNTIME_RECORD_KEY) + static_cast<float>(stretch);
 }
 
@@ -95,7 +97,7 @@ void SocialMgr::OnApplicationFocusChange(int, const Args& args) {
         Preferences::SetFloat(APP_RUNTIME_RECORD_KEY, GetGameTotalPlayingTime());
         Preferences::Save();
     }
-    m_StartRunningSecond = Helper::GetCurrentTimeSecond();
+    m_StartedRunning = WallClock::Uptime();
 }
 
 bool SocialMgr::NeedShowRatePanel() const {

@@ -51,7 +51,8 @@ private:
     void OnApplicationFocusChange(int key, const Args& args);
 
     std::unique_ptr<ISocialAdapter> m_Adapter;
-    int64_t m_StartRunningSecond = 0;
+    /// The uptime when the stretch of play now running began.
+    double m_StartedRunning = 0;
 };
 
 } // namespace Brask

@@ -1,0 +1,62 @@
+#include "base/text.h"
+#include "dev/driver.h"
+#include "dev/text_fit.h"
+#include "engine/assets/assets.h"
+#include "engine/templates/template.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class TextFitTest : public testing::Test {
+protected:
+    TextFitTest() {
+        Assets::Names(AssetKind::Template); // The first look at the package brings in the theme.
+        m_Driver.Step();
+    }
+
+    /// What the check says of a screen that holds `xml`, as a line each.
+    std::string FaultsOf(const std::string& xml) {
+        const Ref<Node> screen = Template(R"(<Node><Camera/><Canvas script="CanvasScaler" layer="UI">
+            <Canvas name="Panel" fill="both">)" +
+                                              xml + "</Canvas></Canvas></Node>",
+                                          "Screen", "test")
+                                     .Instantiate();
+        m_Driver.Step();
+        const std::string faults = Join(TextFit::Faults(), "\n");
+        screen->Destroy();
+        m_Driver.Step();
+        return faults;
+    }
+
+    Driver m_Driver;
+};
+
+TEST_F(TextFitTest, WordsThatFitPass) {
+    EXPECT_EQ(FaultsOf(R"(<Row gap="24"><Text text="1128/1500" fontSize="20"/><Text text="1168/1300" fontSize="20"/>
+                          <Text text="Needs Great Hall" fontSize="20" width="120" maxLines="2"/></Row>
+                          <Stack pos="0 300"><Image size="92"/><Text text="3" fontSize="22"/></Stack>
+                          <Row name="Title" gap="10" pos="0 -300"><Text text="Delete" fontSize="40"/>
+                            <Text text="account" fontSize="40"/></Row>)"),
+              "");
+}
+
+TEST_F(TextFitTest, FindsWordsThatDoNotFit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Text text="Light, airy, and flowers in spring." fontSize="19"/>)",
+         "\"Light, airy, and flowers in spring.\" is 19.0 px"},
+        {R"(<Text text="Lingshuang" fontSize="20" width="96"/>)", "\"Lingshuang\" is 17."},
+        {R"(<Row gap="8"><Text text="991/1500" fontSize="20"/><Text text="995/1300" fontSize="20"/></Row>)",
+         "\"991/1500\" runs into Screen/Canvas/Panel/Row/Text \"995/1300\""},
+        {R"(<Text text="Learn" size="80 30"/><Text text="Founder's" pos="0 10"/>)", "\"Learn\" overlaps"},
+        {R"(<Text text="far too long for its box" width="40" height="30" maxLines="1"/>)", "runs out of its rectangle"},
+        {R"(<Text text="Off the edge" anchor="left" pos="-30 0"/>)", "runs off the screen"},
+        {R"(<Box script="Mask" size="60 30"><Text text="Half shown" size="200 30"/></Box>)", "is cut by"},
+        {R"(<List height="200"><Column name="Row"><Image size="100" color="#3a6ea5"/></Column>
+                              <Text name="Tag" text="Learn" margin="0 -20 0 0"/></List>)",
+         "\"Learn\" crosses the picture"},
+    };
+    for (const auto& [xml, fault] : cases) EXPECT_THAT(FaultsOf(xml), testing::HasSubstr(fault)) << xml;
+}
+
+} // namespace
