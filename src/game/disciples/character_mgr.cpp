@@ -12,6 +12,8 @@
 #include "game/tables/character_tables.h"
 #include "game/tables/name_tables.h"
 
+#include <climits>
+
 namespace Moxhaven::Game {
 
 void CharacterMgr::OnUpdate() {
@@ -71,7 +73,12 @@ bool CharacterMgr::CheckForDuplicateNames(std::string_view name) const {
 int CharacterMgr::GetMaxCharacterId() {
     std::vector<CharacterItemPtr>& disciples = GetAllCharacterList();
     std::ranges::sort(disciples, {}, &CharacterItem::id);
-    return disciples.empty() ? 0 : disciples.back()->id + 1;
+    if (disciples.empty()) return 0;
+    if (disciples.back()->id < INT_MAX) return disciples.back()->id + 1;
+    // A save may hold the highest id there is; the lowest one that is free is then the next.
+    int free = 0;
+    for (const CharacterItemPtr& disciple : disciples) free += disciple->id == free ? 1 : 0;
+    return free;
 }
 
 Ref<CharacterController> CharacterMgr::GetCharacterController(int id) const {

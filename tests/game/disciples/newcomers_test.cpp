@@ -40,6 +40,19 @@ TEST_F(Recruiting, ABagGivesItsExactMixAcrossARestartAndThenRefills) {
     EXPECT_EQ(sect().GetMaxCharacterId(), 23);
 }
 
+// A save may hold the highest id there is; a newcomer still gets one of its own.
+TEST_F(Recruiting, ANewcomerAfterTheHighestIdGetsAFreeOne) {
+    Take(kSilver);
+    sect().GetAllCharacterList().back()->id = INT_MAX;
+    Take(kSilver);
+    Take(kSilver);
+    std::set<int> ids;
+    for (const CharacterItemPtr& disciple : sect().GetAllCharacterList()) {
+        EXPECT_GE(disciple->id, 0);
+        EXPECT_TRUE(ids.insert(disciple->id).second) << disciple->id;
+    }
+}
+
 TEST_F(Recruiting, TheWaysAreUsedUpInTurnAndTheDotFollowsThem) {
     for (const RecruitType medal : {kSilver, kGold}) {
         const PropItem token(RecruitDiscipleMgr::TokenOf(medal));

@@ -5,6 +5,7 @@
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/save/data_record.h"
 #include "game/model/event_id.h"
+#include "game/model/saved/chapter_db_item.h"
 #include "game/shell/save/game_data_handler.h"
 #include "support/game_test.h"
 
@@ -141,6 +142,10 @@ TEST_F(GameSaveTest, CountsAtTheEndsOfTheirRangeStopThere) {
     player().SetFoodNum(INT_MIN);
     player().ReduceFoodNum(INT_MAX);
     EXPECT_EQ(player().GetFoodNum(), 0);
+
+    ChapterDbItem chapter{.chapter = 3, .level = 302, .number = INT_MAX};
+    EXPECT_TRUE(chapter.OnLevelPassed(302));
+    EXPECT_EQ(chapter.number, INT_MAX);
 }
 
 } // namespace

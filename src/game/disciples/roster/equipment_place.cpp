@@ -1,6 +1,7 @@
 #include "game/disciples/roster/equipment_place.h"
 
 #include "base/format.h"
+#include "base/numbers.h"
 #include "framework/data/language/language_table.h"
 #include "framework/data/language/tr.h"
 #include "framework/ui/manager/ui_mgr.h"
@@ -22,7 +23,7 @@ constexpr char kRed[] = "#8C343C";
 
 /// Null for an empty place, and at the last class.
 const UpgradeCondition* NextClassOf(const CharaceterEquipment& piece) {
-    return TDEquipmentConfigTable::GetEquipUpGradeConsume(piece.id(), piece.Class + 1);
+    return TDEquipmentConfigTable::GetEquipUpGradeConsume(piece.id(), SaturatingAdd(piece.Class, 1));
 }
 
 } // namespace

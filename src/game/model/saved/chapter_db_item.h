@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "base/numbers.h"
 #include "game/model/game_namespace.h"
 
 #include <algorithm>
@@ -16,8 +17,8 @@ struct ChapterDbItem {
     /// False, and no change, for any level but the next.
     bool OnLevelPassed(int passed) {
         if (passed != level) return false;
-        level = std::clamp(passed + 1, 1, 2000);
-        ++number;
+        level = std::clamp(SaturatingAdd(passed, 1), 1, 2000);
+        number = SaturatingAdd(number, 1);
         return true;
     }
 
