@@ -13,13 +13,17 @@ void Logged(const Action& step) try { step(); } catch (const std::exception& exc
     Console::Error(Concat("remote conf :", exception.what()));
 }
 
+/// Why the service gave no value, or nothing when it did.
+std::string FailureOf(const HttpResponse& response) {
+    if (response.ok() && response.status == 200) return {};
+    // At 200 the error is the answer's, set where it was read.
+    const bool bare = response.status == 0 || response.status == 200;
+    return bare ? response.error : Concat(response.status, " >>> ", response.error);
+}
+
 /// Empty when the service has none.
-std::string ValueIn(const HttpResponse& response) {
-    if (!response.ok() || response.status != 200) {
-        Console::Error(response.status == 0 ? response.error : Concat(response.status, " >>> ", response.error));
-        return {};
-    }
-    const auto answer = JsonMapper::ToObject<std::optional<RemoteConfResponse>>(response.body);
+std::string ValueIn(const std::string& body) {
+    const auto answer = JsonMapper::ToObject<std::optional<RemoteConfResponse>>(body);
     return answer && answer->success ? Require(answer->data).v : "";
 }
 
@@ -42,13 +46,21 @@ HttpRequest GetRequestHelper_GetRemoteConf(const std::string& appName, const std
 void FetchRemoteConfParams(const std::string& appName, const std::string& key, Run<const std::string&> responseCallback,
                            Run<> failedCallback, const std::string& channelId, const std::string& baseUrl,
                            HttpHeaders headers) {
-    // The answer is read on the transfer's thread, and its body then holds the value alone.
+    // The answer is read on the transfer's thread, and its body then holds the value alone. Nothing is logged there:
+    // the listeners of the log hear it on the main thread, from `onDone`.
     const auto toValue = [](HttpResponse& response) {
         std::string value;
-        Logged([&] { value = ValueIn(response); });
+        if (FailureOf(response).empty()) {
+            try {
+                value = ValueIn(response.body);
+            } catch (const std::exception& exception) {
+                response.error = Concat("remote conf :", exception.what());
+            }
+        }
         response.body = std::move(value);
     };
     const auto onDone = [responseCallback, failedCallback](const HttpResponse& response) {
+        if (const std::string failure = FailureOf(response); !failure.empty()) Console::Error(failure);
         Logged([&] { response.body.empty() ? failedCallback() : responseCallback(response.body); });
     };
     Http::Send(GetRequestHelper_GetRemoteConf(appName, key, channelId, baseUrl, std::move(headers)), onDone, toValue);
