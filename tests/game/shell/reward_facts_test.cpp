@@ -49,6 +49,20 @@ protected:
             return Contains(NodeQuery::Texts(*panel), "无法存档");
         });
     }
+    static Json Saved() { return JsonMapper::Write(*GameDataMgr::S().GetGameData()); }
+    /// Quits, puts `root` in the save's place, and starts again.
+    void RestartWithSave(const Json& root) {
+        const std::string path = GameDataMgr::S().gameDataHandler().s_path();
+        game().Quit();
+        SerializeHelper::WriteJson(path, root, true);
+        RestartWithoutQuitting();
+    }
+    /// After a sign-in that paid `paid` in all, and the first gift: neither comes again.
+    void ExpectNothingGivenAgain(int paid) {
+        EXPECT_FALSE(CanSign());
+        EXPECT_EQ(player().signInCount, paid);
+        EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+    }
     /// What the next start finds: either the day is signed and paid, or neither.
     void ExpectSignedAndPaidOrNeither(int paidBefore) {
         const bool signable = CanSign();
@@ -82,34 +96,26 @@ TEST_F(RewardFactsTest, DamagedPreferencesGiveNothingAgain) {
     game().Quit();
     Files::WriteSafely(preferences, "rubbish");
     RestartWithoutQuitting();
-    EXPECT_FALSE(CanSign());
-    EXPECT_EQ(player().signInCount, paid);
-    EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+    ExpectNothingGivenAgain(paid);
 }
 
 TEST_F(RewardFactsTest, ASaveThatNeverKeptWhatWasGivenLearnsItFromThePreferences) {
     Sign();
     const int paid = player().signInCount;
-    const std::string path = GameDataMgr::S().gameDataHandler().s_path();
-    const Json saved = JsonMapper::Write(*GameDataMgr::S().GetGameData());
+    const Json saved = Saved();
     Json::Object before;
     for (const Json::Member& member : saved.AsObject())
         if (member.name != "givenData") before.push_back(member);
-    game().Quit();
-    SerializeHelper::WriteJson(path, Json(before), true);
-    RestartWithoutQuitting();
-    EXPECT_FALSE(CanSign());
-    EXPECT_EQ(player().signInCount, paid);
-    EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+    RestartWithSave(Json(before));
+    ExpectNothingGivenAgain(paid);
 }
 
 TEST_F(RewardFactsTest, ASaveWhoseCopyCannotBeReadLearnsItFromThePreferences) {
     Sign();
     const int paid = player().signInCount;
-    const std::string path = GameDataMgr::S().gameDataHandler().s_path();
     for (const char* member : {"signInIndex", "signInDay", "firstGift"}) {
         SCOPED_TRACE(member);
-        const Json saved = JsonMapper::Write(*GameDataMgr::S().GetGameData());
+        const Json saved = Saved();
         Json::Object damaged;
         for (const Json::Member& record : saved.AsObject()) {
             if (record.name != "givenData") {
@@ -121,12 +127,8 @@ TEST_F(RewardFactsTest, ASaveWhoseCopyCannotBeReadLearnsItFromThePreferences) {
                 given.push_back(field.name == member ? Json::Member{field.name, Json(Json::Array{})} : field);
             damaged.push_back({record.name, Json(given)});
         }
-        game().Quit();
-        SerializeHelper::WriteJson(path, Json(damaged), true);
-        RestartWithoutQuitting();
-        EXPECT_FALSE(CanSign());
-        EXPECT_EQ(player().signInCount, paid);
-        EXPECT_EQ(Held(RawMaterial::QingRock), 0) << "the first gift came again";
+        RestartWithSave(Json(damaged));
+        ExpectNothingGivenAgain(paid);
     }
 }
 
