@@ -66,6 +66,17 @@ void MeetVisitor(int index) {
 
 } // namespace
 
+std::vector<Rect> MainMenuPanel::CoveredRects() const {
+    std::vector<Rect> rects;
+    for (const char* part : {"NamePlate", "Counters", "Side", "Visitors", "Buttons"}) {
+        const Ref<Node> found = node().FindByName(part);
+        if (!found || !found->activeInHierarchy()) continue;
+        const Rect rect = UiRect::Of(*found).screenRect();
+        if (!rect.IsEmpty()) rects.push_back(rect);
+    }
+    return rects;
+}
+
 void MainMenuPanel::OnUIInit() {
     Super::OnUIInit();
     m_SettingBtn->onClick.Add([] { UIMgr::S().OpenTopPanel(UIID::UserAccountPanel); });

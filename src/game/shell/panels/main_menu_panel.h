@@ -18,6 +18,8 @@ public:
     static std::string GetWareHouseAllPeopleNumber();
     /// Food above the limit is thrown away.
     static int GetCurBaoziNum();
+    /// Where it covers the screen: its plate, counters, side buttons, visitors and shelf, as they stand now.
+    std::vector<Rect> CoveredRects() const;
 
 private:
     void OnUIInit() override;
