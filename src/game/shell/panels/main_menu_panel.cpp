@@ -68,10 +68,9 @@ void MeetVisitor(int index) {
 
 std::vector<Rect> MainMenuPanel::CoveredRects() const {
     std::vector<Rect> rects;
-    for (const char* part : {"NamePlate", "Counters", "Side", "Visitors", "Buttons"}) {
-        const Ref<Node> found = node().FindByName(part);
-        if (!found || !found->activeInHierarchy()) continue;
-        const Rect rect = UiRect::Of(*found).screenRect();
+    for (const Ref<Node>& part : m_CoveringParts) {
+        if (!part || !part->activeInHierarchy()) continue;
+        const Rect rect = UiRect::Of(*part).screenRect();
         if (!rect.IsEmpty()) rects.push_back(rect);
     }
     return rects;
@@ -79,6 +78,8 @@ std::vector<Rect> MainMenuPanel::CoveredRects() const {
 
 void MainMenuPanel::OnUIInit() {
     Super::OnUIInit();
+    for (const char* part : {"NamePlate", "Counters", "Side", "Visitors", "Buttons"})
+        m_CoveringParts.push_back(node().FindByName(part));
     m_SettingBtn->onClick.Add([] { UIMgr::S().OpenTopPanel(UIID::UserAccountPanel); });
     OnClick(*m_CreateBaoziBtn, &OfferFood);
     OnClick(*m_BulletinBoardBtn, Opener(UIID::BulletinBoardPanel));

@@ -45,29 +45,35 @@ Vec2 ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen) {
     return total;
 }
 
-Rect ClearOfHud::WorldBounds() const {
-    if (const Collider* collider = node().PeekComponent<Collider>()) return collider->bounds();
-    if (const SpriteRenderer* sprite = node().PeekComponent<SpriteRenderer>()) return sprite->bounds();
-    const Vec3 point = node().position();
-    return {point.x, point.y};
+Rect ClearOfHud::HomeBounds() const {
+    // Where it stands now, taken back by what the last frame moved it.
+    const Node* parent = node().parent();
+    const Vec3 home = parent ? parent->TransformPoint(m_Home) : m_Home;
+    const Vec3 back = home - node().position();
+    Rect bounds{node().position().x, node().position().y};
+    if (const Collider* collider = node().PeekComponent<Collider>())
+        bounds = collider->bounds();
+    else if (const SpriteRenderer* sprite = node().PeekComponent<SpriteRenderer>())
+        bounds = sprite->bounds();
+    return {bounds.x + back.x, bounds.y + back.y, bounds.width, bounds.height};
 }
 
 void ClearOfHud::AfterFrame() {
-    node().SetLocalPosition(m_Home);
+    Vec3 wanted = m_Home;
     const Camera* camera = Camera::Main();
     const auto hud = UIMgr::S().FindPanel(UIID::MainMenuPanel).As<MainMenuPanel>();
-    if (!camera || !hud || !hud->node().activeInHierarchy()) return;
-
-    const Rect world = WorldBounds();
-    const Rect screen =
-        Rect::FromCorners(camera->WorldToScreenPoint(world.min()), camera->WorldToScreenPoint(world.max()));
-    const Vec2 move = ClearingMove(screen, hud->CoveredRects(), Rect::FromCorners({}, Screen::size()));
-    if (move == Vec2{}) return;
-    const Vec2 worldMove =
-        camera->ScreenToWorldPoint(screen.center() + move) - camera->ScreenToWorldPoint(screen.center());
-    const Node* parent = node().parent();
-    const Vec2 localMove = parent ? parent->localToWorld().Inverse().Direction(worldMove) : worldMove;
-    node().SetLocalPosition(m_Home + Vec3{localMove.x, localMove.y, 0});
+    if (camera && hud && hud->node().activeInHierarchy()) {
+        const Rect world = HomeBounds();
+        const Rect screen =
+            Rect::FromCorners(camera->WorldToScreenPoint(world.min()), camera->WorldToScreenPoint(world.max()));
+        const Vec2 move = ClearingMove(screen, hud->CoveredRects(), Rect::FromCorners({}, Screen::size()));
+        const Vec2 worldMove =
+            camera->ScreenToWorldPoint(screen.center() + move) - camera->ScreenToWorldPoint(screen.center());
+        const Node* parent = node().parent();
+        const Vec2 localMove = parent ? parent->localToWorld().Inverse().Direction(worldMove) : worldMove;
+        wanted += Vec3{localMove.x, localMove.y, 0};
+    }
+    if (wanted != node().localPosition()) node().SetLocalPosition(wanted);
 }
 
 } // namespace Moxhaven::Game

@@ -24,7 +24,8 @@ protected:
     void AfterFrame() override;
 
 private:
-    Rect WorldBounds() const;
+    /// In the world, where it would be unmoved.
+    Rect HomeBounds() const;
 
     Vec3 m_Home;
 };
