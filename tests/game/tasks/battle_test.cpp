@@ -212,12 +212,19 @@ TEST_F(BattleTest, DuelsMeetBesideOurFighterHoweverCrowded) {
 }
 
 TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
-    Enter(5, {{kFootpad, 5, 40}});
-    // Narrower screens than this see as wide, and wider ones more. A head is about as wide as its figure's feet.
+    // From the narrowest screen to the widest, the camera sees a head's breadth beyond the area's sides, and a fallen
+    // one's head lies no further out. A head is about as wide as its figure's feet.
     const Camera& camera = *Camera::Main();
     constexpr float kSight = BattleFloor::kHeadRoom * 2;
-    EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight);
-    EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight);
+    for (const auto& [width, height] :
+         {std::pair{720, 1680}, {960, 1280}, {Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT}}) {
+        Screen::SetSize(width, height);
+        Enter(1, {{kFootpad, 1, 40}});
+        EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight) << width;
+        EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight) << height;
+        Exit();
+    }
+    Enter(5, {{kFootpad, 5, 40}});
     BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
     std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
     // Each fighter is told apart by a tint of its own.
@@ -247,7 +254,8 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
         for (const auto& fighter : fighters) {
             const Vec2 feet = fighter->GetPosition();
             const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
-            const Vec2 head = feet + Vec2{behind * BattleFloor::kFallenLength, 0};
+            // A head may come to lie right on the paving's edge, give or take the rounding of the slide.
+            const Vec2 head = feet + Vec2{behind * (BattleFloor::kFallenLength - 1e-4f), 0};
             const bool lying = fighter->GetBattleState()->CurState() == BattleStateID::Dead;
             if (!BattleFieldMgr::Floor.InArea(feet) || (lying && !BattleFieldMgr::Floor.HoldsHead(head)))
                 off += feet.ToString();
