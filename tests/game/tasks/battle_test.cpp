@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
@@ -271,6 +272,39 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
     }
     for (const auto& enemy : battle().EnemyCharacterList()) fallen += enemy->IsDead();
     EXPECT_GT(fallen, 2);
+}
+
+TEST_F(BattleTest, TheDuelsMeetApartAndTheUnpairedWaitApart) {
+    // Two fighters crowd each other when the breadths of their feet overlap; within a duel they stand so on purpose.
+    constexpr Vec2 kFeet{0.9f, 0.62f};
+    const auto crowded = [](const CharacterController& one, const BattleFieldMgr::Fighters& all) {
+        return std::ranges::any_of(all, [&](const auto& other) {
+            const Vec2 apart = other->GetPosition() - one.GetPosition();
+            const bool sameDuel = one.GetFightGroup() && other->GetFightGroup() == one.GetFightGroup();
+            return other.get() != &one && !sameDuel && std::abs(apart.x) < kFeet.x && std::abs(apart.y) < kFeet.y;
+        });
+    };
+    for (const auto& [ours, enemies] : {std::pair{5, 5}, {4, 5}, {5, 3}}) {
+        int crowds = 0, looks = 0;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            Random::Seed(seed);
+            Enter(ours, {{kFootpad, enemies, 40}});
+            MakeUnbeatable(battle().OurCharacterList());
+            MakeUnbeatable(battle().EnemyCharacterList());
+            BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
+            std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
+            // Once the enemies have run to their opponents, for the first bouts.
+            game().Wait(1);
+            for (int look = 0; look < 20; ++look) {
+                for (const auto& fighter : fighters) crowds += crowded(*fighter, fighters);
+                looks += static_cast<int>(fighters.size());
+                game().Wait(0.1);
+            }
+            Exit();
+        }
+        EXPECT_LT(crowds, looks / 5) << ours << " against " << enemies << ": " << crowds << " of " << looks
+                                     << " looks found a fighter crowded by another duel";
+    }
 }
 
 TEST_F(BattleTest, AClansArenaLastsForItsBattleAlone) {
