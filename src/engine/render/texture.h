@@ -39,6 +39,7 @@ private:
     mutable std::future<Bitmap> m_Decoding;
     int m_ChangedTop = 0, m_ChangedBottom; ///< The rows [top, bottom) that the card does not have yet.
     std::shared_ptr<struct UploadedTexture> m_Uploaded;
+    int m_Halvings = 0; ///< How often the card's copy is to be halved, for what the window shows of it.
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
