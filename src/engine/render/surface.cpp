@@ -2,6 +2,8 @@
 
 #include "base/console.h"
 #include "base/wall_clock.h"
+#include "engine/render/coverage_texture.h"
+#include "engine/render/gl_function.h"
 #include "engine/render/page_detail.h"
 
 #include <SDL.h>
@@ -25,6 +27,7 @@ struct UploadedTexture {
     size_t bytes = 0;
     double lastDrawn = 0;
     int halvings = 0;
+    bool narrow = false;       ///< Alpha alone.
     double detailLastUsed = 0; ///< When a frame last drew the picture so large that it needed all of this copy.
 };
 
@@ -59,11 +62,6 @@ SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = whole(clip.x), top = whole(screenHeight - clip.max().y);
     return {left, top, whole(clip.max().x) - left, whole(screenHeight - clip.y) - top};
-}
-
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
 }
 
 } // namespace
@@ -210,9 +208,11 @@ SDL_Texture* Surface::Upload(const TexturePtr& shared, double now) {
         uploaded->handle =
             SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+        uploaded->narrow = texture.coverage && uploaded->handle && m_IsOpenGl &&
+                           CoverageTexture::Narrow(uploaded->handle, width, height);
         // The smaller levels add a third.
-        uploaded->bytes =
-            static_cast<size_t>(width) * height * sizeof(Pixel) * (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
+        uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
+                          (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
         if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock() == shared; }))
             m_Sent.push_back(shared);
         texture.m_ChangedTop = 0;
@@ -234,7 +234,9 @@ SDL_Texture* Surface::Upload(const TexturePtr& shared, double now) {
 }
 
 void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
-    if (uploaded.halvings == 0) {
+    if (uploaded.narrow) {
+        CoverageTexture::SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
+    } else if (uploaded.halvings == 0) {
         SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else {
         const Bitmap halved = PageDetail::Halved(texture.pixels(), uploaded.halvings);

@@ -29,6 +29,9 @@ public:
 
     /// Keeps the picture smooth when drawn small. Turn it off, before the first draw, for pixels drawn one to one.
     bool mipmaps = true;
+    /// The picture is white throughout and only its alpha counts, as with glyphs, so the card holds that alone. Set it
+    /// before the first draw.
+    bool coverage = false;
 
 private:
     friend class Surface;

@@ -158,6 +158,44 @@ TEST_F(DrawingTest, APictureFromAFileGoesToTheCardNoLargerThanItIsDrawnAndLooksT
     EXPECT_EQ(m_Window.textureBytes(), kQuarter + kWhole) << "once its whole has gone unused for as long as unseen";
 }
 
+TEST_F(DrawingTest, AWhitePictureOfAlphaAloneTakesAQuarterOnTheCardAndIsDrawnAlike) {
+    const auto glyphs = [](int shift) {
+        Bitmap white(128, 128, {255, 255, 255, 0});
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) white.At(x, y).a = static_cast<std::uint8_t>(x * 2 + y * 3 + shift);
+        return white;
+    };
+    const auto texture = [&](bool coverage) {
+        auto made = std::make_shared<Texture>(glyphs(0));
+        made->mipmaps = false;
+        made->coverage = coverage;
+        return made;
+    };
+    const TexturePtr narrow = texture(true), wide = texture(false);
+    SpriteRenderer& shown = Add(narrow);
+    shown.size = {8, 8};
+    shown.color = {1, 0.5f, 0.25f, 0.8f};
+    m_Camera->backgroundColor = Color::Black();
+    Add(Bitmap(64, 32, kBlue), {0, 3}); // Sent in between, four bytes a pixel and of another width.
+    const auto drawnWith = [&](const TexturePtr& picture) {
+        shown.sprite = Sprite::FromTexture(picture);
+        return m_Window.Capture();
+    };
+    const auto expectAlike = [&](const char* when) {
+        const Bitmap a = drawnWith(narrow), b = drawnWith(wide);
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            const Pixel p = a.pixels[i], q = b.pixels[i];
+            ASSERT_LE(std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}), 1)
+                << "pixel " << i << " " << when;
+        }
+    };
+
+    expectAlike("when first drawn");
+    EXPECT_EQ(m_Window.textureBytes(), 128 * 128 * (1 + 4) + 64 * 32 * 4 * 4 / 3) << "the blue with its smaller levels";
+    for (const TexturePtr& picture : {narrow, wide}) picture->Write(glyphs(77).Crop({0, 40, 128, 30}), 0, 40);
+    expectAlike("after rows are written");
+}
+
 TEST_F(DrawingTest, BlendModes) {
     Add(Square(kRed));
     SpriteRenderer& top = Add(Square(kGreen));
