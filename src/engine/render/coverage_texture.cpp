@@ -2,6 +2,7 @@
 
 #include "engine/render/gl_function.h"
 
+#include <SDL.h>
 #include <SDL_opengl.h>
 
 #include <algorithm>

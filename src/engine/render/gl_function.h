@@ -1,9 +1,9 @@
 #pragma once
 
-#include <SDL.h>
+/// The address of a function of the OpenGL driver that the window draws with, or null where it has none.
+void* GlProcedure(const char* name);
 
-/// A function of the OpenGL driver that the window draws with, or null where it has none.
 template <class Function>
 Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+    return reinterpret_cast<Function*>(GlProcedure(name));
 }
