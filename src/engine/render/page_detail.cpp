@@ -19,7 +19,7 @@ float TexelsAPixel(const DrawList::PackedVertex& a, const DrawList::PackedVertex
     // The texel edges times the inverse of the screen edges: how far one pixel along x, and one along y, goes.
     const float ux = (tx1 * py2 - tx2 * py1) / screenArea, vx = (ty1 * py2 - ty2 * py1) / screenArea;
     const float uy = (tx2 * px1 - tx1 * px2) / screenArea, vy = (ty2 * px1 - ty1 * px2) / screenArea;
-    return std::max(std::hypot(ux, vx), std::hypot(uy, vy));
+    return std::sqrt(std::max(ux * ux + vx * vx, uy * uy + vy * vy));
 }
 
 /// Each texel is the mean of the four under it; a last odd row or column goes into the texels beside it.

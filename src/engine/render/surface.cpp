@@ -154,7 +154,9 @@ void Surface::ChooseHalvings(const DrawList& list, double now) const {
     std::unordered_map<Texture*, int> halvings; // The fewest of each picture's draws allow.
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.texture) continue;
-        const int fit = PageDetail::HalvingsFor(list, batch);
+        // What was written in memory has no file to be read again from, and stays whole.
+        const Texture& texture = *batch.texture;
+        const int fit = texture.m_Source && texture.mipmaps ? PageDetail::HalvingsFor(list, batch) : 0;
         const auto [entry, fresh] = halvings.try_emplace(batch.texture.get(), fit);
         entry->second = std::min(entry->second, fit);
     }
@@ -166,8 +168,6 @@ bool Surface::IsResizing(const Texture& texture) const {
 }
 
 void Surface::ChooseHalvings(Texture& texture, int halvings, double now) const {
-    // What was written in memory has no file to be read again from.
-    if (!texture.m_Source || !texture.mipmaps) halvings = 0;
     if (!IsOnCard(texture)) {
         texture.m_Halvings = halvings;
         return;
