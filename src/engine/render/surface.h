@@ -23,8 +23,8 @@ public:
     size_t textureBytes() const;
 
     /// A picture that no frame has drawn for this long leaves the card; it is read from its file again when next drawn.
-    /// A picture read from a file goes to the card halved as often as the window's finest showing of it allows; it is
-    /// sent finer as soon as it is shown larger, and coarser once its finer detail has gone unused for as long.
+    /// A picture read from a file goes to the card halved as often as its finest showing allows with no pixel changed;
+    /// it is sent finer as soon as it is shown larger, and coarser once its finer detail has gone unused for as long.
     static constexpr double kIdleSeconds = 120;
 
 private:
