@@ -274,6 +274,24 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
     EXPECT_GT(fallen, 2);
 }
 
+TEST_F(BattleTest, TheCameraKeepsSeeingTheWholeAreaWhenTheWindowChangesShapeInABattle) {
+    const Camera& camera = *Camera::Main();
+    constexpr float kSight = BattleFloor::kHeadRoom * 2;
+    Screen::SetSize(960, 1280);
+    Enter(1, {{kFootpad, 1, 40}});
+    const float entered = camera.orthographicSize;
+    for (const auto& [width, height] : {std::pair{720, 1680}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        game().Step(Driver::kFrame);
+        EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight) << height;
+        EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight) << height;
+    }
+    // Back in the shape it began in, it looks from as far as it did.
+    EXPECT_FLOAT_EQ(camera.orthographicSize, entered);
+    Exit();
+    Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
+}
+
 TEST_F(BattleTest, TheDuelsMeetApartAndTheUnpairedWaitApart) {
     // Two fighters crowd each other when the breadths of their feet overlap; within a duel they stand so on purpose.
     constexpr Vec2 kFeet{0.9f, 0.62f};
