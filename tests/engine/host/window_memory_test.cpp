@@ -7,6 +7,13 @@
 
 namespace {
 
+// A sanitizer's allocator keeps freed blocks for a while, to catch their later use.
+#if defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -43,6 +50,7 @@ protected:
 };
 
 TEST_F(WindowMemoryTest, WhatDecodingAPictureTookGoesBackToTheSystem) {
+    if (kSanitized) GTEST_SKIP() << "the allocator is a sanitizer's";
     // A large page first, as the launch draws, after which the allocator would take blocks of many MB as usual.
     DrawOnce(InFile(2000));
     for (const int side : {1200, 1000, 800}) {
