@@ -81,6 +81,10 @@ void Shot(Driver& driver, CommandWords& words) {
     Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.Capture().EncodePng());
 }
 
+void WindowShot(Driver& driver, CommandWords& words) {
+    Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.CaptureWindow().EncodePng());
+}
+
 /// Whether some text grows by a few letters within a glance, as a line does that is being typed out.
 bool IsTyping(Driver& driver) {
     constexpr double kGlance = 0.1;
@@ -152,6 +156,7 @@ std::vector<Command> PlayerCommands() {
              driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore));
          }},
         {"shot", "FILE.png", "save a screenshot", Shot},
+        {"window-shot", "FILE.png", "save the whole window, with the paper beyond the picture", WindowShot},
         {"exhibit", "NAME [SECONDS]",
          "let things settle and any typing end, and save the next numbered screenshot here", Exhibit},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},

@@ -113,6 +113,17 @@ Mutation Set(const std::string& path, Json value) {
     return [=](const Json& save) { return Edit(save, path, [&](Json& json) { json = value; }); };
 }
 
+/// Sets a member of the first weapon in the storehouse. A bot that wore every weapon it found leaves none there, and
+/// then the weapon is one of that member alone.
+Mutation InTheFirstWeapon(const std::string& member, Json value) {
+    return [=](const Json& save) {
+        const Json stocked = Edit(save, "clanData/inventoryData/armsDBDataList", [](Json& arms) {
+            if (!arms.IsArray() || arms.AsArray().empty()) arms = Json::Array{Json(Json::Object{})};
+        });
+        return Set("clanData/inventoryData/armsDBDataList/0/" + member, value)(stocked);
+    };
+}
+
 /// Takes the last step of the path away, or repeats it.
 Mutation Reshape(const std::string& path, bool repeat) {
     return [=](const Json& save) {
@@ -276,8 +287,7 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
          "characterList[0].quality", oneDiscipleFewer},
         {"a facility state beyond its kinds", Set("clanData/ownedFacilityData/facilityList/2/facilityState", 7),
          "facilityList[2].facilityState", newFacility(2)},
-        {"a weapon of class 99", Set("clanData/inventoryData/armsDBDataList/0/ClassID", 99),
-         "armsDBDataList[0].ClassID"},
+        {"a weapon of class 99", InTheFirstWeapon("ClassID", 99), "armsDBDataList[0].ClassID"},
         // Levels beyond the tables, which those who read them cap.
         {"the lobby at level 999", Set("clanData/ownedFacilityData/facilityList/0/level", 999), nullptr,
          [=](Sect& sect) { sect.levels += Define::FACILITY_MAX_LOBBY - facilityLevel(0); }, true},

@@ -1,3 +1,4 @@
+#include "base/random.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/render/camera.h"
 #include "engine/render/scene_painter.h"
@@ -212,12 +213,19 @@ TEST_F(BattleTest, DuelsMeetBesideOurFighterHoweverCrowded) {
 }
 
 TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
-    Enter(5, {{kFootpad, 5, 40}});
-    // Narrower screens than this see as wide, and wider ones more. A head is about as wide as its figure's feet.
+    // From the narrowest screen to the widest, the camera sees a head's breadth beyond the area's sides, and a fallen
+    // one's head lies no further out. A head is about as wide as its figure's feet.
     const Camera& camera = *Camera::Main();
     constexpr float kSight = BattleFloor::kHeadRoom * 2;
-    EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight);
-    EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight);
+    for (const auto& [width, height] :
+         {std::pair{720, 1680}, {960, 1280}, {Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT}}) {
+        Screen::SetSize(width, height);
+        Enter(1, {{kFootpad, 1, 40}});
+        EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight) << width;
+        EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight) << height;
+        Exit();
+    }
+    Enter(5, {{kFootpad, 5, 40}});
     BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
     std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
     // Each fighter is told apart by a tint of its own.
@@ -247,7 +255,8 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
         for (const auto& fighter : fighters) {
             const Vec2 feet = fighter->GetPosition();
             const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
-            const Vec2 head = feet + Vec2{behind * BattleFloor::kFallenLength, 0};
+            // A head may come to lie right on the paving's edge, give or take the rounding of the slide.
+            const Vec2 head = feet + Vec2{behind * (BattleFloor::kFallenLength - 1e-4f), 0};
             const bool lying = fighter->GetBattleState()->CurState() == BattleStateID::Dead;
             if (!BattleFieldMgr::Floor.InArea(feet) || (lying && !BattleFieldMgr::Floor.HoldsHead(head)))
                 off += feet.ToString();
@@ -263,6 +272,39 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
     }
     for (const auto& enemy : battle().EnemyCharacterList()) fallen += enemy->IsDead();
     EXPECT_GT(fallen, 2);
+}
+
+TEST_F(BattleTest, TheDuelsMeetApartAndTheUnpairedWaitApart) {
+    // Two fighters crowd each other when the breadths of their feet overlap; within a duel they stand so on purpose.
+    constexpr Vec2 kFeet{0.9f, 0.62f};
+    const auto crowded = [](const CharacterController& one, const BattleFieldMgr::Fighters& all) {
+        return std::ranges::any_of(all, [&](const auto& other) {
+            const Vec2 apart = other->GetPosition() - one.GetPosition();
+            const bool sameDuel = one.GetFightGroup() && other->GetFightGroup() == one.GetFightGroup();
+            return other.get() != &one && !sameDuel && std::abs(apart.x) < kFeet.x && std::abs(apart.y) < kFeet.y;
+        });
+    };
+    for (const auto& [ours, enemies] : {std::pair{5, 5}, {4, 5}, {5, 3}}) {
+        int crowds = 0, looks = 0;
+        for (uint64_t seed = 1; seed <= 20; ++seed) {
+            Random::Seed(seed);
+            Enter(ours, {{kFootpad, enemies, 40}});
+            MakeUnbeatable(battle().OurCharacterList());
+            MakeUnbeatable(battle().EnemyCharacterList());
+            BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
+            std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
+            // Once the enemies have run to their opponents, for the first bouts.
+            game().Wait(1);
+            for (int look = 0; look < 20; ++look) {
+                for (const auto& fighter : fighters) crowds += crowded(*fighter, fighters);
+                looks += static_cast<int>(fighters.size());
+                game().Wait(0.1);
+            }
+            Exit();
+        }
+        EXPECT_LT(crowds, looks / 5) << ours << " against " << enemies << ": " << crowds << " of " << looks
+                                     << " looks found a fighter crowded by another duel";
+    }
 }
 
 TEST_F(BattleTest, AClansArenaLastsForItsBattleAlone) {

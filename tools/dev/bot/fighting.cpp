@@ -22,16 +22,27 @@ bool Fight(Hands& hands) {
 /// Kungfu grows only in battle, so tasks too are for the team.
 void PickParty(Hands& hands, const CommonTaskItemInfo& task) {
     hands.Tap("SendDisciplesPanel/DiscipleItem/Btn");
-    std::vector<Ref<DiscipleCell>> cells;
-    for (const Ref<Node>& node : hands.WaitFor("ChallengeChooseDisciple/ChoosePanelDisciple"))
-        cells.push_back(node->GetComponent<DiscipleCell>());
-    std::ranges::stable_sort(cells, {}, [](const Ref<DiscipleCell>& cell) {
-        const CharacterItem& one = *cell->disciple();
-        return IsInTeam(one) ? std::pair(0, one.atkValue) : std::pair(1, -one.atkValue);
-    });
-    // From the back, so that those who are not wanted make room first.
-    for (auto index = std::ssize(cells); index-- > 0;)
-        if (cells[index]->IsSelected() != (index < task.characterAmount)) hands.Tap(&cells[index]->node(), "Btn");
+    // A lesson that begins between two taps can take the cells away and draw them anew, so each tap looks at the
+    // list afresh.
+    const auto nextTap = [&]() -> Ref<DiscipleCell> {
+        std::vector<Ref<DiscipleCell>> cells;
+        for (const Ref<Node>& node : hands.WaitFor("ChallengeChooseDisciple/ChoosePanelDisciple"))
+            if (const auto cell = node->GetComponent<DiscipleCell>()) cells.push_back(cell);
+        std::ranges::stable_sort(cells, {}, [](const Ref<DiscipleCell>& cell) {
+            const CharacterItem& one = *cell->disciple();
+            return IsInTeam(one) ? std::pair(0, one.atkValue) : std::pair(1, -one.atkValue);
+        });
+        // From the back, so that those who are not wanted make room first.
+        for (auto index = std::ssize(cells); index-- > 0;)
+            if (cells[index]->IsSelected() != (index < task.characterAmount)) return cells[index];
+        return {};
+    };
+    constexpr int kMostTaps = 50;
+    for (int taps = 0; taps < kMostTaps; ++taps) {
+        const Ref<DiscipleCell> cell = nextTap();
+        if (!cell) break;
+        hands.Tap(&cell->node(), "Btn");
+    }
     hands.Tap("ChallengeChooseDisciple/ConfirmBtn");
 }
 
