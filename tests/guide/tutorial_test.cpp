@@ -4,12 +4,16 @@
 #include "dev/node_query.h"
 #include "dev/script_player.h"
 #include "dev/tutorial_player.h"
+#include "engine/input/collider.h"
+#include "engine/input/pan_zoom.h"
+#include "engine/render/camera.h"
 #include "framework/data/tables/guide_tables.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/model/event_id.h"
+#include "game/shell/camera/main_camera.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/tasks/battle/battle_field_mgr.h"
 #include "guide/engine/guide_mgr.h"
@@ -119,6 +123,31 @@ TEST_F(TutorialTest, EveryGuideFindsWhatItPointsAt) {
     PlayThrough(32);
     EXPECT_TRUE(IsShown("MainMenuPanel"));
     EXPECT_EQ(m_MissedTargets, std::vector<std::string>());
+}
+
+TEST_F(TutorialTest, TheLessonOnGatheringPointsAtTheBubbleWhereverTheHudMovedIt) {
+    PlayThrough(6);
+    // The player has left the tree's bubble under the side buttons when the lesson on wood begins.
+    const Ref<Node> bubble = NodeQuery::Find("Sect/WorkPlaces/WuWood/Bubble").at(0);
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&] {
+        const Rect bounds = bubble->GetComponent<Collider>()->bounds();
+        return Rect::FromCorners(camera.WorldToScreenPoint(bounds.min()), camera.WorldToScreenPoint(bounds.max()));
+    };
+    const Rect side = NodeQuery::ScreenRect(*NodeQuery::Find("MainMenuPanel/Side").at(0));
+    PanZoomCamera& view = Require(MainGameMgr::S().mainCamera()->GetComponent<PanZoomCamera>());
+    view.LookAt(camera.node().position().xy() + camera.ScreenToWorldPoint(onScreen().center()) -
+                camera.ScreenToWorldPoint(side.center()));
+    m_Driver->Wait(0.1);
+    ASSERT_FALSE(side.Overlaps(onScreen())) << "it stands aside";
+    for (int move = 0; move < 600 && !IsShown("MaskClickWorldPanel"); ++move) TutorialPlayer::Move(*m_Driver);
+    ASSERT_TRUE(IsShown("MaskClickWorldPanel"));
+    m_Driver->Wait(2);
+    const Rect hole = NodeQuery::ScreenRect(*NodeQuery::Find("MaskClickWorldPanel/TargetRect").at(0));
+    EXPECT_TRUE(onScreen().Contains(hole.center()))
+        << "the hole at " << hole.center().x << "," << hole.center().y << ", the bubble at " << onScreen().x << ","
+        << onScreen().y << " " << onScreen().width << "x" << onScreen().height;
+    PlayThrough(8); // A press in the hole reaches the bubble.
 }
 
 TEST_F(TutorialTest, SurvivesAQuitAtEveryStep) {

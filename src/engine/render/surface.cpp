@@ -2,6 +2,9 @@
 
 #include "base/console.h"
 #include "base/wall_clock.h"
+#include "engine/render/coverage_texture.h"
+#include "engine/render/gl_function.h"
+#include "engine/render/page_detail.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -11,6 +14,7 @@
 #include <malloc.h>
 #endif
 #include <stdexcept>
+#include <unordered_map>
 
 /// A texture's copy on the card. The renderer frees its textures when it goes, which may be first.
 struct UploadedTexture {
@@ -22,6 +26,9 @@ struct UploadedTexture {
     SDL_Texture* handle = nullptr;
     size_t bytes = 0;
     double lastDrawn = 0;
+    int halvings = 0;
+    bool narrow = false;       ///< Alpha alone.
+    double detailLastUsed = 0; ///< When a frame last drew the picture so large that it needed all of this copy.
 };
 
 namespace {
@@ -57,11 +64,6 @@ SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
     return {left, top, whole(clip.max().x) - left, whole(screenHeight - clip.y) - top};
 }
 
-template <class Function>
-Function* GlFunction(const char* name) {
-    return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
-}
-
 } // namespace
 
 Surface::Surface(SDL_Window* window, bool vsync) {
@@ -91,12 +93,13 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer, &view);
 
-    // The pictures that are new to the card decode side by side, while the first of them is sent.
-    for (const DrawList::Batch& batch : list.batches())
-        if (batch.texture && !IsUploaded(*batch.texture)) batch.texture->DecodeAhead();
     const double now = WallClock::Uptime();
+    ChooseHalvings(list, now);
+    // The pictures that are new to the card, or change their size there, decode side by side.
+    for (const DrawList::Batch& batch : list.batches())
+        if (batch.texture && (!IsUploaded(*batch.texture) || IsResizing(*batch.texture))) batch.texture->DecodeAhead();
     for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? Upload(batch.texture) : nullptr;
+        SDL_Texture* texture = batch.texture ? Upload(batch.texture, now) : nullptr;
         if (texture) batch.texture->m_Uploaded->lastDrawn = now;
         const SDL_Rect scissor = ToScissor(batch.clip, list.screenSize().y);
         if ((batch.texture && !texture) || SDL_RectEmpty(&scissor)) continue;
@@ -150,17 +153,68 @@ bool Surface::IsUploaded(const Texture& texture) const {
     return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
-SDL_Texture* Surface::Upload(const TexturePtr& shared) {
+void Surface::ChooseHalvings(const DrawList& list, double now) const {
+    std::unordered_map<Texture*, int> halvings; // The fewest of each picture's draws allow.
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.texture) continue;
+        // What was written in memory has no file to be read again from, and stays whole.
+        const Texture& texture = *batch.texture;
+        const int fit = texture.m_Source && texture.mipmaps ? PageDetail::HalvingsFor(list, batch) : 0;
+        const auto [entry, fresh] = halvings.try_emplace(batch.texture.get(), fit);
+        entry->second = std::min(entry->second, fit);
+    }
+    for (const auto& [texture, fit] : halvings) ChooseHalvings(*texture, fit, now);
+}
+
+bool Surface::IsResizing(const Texture& texture) const {
+    return IsOnCard(texture) && texture.m_Uploaded->halvings != texture.m_Halvings;
+}
+
+void Surface::ChooseHalvings(Texture& texture, int halvings, double now) const {
+    if (!IsOnCard(texture)) {
+        texture.m_Halvings = halvings;
+        return;
+    }
+    UploadedTexture& uploaded = *texture.m_Uploaded;
+    if (halvings <= uploaded.halvings) uploaded.detailLastUsed = now;
+    const bool change = halvings < uploaded.halvings || now - uploaded.detailLastUsed >= kIdleSeconds;
+    texture.m_Halvings = change ? halvings : uploaded.halvings;
+}
+
+/// A large picture's copy on the card is drawn until its file is decoded, so that no frame waits for it; a small one
+/// decodes in a moment, and is drawn at its new size at once.
+bool Surface::MayChangeHalvings(Texture& texture) const {
+    constexpr int kDecodedAtOnce = 1 << 20;
+    if (!IsOnCard(texture)) return true;
+    const bool decoded =
+        texture.m_Decoding.valid() && texture.m_Decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!IsResizing(texture)) {
+        if (decoded) texture.m_Decoding = {}; // Asked for by a showing that has passed.
+        return false;
+    }
+    if (texture.width() * texture.height() <= kDecodedAtOnce) return true;
+    texture.DecodeAhead();
+    return decoded || texture.m_Pixels || !texture.m_Decoding.valid();
+}
+
+SDL_Texture* Surface::Upload(const TexturePtr& shared, double now) {
     Texture& texture = *shared;
     auto& uploaded = texture.m_Uploaded;
-    if (!uploaded || uploaded->renderer.lock() != m_Renderer) {
+    if (!uploaded || uploaded->renderer.lock() != m_Renderer || MayChangeHalvings(texture)) {
         uploaded = std::make_shared<UploadedTexture>();
         uploaded->renderer = m_Renderer;
-        uploaded->handle = SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             texture.width(), texture.height());
+        uploaded->halvings = texture.m_Halvings;
+        uploaded->detailLastUsed = now;
+        int width = texture.width(), height = texture.height();
+        for (int time = 0; time < uploaded->halvings; ++time)
+            width = std::max(1, width / 2), height = std::max(1, height / 2);
+        uploaded->handle =
+            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+        uploaded->narrow = texture.coverage && uploaded->handle && m_IsOpenGl &&
+                           CoverageTexture::Narrow(uploaded->handle, width, height);
         // The smaller levels add a third.
-        uploaded->bytes = static_cast<size_t>(texture.width()) * texture.height() * sizeof(Pixel) *
+        uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
                           (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
         if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock() == shared; }))
             m_Sent.push_back(shared);
@@ -171,8 +225,7 @@ SDL_Texture* Surface::Upload(const TexturePtr& shared) {
 
     const bool wasDecoded = texture.m_Pixels.has_value();
     try {
-        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded->handle);
-        if (texture.mipmaps) BuildMipmaps(uploaded->handle);
+        Send(texture, *uploaded);
     } catch (const std::exception& error) {
         Console::Error(std::string("A texture cannot be read: ") + error.what());
         SDL_DestroyTexture(uploaded->handle);
@@ -183,15 +236,26 @@ SDL_Texture* Surface::Upload(const TexturePtr& shared) {
     return uploaded->handle;
 }
 
-void Surface::BuildMipmaps(SDL_Texture* texture) {
-    constexpr float kSmallestLevel = 3;  // An eighth: any smaller and an atlas's neighbours run together.
-    constexpr float kSharpening = -0.6f; // Leans to the larger picture, which keeps ink lines crisp.
+void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
+    if (uploaded.narrow) {
+        CoverageTexture::SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
+    } else if (uploaded.halvings == 0) {
+        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
+    } else {
+        const Bitmap halved = PageDetail::Halved(texture.pixels(), uploaded.halvings);
+        SDL_UpdateTexture(uploaded.handle, nullptr, halved.pixels.data(),
+                          halved.width * static_cast<int>(sizeof(Pixel)));
+    }
+    if (texture.mipmaps) BuildMipmaps(uploaded.handle, uploaded.halvings);
+}
+
+void Surface::BuildMipmaps(SDL_Texture* texture, int halvings) {
     if (!m_IsOpenGl) return;
     const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
     const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
     if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestLevel);
-    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kSharpening);
+    set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(PageDetail::kSmallestLevel - halvings));
+    set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, PageDetail::kSharpening);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     generate(GL_TEXTURE_2D);
     SDL_GL_UnbindTexture(texture);

@@ -25,13 +25,20 @@ public:
     size_t textureBytes() const;
 
     /// A picture that no frame has drawn for this long leaves the card; it is read from its file again when next drawn.
+    /// A picture read from a file goes to the card halved as often as its finest showing allows with no pixel changed;
+    /// it is sent finer as soon as it is shown larger, and coarser once its finer detail has gone unused for as long.
     static constexpr double kIdleSeconds = 120;
 
 private:
     bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
-    SDL_Texture* Upload(const TexturePtr& shared);
-    void BuildMipmaps(SDL_Texture* texture);
+    void ChooseHalvings(const DrawList& list, double now) const;
+    void ChooseHalvings(Texture& texture, int halvings, double now) const;
+    bool IsResizing(const Texture& texture) const;
+    bool MayChangeHalvings(Texture& texture) const;
+    SDL_Texture* Upload(const TexturePtr& shared, double now);
+    void Send(Texture& texture, const UploadedTexture& uploaded);
+    void BuildMipmaps(SDL_Texture* texture, int halvings);
     void ReleaseIdle(double now);
 
     std::shared_ptr<SDL_Renderer> m_Renderer;

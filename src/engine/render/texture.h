@@ -29,6 +29,9 @@ public:
 
     /// Keeps the picture smooth when drawn small. Turn it off, before the first draw, for pixels drawn one to one.
     bool mipmaps = true;
+    /// The picture is white throughout and only its alpha counts, as with glyphs, so the card holds that alone. Set it
+    /// before the first draw.
+    bool coverage = false;
 
 private:
     friend class Surface;
@@ -39,6 +42,7 @@ private:
     mutable std::future<Bitmap> m_Decoding;
     int m_ChangedTop = 0, m_ChangedBottom; ///< The rows [top, bottom) that the card does not have yet.
     std::shared_ptr<struct UploadedTexture> m_Uploaded;
+    int m_Halvings = 0; ///< How often the card's copy is to be halved, for what the window shows of it.
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -114,7 +114,9 @@ TEST_F(DrawingTest, APictureLongUnseenLeavesTheCardAndComesBackFromItsFile) {
         ++reads;
         return png;
     });
-    Node& unseen = Add(inFile).node();
+    SpriteRenderer& unseenRenderer = Add(inFile);
+    unseenRenderer.size = {8, 8}; // A texel a pixel, so that it goes to the card whole.
+    Node& unseen = unseenRenderer.node();
     Add(Square(kGreen), {0, 3});
     EXPECT_EQ(Centre(), kRed);
     const size_t both = m_Window.textureBytes();
@@ -131,6 +133,84 @@ TEST_F(DrawingTest, APictureLongUnseenLeavesTheCardAndComesBackFromItsFile) {
     EXPECT_EQ(Centre(), kRed);
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(m_Window.textureBytes(), both);
+}
+
+TEST_F(DrawingTest, APictureFromAFileGoesToTheCardNoLargerThanItIsDrawnAndLooksTheSame) {
+    Bitmap pattern(128, 128); // Fine detail, which a card's copy too coarse would blur.
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            pattern.At(x, y) = {static_cast<std::uint8_t>(x * 37 ^ y * 91), static_cast<std::uint8_t>(x * y),
+                                static_cast<std::uint8_t>(y * 5), static_cast<std::uint8_t>(x % 3 ? 255 : 128)};
+    SpriteRenderer& inFile = Add(std::make_shared<Texture>(128, 128, [png = pattern.EncodePng()] { return png; }));
+    SpriteRenderer& inMemory = Add(pattern);
+    const auto drawnAt = [&](float size) {
+        std::pair<Bitmap, Bitmap> shown;
+        for (auto [renderer, picture] : {std::pair{&inFile, &shown.first}, {&inMemory, &shown.second}}) {
+            inFile.node().SetActive(renderer == &inFile);
+            inMemory.node().SetActive(renderer == &inMemory);
+            renderer->size = {size, size};
+            *picture = m_Window.Capture();
+        }
+        return shown;
+    };
+    const auto expectAlike = [](const std::pair<Bitmap, Bitmap>& shown, float size) {
+        for (size_t i = 0; i < shown.first.pixels.size(); ++i) {
+            const Pixel a = shown.first.pixels[i], b = shown.second.pixels[i];
+            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                << "pixel " << i << " at " << size << " units";
+        }
+    };
+    constexpr size_t kWhole = 128 * 128 * 4 * 4 / 3, kQuarter = kWhole / 16;
+
+    // A unit is 16 pixels: at a texel to eight pixels the card draws from the quarter and the eighth alone.
+    expectAlike(drawnAt(1), 1);
+    EXPECT_EQ(m_Window.textureBytes(), kQuarter + kWhole) << "the picture in memory goes whole";
+    expectAlike(drawnAt(4), 4);
+    EXPECT_EQ(m_Window.textureBytes(), 2 * kWhole) << "drawn at half size, as the panels are, it goes whole at once";
+
+    for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
+        WallClock::Advance(TimeSpan::FromSeconds(seconds));
+        expectAlike(drawnAt(1), 1);
+    }
+    EXPECT_EQ(m_Window.textureBytes(), kQuarter + kWhole) << "once its whole has gone unused for as long as unseen";
+}
+
+TEST_F(DrawingTest, AWhitePictureOfAlphaAloneTakesAQuarterOnTheCardAndIsDrawnAlike) {
+    const auto glyphs = [](int shift) {
+        Bitmap white(128, 128, {255, 255, 255, 0});
+        for (int y = 0; y < 128; ++y)
+            for (int x = 0; x < 128; ++x) white.At(x, y).a = static_cast<std::uint8_t>(x * 2 + y * 3 + shift);
+        return white;
+    };
+    const auto texture = [&](bool coverage) {
+        auto made = std::make_shared<Texture>(glyphs(0));
+        made->mipmaps = false;
+        made->coverage = coverage;
+        return made;
+    };
+    const TexturePtr narrow = texture(true), wide = texture(false);
+    SpriteRenderer& shown = Add(narrow);
+    shown.size = {8, 8};
+    shown.color = {1, 0.5f, 0.25f, 0.8f};
+    m_Camera->backgroundColor = Color::Black();
+    Add(Bitmap(64, 32, kBlue), {0, 3}); // Sent in between, four bytes a pixel and of another width.
+    const auto drawnWith = [&](const TexturePtr& picture) {
+        shown.sprite = Sprite::FromTexture(picture);
+        return m_Window.Capture();
+    };
+    const auto expectAlike = [&](const char* when) {
+        const Bitmap a = drawnWith(narrow), b = drawnWith(wide);
+        for (size_t i = 0; i < a.pixels.size(); ++i) {
+            const Pixel p = a.pixels[i], q = b.pixels[i];
+            ASSERT_LE(std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}), 1)
+                << "pixel " << i << " " << when;
+        }
+    };
+
+    expectAlike("when first drawn");
+    EXPECT_EQ(m_Window.textureBytes(), 128 * 128 * (1 + 4) + 64 * 32 * 4 * 4 / 3) << "the blue with its smaller levels";
+    for (const TexturePtr& picture : {narrow, wide}) picture->Write(glyphs(77).Crop({0, 40, 128, 30}), 0, 40);
+    expectAlike("after rows are written");
 }
 
 TEST_F(DrawingTest, BlendModes) {

@@ -6,8 +6,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
+#include "game/disciples/character_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
+#include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/character_view.h"
 #include "game/model/saved/clan_data.h"
+#include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
 
 #include <fmt/core.h>
@@ -84,6 +88,35 @@ TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
                 << point << " at " << Describe(rect) << " lies under the HUD's " << part << " at " << Describe(hud);
     }
     EXPECT_GT(seen, 10) << "bubbles and marks in view";
+}
+
+TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHud) {
+    Driver game({.width = 720, .height = 1280});
+    game.Boot();
+    EnterSect(game, SectAge::Middle);
+    Clan().SetClanName("Snowglen");
+    VisitorSystem::S().CreateVisitor();
+    VisitorSystem::S().CreateVisitor();
+    game.Wait(1);
+    ASSERT_EQ(HudRects().size(), 7);
+    const Ref<CharacterController> disciple = MainGameMgr::S().characterMgr()->CharacterControllerList().at(0);
+    disciple->SpawnTaskRewardBubble();
+    const Ref<Collider> bubble = disciple->characterView()->GetComponentInChildren<Collider>(false);
+    ASSERT_TRUE(bubble && bubble->node().layer() == static_cast<int>(Layer::Bubble));
+
+    CharacterView& view = *disciple->characterView();
+    const Vec2 rise = bubble->bounds().center() - view.node().position().xy(); // Before anything moved it.
+
+    for (const auto& [part, hud] : HudRects()) {
+        // The disciple stands where his bubble, unmoved, would be in the middle of the part.
+        const Vec2 feet = Camera::Main()->ScreenToWorldPoint(hud.center()) - rise;
+        view.SetPosition({feet.x, feet.y, view.node().position().z});
+        game.Wait(0.05);
+        const Rect rect = OnScreen(bubble->bounds());
+        for (const auto& [other, covered] : HudRects())
+            EXPECT_FALSE(covered.Overlaps(rect)) << "aimed at the " << part << ", the bubble at " << Describe(rect)
+                                                 << " lies under the HUD's " << other << " at " << Describe(covered);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

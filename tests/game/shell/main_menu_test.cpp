@@ -93,6 +93,22 @@ TEST_F(MainMenuTest, ThePlotsSignsAreInTheGamesLanguageFromTheStartAndAfterASwit
     EXPECT_EQ(sign(), Assets::Find<Sprite>("KongfuLibraryLocked"));
 }
 
+TEST_F(MainMenuTest, EveryPlotAndSiteHasItsOwnSignInEnglish) {
+    const auto pictures = [this] {
+        std::map<std::string, const Sprite*> shown;
+        for (const auto& facility : game().Find("Sect/Facilities").children())
+            for (const char* state : {"Locked", "Site"})
+                if (const Ref<Node> picture = facility->FindByName(state))
+                    shown[facility->name() + "/" + state] = picture->GetComponent<SpriteRenderer>()->sprite.get();
+        return shown;
+    };
+    const auto inChinese = pictures();
+    I18Mgr::S().SwitchLanguage(SystemLanguage::English);
+    const auto inEnglish = pictures();
+    ASSERT_GT(inEnglish.size(), 20);
+    for (const auto& [plot, sprite] : inEnglish) EXPECT_NE(sprite, inChinese.at(plot)) << plot;
+}
+
 TEST_F(MainMenuTest, TextsAndWordedPicturesFollowASwitchOfLanguage) {
     // A variant goes by the name of the picture it stands for.
     const auto title = [this] {

@@ -61,6 +61,7 @@ Glyph GlyphAtlas::Get(char32_t character, int pixelSize, float spread) {
 void GlyphAtlas::StartTexture() {
     m_Texture = std::make_shared<Texture>(Bitmap(kTextureSize, kTextureSize));
     m_Texture->mipmaps = false;
+    m_Texture->coverage = true;
     m_Glyphs.clear();
     m_Shelf = {};
 }

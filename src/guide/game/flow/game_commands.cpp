@@ -115,10 +115,9 @@ void NormalTipsCommand::OnGuidePanelOpen(int, const Args& args) {
 }
 
 void WorldTargetCommand::SetParam(const Args& pv) {
-    const Ref<Node> target = GameplayMgr::S().node().Find(TextAt(pv, 0));
+    target = GameplayMgr::S().node().Find(TextAt(pv, 0));
     if (!target) return Log::e("The guide finds nothing at {0}", TextAt(pv, 0));
-    targetPos = target->position();
-    Require(MainGameMgr::S().mainCamera()->GetComponent<PanZoomCamera>()).LookAt(targetPos->xy());
+    Require(MainGameMgr::S().mainCamera()->GetComponent<PanZoomCamera>()).LookAt(target->position().xy());
 }
 
 void GuideClickWorldCommand::SetParam(const Args& pv) {

@@ -82,9 +82,10 @@ protected:
     virtual void ActAt(Vec3 position) = 0;
 
 private:
-    void Act() final { targetPos ? ActAt(*targetPos) : FinishStep(); }
+    /// Where it stands by then: a bubble may have moved out from under the HUD since the camera went there.
+    void Act() final { target ? ActAt(target->position()) : FinishStep(); }
 
-    std::optional<Vec3> targetPos;
+    Ref<Node> target;
 };
 
 /// The player taps it. Further parameters: where the words go, their key, and any fourth to let other things pass too.
