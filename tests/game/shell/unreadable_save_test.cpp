@@ -183,7 +183,7 @@ struct Case {
     const char* unreadable;
     /// What that costs the sect.
     std::function<void(Sect&)> loss = [](Sect&) {};
-    /// A level that the save raised earns more, as it would in play.
+    /// A level that the save changed earns more, or sooner, as it would in play.
     bool earnsMore = false;
 };
 
@@ -297,7 +297,8 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         {"a kungfu as a number", Set("clanData/kongfuData/unlockedKongfuTypeList", Json::Array{Json(1001), Json(7)}),
          "unlockedKongfuTypeList[1]"},
         // Missing, extra and repeated members.
-        {"no facilities", Remove("clanData/ownedFacilityData"), nullptr, [](Sect& sect) { sect.levels = 18; }},
+        // A seat's time goes with its building's level: at a new game's levels, lessons the sound sect still gives end.
+        {"no facilities", Remove("clanData/ownedFacilityData"), nullptr, [](Sect& sect) { sect.levels = 18; }, true},
         {"no lobby", Remove("clanData/ownedFacilityData/facilityList/0"), nullptr, newFacility(0)},
         {"no last play", Remove("playerInfoData/lastPlayTime"), nullptr},
         {"no player", Remove("playerInfoData"), nullptr},
