@@ -191,7 +191,8 @@ TEST_F(TutorialTest, ALessonThatFallsDueInABattleStartsOnceAfterIt) {
     PlayThrough(kLastFirstGuide);
     Play("facility Lobby 2");
     PlayThrough(25);
-    Play("wait-tap RewardPanel/CloseBtn\nenrol 2 9\nwait 200\nwait-tap MainMenuPanel/BulletinBoardBtn\n"
+    // Whichever task the board draws first: at the lobby's second level one asks for up to four of level 10.
+    Play("wait-tap RewardPanel/CloseBtn\nenrol 4 10\nwait 200\nwait-tap MainMenuPanel/BulletinBoardBtn\n"
          "wait-tap BulletinBoardPanel/FuncBtn\nwait-tap BulletinBoardPanel/GoToBtn\n"
          "wait-tap SendDisciplesPanel/AutoSelectedBtn\nwait-tap SendDisciplesPanel/AcceptBtn\n"
          "wait-for CombatInterfacePanel 60");

@@ -187,3 +187,8 @@ Bitmap Driver::Capture() {
     ThrowIfCaught();
     return picture;
 }
+
+Bitmap Driver::CaptureWindow() {
+    Capture();
+    return m_Window->CaptureWindow();
+}

@@ -69,6 +69,8 @@ public:
     /// Some text at or below a node of that path must contain `text`.
     void Expect(std::string_view path, std::string_view text) const;
     Bitmap Capture();
+    /// The whole window, with the paper beside or above the picture when its shape is not a phone's.
+    Bitmap CaptureWindow();
 
 private:
     void Record(Console::Severity severity, std::string_view line);

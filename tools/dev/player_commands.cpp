@@ -81,6 +81,10 @@ void Shot(Driver& driver, CommandWords& words) {
     Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.Capture().EncodePng());
 }
 
+void WindowShot(Driver& driver, CommandWords& words) {
+    Files::WriteSafely(std::filesystem::absolute(words.Rest()), driver.CaptureWindow().EncodePng());
+}
+
 /// Whether some text grows by a few letters within a glance, as a line does that is being typed out.
 bool IsTyping(Driver& driver) {
     constexpr double kGlance = 0.1;
@@ -94,7 +98,7 @@ bool IsTyping(Driver& driver) {
 }
 
 /// The number keeps a folder's pictures in the order of their taking, across restarts too. Each text of the screen
-/// that cannot be read as set is named beside the picture's name.
+/// that cannot be read as set is named beside the picture's name, and then the script fails.
 void Exhibit(Driver& driver, CommandWords& words) {
     constexpr double kSettle = 0.8;
     constexpr int kMostGlances = 300;
@@ -106,8 +110,11 @@ void Exhibit(Driver& driver, CommandWords& words) {
     for (const auto& entry : std::filesystem::directory_iterator(".")) number += entry.path().extension() == ".png";
     const std::string picture = fmt::format("{:02}-{}.png", number, name);
     Files::WriteSafely(std::filesystem::absolute(picture), driver.Capture().EncodePng());
-    for (const std::string& fault : TextFit::Faults())
-        std::cerr << picture << ": the words do not fit: " << fault << '\n';
+    const std::vector<std::string> faults = TextFit::Faults();
+    for (const std::string& fault : faults) std::cerr << picture << ": the words do not fit: " << fault << '\n';
+    if (faults.empty()) return;
+    const std::string more = faults.size() > 1 ? fmt::format(", and {} more", faults.size() - 1) : "";
+    throw std::runtime_error(picture + ": the words do not fit: " + faults[0] + more);
 }
 
 void PrintTree(Driver& driver, CommandWords& words) {
@@ -149,6 +156,7 @@ std::vector<Command> PlayerCommands() {
              driver.Press(ParseEnum<KeyCode>(words.Next(), LetterCase::Ignore));
          }},
         {"shot", "FILE.png", "save a screenshot", Shot},
+        {"window-shot", "FILE.png", "save the whole window, with the paper beyond the picture", WindowShot},
         {"exhibit", "NAME [SECONDS]",
          "let things settle and any typing end, and save the next numbered screenshot here", Exhibit},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},

@@ -3,6 +3,7 @@
 #include "base/numbers.h"
 #include "base/ref.h"
 #include "base/text.h"
+#include "engine/assets/sprites.h"
 #include "engine/host/application.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -178,18 +179,83 @@ Vec2 Window::ToScreen(int windowX, int windowY) const {
     return {pixel.x - m_Viewport.x, m_Viewport.y + m_Viewport.height - pixel.y};
 }
 
+namespace {
+
+constexpr Color kPaper = Color::FromBytes(0xf4, 0xea, 0xd2);
+constexpr float kFeather = 12; ///< Design pixels of the picture's edge that fade into the paper.
+
+/// A band of paper over `rect` that is `edge` opaque at the corners so marked, and clear at the others.
+void AddFade(DrawList& list, const Rect& rect, float edge, const bool (&opaque)[4]) {
+    const Vec2 corners[] = {rect.min(), {rect.max().x, rect.y}, rect.max(), {rect.x, rect.max().y}};
+    Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) vertices[i] = {corners[i], {}, {kPaper.r, kPaper.g, kPaper.b, opaque[i] ? edge : 0}};
+    list.AddQuad(nullptr, vertices);
+}
+
+} // namespace
+
+void Window::PaintPaper() {
+    const PixelRect area = m_Surface.area();
+    const Vec2 size{static_cast<float>(area.width), static_cast<float>(area.height)};
+    m_Beyond.Reset(size);
+    m_Seams.Reset(size);
+    if (!m_Paper) m_Paper = Sprites::Find("Paper");
+    if (!m_Paper) return;
+
+    // Laid from the picture's corner at the picture's scale, so that the grain is as fine as the game's own.
+    const Rect shown{static_cast<float>(m_Viewport.x), size.y - static_cast<float>(m_Viewport.y + m_Viewport.height),
+                     static_cast<float>(m_Viewport.width), static_cast<float>(m_Viewport.height)};
+    const float scale = std::min(shown.width / Screen::DESIGN_WIDTH, shown.height / Screen::DESIGN_HEIGHT);
+    const Vec2 tile = m_Paper->size * scale;
+    const float feather = kFeather * scale, edge = 1;
+    const struct {
+        Rect bar, seam;
+        bool opaque[4]; // Bottom left, bottom right, top right, top left.
+    } sides[] = {
+        {{0, 0, shown.x, size.y}, {shown.x, shown.y, feather, shown.height}, {true, false, false, true}},
+        {{shown.max().x, 0, size.x - shown.max().x, size.y},
+         {shown.max().x - feather, shown.y, feather, shown.height},
+         {false, true, true, false}},
+        {{shown.x, 0, shown.width, shown.y}, {shown.x, shown.y, shown.width, feather}, {true, true, false, false}},
+        {{shown.x, shown.max().y, shown.width, size.y - shown.max().y},
+         {shown.x, shown.max().y - feather, shown.width, feather},
+         {false, false, true, true}},
+    };
+    for (const auto& side : sides) {
+        if (side.bar.IsEmpty()) continue;
+        m_Beyond.PushClip(side.bar);
+        for (float x = shown.x - std::ceil((shown.x - side.bar.x) / tile.x) * tile.x; x < side.bar.max().x; x += tile.x)
+            for (float y = shown.y - std::ceil((shown.y - side.bar.y) / tile.y) * tile.y; y < side.bar.max().y;
+                 y += tile.y)
+                m_Beyond.AddSprite(*m_Paper, {x, y, tile.x, tile.y}, Color::White());
+        m_Beyond.PopClip();
+        // The picture fades into the paper at its edge, so that it does not end in a ruled line.
+        AddFade(m_Seams, side.seam, edge, side.opaque);
+    }
+}
+
+void Window::DrawFrame(const DrawList& picture) {
+    m_Surface.Clear();
+    const PixelRect area = m_Surface.area();
+    if (m_Viewport.width == area.width && m_Viewport.height == area.height) return m_Surface.Draw(picture, m_Viewport);
+    PaintPaper();
+    m_Surface.Draw(m_Beyond, area);
+    m_Surface.Draw(picture, m_Viewport);
+    m_Surface.Draw(m_Seams, area);
+}
+
 void Window::Show() {
-    m_Surface.Draw(m_Painter.Paint(), m_Viewport);
+    DrawFrame(m_Painter.Paint());
     m_Surface.Present();
 }
 
 Bitmap Window::Capture(const Camera* only) {
-    m_Surface.Draw(m_Painter.Paint(only), m_Viewport);
+    DrawFrame(m_Painter.Paint(only));
     return m_Surface.ReadPixels(m_Viewport);
 }
 
 Bitmap Window::CaptureWindow() {
-    m_Surface.Draw(m_Painter.Paint(nullptr), m_Viewport);
+    DrawFrame(m_Painter.Paint(nullptr));
     return m_Surface.ReadPixels(m_Surface.area());
 }
 

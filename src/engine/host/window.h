@@ -49,6 +49,10 @@ private:
 
     void Handle(const SDL_Event& event);
     void FitViewport();
+    /// The picture, with the paper going on beyond it when the window's shape is not a phone's.
+    void DrawFrame(const DrawList& picture);
+    /// The sprite "Paper" tiled beyond the picture, once the content has it, and its fade over the picture's edge.
+    void PaintPaper();
     void FollowTextField();
     float density() const;
     Vec2 ToScreen(int windowX, int windowY) const;
@@ -58,5 +62,7 @@ private:
     Surface m_Surface;
     ScenePainter m_Painter;
     PixelRect m_Viewport;
+    DrawList m_Beyond, m_Seams;
+    SpritePtr m_Paper;
     bool m_CloseRequested = false, m_Minimised = false;
 };

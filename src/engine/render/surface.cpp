@@ -79,14 +79,17 @@ Surface::Surface(SDL_Window* window, bool vsync) {
     m_IsOpenGl = std::string_view(info.name) == "opengl";
 }
 
+void Surface::Clear() {
+    // What the picture leaves bare, the bars of a window much wider or taller than a phone, is the art's paper, so that
+    // the page seems to go on beyond the game.
+    SDL_SetRenderDrawColor(m_Renderer.get(), 0xf4, 0xea, 0xd2, 255);
+    SDL_RenderClear(m_Renderer.get());
+}
+
 void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_Renderer* renderer = m_Renderer.get();
     const SDL_Rect view{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(renderer, &view);
-    // What the picture leaves bare, the bars of a window much wider or taller than a phone, is the art's paper, so that
-    // the page seems to go on beyond the game.
-    SDL_SetRenderDrawColor(renderer, 0xf4, 0xea, 0xd2, 255);
-    SDL_RenderClear(renderer);
 
     // The pictures that are new to the card decode side by side, while the first of them is sent.
     for (const DrawList::Batch& batch : list.batches())

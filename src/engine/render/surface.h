@@ -12,7 +12,9 @@ public:
     /// Throws when the window cannot be drawn on.
     Surface(SDL_Window* window, bool vsync);
 
-    /// Draws into a part of the window, and leaves the rest plain paper.
+    /// Makes the whole window plain paper.
+    void Clear();
+    /// Draws into a part of the window, over what is there.
     void Draw(const DrawList& list, const PixelRect& viewport);
     /// What was just drawn in that part of the window; ask before Present.
     Bitmap ReadPixels(const PixelRect& viewport) const;

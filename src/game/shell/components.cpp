@@ -14,6 +14,7 @@
 #include "game/shell/panels/world_ui_panel.h"
 #include "game/shell/startup/application_mgr.h"
 #include "game/shell/widgets/circle_shader_control.h"
+#include "game/shell/widgets/clear_of_hud.h"
 #include "game/shell/widgets/small_widgets.h"
 #include "game/shell/widgets/ui_blink_image.h"
 
@@ -23,7 +24,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Add<AppLoader, GameplayMgr, MainCamera, ParticleAutoRecycle, CustomShaderFinder>();
     ComponentRegistry::Add<LogoPanel, MainMenuPanel, WorldUIPanel, LogPanel, SettingPanel, UserAccountPanel>();
     ComponentRegistry::Add<ButtonClickStay, PolygonButton, CircleShaderControl, UIBlinkImage, ContentSizeFitter,
-                           PanelRoot>();
+                           PanelRoot, ClearOfHud>();
     ComponentRegistry::Add<WorldUI_WorkTalk, EffectActivePanel, LogTools>();
 }
 

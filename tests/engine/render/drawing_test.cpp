@@ -4,6 +4,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "support/scene_test.h"
 
+#include <set>
+
 namespace {
 
 constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
@@ -46,13 +48,28 @@ TEST_F(DrawingTest, OrderThenHeightDecidesWhatIsInFront) {
     EXPECT_EQ(Centre(), kRed);
 }
 
-TEST_F(DrawingTest, TheBarsOfAWindowWiderOrTallerThanAPhoneArePaper) {
+TEST_F(DrawingTest, TheBarsOfAWindowWiderOrTallerThanAPhoneAreGrainedPaperIntoWhichThePictureFades) {
     constexpr Pixel kPaper{0xf4, 0xea, 0xd2, 255};
-    for (const auto& [width, height, bar] : {std::tuple{400, 160, Vec2{10, 80}}, {90, 400, Vec2{45, 5}}}) {
+    const auto nearPaper = [&](Pixel pixel, int levels) {
+        return std::abs(pixel.r - kPaper.r) <= levels && std::abs(pixel.g - kPaper.g) <= levels &&
+               std::abs(pixel.b - kPaper.b) <= levels;
+    };
+    // Across the bar to the picture's first line; the picture is 120x160 and 90x210.
+    for (const auto& [width, height, bar, step, edge] :
+         {std::tuple{400, 160, Vec2{0, 80}, Vec2{1, 0}, 140}, {90, 400, Vec2{45, 0}, Vec2{0, 1}, 95}}) {
         Window window{{width, height, true}};
         const Bitmap shown = window.CaptureWindow();
         ASSERT_EQ(shown.width, width);
-        EXPECT_EQ(shown.At(static_cast<int>(bar.x), static_cast<int>(bar.y)), kPaper) << width << "x" << height;
+        std::set<std::tuple<int, int, int>> tones;
+        for (Vec2 point = bar; static_cast<int>(point.x + point.y - bar.x - bar.y) < edge; point += step) {
+            const Pixel pixel = shown.At(static_cast<int>(point.x), static_cast<int>(point.y));
+            EXPECT_TRUE(nearPaper(pixel, 14)) << width << "x" << height << " at " << point.ToString();
+            tones.emplace(pixel.r, pixel.g, pixel.b);
+        }
+        EXPECT_GE(tones.size(), 4) << width << "x" << height << ": the paper has a grain";
+        const Vec2 seam = bar + step * static_cast<float>(edge);
+        EXPECT_LT(shown.At(static_cast<int>(seam.x), static_cast<int>(seam.y)).b, 240)
+            << "the picture's edge, on white, fades into the paper";
         EXPECT_EQ(shown.At(width / 2, height / 2), kWhite) << "the picture, on the camera's white";
     }
 }

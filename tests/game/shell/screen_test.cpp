@@ -1,3 +1,5 @@
+#include "base/text.h"
+#include "dev/text_fit.h"
 #include "engine/render/camera.h"
 #include "engine/templates/template.h"
 #include "engine/ui/scroll_view.h"
@@ -115,6 +117,22 @@ TEST_F(ShellScreenTest, ATalkBubbleStaysOnTheScreenWithItsTailOverTheSpeaker) {
                     std::clamp((x - 0.375f) * 64, bubble.x + 26, bubble.max().x - 26), 1)
             << x;
         speaker->Destroy();
+        game().Wait(3);
+    }
+}
+
+TEST_F(ShellScreenTest, TalkBubblesOfSpeakersSideBySideKeepApartAndOnTheScreen) {
+    // In the middle of the view, and so near its top that a bubble over the speaker would run off it.
+    for (const float y : {2.2f, 11.6f}) {
+        std::vector<Ref<Node>> speakers;
+        for (const char* line : {"Volunteers first, then the rest of you.", "Chopping is sabre practice too.", "Hm."}) {
+            speakers.push_back(Node::Create("Speaker"));
+            speakers.back()->SetPosition({5.8f + 0.2f * static_cast<float>(speakers.size()), y});
+            WorldUIPanel::S->ShowWorkText(speakers.back(), line);
+        }
+        game().Wait(0.5);
+        EXPECT_EQ(Join(TextFit::Faults(), "\n"), "") << y;
+        for (const Ref<Node>& speaker : speakers) speaker->Destroy();
         game().Wait(3);
     }
 }

@@ -66,8 +66,20 @@ void MeetVisitor(int index) {
 
 } // namespace
 
+std::vector<Rect> MainMenuPanel::CoveredRects() const {
+    std::vector<Rect> rects;
+    for (const Ref<Node>& part : m_CoveringParts) {
+        if (!part || !part->activeInHierarchy()) continue;
+        const Rect rect = UiRect::Of(*part).screenRect();
+        if (!rect.IsEmpty()) rects.push_back(rect);
+    }
+    return rects;
+}
+
 void MainMenuPanel::OnUIInit() {
     Super::OnUIInit();
+    for (const char* part : {"NamePlate", "Counters", "Side", "Visitors", "Buttons"})
+        m_CoveringParts.push_back(node().FindByName(part));
     m_SettingBtn->onClick.Add([] { UIMgr::S().OpenTopPanel(UIID::UserAccountPanel); });
     OnClick(*m_CreateBaoziBtn, &OfferFood);
     OnClick(*m_BulletinBoardBtn, Opener(UIID::BulletinBoardPanel));

@@ -18,6 +18,8 @@ public:
     static std::string GetWareHouseAllPeopleNumber();
     /// Food above the limit is thrown away.
     static int GetCurBaoziNum();
+    /// Where it covers the screen: its plate, counters, side buttons, visitors and shelf, as they stand now.
+    std::vector<Rect> CoveredRects() const;
 
 private:
     void OnUIInit() override;
@@ -33,6 +35,7 @@ private:
     Ref<Button> m_CreateCoinBtn, m_CreateBaoziBtn, m_SignInBtn, m_BulletinBoardBtn, m_WareHouseBtn, m_DiscipleBtn;
     Ref<Button> m_ChallengeBtn, m_VoldemortTowerBtn, m_VisitorBtn1, m_VisitorBtn2, m_SettingBtn;
     Ref<Image> m_VisitorImg1, m_VisitorImg2;
+    std::vector<Ref<Node>> m_CoveringParts; ///< Found by name when the view is built.
 
     FIELDS(m_VillaName, m_CoinValue, m_BaoziValue, m_BaoziCountDown, m_WareHouseNumber, m_BaoziCountDownObj,
            m_CreateCoinBtn, m_CreateBaoziBtn, m_SignInBtn, m_BulletinBoardBtn, m_WareHouseBtn, m_DiscipleBtn,
