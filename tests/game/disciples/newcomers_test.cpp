@@ -73,7 +73,6 @@ TEST_F(Recruiting, TheWaysAreUsedUpInTurnAndTheDotFollowsThem) {
     EXPECT_FALSE(CommonUIMethod::CheackRecruitmentOrder());
 }
 
-// A day's advertised recruit is spent once, whichever way the clock is turned around it.
 TEST_F(Recruiting, WithoutABedTheRecruitButtonLooksSpentAndATapSaysSo) {
     const std::string button = "RecruitmentOrderItem1/RecruitmentBtn";
     const auto looksLive = [&] {
@@ -97,6 +96,7 @@ TEST_F(Recruiting, WithoutABedTheRecruitButtonLooksSpentAndATapSaysSo) {
     EXPECT_TRUE(IsShown("GetDisciplePanel"));
 }
 
+// A day's advertised recruit is spent once, whichever way the clock is turned around it.
 TEST_F(Recruiting, AClockSetBackAndForwardGivesNoSecondAdvertisedRecruit) {
     constexpr double kDay = 24 * 3600;
     Take(kSilver);

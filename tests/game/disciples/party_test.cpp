@@ -35,6 +35,7 @@ TEST_F(SendOff, ATaskTakesTheLowestWhoQualifyAndTheChosenMedicine) {
     const SimGameTaskPtr task = Post(2005); // Three of level 9.
     OpenFor(task);
 
+    EXPECT_FALSE(LooksLive("SendDisciplesPanel/AcceptBtn"));
     Tap("SendDisciplesPanel/AcceptBtn");
     ExpectMessage("请选择满弟子");
     Tap("SendDisciplesPanel/HuanHunDan");
@@ -42,6 +43,7 @@ TEST_F(SendOff, ATaskTakesTheLowestWhoQualifyAndTheChosenMedicine) {
     Tap("SendDisciplesPanel/ChiDanZhuangQiWan");
     Tap("SendDisciplesPanel/AutoSelectedBtn");
     EXPECT_EQ(Held(HerbItem(HerbType::ChiDanZhuangQiWan)), 2);
+    EXPECT_TRUE(LooksLive("SendDisciplesPanel/AcceptBtn"));
     Tap("SendDisciplesPanel/AcceptBtn");
 
     EXPECT_EQ(task->CharacterIDs, (std::vector{all[4]->id, all[1]->id, all[2]->id}));
@@ -81,11 +83,14 @@ TEST_F(SendOff, TheChooserRefusesOneTooManyAndRefillsTheFreedPlace) {
 
     TapCell(5);
     ExpectMessage("选择人数已满");
+    EXPECT_TRUE(LooksLive("ChallengeChooseDisciple/ConfirmBtn"));
     TapCell(1);
+    EXPECT_FALSE(LooksLive("ChallengeChooseDisciple/ConfirmBtn"));
     Tap("ChallengeChooseDisciple/ConfirmBtn");
     ExpectMessage("人数不足5人，请选满");
     TapCell(5);
     EXPECT_EQ(TextAt("ChallengeChooseDisciple/ChooseSelectedDisciple[1]/Level"), "1");
+    EXPECT_TRUE(LooksLive("ChallengeChooseDisciple/ConfirmBtn"));
 
     Tap("ChallengeChooseDisciple/ConfirmBtn");
     EXPECT_EQ(TextAt("SendDisciplesPanel/DiscipleItem[4]/Level"), "1");

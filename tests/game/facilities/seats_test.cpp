@@ -2,12 +2,14 @@
 #include "base/format.h"
 #include "dev/facility_cheats.h"
 #include "framework/data/files/file_path.h"
+#include "framework/ui/manager/ui_mgr.h"
 #include "game/disciples/character_mgr.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/countdown/count_down_item.h"
 #include "game/facilities/seats/seated_controller.h"
 #include "game/facilities/seats/timed_slot.h"
 #include "game/model/saved/clan_data.h"
+#include "game/model/ui_id.h"
 #include "game/shell/save/game_data_handler.h"
 #include "support/game_test.h"
 #include "support/table_text.h"
@@ -24,13 +26,15 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         for (const FacilityType type : {FacilityType::Lobby, kField, kLibrary, kPatrol}) RaiseFacilityTo(type, 1);
-        for (const char* name : {"甲", "乙"}) {
-            CharacterItem recruit(CharacterQuality::Normal, "", name, 1, 1);
-            recruit.id = managers().characterMgr()->GetMaxCharacterId();
-            managers().characterMgr()->AddCharacter(recruit);
-            managers().characterMgr()->SpawnCharacterController(recruit);
-            m_Ids.push_back(recruit.id);
-        }
+        for (const char* name : {"甲", "乙"}) Recruit(name);
+    }
+
+    void Recruit(const char* name) {
+        CharacterItem recruit(CharacterQuality::Normal, "", name, 1, 1);
+        recruit.id = managers().characterMgr()->GetMaxCharacterId();
+        managers().characterMgr()->AddCharacter(recruit);
+        managers().characterMgr()->SpawnCharacterController(recruit);
+        m_Ids.push_back(recruit.id);
     }
 
     static BaseSlot& Seat(FacilityType type, int index = 1) {
@@ -98,6 +102,29 @@ TEST_F(SeatsTest, PracticeChosenByTapsPaysOnceAcrossARestartAndTheBackground) {
     Pass(3);
     Disciple(1)->AddCharacterExp(FacilityMgr::GetExpValue(kField, 1));
     EXPECT_EQ(Growth(0), Growth(1));
+}
+
+TEST_F(SeatsTest, WithNobodyFreeTheArrangeButtonLooksSpentAndATapSaysSo) {
+    const std::string button = "PracticeFieldPanel/Seat1/ArrangeBtn";
+    const auto looksLive = [&] {
+        VisitFacility(game(), "PracticeFieldEast");
+        game().Wait(1);
+        const bool live = LooksLive(button);
+        game().Tap(button);
+        game().Wait(0.5);
+        return live;
+    };
+    Seat(kLibrary).SetCharacterItem(Disciple(0));
+    Seat(kLibrary, 2).SetCharacterItem(Disciple(1));
+    EXPECT_FALSE(looksLive());
+    game().Expect("FloatMessagePanel", "暂时没有空闲的弟子");
+    EXPECT_FALSE(IsShown("ChooseDisciplePanel"));
+
+    UIMgr::S().ClosePanelAsUIID(UIID::PracticeFieldPanel);
+    game().Wait(3);
+    Recruit("丙");
+    EXPECT_TRUE(looksLive());
+    EXPECT_TRUE(IsShown("ChooseDisciplePanel"));
 }
 
 TEST_F(SeatsTest, DismissingAnEarlierDiscipleLeavesTheNextOneSeated) {

@@ -81,6 +81,7 @@ void ChallengeChooseDisciple::OnPanelOpen(const Args& args) {
 }
 
 void ChallengeChooseDisciple::OnSelectionChanged() {
+    m_ConfirmBtn->SetReady(m_SelectedDiscipleDic.size() == partySize()); // a tap still asks for a full party
     if (!m_LevelConfigInfo) return;
     const int64_t recommended = m_LevelConfigInfo->recommendAtkValue;
     const float force = TotalForce(m_SelectedDiscipleDic);

@@ -27,6 +27,7 @@ protected:
     int partySize() const { return static_cast<int>(m_SelectedDiscipleObjList.size()); }
 
     Ref<PartyDemands> m_Demands;
+    Ref<Button> m_ConfirmBtn;
     Party m_SelectedDiscipleDic;
 
 private:
@@ -35,7 +36,6 @@ private:
     void Dismiss(const CharacterItem& disciple);
 
     Ref<Node> m_Cont, m_ChoosePanelDisciple, m_Bottom, m_ChooseSelectedDisciple;
-    Ref<Button> m_ConfirmBtn;
     OrderedMap<int, Ref<DiscipleCell>> m_DiscipleObjDic;
     std::vector<Ref<ChooseSelectedDisciple>> m_SelectedDiscipleObjList;
 

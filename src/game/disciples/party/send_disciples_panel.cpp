@@ -119,6 +119,7 @@ void SendDisciplesPanel::SetParty(Party party) {
 
 void SendDisciplesPanel::RefreshParty() const {
     DiscipleCell::Fill(m_ChallengeDiscipleList, m_SelectedDiscipleDic);
+    m_AcceptBtn->SetReady(std::ssize(m_SelectedDiscipleDic) == partySize()); // a tap still asks for a full party
     if (!m_LevelConfigInfo) return;
     const int64_t recommended = m_LevelConfigInfo->recommendAtkValue;
     const float force = TotalForce(m_SelectedDiscipleDic);

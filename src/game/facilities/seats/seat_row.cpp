@@ -29,6 +29,7 @@ void SeatRow::RefreshPracticeFieldState() {
     m_PlusIcon->SetActive(m_Seat->IsFree());
     m_LockIcon->SetActive(!m_Seat->IsFree() && !m_Seat->IsBusy());
     m_ArrangeBtn->SetActive(CanArrange());
+    m_ArrangeBtn->SetReady(HasCandidate()); // a tap still says that nobody is free
     FollowCountDown();
 }
 
