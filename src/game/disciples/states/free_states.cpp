@@ -19,8 +19,7 @@ void CharacterStateEnterClan::Enter(ICharacterStateHander* handler) {
 Routine CharacterStateEnterClan::WalkToLobby() {
     co_await WaitSeconds(2);
     const Vec3 door = MainGameMgr::S().facilityMgr()->GetDoorPos(FacilityType::Lobby);
-    m_Controller->MoveTo(SpotNear(door.xy(), 1, m_Controller->characterView().get()),
-                         {this, &CharacterStateEnterClan::OnReachLobby});
+    m_Controller->MoveTo(door.xy() + Random::InsideUnitCircle(), {this, &CharacterStateEnterClan::OnReachLobby});
 }
 
 void CharacterStateEnterClan::OnReachLobby() const {

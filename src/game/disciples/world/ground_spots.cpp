@@ -7,6 +7,9 @@
 #include "game/disciples/world/character_view.h"
 #include "game/facilities/buildings/facility_view.h"
 
+#include <bit>
+#include <cmath>
+
 namespace Moxhaven::Game {
 namespace {
 
@@ -41,6 +44,19 @@ std::optional<float> FrontAt(const Polygon& outline, float x) {
         lowest = std::min(lowest.value_or(y), y);
     }
     return lowest;
+}
+
+/// A point in the unit circle, the same for the same point and try.
+Vec2 DrawnFrom(Vec2 point, int i) {
+    uint64_t h = (uint64_t{std::bit_cast<uint32_t>(point.x)} << 32 | std::bit_cast<uint32_t>(point.y)) ^
+                 (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    constexpr float kTurn = 6.2831853f, kWhole = 4294967296.f;
+    const float angle = static_cast<float>(h & 0xFFFFFFFFu) / kWhole * kTurn;
+    const float distance = std::sqrt(static_cast<float>(h >> 32) / kWhole);
+    return Vec2{std::cos(angle), std::sin(angle)} * distance;
 }
 
 /// What a figure that stops keeps clear of.
@@ -96,14 +112,16 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
     if (!map) return point;
     const Crowd crowd(who);
     // A crowd spreads farther out, up to thrice as far, and only then stands closer than it should, where there is
-    // most room.
-    constexpr int kTries = 48;
+    // most room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and the rest
+    // come from the point itself, so that whatever chance decides next comes out as it would have.
+    constexpr int kTries = 48, kByChance = 4;
     std::optional<Vec2> roomiest;
     float mostRoom = -1;
     int crowded = 0;
     for (int i = 0; i < kTries; ++i) {
         const float reach = radius * (1 + 2 * static_cast<float>(crowded) / kTries);
-        const Vec2 spot = point + Random::InsideUnitCircle() * reach;
+        const bool byChance = i < kByChance && !roomiest;
+        const Vec2 spot = point + (byChance ? Random::InsideUnitCircle() : DrawnFrom(point, i)) * reach;
         if (!IsOpen(map->graph(), point, spot)) continue;
         const float room = crowd.RoomAt(spot);
         if (room >= 1) return spot;
