@@ -48,11 +48,16 @@ protected:
     }
 
     std::vector<std::string> m_Lines;
+    /// The language and the screen to launch with; a fixture may set them before `SetUp`.
+    Driver::Options m_Options;
 
 private:
     void Launch(DateTime now) {
         m_Driver.reset();
-        m_Driver.emplace(Driver::Options{.dataDir = m_Folder.path(), .now = now});
+        Driver::Options options = m_Options;
+        options.dataDir = m_Folder.path();
+        options.now = now;
+        m_Driver.emplace(options);
         m_Driver->Boot();
         ReachMainMenu(*m_Driver);
     }

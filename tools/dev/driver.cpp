@@ -87,6 +87,13 @@ void Driver::Kill() {
 void Driver::Step(double elapsed) {
     if (m_HasQuit) return;
     Host::Step(elapsed);
+    if (m_Options.shown) {
+        Window& window = OpenWindow();
+        window.PumpEvents();
+        window.Show();
+        // SIGTERM or the close button, as they end the game.
+        if (window.closeRequested()) Application::Quit();
+    }
     ThrowIfCaught();
     if (Application::TakeQuitRequest()) Quit();
 }
@@ -181,9 +188,14 @@ void Driver::Expect(std::string_view path, std::string_view text) const {
     throw std::runtime_error(Find(path).Path() + " shows \"" + NodeQuery::Texts(Find(path)) + "\"");
 }
 
+Window& Driver::OpenWindow() {
+    if (!m_Window)
+        m_Window = std::make_unique<Window>(Window::Options{m_Options.width, m_Options.height, !m_Options.shown});
+    return *m_Window;
+}
+
 Bitmap Driver::Capture() {
-    if (!m_Window) m_Window = std::make_unique<Window>(Window::Options{m_Options.width, m_Options.height, true});
-    Bitmap picture = m_Window->Capture();
+    Bitmap picture = OpenWindow().Capture();
     ThrowIfCaught();
     return picture;
 }

@@ -13,9 +13,9 @@
 
 class Window;
 
-/// Plays the game without a window, on a virtual clock, through the same input as a player. Whatever cannot be done
-/// throws, and so does the frame in which an exception reached the engine's catch.
-/// There is one at a time; it takes the scene and the singletons with it.
+/// Plays the game without a window (or in one that only shows it, see `Options::shown`), on a virtual clock, through
+/// the same input as a player. Whatever cannot be done throws, and so does the frame in which an exception reached the
+/// engine's catch. There is one at a time; it takes the scene and the singletons with it.
 class Driver : public Object {
 public:
     static constexpr double kFrame = 1.0 / 60;
@@ -27,6 +27,8 @@ public:
         uint64_t seed = 1;
         SystemLanguage language = SystemLanguage::ChineseSimplified;
         int width = Screen::DESIGN_WIDTH, height = Screen::DESIGN_HEIGHT;
+        /// Draws every frame in a window on the display, as the game does, so that its memory can be watched.
+        bool shown = false;
     };
 
     /// Leaves the scene empty until `Boot`.
@@ -76,6 +78,7 @@ private:
     void Record(Console::Severity severity, std::string_view line);
     void ThrowIfCaught();
     void RemoveOwnFolder() const;
+    Window& OpenWindow();
 
     Options m_Options;
     std::optional<DataFolder> m_Folder;

@@ -75,6 +75,7 @@ struct Drive {
             ->type_name("DIR")
             ->check(CLI::ExistingDirectory)
             ->excludes("--data-dir");
+        command.add_flag("--window", shown, "Draw every frame in a window on the display, as the game does");
         command.add_option("--resume", resumedLines)->allow_extra_args(false)->group("");
         command.add_option("--input-lines", inputLines)->group("");
         command.footer(ScriptPlayer::Help());
@@ -89,7 +90,9 @@ struct Drive {
         else
             script.Include(file);
 
-        Driver driver(from.empty() ? game.Apply() : OnCopyOf(from, game.Apply()));
+        Driver::Options options = from.empty() ? game.Apply() : OnCopyOf(from, game.Apply());
+        options.shown = shown;
+        Driver driver(options);
         ScriptPlayer player(driver, script);
         player.restart = [this](const Driver::Options& options, const Script& rest) { Restart(options, rest); };
         driver.Boot();
@@ -108,6 +111,7 @@ struct Drive {
                                            fmt::format("--input-lines={}", rest.inputLines)};
         if (options.removeDataDir) arguments.emplace_back("--remove-data-dir");
         if (game.verbose) arguments.emplace_back("--verbose");
+        if (shown) arguments.emplace_back("--window");
         for (const ScriptLine& line : rest.lines) arguments.push_back("--resume=" + line.ToString());
         arguments.emplace_back("-");
         ReplaceProcess(std::move(arguments));
@@ -125,6 +129,7 @@ struct Drive {
     std::string file, from;
     std::vector<std::string> resumedLines;
     int inputLines = 0;
+    bool shown = false;
 };
 
 struct Show {

@@ -144,7 +144,8 @@ void CompareTexts(std::vector<SetText>& shown, float slack, std::vector<std::str
 bool AreInOtherCells(const Node& one, const Node& other) {
     const Node* common = one.parent();
     while (common && !other.IsChildOf(*common)) common = common->parent();
-    return common && common != &other && common->parent() && IsListMask(*common->parent());
+    // Below the list's content, the common one is a cell that holds both.
+    return common && common != &other && IsListMask(*common);
 }
 
 /// Pictures of another cell of the list whose edge a text crosses, as a button that hangs under one cell may cover

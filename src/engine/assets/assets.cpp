@@ -173,8 +173,10 @@ std::string VariantOf(const std::string& spriteName) {
     return spriteName + "@" + state().language;
 }
 
-std::string FontFile() {
-    return package()->Read(std::string(BundleFormat::kFontEntry));
+FileParts FontFile() {
+    const std::shared_ptr<const Package> from = package();
+    const std::string entry(BundleFormat::kFontEntry);
+    return {from->SizeOf(entry), [from, entry](size_t offset, size_t size) { return from->Read(entry, offset, size); }};
 }
 
 } // namespace Assets

@@ -5,6 +5,8 @@
 #include "engine/assets/asset.h"
 #include "engine/assets/bundle_format.h"
 
+#include <functional>
+
 class AssetBundle;
 class AudioClip;
 class Package;
@@ -57,6 +59,12 @@ bool languageChanged();
 /// The same picture in the language of the moment; itself when it has no variant or is not content.
 std::shared_ptr<const Sprite> InLanguage(const std::shared_ptr<const Sprite>& sprite);
 
-std::string FontFile();
+/// A file of content that is read a part at a time where it lies, and so is never held whole.
+struct FileParts {
+    size_t size = 0;
+    std::function<std::string(size_t offset, size_t size)> read;
+};
+
+FileParts FontFile();
 
 } // namespace Assets

@@ -84,6 +84,12 @@ std::string Package::Read(const std::string& entry, size_t offset, size_t size) 
     throw Damaged(entry);
 }
 
+size_t Package::SizeOf(const std::string& entry) const {
+    const Entry& found = Find(entry);
+    if (found.size == NOT_PLAUSIBLE) throw Damaged(entry);
+    return found.size;
+}
+
 std::runtime_error Package::Damaged(const std::string& entry) const {
     return std::runtime_error("the game's content is damaged: " + entry + " in " + m_Path);
 }

@@ -28,6 +28,8 @@ public:
     std::string Read(const std::string& entry) const;
     /// A part of an entry that is stored uncompressed. The whole entry is read as above.
     std::string Read(const std::string& entry, size_t offset, size_t size) const;
+    /// The length of an entry. Throws as `Read` does.
+    size_t SizeOf(const std::string& entry) const;
 
 private:
     struct Entry {

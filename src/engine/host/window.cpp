@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 
 namespace {
@@ -70,6 +73,12 @@ Window::Options Window::Options::OfSize(std::string_view text) {
 }
 
 Window::Video::Video(bool offscreen) {
+#ifdef __GLIBC__
+    // A window decodes pictures and their files of many MB, which the allocator would otherwise take to be the usual
+    // size of a block and keep in its heap once freed; from this size up, each block goes back to the system.
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

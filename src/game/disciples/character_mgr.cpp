@@ -49,7 +49,7 @@ void CharacterMgr::OnCharacterLoaded(Node& object, int id, CharacterStateID init
         view->SetPosition(m_CharacterSpawnPos);
     } else {
         const Vec3 wayPoint = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos({});
-        view->SetPosition({SpotNear(wayPoint.xy(), kAroundWayPoint), wayPoint.z});
+        view->SetPosition({SpotNear(wayPoint.xy(), kAroundWayPoint, view.get()), wayPoint.z});
     }
     m_CharacterControllerList.push_back(std::make_shared<CharacterController>(id, view, initState));
 }

@@ -3,6 +3,7 @@
 #include "base/field_text.h"
 #include "base/random.h"
 #include "engine/navigation/walk_map.h"
+#include "game/disciples/world/character_view.h"
 #include "support/scene_test.h"
 
 namespace Moxhaven::Game {
@@ -64,6 +65,24 @@ TEST_F(GroundSpots, ASpotNearAPointIsOnOpenGroundInViewOfIt) {
     }
     EXPECT_GT(spots.size(), 100u) << "those who stop at one point spread out";
     EXPECT_EQ(SpotNear({0, 0}, 0.7f), (Vec2{0, 0})) << "a point inside the house has no open ground in view";
+}
+
+TEST_F(GroundSpots, ThoseWhoStopAtOnePointStandApartAndSpreadFartherWhenItIsCrowded) {
+    Random::Seed(7);
+    std::vector<Ref<CharacterView>> crowd;
+    for (int i = 0; i < 8; ++i) {
+        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+        view->SetPosition(Vec3(SpotNear({-5, 0}, 0.7f, view.get())));
+        crowd.push_back(view);
+    }
+    float farthest = 0;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const Vec2 here = crowd[i]->StandingPoint();
+        farthest = std::max(farthest, Distance(here, {-5, 0}));
+        EXPECT_LE(Distance(here, {-5, 0}), 2.1f);
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(here, crowd[j]->StandingPoint()), 0.65f) << i << " and " << j;
+    }
+    EXPECT_GT(farthest, 0.7f) << "eight do not stand apart within 0.7 of one point";
 }
 
 } // namespace

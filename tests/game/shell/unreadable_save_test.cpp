@@ -73,8 +73,10 @@ struct Sect {
         return std::tie(name, disciples, seats, levels, stock) ==
                std::tie(other.name, other.disciples, other.seats, other.levels, other.stock);
     }
-    bool EarnedNoMoreThan(const Sect& other) const {
-        return coins <= other.coins && food <= other.food && experience <= other.experience;
+    /// All of it, earnings too.
+    bool IsWhole(const Sect& other) const {
+        return *this == other &&
+               std::tie(coins, food, experience) == std::tie(other.coins, other.food, other.experience);
     }
 };
 
@@ -82,6 +84,29 @@ std::ostream& operator<<(std::ostream& out, const Sect& sect) {
     return out << Format("{0}: {1} disciples, {2} seats, levels {3}, stock {4}; coins {5}, food {6}, experience {7}",
                          sect.name, sect.disciples, sect.seats, sect.levels, sect.stock, sect.coins, sect.food,
                          sect.experience);
+}
+
+/// One start of the game: the sect as the file held it, as the world began (once the systems have capped what they
+/// read and paid for the time away), and after ten seconds of play. What a save kept is measured as the world began and
+/// what play paid from the reading, so that nothing depends on how far play had gone when the file was written: a
+/// gathering left a second short of its end ends in the next start.
+struct Start {
+    Sect read, began, played;
+
+    /// What play paid for each of `earned`, against another start of the same sect. A value that a bad save took
+    /// from a new game earns from another base: it may end above the sound sect's, or gain more where the sound sect
+    /// was full, but not both.
+    bool EarnedNoMoreThan(const Start& other) const {
+        const auto within = [&](int64_t Sect::*earned) {
+            return played.*earned - read.*earned <= other.played.*earned - other.read.*earned ||
+                   played.*earned <= other.played.*earned;
+        };
+        return within(&Sect::coins) && within(&Sect::food) && within(&Sect::experience);
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Start& start) {
+    return out << "read " << start.read << "\nbegan " << start.began << "\nplayed " << start.played;
 }
 
 /// The value at a path of member names and list indexes, changed by `change` in a copy of the document.
@@ -158,7 +183,7 @@ struct Case {
     const char* unreadable;
     /// What that costs the sect.
     std::function<void(Sect&)> loss = [](Sect&) {};
-    /// A level that the save raised earns more, as it would in play.
+    /// A level that the save changed earns more, or sooner, as it would in play.
     bool earnsMore = false;
 };
 
@@ -171,7 +196,7 @@ protected:
     }
 
     /// Plays the sect from a copy with that save as far as the main menu, or answers nothing.
-    std::optional<Sect> Open(const std::string& save) {
+    std::optional<Start> Open(const std::string& save) {
         fs::remove_all(m_Data.path() / "data");
         fs::copy(TwoDaysSect(), m_Data.path() / "data", fs::copy_options::recursive);
         Files::WriteSafely(SaveIn(m_Data.path() / "data"), save);
@@ -179,11 +204,20 @@ protected:
     }
 
     /// The same on the files that the last run left.
-    std::optional<Sect> Reopen() {
+    std::optional<Start> Reopen() {
         m_Errors.clear();
         Driver driver({.dataDir = m_Data.path() / "data", .now = m_Now});
+        Start start;
         try {
             driver.Boot();
+            constexpr double kPatience = 30;
+            if (!driver.WaitUntil([] { return GameDataHandler::GetGameData() != nullptr; }, kPatience))
+                throw std::runtime_error("the save was never read");
+            if (GameplayMgr::S().isGameStart()) throw std::runtime_error("the game started as the save was read");
+            start.read = Sect::Now();
+            if (!driver.WaitUntil([] { return GameplayMgr::S().isGameStart(); }, kPatience))
+                throw std::runtime_error("the game never started");
+            start.began = Sect::Now();
             ReachMainMenu(driver);
             driver.Wait(10);
             AuditSave();
@@ -191,11 +225,11 @@ protected:
             m_Errors.emplace_back(error.what());
             return std::nullopt;
         }
-        const Sect sect = Sect::Now();
+        start.played = Sect::Now();
         m_Preferences = {Preferences::GetString("DataRecord"), Preferences::GetInt(GameplayMgr::FIRST_GIFT_KEY),
                          Preferences::GetString("sign_key_week_1298")};
         driver.Quit();
-        return sect;
+        return start;
     }
 
     /// The lines that say a saved value could not be read.
@@ -263,7 +297,8 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         {"a kungfu as a number", Set("clanData/kongfuData/unlockedKongfuTypeList", Json::Array{Json(1001), Json(7)}),
          "unlockedKongfuTypeList[1]"},
         // Missing, extra and repeated members.
-        {"no facilities", Remove("clanData/ownedFacilityData"), nullptr, [](Sect& sect) { sect.levels = 18; }},
+        // A seat's time goes with its building's level: at a new game's levels, lessons the sound sect still gives end.
+        {"no facilities", Remove("clanData/ownedFacilityData"), nullptr, [](Sect& sect) { sect.levels = 18; }, true},
         {"no lobby", Remove("clanData/ownedFacilityData/facilityList/0"), nullptr, newFacility(0)},
         {"no last play", Remove("playerInfoData/lastPlayTime"), nullptr},
         {"no player", Remove("playerInfoData"), nullptr},
@@ -301,22 +336,22 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
         {"a chapter's level 99999", Set("playerInfoData/chapterDataList/0/level", 99999), nullptr},
         {"the library at level 999", Set("clanData/kongfuData/kongfuLibraryLevel", 999), nullptr},
     };
-    const std::optional<Sect> kept = Open(original);
+    const std::optional<Start> kept = Open(original);
     ASSERT_TRUE(kept) << m_Errors.front();
     const auto preferences = m_Preferences;
 
     for (const auto& [what, mutation, unreadable, loss, earnsMore] : cases) {
         SCOPED_TRACE(what);
         const std::string damaged = Encipher(mutation(save).ToString());
-        Sect expected = *kept;
+        Sect expected = kept->began;
         loss(expected);
-        const std::optional<Sect> sect = Open(damaged);
-        if (!sect) {
+        const std::optional<Start> start = Open(damaged);
+        if (!start) {
             ADD_FAILURE() << "stranded or unsound: " << m_Errors.back();
             continue;
         }
-        EXPECT_EQ(*sect, expected);
-        EXPECT_TRUE(earnsMore || sect->EarnedNoMoreThan(*kept)) << *sect << "\nearned more than\n" << *kept;
+        EXPECT_EQ(start->began, expected);
+        EXPECT_TRUE(earnsMore || start->EarnedNoMoreThan(*kept)) << *start << "\nearned more than\n" << *kept;
         EXPECT_EQ(m_Preferences, preferences) << "the tutorial, the first gift or the sign-in were forgotten";
 
         const std::vector<std::string> lines = Unreadable();
@@ -329,8 +364,10 @@ TEST_F(UnreadableSaveTest, EveryMutationReachesTheMenuWithTheRestKept) {
             EXPECT_EQ(lines, std::vector<std::string>());
             EXPECT_FALSE(fs::exists(aside));
         }
-        const std::optional<Sect> again = Reopen();
-        EXPECT_EQ(again, sect) << "the mended save kept what was read";
+        const std::optional<Start> again = Reopen();
+        EXPECT_TRUE(again && again->read.IsWhole(start->played))
+            << (again ? again->read : Sect()) << "\nread back, where the run before ended with\n"
+            << start->played;
         EXPECT_EQ(Unreadable(), std::vector<std::string>()) << "and it was written whole";
     }
     std::cout << std::size(cases) << " saves tried\n";

@@ -49,6 +49,27 @@ protected:
         for (double time = 0; time < 32 && m_Outcomes.empty(); time += frame) game().Step(frame);
     }
 
+    static BattleFieldMgr::Fighters BothSides() {
+        BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
+        std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
+        return fighters;
+    }
+
+    /// Where those stand whose feet are out of the area, or who lie with their head off the paving.
+    static std::string Astray(const BattleFieldMgr::Fighters& fighters) {
+        std::string off;
+        for (const auto& fighter : fighters) {
+            const Vec2 feet = fighter->GetPosition();
+            const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
+            // A head may come to lie right on the paving's edge, give or take the rounding of the slide.
+            const Vec2 head = feet + Vec2{behind * (BattleFloor::kFallenLength - 1e-4f), 0};
+            const bool lying = fighter->GetBattleState()->CurState() == BattleStateID::Dead;
+            if (!BattleFieldMgr::Floor.InArea(feet) || (lying && !BattleFieldMgr::Floor.HoldsHead(head)))
+                off += feet.ToString();
+        }
+        return off;
+    }
+
     std::string m_Outcomes;
     std::vector<std::string> m_Clock;
 };
@@ -226,8 +247,7 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
         Exit();
     }
     Enter(5, {{kFootpad, 5, 40}});
-    BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
-    std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
+    const BattleFieldMgr::Fighters fighters = BothSides();
     // Each fighter is told apart by a tint of its own.
     std::vector<Pixel> tints;
     for (const auto& fighter : fighters) {
@@ -250,28 +270,58 @@ TEST_F(BattleTest, FightersStayInTheAreaAndAreDrawnFromTheBackToTheFront) {
         }
         return wrong;
     };
-    const auto astray = [&] {
-        std::string off;
-        for (const auto& fighter : fighters) {
-            const Vec2 feet = fighter->GetPosition();
-            const float behind = -static_cast<float>(fighter->characterView()->GetFaceDir());
-            // A head may come to lie right on the paving's edge, give or take the rounding of the slide.
-            const Vec2 head = feet + Vec2{behind * (BattleFloor::kFallenLength - 1e-4f), 0};
-            const bool lying = fighter->GetBattleState()->CurState() == BattleStateID::Dead;
-            if (!BattleFieldMgr::Floor.InArea(feet) || (lying && !BattleFieldMgr::Floor.HoldsHead(head)))
-                off += feet.ToString();
-        }
-        return off;
-    };
     ScenePainter painter;
     int frame = 0, fallen = 0;
     for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame, ++frame) {
-        ASSERT_EQ(astray(), "") << "at " << time;
+        ASSERT_EQ(Astray(fighters), "") << "at " << time;
         if (frame % 10 == 0) ASSERT_EQ(inFront(painter.Paint()), "") << "at " << time;
         game().Step(Driver::kFrame);
     }
     for (const auto& enemy : battle().EnemyCharacterList()) fallen += enemy->IsDead();
     EXPECT_GT(fallen, 2);
+}
+
+TEST_F(BattleTest, NobodyLeavesTheAreaWithOneToFiveASide) {
+    std::string faults;
+    for (int ours = 1; ours <= 5; ++ours) {
+        for (int enemies = 1; enemies <= 5; ++enemies) {
+            for (uint64_t seed = 1; seed <= 2; ++seed) {
+                Random::Seed(seed * 31 + ours * 5 + enemies);
+                Enter(ours, {{kFootpad, enemies, 100 * ours / enemies}});
+                const BattleFieldMgr::Fighters fighters = BothSides();
+                for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame) {
+                    game().Step(Driver::kFrame);
+                    if (const std::string off = Astray(fighters); !off.empty()) {
+                        faults += std::to_string(ours) + "v" + std::to_string(enemies) + " seed " +
+                                  std::to_string(seed) + " at " + std::to_string(time) + ": " + off + "\n";
+                        break;
+                    }
+                }
+                game().Wait(1);
+                if (const std::string off = Astray(fighters); !off.empty()) faults += "after: " + off + "\n";
+                Exit();
+            }
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
+TEST_F(BattleTest, TheCameraKeepsSeeingTheWholeAreaWhenTheWindowChangesShapeInABattle) {
+    const Camera& camera = *Camera::Main();
+    constexpr float kSight = BattleFloor::kHeadRoom * 2;
+    Screen::SetSize(960, 1280);
+    Enter(1, {{kFootpad, 1, 40}});
+    const float entered = camera.orthographicSize;
+    for (const auto& [width, height] : {std::pair{720, 1680}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        game().Step(Driver::kFrame);
+        EXPECT_LT(camera.ScreenToWorldPoint({0, 0}).x, BattleFieldMgr::BattleAreaLeftBottom.x - kSight) << height;
+        EXPECT_GT(camera.ScreenToWorldPoint(Screen::size()).x, BattleFieldMgr::BattleAreaRightTop.x + kSight) << height;
+    }
+    // Back in the shape it began in, it looks from as far as it did.
+    EXPECT_FLOAT_EQ(camera.orthographicSize, entered);
+    Exit();
+    Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
 }
 
 TEST_F(BattleTest, TheDuelsMeetApartAndTheUnpairedWaitApart) {
@@ -291,8 +341,7 @@ TEST_F(BattleTest, TheDuelsMeetApartAndTheUnpairedWaitApart) {
             Enter(ours, {{kFootpad, enemies, 40}});
             MakeUnbeatable(battle().OurCharacterList());
             MakeUnbeatable(battle().EnemyCharacterList());
-            BattleFieldMgr::Fighters fighters = battle().OurCharacterList();
-            std::ranges::copy(battle().EnemyCharacterList(), std::back_inserter(fighters));
+            const BattleFieldMgr::Fighters fighters = BothSides();
             // Once the enemies have run to their opponents, for the first bouts.
             game().Wait(1);
             for (int look = 0; look < 20; ++look) {

@@ -1,4 +1,8 @@
+#include "engine/animation/skeleton/skeleton.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/widgets.h"
 #include "game/tables/task_tables.h"
 #include "game/tasks/bulletin/common_task_mgr.h"
@@ -113,6 +117,48 @@ TEST_F(ChallengeTest, TheBattleStandsStillWhileThePlayerThinksOfGivingUp) {
     game().TapWhenReady("LogPanel/RefuseBtn");
     game().Wait(2);
     EXPECT_LT(clock->text(), stoppedAt);
+}
+
+TEST_F(ChallengeTest, TheWholeBattleAreaShowsBetweenTheSidesAndTheRecordOnEveryShapeOfScreen) {
+    for (const auto& [width, height] :
+         {std::pair{Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT}, {720, 1680}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        OpenClans();
+        for (const char* button :
+             {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
+              "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn"})
+            game().TapWhenReady(button);
+        game().Wait(1);
+        // Whoever stands at the area's back reaches as high as the tallest of ours, and a fallen head lies a head's
+        // breadth beyond the sides: all of it shows between the sides' bars above and the record below.
+        float tallest = 0;
+        for (const auto& fighter : battle().OurCharacterList()) {
+            const Vec2 head = fighter->characterView()->GetComponentInChildren<Skeleton>()->BonePosition("head");
+            tallest = std::max(tallest, head.y - fighter->GetPosition().y);
+        }
+        constexpr Vec2 kHead{0.45f, 0.5f};
+        constexpr float kFeetDepth = 0.31f;
+        const Camera& camera = *Camera::Main();
+        const Vec2 low = camera.WorldToScreenPoint(BattleFieldMgr::BattleAreaLeftBottom - Vec2{kHead.x, kFeetDepth});
+        const Vec2 high =
+            camera.WorldToScreenPoint(BattleFieldMgr::BattleAreaRightTop + Vec2{kHead.x, tallest + kHead.y});
+        const Rect sides = UiRect::Of(game().Find("CombatInterfacePanel/Sides")).screenRect();
+        const float record =
+            std::max(UiRect::Of(game().Find("CombatInterfacePanel/Record")).screenRect().max().y,
+                     UiRect::Of(game().Find("CombatInterfacePanel/Record/Title")).screenRect().max().y);
+        EXPECT_GT(tallest, 1) << height;
+        EXPECT_GT(low.x, 0) << width;
+        EXPECT_LT(high.x, Screen::size().x) << width;
+        EXPECT_LT(high.y, sides.min().y) << height;
+        EXPECT_GT(low.y, record) << height;
+
+        game().TapWhenReady("CombatInterfacePanel/CloseBtn");
+        game().TapWhenReady("LogPanel/AcceptBtn");
+        game().TapWhenReady("ChallengeBattlePanel/CloseBtn");
+        game().TapWhenReady("ChallengePanel/CloseBtn");
+        game().Wait(1);
+    }
+    Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
 }
 
 TEST_F(ChallengeTest, ChaptersOpenInOrderAndEveryMapBringsItsNextLevelIntoReach) {

@@ -36,6 +36,8 @@ TEST_F(TextFitTest, WordsThatFitPass) {
     EXPECT_EQ(FaultsOf(R"(<Row gap="24"><Text text="1128/1500" fontSize="20"/><Text text="1168/1300" fontSize="20"/>
                           <Text text="Needs Great Hall" fontSize="20" width="120" maxLines="2"/></Row>
                           <Stack pos="0 300"><Image size="92"/><Text text="3" fontSize="22"/></Stack>
+                          <List height="200" pos="0 200"><Column name="Cell"><Image size="100" color="#3a6ea5"/>
+                            <Text text="Ring" margin="0 -10 0 0"/></Column></List>
                           <Row name="Title" gap="10" pos="0 -300"><Text text="Delete" fontSize="40"/>
                             <Text text="account" fontSize="40"/></Row>)"),
               "");

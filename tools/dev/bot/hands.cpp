@@ -123,7 +123,9 @@ bool Hands::FollowLesson() {
 }
 
 bool Hands::PutAwayNotice() {
-    for (const char* path : {"RewardPanel/CloseBtn", "PromotionPanel/ExitBtn", "GetDisciplePanel/BlackBtn"})
+    // An advert that a lesson began under is watched to its end first: it covers the lesson.
+    for (const char* path :
+         {"RewardPanel/CloseBtn", "PromotionPanel/ExitBtn", "GetDisciplePanel/BlackBtn", "AdCard/CloseBtn"})
         for (const Ref<Node>& button : NodeQuery::Find(path))
             if (PressIfReachable(*button)) return true;
     return false;

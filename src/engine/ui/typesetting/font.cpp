@@ -14,9 +14,59 @@ constexpr int kMeasuringSize = 500;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Face Open(const std::string& bytes) {
-    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize),
-              TTF_CloseFont);
+/// A stream over the font where it lies: a typeface of every hanzi is large, and a face reads little of it.
+class FontStream {
+public:
+    static SDL_RWops* Open(const Assets::FileParts& file) {
+        SDL_RWops* stream = SDL_AllocRW();
+        if (!stream) return nullptr;
+        stream->hidden.unknown.data1 = new FontStream{file};
+        stream->size = [](SDL_RWops* self) { return static_cast<Sint64>(Of(self).m_File.size); };
+        stream->seek = [](SDL_RWops* self, Sint64 offset, int whence) { return Of(self).Seek(offset, whence); };
+        stream->read = [](SDL_RWops* self, void* to, size_t size, size_t count) {
+            return Of(self).Read(to, size, count);
+        };
+        stream->write = [](SDL_RWops*, const void*, size_t, size_t) { return size_t{0}; };
+        stream->close = [](SDL_RWops* self) {
+            delete &Of(self);
+            SDL_FreeRW(self);
+            return 0;
+        };
+        return stream;
+    }
+
+private:
+    explicit FontStream(Assets::FileParts file) : m_File(std::move(file)) {}
+
+    static FontStream& Of(SDL_RWops* stream) { return *static_cast<FontStream*>(stream->hidden.unknown.data1); }
+
+    Sint64 Seek(Sint64 offset, int whence) {
+        const auto size = static_cast<Sint64>(m_File.size);
+        const Sint64 to = offset + (whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? m_Position : size);
+        if (to < 0 || to > size) return SDL_SetError("a seek beyond the font");
+        return m_Position = to;
+    }
+
+    size_t Read(void* to, size_t size, size_t count) {
+        if (size == 0) return 0;
+        count = std::min(count, (m_File.size - static_cast<size_t>(m_Position)) / size);
+        try {
+            const std::string bytes = m_File.read(static_cast<size_t>(m_Position), count * size);
+            std::ranges::copy(bytes, static_cast<char*>(to));
+        } catch (const std::exception& error) {
+            SDL_SetError("%s", error.what());
+            return 0;
+        }
+        m_Position += static_cast<Sint64>(count * size);
+        return count;
+    }
+
+    Assets::FileParts m_File;
+    Sint64 m_Position = 0;
+};
+
+Face Open(const Assets::FileParts& file) {
+    Face face(TTF_OpenFontRW(FontStream::Open(file), 1, kMeasuringSize), TTF_CloseFont);
     if (!face) throw std::runtime_error(std::string("The font cannot be read: ") + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
@@ -47,10 +97,10 @@ Coverage Crop(const SDL_Surface& line, int penX, int baseline) {
 
 } // namespace
 
-/// Two faces over the same bytes, because changing a face's size empties its cache.
+/// Two faces over the same file, because changing a face's size empties its cache.
 struct Font::Faces {
-    std::string bytes = Assets::FontFile();
-    Face measuring = Open(bytes), drawing = Open(bytes);
+    Assets::FileParts file = Assets::FontFile();
+    Face measuring = Open(file), drawing = Open(file);
     int drawingSize = kMeasuringSize;
 };
 

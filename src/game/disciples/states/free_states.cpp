@@ -28,7 +28,11 @@ void CharacterStateEnterClan::OnReachLobby() const {
 
 void CharacterStateWander::Enter(ICharacterStateHander* handler) {
     m_Controller = &handler->GetCharacterController();
-    StartCycle();
+    // Back from work, a seat or a fight, it may stand on another: it steps aside before it stands a while.
+    const CharacterView* view = m_Controller->characterView().get();
+    const Vec2 here = m_Controller->GetPosition();
+    if (StandsClear(here, view)) return StartCycle();
+    m_Controller->MoveTo(SpotNear(here, kAroundWayPoint, view), {this, &CharacterStateWander::StartCycle});
 }
 
 void CharacterStateWander::Exit(ICharacterStateHander* /*handler*/) {
@@ -45,7 +49,8 @@ void CharacterStateWander::StartCycle() {
 Routine CharacterStateWander::IdleThenStroll(int seconds) {
     co_await WaitSeconds(static_cast<float>(seconds));
     const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(m_Controller->GetPosition());
-    m_Controller->MoveTo(SpotNear(goal.xy(), kAroundWayPoint), {this, &CharacterStateWander::StartCycle});
+    m_Controller->MoveTo(SpotNear(goal.xy(), kAroundWayPoint, m_Controller->characterView().get()),
+                         {this, &CharacterStateWander::StartCycle});
 }
 
 } // namespace Moxhaven::Game

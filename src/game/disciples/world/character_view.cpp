@@ -26,6 +26,14 @@ void CharacterView::SetController(CharacterController* controller) {
     m_Controller = controller;
 }
 
+float CharacterView::Berth() const {
+    // Two who keep their feet this far apart do not have their faces drawn on each other.
+    constexpr float kApart = 0.65f, kAtWork = 1;
+    if (!m_Controller) return kApart;
+    const CharacterStateID state = m_Controller->CurState();
+    return state == CharacterStateID::CollectRes || state == CharacterStateID::Working ? kAtWork : kApart;
+}
+
 void CharacterView::SetSkin(int headId) const {
     if (m_Controller->characterCamp() == CharacterCamp::OurCamp) m_SkeletonAnim->SetSkin(Format("tou_{0}", headId));
 }
@@ -70,6 +78,7 @@ void CharacterView::SetOff(Vec2 point, float pace, Action onArrival) {
     m_OnReachDestinationCallback = std::move(onArrival);
     m_NavAgent->maxSpeed = m_Controller->characterModel().MoveSpeed() * pace;
     m_Way = WayInLane(node().position().xy(), point, Random::Range(0.f, kWidestLane));
+    m_Goal = m_Way.back();
     std::ranges::reverse(m_Way);
     WalkOn();
 }

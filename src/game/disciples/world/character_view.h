@@ -37,6 +37,11 @@ public:
     /// At once, and through anything.
     void Move(Vec2 offset) const { SetPosition(node().position() + Vec3(offset)); }
     void SetPosition(Vec3 position) const { node().SetPosition(position); }
+    bool IsMoving() const { return m_IsMoving; }
+    /// Where it stands, or will once it has walked there.
+    Vec2 StandingPoint() const { return m_IsMoving ? m_Goal : node().position().xy(); }
+    /// How far from its feet another stands clear of it: farther from one at work or collecting, whose tool swings.
+    float Berth() const;
 
     /// The body's scale: the art faces left, so -1 faces right.
     void FaceTo(int dir) const;
@@ -77,6 +82,7 @@ private:
     Action m_OnReachDestinationCallback;
     bool m_IsMoving = false;
     std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
+    Vec2 m_Goal;             ///< The end of the walk.
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Ref<CharacterWorkProgressBar> m_WorkProgressBar;
     Ref<CharacterWorkTip> m_WorkTip;

@@ -1,7 +1,14 @@
 #include "game/disciples/world/ground_spots.h"
 
+#include "base/polygon.h"
 #include "base/random.h"
 #include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
+#include "game/disciples/world/character_view.h"
+#include "game/facilities/buildings/facility_view.h"
+
+#include <bit>
+#include <cmath>
 
 namespace Moxhaven::Game {
 namespace {
@@ -26,17 +33,113 @@ Vec2 Widen(const WalkGraph& ground, Vec2 before, Vec2 bend, Vec2 after, float la
     return bend;
 }
 
+/// The lowest point of an outline at `x`, where what stands on it meets the ground in front; none beyond its ends.
+std::optional<float> FrontAt(const Polygon& outline, float x) {
+    std::optional<float> lowest;
+    const std::vector<Vec2>& corners = outline.points;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        if ((a.x <= x) == (b.x <= x)) continue;
+        const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        lowest = std::min(lowest.value_or(y), y);
+    }
+    return lowest;
+}
+
+/// A point in the unit circle, the same for the same point and try.
+Vec2 DrawnFrom(Vec2 point, int i) {
+    uint64_t h = (uint64_t{std::bit_cast<uint32_t>(point.x)} << 32 | std::bit_cast<uint32_t>(point.y)) ^
+                 (static_cast<uint64_t>(i) * 0x9E3779B97F4A7C15ull);
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    constexpr float kTurn = 6.2831853f, kWhole = 4294967296.f;
+    const float angle = static_cast<float>(h & 0xFFFFFFFFu) / kWhole * kTurn;
+    const float distance = std::sqrt(static_cast<float>(h >> 32) / kWhole);
+    return Vec2{std::cos(angle), std::sin(angle)} * distance;
+}
+
+/// What a figure that stops keeps clear of.
+struct Crowd {
+    explicit Crowd(const CharacterView* who) {
+        for (const Ref<CharacterView>& other : Scene::FindComponents<CharacterView>())
+            if (other.get() != who) standing.emplace_back(other->StandingPoint(), other->Berth());
+        for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+            std::ranges::copy(facility->ShownPictures(), std::back_inserter(pictures));
+            if (const auto mark = facility->ShownTipBounds()) marks.push_back(*mark);
+        }
+        for (const Ref<WalkObstacle>& obstacle : Scene::FindComponents<WalkObstacle>())
+            footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
+    }
+
+    /// 1 where a figure stands clear, less the nearer it stands to another, and 0 where it would be drawn tangled.
+    float RoomAt(Vec2 feet) const {
+        // The face as drawn.
+        const Rect face{feet.x - 0.27f, feet.y + 0.55f, 0.54f, 0.55f};
+        // A tip mark is drawn over everyone.
+        if (std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(face); })) return 0;
+        if (std::ranges::any_of(pictures, [&](const DrawnPicture& picture) { return Tangled(feet, picture); }))
+            return 0;
+        float room = 1;
+        for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
+        return room;
+    }
+
+    /// Drawn behind a picture with the feet on it, a figure seems to stand on the roof; drawn in front of it while
+    /// behind a wall, it seems to stand in the wall.
+    bool Tangled(Vec2 feet, const DrawnPicture& picture) const {
+        const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
+        if (!picture.bounds.Overlaps(body)) return false;
+        if (feet.y > picture.sortedAt) return picture.bounds.Contains(feet);
+        // The footprint of the building is the one about the point that the picture is sorted at.
+        const Vec2 sortedAt{picture.bounds.center().x, picture.sortedAt};
+        return std::ranges::any_of(footprints, [&](const Polygon& footprint) {
+            const std::optional<float> front = FrontAt(footprint, feet.x);
+            return front && feet.y > *front && footprint.bounds().Contains(sortedAt);
+        });
+    }
+
+    std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
+    std::vector<Rect> marks;
+    std::vector<DrawnPicture> pictures;
+    std::vector<Polygon> footprints;
+};
+
 } // namespace
 
-Vec2 SpotNear(Vec2 point, float radius) {
+Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
-    constexpr int kTries = 4;
+    const Crowd crowd(who);
+    // A crowd spreads farther out, up to thrice as far, and only then stands closer than it should, where there is
+    // most room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and the rest
+    // come from the point itself, so that whatever chance decides next comes out as it would have.
+    constexpr int kTries = 48, kByChance = 4;
+    std::optional<Vec2> roomiest;
+    float mostRoom = -1;
+    int crowded = 0;
     for (int i = 0; i < kTries; ++i) {
-        const Vec2 spot = point + Random::InsideUnitCircle() * radius;
-        if (IsOpen(map->graph(), point, spot)) return spot;
+        const float reach = radius * (1 + 2 * static_cast<float>(crowded) / kTries);
+        const bool byChance = i < kByChance && !roomiest;
+        const Vec2 spot = point + (byChance ? Random::InsideUnitCircle() : DrawnFrom(point, i)) * reach;
+        if (!IsOpen(map->graph(), point, spot)) continue;
+        const float room = crowd.RoomAt(spot);
+        if (room >= 1) return spot;
+        if (room > mostRoom) roomiest = spot, mostRoom = room;
+        ++crowded;
     }
-    return point;
+    return roomiest.value_or(point);
+}
+
+bool StandsClear(Vec2 feet, const CharacterView* who) {
+    return Crowd(who).RoomAt(feet) >= 1;
+}
+
+bool IsTaken(Vec2 point) {
+    constexpr float kOnIt = 0.3f;
+    return std::ranges::any_of(Scene::FindComponents<CharacterView>(), [&](const Ref<CharacterView>& view) {
+        return Distance(view->StandingPoint(), point) < kOnIt;
+    });
 }
 
 std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane) {

@@ -1,6 +1,7 @@
 #include "game/facilities/buildings/facility_view.h"
 
 #include "engine/assets/assets.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/templates/template.h"
 #include "framework/runtime/core/log.h"
 #include "framework/runtime/events/event_system.h"
@@ -37,6 +38,32 @@ void FacilityView::OpenUIElement() {
 Vec3 FacilityView::GetSlotPos(int index) const {
     if (m_SlotPositions.empty()) return {};
     return m_SlotPositions[std::clamp(index, 0, static_cast<int>(m_SlotPositions.size()) - 1)]->position();
+}
+
+namespace {
+
+Rect DrawnBounds(const SpriteRenderer& renderer) {
+    const Rect drawn = renderer.sprite->bounds();
+    const Affine& toWorld = renderer.node().localToWorld();
+    return Rect::FromCorners(toWorld.Point(drawn.min() / PIXELS_PER_UNIT),
+                             toWorld.Point(drawn.max() / PIXELS_PER_UNIT));
+}
+
+} // namespace
+
+std::optional<Rect> FacilityView::ShownTipBounds() const {
+    const auto mark = tips->GetComponentInChildren<SpriteRenderer>();
+    if (!mark || !mark->sprite || !mark->node().activeInHierarchy()) return std::nullopt;
+    return DrawnBounds(*mark);
+}
+
+std::vector<DrawnPicture> FacilityView::ShownPictures() const {
+    std::vector<DrawnPicture> pictures;
+    for (const Ref<SpriteRenderer>& look : GetComponentsInChildren<SpriteRenderer>()) {
+        if (look->order == 0 && look->sprite)
+            pictures.push_back({DrawnBounds(*look), look->node().localToWorld().origin.y});
+    }
+    return pictures;
 }
 
 void FacilityView::SetTips(bool active) {

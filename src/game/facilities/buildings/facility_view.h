@@ -9,6 +9,12 @@ namespace Moxhaven::Game {
 
 class FacilityController;
 
+/// A picture in the world: whatever stands lower on the map than `sortedAt` is drawn in front of it.
+struct DrawnPicture {
+    Rect bounds;
+    float sortedAt = 0;
+};
+
 /// A facility in the scene: a look for each state and level, the smoke between two looks, and the tip mark.
 class FacilityView : public Component, public IClickedHandler {
     COMPONENT(FacilityView, Component)
@@ -24,6 +30,10 @@ public:
     virtual void SetViewByState(bool isFile);
     virtual void SetViewByLevel(bool isFile);
     void SetTips(bool active);
+    /// Where the tip mark is drawn, in the world, while it is shown.
+    std::optional<Rect> ShownTipBounds() const;
+    /// What is shown of it that stands on the ground, as drawn in the world.
+    std::vector<DrawnPicture> ShownPictures() const;
 
     Vec3 GetDoorPos() const { return door ? door->position() : Vec3{}; }
     /// Where the disciple of a seat stands.

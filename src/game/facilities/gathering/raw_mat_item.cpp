@@ -8,6 +8,7 @@
 #include "framework/ui/messages/float_message.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/ground_spots.h"
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/work/errand_food.h"
 #include "game/model/event_id.h"
@@ -118,7 +119,11 @@ Ref<CharacterController> RawMatItem::SelectIdleCharacterToCollectRes(bool manual
 }
 
 Vec3 RawMatItem::GetRandomCollectPos() const {
-    return Random::Pick(collectPos)->position();
+    // One that nobody stands at or is on the way to, so that two at work do not swing their tools through each other.
+    std::vector<Ref<Node>> free;
+    std::ranges::copy_if(collectPos, std::back_inserter(free),
+                         [](const Ref<Node>& place) { return !IsTaken(place->position().xy()); });
+    return Random::Pick(free.empty() ? collectPos : free)->position();
 }
 
 void RawMatItem::PostponeByWorkTime() {

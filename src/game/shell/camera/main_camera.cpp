@@ -32,14 +32,19 @@ void MainCamera::ShowPreset(const CameraProperty& preset, bool canMove) {
     m_MobileTouchCamera->SetEnabled(canMove);
     m_MobileTouchCamera->Halt();
     preset.Apply(*m_Camera);
+    m_InBattle = &preset == &m_BattleProperty;
 }
 
 void MainCamera::ShowBattle() {
     ShowPreset(m_BattleProperty, false);
+    FitBattle();
+}
+
+void MainCamera::FitBattle() {
     // The arena spans the designed screen, so a narrower one must see more of the sky, not less of the fight.
     const float narrowness = static_cast<float>(Screen::height() * Screen::DESIGN_WIDTH) /
                              static_cast<float>(Screen::width() * Screen::DESIGN_HEIGHT);
-    m_Camera->orthographicSize *= std::max(narrowness, 1.0f);
+    m_Camera->orthographicSize = m_BattleProperty.size * std::max(narrowness, 1.0f);
 }
 
 void MainCamera::OnGuideProgress(int, const Args& args) {

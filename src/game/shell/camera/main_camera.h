@@ -30,8 +30,13 @@ public:
     int GetSortingLayer() const override { return 1; }
 
 private:
+    /// A window can change its shape in the middle of a battle.
+    void EachFrame() override {
+        if (m_InBattle) FitBattle();
+    }
     void ShowPreset(const CameraProperty& preset, bool canMove);
     void ShowBattle();
+    void FitBattle();
     void OnGuideProgress(int key, const Args& args);
     void OnLimitTouchMove(int key, const Args& args);
 
@@ -39,6 +44,7 @@ private:
     Ref<PanZoomCamera> m_MobileTouchCamera;
     Ref<Camera> m_Camera;
     CameraProperty m_BattleProperty{{41, 0.58f, -10}, 7.2f}, m_SimProperty{{6, 2.2f, -10}, 10};
+    bool m_InBattle = false;
     EventRegisterHelper m_Listeners;
 };
 
