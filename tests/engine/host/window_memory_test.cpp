@@ -1,18 +1,12 @@
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/sanitizer.h"
 #include "support/scene_test.h"
 
 #include <fstream>
 
 namespace {
-
-// A sanitizer's allocator keeps freed blocks for a while, to catch their later use.
-#if defined(__has_feature)
-constexpr bool kSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
-#else
-constexpr bool kSanitized = false;
-#endif
 
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");

@@ -1,6 +1,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/package.h"
 #include "engine/ui/typesetting/font.h"
+#include "support/sanitizer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@ long PeakKilobytes() {
 }
 
 TEST(FontTest, IsReadWhereItLiesAndNeverHeldWhole) {
+    if (kSanitized) GTEST_SKIP() << "the allocator is a sanitizer's";
     const long before = PeakKilobytes();
     Font& font = Font::S();
     for (const char32_t character : {U'A', U'g', U'门', U'龍'}) {

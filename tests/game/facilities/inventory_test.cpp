@@ -26,6 +26,12 @@ TEST_F(InventoryTest, EveryKindSurvivesARestartWithItsOwnStacks) {
     for (const ItemPtr& thing : things) EXPECT_EQ(Held(*thing), 6) << thing->GetSortId();
 }
 
+TEST_F(InventoryTest, AClassAsHighAsASaveMayHoldIsAStackOfItsOwnAndSortsAfterTheOthers) {
+    const ArmsItem first(ArmsType::ShaZhuDao, Step::One), highest(ArmsType::ShaZhuDao, static_cast<Step>(INT_MAX));
+    EXPECT_FALSE(first.IsHaveItem(highest));
+    EXPECT_LT(first.GetSortId(), highest.GetSortId());
+}
+
 TEST_F(InventoryTest, FullShelvesRefuseANewStackAloudButStillTopUpOldOnes) {
     FillShelves();
     EXPECT_EQ(inventory().GetAllInventoryItemList().size(), 10u);

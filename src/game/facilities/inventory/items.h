@@ -5,6 +5,7 @@
 #include "game/model/item_types.h"
 #include "game/model/kungfu_types.h"
 
+#include <cstdint>
 #include <string>
 
 namespace Moxhaven::Game {
@@ -25,7 +26,7 @@ public:
     /// Takes the name, the description and the price from the tables.
     virtual void RefreshItemInfo() = 0;
     /// Its place in the warehouse; no two stacks of one kind have the same.
-    virtual int GetSortId() const = 0;
+    virtual int64_t GetSortId() const = 0;
     /// Its id in the table of its kind.
     virtual int GetSubName() const = 0;
     virtual std::string GetIconName() const = 0;
@@ -55,7 +56,7 @@ public:
     explicit PropItem(RawMaterial id);
 
     void RefreshItemInfo() override;
-    int GetSortId() const override { return GetSubName() + static_cast<int>(PropType) * 100; }
+    int64_t GetSortId() const override { return GetSubName() + int64_t{static_cast<int>(PropType)} * 100; }
     int GetSubName() const override { return static_cast<int>(PropSubType); }
     std::string GetIconName() const override;
     ItemPtr CopySelf() const override { return std::make_shared<PropItem>(*this); }
@@ -70,7 +71,7 @@ public:
     explicit HerbItem(HerbType id, int count = 0);
 
     void RefreshItemInfo() override;
-    int GetSortId() const override { return GetSubName() + static_cast<int>(PropType) * 100; }
+    int64_t GetSortId() const override { return GetSubName() + int64_t{static_cast<int>(PropType)} * 100; }
     int GetSubName() const override { return static_cast<int>(HerbID); }
     std::string GetIconName() const override;
     ItemPtr CopySelf() const override { return std::make_shared<HerbItem>(*this); }
@@ -84,7 +85,7 @@ public:
     explicit KungfuItem(Game::KungfuType type);
 
     void RefreshItemInfo() override;
-    int GetSortId() const override { return GetSubName(); }
+    int64_t GetSortId() const override { return GetSubName(); }
     int GetSubName() const override { return static_cast<int>(KungfuType); }
     /// The emblem, which is shown over the cover of its grade.
     std::string GetIconName() const override;
@@ -97,7 +98,8 @@ public:
 class EquipmentItem : public ItemBase {
 public:
     void RefreshItemInfo() final;
-    int GetSortId() const final { return GetSubName() * 100 + static_cast<int>(ClassID); }
+    /// Wide enough for any class a save may hold.
+    int64_t GetSortId() const final { return int64_t{GetSubName()} * 100 + static_cast<int64_t>(ClassID); }
     std::string GetIconName() const final;
 
     Step ClassID;
