@@ -3,6 +3,8 @@
 #include "framework/data/language/tr.h"
 #include "game/shell/text/common_ui_method.h"
 #include "game/tables/equipment_table.h"
+#include "game/tables/goods_tables.h"
+#include "game/tables/kungfu_tables.h"
 #include "support/economy_test.h"
 
 #include <fmt/core.h>
@@ -57,6 +59,19 @@ protected:
         }
     }
 
+    /// Fills the shelves with scrolls, the widest names first.
+    void StockManuals() {
+        std::vector<std::pair<float, const TDKongfuConfig*>> names;
+        for (const TDKongfuConfig* row : TDKongfuConfigTable::dataList())
+            names.emplace_back(Width(Tr(row->kongfuName)), row);
+        std::ranges::sort(names, std::greater());
+        for (const auto& [width, row] : names) {
+            if (std::ssize(inventory().GetAllInventoryItemList()) >= InventoryDataWrapper::Capacity()) break;
+            inventory().AddItem(KungfuItem(static_cast<KungfuType>(row->id)), 1);
+            m_Shown.push_back(Tr(row->kongfuName));
+        }
+    }
+
     /// The faults of the screen that concern a shown name or class.
     std::string ItemFaults(std::string_view where) {
         game().Wait(0.6);
@@ -80,8 +95,40 @@ TEST_P(ItemNameFit, TheWidestWeaponsAndArmourFitTheWearablesChooser) {
         m_Shown.clear();
         StockEquipment(kind);
         Open(UIID::WearableLearningPanel, Args{kind, disciple});
+        game().Expect("WearableLearningPanel", m_Shown.front());
         faults += ItemFaults(kind == PropType::Armor ? "the armour's chooser" : "the weapons' chooser");
         game().Tap("WearableLearningPanel/CloseBtn");
+        game().Wait(0.6);
+    }
+    EXPECT_EQ(faults, "");
+}
+
+TEST_P(ItemNameFit, TheWidestManualsFitTheirChooser) {
+    Build(FacilityType::Warehouse, 10);
+    StockManuals();
+    Open(UIID::LearnKungfuPanel, Args{Enrol(), 1});
+    game().Expect("LearnKungfuPanel", m_Shown.front());
+    EXPECT_EQ(ItemFaults("the manuals' chooser"), "");
+}
+
+TEST_P(ItemNameFit, EveryRecipeNameFitsItsWorkshopAtTheHighestLevel) {
+    for (const TDEquipmentConfig* row : TDEquipmentConfigTable::dataList()) m_Shown.push_back(Tr(row->name));
+    for (const TDFoodConfig* row : TDFoodConfigTable::dataList()) {
+        m_Shown.push_back(Tr(row->name));
+        player().unlockFoodItemIDs.push_back(row->id); // As the kitchen's levels teach them.
+    }
+    for (const TDHerbConfig* row : TDHerbConfigTable::dataList()) m_Shown.push_back(Tr(row->name));
+    std::string faults;
+    // Each with a recipe that it always shows, to know that the list is filled.
+    for (const auto& [type, panel, last] :
+         {std::tuple{FacilityType::ForgeHouse, UIID::ForgeHousePanel, TDEquipmentConfigTable::dataList().front()->name},
+          {FacilityType::Kitchen, UIID::KitchenPanel, TDFoodConfigTable::dataList().front()->name},
+          {FacilityType::Baicaohu, UIID::BaicaohuPanel, TDHerbConfigTable::dataList().front()->name}}) {
+        Build(type, FacilityMgr::GetFacilityMaxLevel(type));
+        Open(panel);
+        game().Expect(std::string(EnumName(panel)), Tr(last));
+        faults += ItemFaults(EnumName(panel));
+        UIMgr::S().ClosePanelAsUIID(panel);
         game().Wait(0.6);
     }
     EXPECT_EQ(faults, "");
