@@ -120,13 +120,13 @@ TEST_P(ItemNameFit, EveryRecipeNameFitsItsWorkshopAtTheHighestLevel) {
     for (const TDHerbConfig* row : TDHerbConfigTable::dataList()) m_Shown.push_back(Tr(row->name));
     std::string faults;
     // Each with a recipe that it always shows, to know that the list is filled.
-    for (const auto& [type, panel, last] :
+    for (const auto& [type, panel, always] :
          {std::tuple{FacilityType::ForgeHouse, UIID::ForgeHousePanel, TDEquipmentConfigTable::dataList().front()->name},
           {FacilityType::Kitchen, UIID::KitchenPanel, TDFoodConfigTable::dataList().front()->name},
           {FacilityType::Baicaohu, UIID::BaicaohuPanel, TDHerbConfigTable::dataList().front()->name}}) {
         Build(type, FacilityMgr::GetFacilityMaxLevel(type));
         Open(panel);
-        game().Expect(std::string(EnumName(panel)), Tr(last));
+        game().Expect(std::string(EnumName(panel)), Tr(always));
         faults += ItemFaults(EnumName(panel));
         UIMgr::S().ClosePanelAsUIID(panel);
         game().Wait(0.6);
