@@ -1,7 +1,10 @@
+#include "base/random.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/navigation/walk_map.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/head_widgets.h"
+#include "game/facilities/gathering/raw_mat_collect_system.h"
+#include "game/facilities/gathering/raw_mat_item.h"
 #include "game/facilities/seats/seated_controller.h"
 #include "game/facilities/work/work_system.h"
 #include "game/tables/gathering_tables.h"
@@ -63,6 +66,38 @@ TEST_F(Activity, WanderersKeepToThePaths) {
             ASSERT_LT(Distance(at, ground.NearestWalkable(at)), 0.05f) << at.x << ", " << at.y;
         }
     }
+}
+
+TEST_F(Activity, OneFreedOnAnothersSpotStepsAsideWithoutDrawingOnTheGamesChance) {
+    const int stays = Enrol()->id, steps = Enrol()->id;
+    ASSERT_TRUE(WaitUntil([&] {
+        return controller(stays).CurState() == CharacterStateID::Wander &&
+               controller(steps).CurState() == CharacterStateID::Wander &&
+               !controller(stays).characterView()->IsMoving();
+    }));
+    controller(steps).characterView()->SetPosition(Vec3(controller(stays).characterView()->StandingPoint()));
+    // It steps aside drawing nothing from the game's chance; its idle time is drawn where it stops.
+    Random::Seed(11);
+    const float next = Random::Value();
+    Random::Seed(11);
+    SendToCollect(steps, CollectedObjType::None);
+    EXPECT_EQ(Random::Value(), next);
+    EXPECT_TRUE(controller(steps).characterView()->IsMoving());
+    EXPECT_GE(Distance(controller(steps).characterView()->StandingPoint(), controller(stays).GetPosition()), 0.65f);
+}
+
+TEST_F(Activity, ANodeWhosePointsAreAllTakenSendsTheNextToItsFirstWithoutDrawing) {
+    const Ref<RawMatItem> node = managers().rawMatCollectSystem()->GetRawMatItem(CollectedObjType::WuWood);
+    ASSERT_TRUE(node);
+    std::vector<Ref<Node>> points = node->node().Children();
+    std::erase_if(points, [](const Ref<Node>& child) { return child->name() != "collectPos"; });
+    ASSERT_GE(points.size(), 2u);
+    for (const Ref<Node>& point : points) controller(Enrol()->id).characterView()->SetPosition(point->position());
+    Random::Seed(11);
+    const float next = Random::Value();
+    Random::Seed(11);
+    EXPECT_EQ(node->GetRandomCollectPos(), points.front()->position());
+    EXPECT_EQ(Random::Value(), next);
 }
 
 TEST_F(Activity, ATripBegunAtTheGateSurvivesARestartAndPaysOnce) {

@@ -28,11 +28,12 @@ void CharacterStateEnterClan::OnReachLobby() const {
 
 void CharacterStateWander::Enter(ICharacterStateHander* handler) {
     m_Controller = &handler->GetCharacterController();
-    // Back from work, a seat or a fight, it may stand on another: it steps aside before it stands a while.
-    const CharacterView* view = m_Controller->characterView().get();
+    // Back from work, a seat or a fight, it may stand on another: it steps aside before it stands a while, drawing
+    // nothing from the game's chance, whose next draw is the idle time.
+    const Ref<CharacterView>& view = m_Controller->characterView();
     const Vec2 here = m_Controller->GetPosition();
-    if (StandsClear(here, view)) return StartCycle();
-    m_Controller->MoveTo(SpotNear(here, kAroundWayPoint, view), {this, &CharacterStateWander::StartCycle});
+    if (StandsClear(here, view.get())) return StartCycle();
+    view->StepTo(SpotAside(here, view.get()), {this, &CharacterStateWander::StartCycle});
 }
 
 void CharacterStateWander::Exit(ICharacterStateHander* /*handler*/) {

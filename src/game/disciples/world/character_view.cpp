@@ -61,23 +61,36 @@ void CharacterView::PlayDeadAnim() const {
     PlayAnim("tumble", false);
 }
 
+namespace {
+
+/// Every walk takes a lane of its own, so that those who cross the same stair do not walk in one file.
+float AnyLane() {
+    constexpr float kWidestLane = 0.45f;
+    return Random::Range(0.f, kWidestLane);
+}
+
+} // namespace
+
 void CharacterView::MoveTo(Vec2 point, Action onArrival) {
     PlayWalkAnim();
-    SetOff(point, 1, std::move(onArrival));
+    SetOff(point, 1, AnyLane(), std::move(onArrival));
 }
 
 void CharacterView::RunTo(Vec2 point, Action onArrival) {
     PlayRunAnim();
-    SetOff(point, 1.5f, std::move(onArrival));
+    SetOff(point, 1.5f, AnyLane(), std::move(onArrival));
 }
 
-void CharacterView::SetOff(Vec2 point, float pace, Action onArrival) {
-    // Every walk takes a lane of its own, so that those who cross the same stair do not walk in one file.
-    constexpr float kWidestLane = 0.45f;
+void CharacterView::StepTo(Vec2 point, Action onArrival) {
+    PlayWalkAnim();
+    SetOff(point, 1, 0, std::move(onArrival));
+}
+
+void CharacterView::SetOff(Vec2 point, float pace, float lane, Action onArrival) {
     m_IsMoving = true;
     m_OnReachDestinationCallback = std::move(onArrival);
     m_NavAgent->maxSpeed = m_Controller->characterModel().MoveSpeed() * pace;
-    m_Way = WayInLane(node().position().xy(), point, Random::Range(0.f, kWidestLane));
+    m_Way = WayInLane(node().position().xy(), point, lane);
     m_Goal = m_Way.back();
     std::ranges::reverse(m_Way);
     WalkOn();

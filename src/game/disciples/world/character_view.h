@@ -34,6 +34,8 @@ public:
     /// The callback runs once, unless another walk or a stop comes first.
     void MoveTo(Vec2 point, Action onArrival);
     void RunTo(Vec2 point, Action onArrival);
+    /// A walk to a spot in plain view, straight, and so taking no lane by chance.
+    void StepTo(Vec2 point, Action onArrival);
     /// At once, and through anything.
     void Move(Vec2 offset) const { SetPosition(node().position() + Vec3(offset)); }
     void SetPosition(Vec3 position) const { node().SetPosition(position); }
@@ -70,7 +72,7 @@ public:
 
 private:
     void EachFrame() override;
-    void SetOff(Vec2 point, float pace, Action onArrival);
+    void SetOff(Vec2 point, float pace, float lane, Action onArrival);
     void WalkOn();
     void OnReach();
     void HandleEvent(const std::string& animName) const;

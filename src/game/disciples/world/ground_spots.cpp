@@ -105,22 +105,20 @@ struct Crowd {
     std::vector<Polygon> footprints;
 };
 
-} // namespace
-
-Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
+/// A crowd spreads farther out, up to thrice as far, and only then stands closer than it should, where there is most
+/// room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and the rest come from
+/// the point itself, so that whatever chance decides next comes out as it would have.
+Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
     const Crowd crowd(who);
-    // A crowd spreads farther out, up to thrice as far, and only then stands closer than it should, where there is
-    // most room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and the rest
-    // come from the point itself, so that whatever chance decides next comes out as it would have.
-    constexpr int kTries = 48, kByChance = 4;
+    constexpr int kTries = 48;
     std::optional<Vec2> roomiest;
     float mostRoom = -1;
     int crowded = 0;
     for (int i = 0; i < kTries; ++i) {
         const float reach = radius * (1 + 2 * static_cast<float>(crowded) / kTries);
-        const bool byChance = i < kByChance && !roomiest;
+        const bool byChance = i < byChanceTries && !roomiest;
         const Vec2 spot = point + (byChance ? Random::InsideUnitCircle() : DrawnFrom(point, i)) * reach;
         if (!IsOpen(map->graph(), point, spot)) continue;
         const float room = crowd.RoomAt(spot);
@@ -129,6 +127,17 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
         ++crowded;
     }
     return roomiest.value_or(point);
+}
+
+} // namespace
+
+Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
+    constexpr int kByChance = 4;
+    return FindSpot(point, radius, who, kByChance);
+}
+
+Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
+    return FindSpot(feet, kAroundWayPoint, who, 0);
 }
 
 bool StandsClear(Vec2 feet, const CharacterView* who) {

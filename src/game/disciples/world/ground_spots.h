@@ -19,6 +19,9 @@ constexpr float kAroundWayPoint = 0.7f;
 /// none is clear, and `point` itself when the ground has none.
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
+/// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
+Vec2 SpotAside(Vec2 feet, const CharacterView* who);
+
 /// Whether `who` stands there clear of the others, of the tip marks and of the buildings' pictures.
 bool StandsClear(Vec2 feet, const CharacterView* who);
 

@@ -119,11 +119,12 @@ Ref<CharacterController> RawMatItem::SelectIdleCharacterToCollectRes(bool manual
 }
 
 Vec3 RawMatItem::GetRandomCollectPos() const {
-    // One that nobody stands at or is on the way to, so that two at work do not swing their tools through each other.
+    // One that nobody stands at or is on the way to, so that two at work do not swing their tools through each other;
+    // the first when all are taken, which leaves the game's chance as it was.
     std::vector<Ref<Node>> free;
     std::ranges::copy_if(collectPos, std::back_inserter(free),
                          [](const Ref<Node>& place) { return !IsTaken(place->position().xy()); });
-    return Random::Pick(free.empty() ? collectPos : free)->position();
+    return (free.empty() ? collectPos.at(0) : Random::Pick(free))->position();
 }
 
 void RawMatItem::PostponeByWorkTime() {
