@@ -1,23 +1,15 @@
-#include "dev/text_fit.h"
-#include "engine/ui/text.h"
 #include "game/facilities/seats/seated_controller.h"
 #include "game/tables/chapter_tables.h"
 #include "game/tables/name_tables.h"
+#include "support/fit_ways.h"
 #include "support/task_test.h"
-
-#include <fmt/core.h>
 
 namespace Moxhaven::Game {
 namespace {
 
-struct Way {
-    SystemLanguage language;
-    int width, height;
-};
-
 /// Every row that shows a disciple's name, filled with names from the widest that the tables can make down to the
 /// middle of their widths, in each language and on the screens that the tours are played on.
-class NameFit : public TaskTest, public testing::WithParamInterface<Way> {
+class NameFit : public TaskTest, public testing::WithParamInterface<FitWay> {
 protected:
     NameFit() {
         m_Options.language = GetParam().language;
@@ -36,7 +28,7 @@ protected:
         for (const TDCharacterName* family : TDCharacterNameTable::dataList())
             for (const TDCharacterName* given : TDCharacterNameTable::dataList()) {
                 const std::string name = family->familyName + given->firstName;
-                names.emplace_back(Width(TDCharacterNameTable::Shown(name)), name);
+                names.emplace_back(WidthAtTheSmallestLetter(TDCharacterNameTable::Shown(name)), name);
             }
         std::ranges::sort(names, std::greater());
         names.erase(std::unique(names.begin(), names.end()), names.end());
@@ -53,25 +45,10 @@ protected:
         }
     }
 
-    /// As the cells set a name.
-    static float Width(const std::string& text) {
-        const Ref<Node> node = Node::Create("Measure");
-        Text& measure = *node->AddComponent<Text>();
-        measure.SetFontSize(TextFit::kSmallestLetter);
-        measure.SetText(text);
-        const float width = measure.preferredWidth();
-        node->Destroy();
-        return width;
-    }
-
     /// The faults of the screen that concern a name.
     std::string NameFaults(std::string_view where) {
         game().Wait(0.6);
-        std::string faults;
-        for (const std::string& fault : TextFit::Faults())
-            if (std::ranges::any_of(m_Shown, [&](const std::string& name) { return Contains(fault, name); }))
-                faults += fault + "\n";
-        return faults.empty() ? "" : std::string(where) + ":\n" + faults;
+        return FaultsNaming(m_Shown, where);
     }
 
     std::vector<int> m_Ids;
@@ -125,17 +102,7 @@ TEST_P(NameFit, TheLongestNamesFitOnTheSeatsAndTheirChoosers) {
     EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, NameFit,
-                         testing::Values(Way{SystemLanguage::English, 720, 1280},
-                                         Way{SystemLanguage::English, 720, 1680},
-                                         Way{SystemLanguage::English, 960, 1280},
-                                         Way{SystemLanguage::ChineseSimplified, 720, 1280},
-                                         Way{SystemLanguage::ChineseSimplified, 720, 1680},
-                                         Way{SystemLanguage::ChineseSimplified, 960, 1280}),
-                         [](const testing::TestParamInfo<Way>& way) {
-                             return fmt::format("{}{}x{}", way.param.language == SystemLanguage::English ? "en" : "zh",
-                                                way.param.width, way.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(, NameFit, testing::ValuesIn(kFitWays), FitWayName);
 
 } // namespace
 } // namespace Moxhaven::Game

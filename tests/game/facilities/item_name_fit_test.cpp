@@ -1,25 +1,17 @@
-#include "dev/text_fit.h"
-#include "engine/ui/text.h"
 #include "framework/data/language/tr.h"
 #include "game/shell/text/common_ui_method.h"
 #include "game/tables/equipment_table.h"
 #include "game/tables/goods_tables.h"
 #include "game/tables/kungfu_tables.h"
 #include "support/economy_test.h"
-
-#include <fmt/core.h>
+#include "support/fit_ways.h"
 
 namespace Moxhaven::Game {
 namespace {
 
-struct Way {
-    SystemLanguage language;
-    int width, height;
-};
-
 /// The choosers and grids that show an item's name in a cell, filled with the widest names and classes that the
 /// tables can give, in each language and on the screens that the tours are played on.
-class ItemNameFit : public EconomyTest, public testing::WithParamInterface<Way> {
+class ItemNameFit : public EconomyTest, public testing::WithParamInterface<FitWay> {
 protected:
     ItemNameFit() {
         m_Options.language = GetParam().language;
@@ -27,23 +19,14 @@ protected:
         m_Options.height = GetParam().height;
     }
 
-    /// As the cells set a text.
-    static float Width(const std::string& text) {
-        const Ref<Node> node = Node::Create("Measure");
-        Text& measure = *node->AddComponent<Text>();
-        measure.SetFontSize(TextFit::kSmallestLetter);
-        measure.SetText(text);
-        const float width = measure.preferredWidth();
-        node->Destroy();
-        return width;
-    }
-
     /// Fills the shelves with weapons (or armour), the widest names first, each with a class from the widest down.
     void StockEquipment(PropType kind) {
         std::vector<std::pair<float, int>> names, classes;
         for (const TDEquipmentConfig* row : TDEquipmentConfigTable::dataList())
-            if ((row->id > 500) == (kind == PropType::Armor)) names.emplace_back(Width(Tr(row->name)), row->id);
-        for (int step = 1; step <= 9; ++step) classes.emplace_back(Width(CommonUIMethod::GetClass(step)), step);
+            if ((row->id > 500) == (kind == PropType::Armor))
+                names.emplace_back(WidthAtTheSmallestLetter(Tr(row->name)), row->id);
+        for (int step = 1; step <= 9; ++step)
+            classes.emplace_back(WidthAtTheSmallestLetter(CommonUIMethod::GetClass(step)), step);
         std::ranges::sort(names, std::greater());
         std::ranges::sort(classes, std::greater());
         for (std::size_t at = 0; at < names.size() + classes.size(); ++at) {
@@ -63,7 +46,7 @@ protected:
     void StockManuals() {
         std::vector<std::pair<float, const TDKongfuConfig*>> names;
         for (const TDKongfuConfig* row : TDKongfuConfigTable::dataList())
-            names.emplace_back(Width(Tr(row->kongfuName)), row);
+            names.emplace_back(WidthAtTheSmallestLetter(Tr(row->kongfuName)), row);
         std::ranges::sort(names, std::greater());
         for (const auto& [width, row] : names) {
             if (std::ssize(inventory().GetAllInventoryItemList()) >= InventoryDataWrapper::Capacity()) break;
@@ -75,11 +58,7 @@ protected:
     /// The faults of the screen that concern a shown name or class.
     std::string ItemFaults(std::string_view where) {
         game().Wait(0.6);
-        std::string faults;
-        for (const std::string& fault : TextFit::Faults())
-            if (std::ranges::any_of(m_Shown, [&](const std::string& text) { return Contains(fault, text); }))
-                faults += fault + "\n";
-        return faults.empty() ? "" : std::string(where) + ":\n" + faults;
+        return FaultsNaming(m_Shown, where);
     }
 
     std::vector<std::string> m_Shown;
@@ -134,17 +113,7 @@ TEST_P(ItemNameFit, EveryRecipeNameFitsItsWorkshopAtTheHighestLevel) {
     EXPECT_EQ(faults, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, ItemNameFit,
-                         testing::Values(Way{SystemLanguage::English, 720, 1280},
-                                         Way{SystemLanguage::English, 720, 1680},
-                                         Way{SystemLanguage::English, 960, 1280},
-                                         Way{SystemLanguage::ChineseSimplified, 720, 1280},
-                                         Way{SystemLanguage::ChineseSimplified, 720, 1680},
-                                         Way{SystemLanguage::ChineseSimplified, 960, 1280}),
-                         [](const testing::TestParamInfo<Way>& way) {
-                             return fmt::format("{}{}x{}", way.param.language == SystemLanguage::English ? "en" : "zh",
-                                                way.param.width, way.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(, ItemNameFit, testing::ValuesIn(kFitWays), FitWayName);
 
 } // namespace
 } // namespace Moxhaven::Game
