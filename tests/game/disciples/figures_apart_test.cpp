@@ -13,6 +13,7 @@
 #include "game/facilities/buildings/facility_view.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "support/bot_sect.h"
+#include "support/sanitizer.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/core.h>
@@ -142,6 +143,7 @@ std::set<std::string> FaultsIn(const fs::path& sect, int days) {
 
 TEST(FiguresApart, InAMidAndALateSectNoneStandsOnAnotherOrUnderAMarkOrInTheWrongDepth) {
     for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
+        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
         EXPECT_THAT(FaultsIn(BotSect(days, language), days), testing::IsEmpty());
     }
