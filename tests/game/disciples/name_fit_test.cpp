@@ -32,8 +32,8 @@ protected:
             }
         std::ranges::sort(names, std::greater());
         names.erase(std::unique(names.begin(), names.end()), names.end());
-        constexpr int kCount = 8;
-        for (int count = 0; count < kCount; ++count) {
+        constexpr size_t kCount = 8;
+        for (size_t count = 0; count < kCount; ++count) {
             const std::string& name = names[count * names.size() / (2 * kCount)].second;
             CharacterItem recruit(CharacterQuality::Normal, "", name, 2, 1);
             recruit.id = sect().GetMaxCharacterId();

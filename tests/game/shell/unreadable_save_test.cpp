@@ -140,7 +140,7 @@ Mutation Set(const std::string& path, Json value) {
 
 /// Sets a member of the first weapon in the storehouse. A bot that wore every weapon it found leaves none there, and
 /// then the weapon is one of that member alone.
-Mutation InTheFirstWeapon(const std::string& member, Json value) {
+Mutation InTheFirstWeapon(const std::string& member, const Json& value) {
     return [=](const Json& save) {
         const Json stocked = Edit(save, "clanData/inventoryData/armsDBDataList", [](Json& arms) {
             if (!arms.IsArray() || arms.AsArray().empty()) arms = Json::Array{Json(Json::Object{})};

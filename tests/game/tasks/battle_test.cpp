@@ -286,7 +286,7 @@ TEST_F(BattleTest, NobodyLeavesTheAreaWithOneToFiveASide) {
     for (int ours = 1; ours <= 5; ++ours) {
         for (int enemies = 1; enemies <= 5; ++enemies) {
             for (uint64_t seed = 1; seed <= 2; ++seed) {
-                Random::Seed(seed * 31 + ours * 5 + enemies);
+                Random::Seed(seed * 31 + uint64_t{5} * ours + enemies);
                 Enter(ours, {{kFootpad, enemies, 100 * ours / enemies}});
                 const BattleFieldMgr::Fighters fighters = BothSides();
                 for (double time = 0; time < 32 && m_Outcomes.empty(); time += Driver::kFrame) {
