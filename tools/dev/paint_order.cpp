@@ -33,7 +33,7 @@ float AlphaAbove(const Node& node) {
 /// Whether a canvas paints the child in the parent's turn, as it does all but the canvases that sort themselves.
 bool IsPaintedWithParent(const Node& child) {
     const Canvas* canvas = child.PeekComponent<Canvas>();
-    return child.activeSelf() && !(canvas && (canvas->overrideSorting || !canvas->enabled()));
+    return child.activeSelf() && (!canvas || (!canvas->overrideSorting && canvas->enabled()));
 }
 
 struct Gatherer {

@@ -180,6 +180,7 @@ std::vector<std::string> TextFit::Faults() {
     CompareTexts(shown, slack, faults);
     CompareArt(shown, slack, faults);
     std::vector<TextFit::ShownText> texts;
+    texts.reserve(shown.size());
     for (const SetText& set : shown) texts.push_back({&*set.text, set.block, Named(set)});
     for (std::string& fault : TextFit::CoverFaults(texts, slack)) faults.push_back(std::move(fault));
     return faults;
