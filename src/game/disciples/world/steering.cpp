@@ -31,7 +31,7 @@ struct Surroundings {
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
-constexpr std::array kAhead{0.f, 0.15f, 0.3f, 0.45f, 0.6f};
+constexpr std::array kAhead{0.f, 0.2f, 0.4f, 0.6f};
 constexpr float kLater = 0.8f;
 constexpr int kSteps = 5;
 constexpr float kStep = 0.1f; // Up to half a unit either side.
@@ -139,7 +139,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
     const WalkGraph* ground = map ? &map->graph() : nullptr;
 
     // Each walker looks for its side every few frames, in turn, which is soon enough at the pace it steps aside.
-    constexpr int64_t kEvery = 3;
+    constexpr int64_t kEvery = 4;
     for (size_t i = 0; i < views.size(); ++i) {
         CharacterView& view = *views[i];
         if (!view.IsMoving() && view.DrawnAside() == Vec2{} && view.Shown() == 1) continue;
