@@ -27,6 +27,11 @@ const Bitmap& Texture::pixels() const {
     return *m_Pixels;
 }
 
+Bitmap Texture::Decoded() const {
+    if (m_Pixels || !m_Source) return pixels();
+    return Bitmap::Decode(m_Source());
+}
+
 void Texture::DecodeAhead() {
     if (m_Pixels || m_Decoding.valid() || !m_Source) return;
     std::string bytes;

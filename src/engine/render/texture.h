@@ -26,6 +26,9 @@ public:
     const Bitmap& pixels() const;
     /// The alpha of the rows [top, bottom), row by row.
     std::vector<std::uint8_t> AlphaOf(int top, int bottom) const;
+    /// The same pixels, but read afresh from the file when they are not at hand and not kept, so that what reads a
+    /// picture once does not hold its page in memory.
+    Bitmap Decoded() const;
     /// Starts decoding a PNG file on a thread of its own, which `pixels` then waits for, so that several decode at
     /// once. Does nothing when the pixels are at hand or on their way.
     void DecodeAhead();

@@ -17,10 +17,13 @@
 #include "support/temporary_folder.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <span>
 
 namespace Moxhaven::Game {
 namespace {
@@ -54,6 +57,12 @@ struct Building {
     SpritePtr look;
     float sortedAt; ///< Figures lower on the map than this are drawn in front.
     Polygon footprint;
+
+    /// Whether feet there are drawn behind it and under its picture.
+    bool Hides(Vec2 feet) const {
+        return feet.y > sortedAt && drawn.Contains(feet) &&
+               look->AlphaAt({(feet.x - drawn.x) / drawn.width, (feet.y - drawn.y) / drawn.height}) > 0.5f;
+    }
 };
 
 std::vector<Building> Buildings() {
@@ -74,40 +83,90 @@ std::vector<Building> Buildings() {
     return buildings;
 }
 
-/// Each fault of the moment, named so that the same one seen again counts once.
-void Look(std::set<std::string>& faults) {
-    std::vector<std::pair<std::string, Ref<CharacterView>>> figures;
-    for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList())
-        if (each->CurState() != CharacterStateID::Battle && each->characterView()->Body()->activeInHierarchy())
-            figures.emplace_back(fmt::format("{} {}", EnumName(each->CurState()), each->CharacterId()),
-                                 each->characterView());
+struct Figure {
+    std::string who;
+    Vec2 feet; ///< As drawn, which a walker's side-step moves off its way.
+    bool walking;
+    float shown;
+    Vec2 velocity;
+};
+
+std::vector<Figure> Figures() {
+    std::vector<Figure> figures;
+    for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
+        const Ref<CharacterView>& view = each->characterView();
+        if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
+        const Vec2 feet = view->Body()->position().xy();
+        figures.push_back({fmt::format("{} {} {}at {:.2f},{:.2f}", EnumName(each->CurState()), each->CharacterId(),
+                                       view->IsMoving() ? "walking " : "", feet.x, feet.y),
+                           feet, view->IsMoving(), view->Shown(), view->Velocity()});
+    }
+    return figures;
+}
+
+/// Whether the picture of a building, of a level or a ruin, hides the feet of a walker within a fifth of a second of
+/// where they are, the time in which it fades, or more as the edge of a picture is drawn softly.
+bool HiddenNear(const Figure& walker) {
+    std::vector<DrawnPicture> pictures;
+    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>())
+        std::ranges::copy(view->ShownPictures(), std::back_inserter(pictures));
+    for (float t = -0.3f; t <= 0.3f; t += 0.02f) {
+        const Vec2 there = walker.feet + walker.velocity * t;
+        if (std::ranges::any_of(pictures, [&](const DrawnPicture& picture) {
+                const Rect& drawn = picture.bounds;
+                return picture.building && there.y > picture.sortedAt && drawn.Contains(there) &&
+                       picture.look->AlphaAt({(there.x - drawn.x) / drawn.width, (there.y - drawn.y) / drawn.height}) >
+                           0.3f;
+            }))
+            return true;
+    }
+    return false;
+}
+
+/// What is seen wrong, each fault named so that the same one seen again counts once.
+struct Faults {
+    std::set<std::string> tangled;
+    /// Walkers that pass through another's face, against how many times a walker was looked at.
+    std::set<std::string> passing;
+    int walkersSeen = 0;
+};
+
+/// Those walking pass by, and are looked at every time; those standing only when `standing` says so.
+void Look(Faults& faults, bool standing) {
+    std::vector<Figure> figures = Figures();
     std::vector<Rect> marks;
     for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>())
-        if (const auto mark = view->ShownTipBounds()) marks.push_back(*mark);
+        if (const auto mark = view->ShownTipBounds(); mark && view->TipOpacity() > 0.5f) marks.push_back(*mark);
     const std::vector<Building> buildings = Buildings();
 
-    // Those walking pass by: what a player sees of the sect is those who stand.
-    for (const auto& [id, view] : figures) {
-        if (view->IsMoving()) continue;
-        const Vec2 feet = view->node().position().xy();
-        const std::string who = fmt::format("{} at {:.2f},{:.2f}", id, feet.x, feet.y);
-        for (const auto& [otherId, other] : figures) {
-            if (otherId <= id || other->IsMoving()) continue;
-            const Vec2 there = other->node().position().xy();
-            const float share = Area(FaceAt(feet).Intersection(FaceAt(there))) / Area(FaceAt(feet));
-            if (share > 0.2f)
-                faults.insert(fmt::format("{} and {} at {:.2f},{:.2f}: faces {:.0f}% on each other", who, otherId,
-                                          there.x, there.y, share * 100));
+    // One that has gone out of sight behind a building is not seen on anything; in the open it must be seen. One that
+    // fades, for a fifth of a second, is on its way.
+    for (const Figure& figure : figures)
+        if (figure.shown == 0 && !HiddenNear(figure))
+            faults.tangled.insert(fmt::format("{}: out of sight where nothing hides it", figure.who));
+    std::erase_if(figures, [](const Figure& figure) { return figure.shown < 1; });
+    faults.walkersSeen += static_cast<int>(std::ranges::count_if(figures, &Figure::walking));
+
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const auto& [who, feet, walking, shown, velocity] = figures[i];
+        for (const Figure& other : std::span(figures).subspan(i + 1)) {
+            if (!standing && !walking && !other.walking) continue;
+            // A walker's face may brush another's as it steps aside; it must not pass through it.
+            const bool passing = walking || other.walking;
+            const float share = Area(FaceAt(feet).Intersection(FaceAt(other.feet))) / Area(FaceAt(feet));
+            if (share > (passing ? 0.3f : 0.2f))
+                (passing ? faults.passing : faults.tangled)
+                    .insert(fmt::format("{} and {}: faces {:.0f}% on each other", who, other.who, share * 100));
         }
+        if (!standing && !walking) continue;
         for (const Rect& mark : marks)
             if (FaceAt(feet).Overlaps(mark))
-                faults.insert(fmt::format("{}: a tip mark at {:.2f},{:.2f} on the face", who, mark.x, mark.y));
+                faults.tangled.insert(fmt::format("{}: a tip mark at {:.2f},{:.2f} on the face", who, mark.x, mark.y));
         for (const Building& building : buildings) {
             if (!BodyAt(feet).Overlaps(building.drawn)) continue;
-            const Vec2 inside{(feet.x - building.drawn.x) / building.drawn.width,
-                              (feet.y - building.drawn.y) / building.drawn.height};
-            if (feet.y > building.sortedAt && building.look->AlphaAt(inside) > 0.5f)
-                faults.insert(fmt::format("{}: its feet hidden by {}, it seems to stand on it", who, building.name));
+            if (building.Hides(feet))
+                faults.tangled.insert(
+                    fmt::format("{}: its feet hidden by {}, it seems to stand on it", who, building.name));
             const std::optional<float> base = BaseLineAt(building.footprint, feet.x);
             if (!base) continue;
             // Within a hair of either line, neither way of drawing it looks wrong.
@@ -115,15 +174,16 @@ void Look(std::set<std::string>& faults) {
             const bool drawnInFront = feet.y < building.sortedAt, standsInFront = feet.y < *base;
             if (drawnInFront != standsInFront && std::abs(feet.y - building.sortedAt) > kHair &&
                 std::abs(feet.y - *base) > kHair)
-                faults.insert(fmt::format("{}: drawn {} {}, but stands {} it", who,
-                                          drawnInFront ? "in front of" : "behind", building.name,
-                                          standsInFront ? "in front of" : "behind"));
+                faults.tangled.insert(fmt::format("{}: drawn {} {}, but stands {} it", who,
+                                                  drawnInFront ? "in front of" : "behind", building.name,
+                                                  standsInFront ? "in front of" : "behind"));
         }
     }
 }
 
-/// Plays on a copy of the sect for half a minute, and then looks at it every three seconds for a minute.
-std::set<std::string> FaultsIn(const fs::path& sect, int days) {
+/// Plays on a copy of the sect for half a minute, and then looks at it for a minute: at those walking every half
+/// second, and at everyone every three.
+Faults FaultsIn(const fs::path& sect, int days) {
     const TemporaryFolder folder;
     fs::copy(sect, folder.path(), fs::copy_options::recursive);
     fs::remove(folder.path() / ".lock");
@@ -133,19 +193,23 @@ std::set<std::string> FaultsIn(const fs::path& sect, int days) {
     driver.Boot();
     ReachMainMenu(driver);
     driver.Wait(30);
-    std::set<std::string> faults;
-    for (int i = 0; i < 20; ++i) {
-        driver.Wait(3);
-        Look(faults);
+    Faults faults;
+    for (int i = 1; i <= 120; ++i) {
+        driver.Wait(0.5);
+        Look(faults, i % 6 == 0);
     }
     return faults;
 }
 
-TEST(FiguresApart, InAMidAndALateSectNoneStandsOnAnotherOrUnderAMarkOrInTheWrongDepth) {
+TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWrongDepth) {
     for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
-        EXPECT_THAT(FaultsIn(BotSect(days, language), days), testing::IsEmpty());
+        const Faults faults = FaultsIn(BotSect(days, language), days);
+        EXPECT_THAT(faults.tangled, testing::IsEmpty());
+        // Where a crowd meets on a stair, there is not always room to step aside.
+        EXPECT_LE(faults.passing.size() * 50, faults.walkersSeen) << fmt::format(
+            "{} of {} walkers seen:\n{}", faults.passing.size(), faults.walkersSeen, fmt::join(faults.passing, "\n"));
     }
 }
 

@@ -66,7 +66,7 @@ void CharacterController::SetCurTask(SimGameTask* task) {
 }
 
 Ref<Node> CharacterController::Hang(Ref<Node> widget, Vec3 position) const {
-    widget->SetParent(&m_CharacterView->node());
+    widget->SetParent(&m_CharacterView->HeadAnchor());
     widget->SetPosition(position);
     return widget;
 }

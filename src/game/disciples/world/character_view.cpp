@@ -34,6 +34,25 @@ float CharacterView::Berth() const {
     return state == CharacterStateID::CollectRes || state == CharacterStateID::Working ? kAtWork : kApart;
 }
 
+Vec2 CharacterView::Velocity() const {
+    return m_IsMoving ? m_NavAgent->velocity() : Vec2{};
+}
+
+void CharacterView::DrawAside(Vec2 offset) const {
+    // The head's anchor is where it stands in the figure's template.
+    constexpr float kHeadHeight = 1.5f;
+    m_Body->SetLocalPosition(Vec3(offset));
+    if (m_HeadPos) m_HeadPos->SetLocalPosition(Vec3(offset + Vec2{0, kHeadHeight}));
+}
+
+float CharacterView::Shown() const {
+    return m_SkeletonAnim->color.a;
+}
+
+void CharacterView::SetShown(float opacity) const {
+    m_SkeletonAnim->color.a = opacity;
+}
+
 void CharacterView::SetSkin(int headId) const {
     if (m_Controller->characterCamp() == CharacterCamp::OurCamp) m_SkeletonAnim->SetSkin(Format("tou_{0}", headId));
 }
@@ -119,6 +138,9 @@ void CharacterView::FaceTo(int dir) const {
 
 void CharacterView::OnEnterBattleField(Vec3 position, CharacterCamp camp) {
     m_SimPos = node().position();
+    AimAside({});
+    DrawAside({});
+    SetShown(1);
     SetPosition(position);
     m_NavAgent->SetEnabled(false);
     FaceTo(camp == CharacterCamp::OurCamp ? -1 : 1);

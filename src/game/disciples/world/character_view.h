@@ -44,6 +44,19 @@ public:
     Vec2 StandingPoint() const { return m_IsMoving ? m_Goal : node().position().xy(); }
     /// How far from its feet another stands clear of it: farther from one at work or collecting, whose tool swings.
     float Berth() const;
+    /// In world units a second, while it walks.
+    Vec2 Velocity() const;
+
+    /// How far from its feet the figure and what hangs over its head are drawn: a walker's side-step, which leaves
+    /// where it walks as it was.
+    Vec2 DrawnAside() const { return m_Body->localPosition().xy(); }
+    void DrawAside(Vec2 offset) const;
+    /// Where it steps aside to, while it walks.
+    Vec2 AsideAim() const { return m_AsideAim; }
+    void AimAside(Vec2 offset) { m_AsideAim = offset; }
+    /// How opaque it is drawn, from 0 to 1.
+    float Shown() const;
+    void SetShown(float opacity) const;
 
     /// The body's scale: the art faces left, so -1 faces right.
     void FaceTo(int dir) const;
@@ -61,6 +74,8 @@ public:
     void HideBody() const;
 
     Vec3 GetHeadPos() const { return m_HeadPos ? m_HeadPos->position() : node().position(); }
+    /// What hangs over the figure goes with it when it is drawn aside.
+    Node& HeadAnchor() const { return m_HeadPos ? *m_HeadPos : node(); }
     Vec3 GetTaskRewardBubblePos() const { return node().position() + Vec3(0, -0.04f, 0); }
 
     Ref<CharacterWorkProgressBar> WorkProgressBar() const { return m_WorkProgressBar; }
@@ -86,6 +101,7 @@ private:
     std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
     Vec2 m_Goal;             ///< The end of the walk.
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
+    Vec2 m_AsideAim;
     Ref<CharacterWorkProgressBar> m_WorkProgressBar;
     Ref<CharacterWorkTip> m_WorkTip;
 

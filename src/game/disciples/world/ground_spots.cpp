@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "game/disciples/world/character_view.h"
 #include "game/facilities/buildings/facility_view.h"
+#include "game/facilities/buildings/picture_masks.h"
 
 #include <bit>
 #include <cmath>
@@ -64,45 +65,18 @@ struct Crowd {
     explicit Crowd(const CharacterView* who) {
         for (const Ref<CharacterView>& other : Scene::FindComponents<CharacterView>())
             if (other.get() != who) standing.emplace_back(other->StandingPoint(), other->Berth());
-        for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
-            std::ranges::copy(facility->ShownPictures(), std::back_inserter(pictures));
-            if (const auto mark = facility->ShownTipBounds()) marks.push_back(*mark);
-        }
-        for (const Ref<WalkObstacle>& obstacle : Scene::FindComponents<WalkObstacle>())
-            footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
     }
 
     /// 1 where a figure stands clear, less the nearer it stands to another, and 0 where it would be drawn tangled.
     float RoomAt(Vec2 feet) const {
-        // The face as drawn.
-        const Rect face{feet.x - 0.27f, feet.y + 0.55f, 0.54f, 0.55f};
-        // A tip mark is drawn over everyone.
-        if (std::ranges::any_of(marks, [&](const Rect& mark) { return mark.Overlaps(face); })) return 0;
-        if (std::ranges::any_of(pictures, [&](const DrawnPicture& picture) { return Tangled(feet, picture); }))
-            return 0;
+        if (grounds.UnderMark(feet) || grounds.Tangled(feet)) return 0;
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
         return room;
     }
 
-    /// Drawn behind a picture with the feet on it, a figure seems to stand on the roof; drawn in front of it while
-    /// behind a wall, it seems to stand in the wall.
-    bool Tangled(Vec2 feet, const DrawnPicture& picture) const {
-        const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
-        if (!picture.bounds.Overlaps(body)) return false;
-        if (feet.y > picture.sortedAt) return picture.bounds.Contains(feet);
-        // The footprint of the building is the one about the point that the picture is sorted at.
-        const Vec2 sortedAt{picture.bounds.center().x, picture.sortedAt};
-        return std::ranges::any_of(footprints, [&](const Polygon& footprint) {
-            const std::optional<float> front = FrontAt(footprint, feet.x);
-            return front && feet.y > *front && footprint.bounds().Contains(sortedAt);
-        });
-    }
-
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
-    std::vector<Rect> marks;
-    std::vector<DrawnPicture> pictures;
-    std::vector<Polygon> footprints;
+    DrawnGrounds grounds;
 };
 
 /// A crowd spreads farther out, up to thrice as far, and only then stands closer than it should, where there is most
@@ -130,6 +104,52 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
 }
 
 } // namespace
+
+DrawnGrounds::DrawnGrounds() {
+    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+        std::ranges::copy(facility->ShownPictures(), std::back_inserter(m_Pictures));
+        if (const auto mark = facility->ShownTipBounds()) m_Marks.push_back(*mark);
+    }
+    for (const Ref<WalkObstacle>& obstacle : Scene::FindComponents<WalkObstacle>())
+        m_Footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
+}
+
+DrawnGrounds::~DrawnGrounds() = default;
+
+bool DrawnGrounds::UnderMark(Vec2 feet) const {
+    const Rect face = FaceAt(feet);
+    return std::ranges::any_of(m_Marks, [&](const Rect& mark) { return mark.Overlaps(face); });
+}
+
+bool DrawnGrounds::Tangled(Vec2 feet) const {
+    const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
+    return InWall(feet) || std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
+               return picture.bounds.Overlaps(body) && feet.y > picture.sortedAt && picture.bounds.Contains(feet);
+           });
+}
+
+bool DrawnGrounds::InWall(Vec2 feet) const {
+    const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
+    return std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
+        if (!picture.bounds.Overlaps(body) || feet.y > picture.sortedAt) return false;
+        // The footprint of the building is the one about the point that the picture is sorted at.
+        const Vec2 sortedAt{picture.bounds.center().x, picture.sortedAt};
+        return std::ranges::any_of(m_Footprints, [&](const Polygon& footprint) {
+            const std::optional<float> front = FrontAt(footprint, feet.x);
+            return front && feet.y > *front && footprint.bounds().Contains(sortedAt);
+        });
+    });
+}
+
+bool DrawnGrounds::OutOfSight(Vec2 feet) const {
+    return std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
+        const Rect& drawn = picture.bounds;
+        return picture.building && feet.y > picture.sortedAt && drawn.Contains(feet) &&
+               PictureMasks::S()
+                   .Of(picture.look)
+                   .OpaqueAt({(feet.x - drawn.x) / drawn.width, (feet.y - drawn.y) / drawn.height});
+    });
+}
 
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
     constexpr int kByChance = 4;

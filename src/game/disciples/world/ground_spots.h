@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/geometry.h"
+#include "base/polygon.h"
 #include "game/model/game_namespace.h"
 
 #include <vector>
@@ -10,6 +11,37 @@
 namespace Moxhaven::Game {
 
 class CharacterView;
+struct DrawnPicture;
+
+/// The face of a figure as drawn, about its feet.
+inline Rect FaceAt(Vec2 feet) {
+    return {feet.x - 0.27f, feet.y + 0.55f, 0.54f, 0.55f};
+}
+
+/// The buildings' pictures and footprints and the tip marks, as they are drawn at one moment.
+class DrawnGrounds {
+public:
+    DrawnGrounds();
+    ~DrawnGrounds();
+
+    /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there.
+    bool UnderMark(Vec2 feet) const;
+    /// Whether a figure with its feet there, drawn behind a picture, seems to stand on its roof, or drawn in front of
+    /// it while behind its footprint, seems to stand in its wall.
+    bool Tangled(Vec2 feet) const;
+    /// Whether a figure with its feet there is drawn in front of a building while behind its footprint.
+    bool InWall(Vec2 feet) const;
+    /// Whether feet there are behind a building, and drawn under its walls or roof, where the figure would seem to
+    /// stand on it.
+    bool OutOfSight(Vec2 feet) const;
+
+    const std::vector<Rect>& marks() const { return m_Marks; }
+
+private:
+    std::vector<Rect> m_Marks;
+    std::vector<DrawnPicture> m_Pictures;
+    std::vector<Polygon> m_Footprints;
+};
 
 /// How far from a way point of the grounds those who stop there spread.
 constexpr float kAroundWayPoint = 0.7f;

@@ -57,11 +57,27 @@ std::optional<Rect> FacilityView::ShownTipBounds() const {
     return DrawnBounds(*mark);
 }
 
+void FacilityView::FadeTip(bool overAFace, float elapsed) const {
+    // Faint enough that the face shows through, and still there to be tapped; it fades in a fifth of a second.
+    constexpr float kFaint = 0.25f, kFadeTime = 0.2f;
+    if (const auto mark = tips->GetComponentInChildren<SpriteRenderer>())
+        mark->color.a = std::clamp(mark->color.a + (overAFace ? -elapsed : elapsed) / kFadeTime, kFaint, 1.f);
+}
+
+float FacilityView::TipOpacity() const {
+    const auto mark = tips->GetComponentInChildren<SpriteRenderer>();
+    return mark ? mark->color.a : 0;
+}
+
 std::vector<DrawnPicture> FacilityView::ShownPictures() const {
     std::vector<DrawnPicture> pictures;
     for (const Ref<SpriteRenderer>& look : GetComponentsInChildren<SpriteRenderer>()) {
-        if (look->order == 0 && look->sprite)
-            pictures.push_back({DrawnBounds(*look), look->node().localToWorld().origin.y});
+        if (look->order != 0 || !look->sprite) continue;
+        const Node* node = &look->node();
+        const bool building =
+            node == stateLockedObj.get() || node == stateReadyToUnlockObj.get() ||
+            std::ranges::any_of(stateObjList, [&](const Ref<Node>& each) { return each.get() == node; });
+        pictures.push_back({DrawnBounds(*look), node->localToWorld().origin.y, look->sprite, building});
     }
     return pictures;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "game/model/clicked_handler.h"
 #include "game/model/facility_types.h"
@@ -13,6 +14,9 @@ class FacilityController;
 struct DrawnPicture {
     Rect bounds;
     float sortedAt = 0;
+    SpritePtr look;
+    /// The building itself, of its level or as a ruin or site, rather than a flag or a thing beside it.
+    bool building = false;
 };
 
 /// A facility in the scene: a look for each state and level, the smoke between two looks, and the tip mark.
@@ -32,6 +36,10 @@ public:
     void SetTips(bool active);
     /// Where the tip mark is drawn, in the world, while it is shown.
     std::optional<Rect> ShownTipBounds() const;
+    /// Drawn over everyone, the tip mark goes faint while it would cover a face, `elapsed` seconds after the last time.
+    void FadeTip(bool overAFace, float elapsed) const;
+    /// From 0 to 1.
+    float TipOpacity() const;
     /// What is shown of it that stands on the ground, as drawn in the world.
     std::vector<DrawnPicture> ShownPictures() const;
 

@@ -1,0 +1,28 @@
+#include "engine/render/opacity_mask.h"
+
+namespace {
+
+/// Fine enough that a figure's feet fall on the edge of a roof as drawn.
+constexpr int kCell = 4;
+
+} // namespace
+
+OpacityMask::OpacityMask(const Sprite& sprite, const Bitmap& page)
+    : m_Columns((sprite.rect.width + kCell - 1) / kCell),
+      m_Rows((sprite.rect.height + kCell - 1) / kCell),
+      m_Opaque(static_cast<size_t>(m_Columns) * m_Rows) {
+    for (int row = 0; row < m_Rows; ++row)
+        for (int column = 0; column < m_Columns; ++column) {
+            const int x = std::min(column * kCell + kCell / 2, sprite.rect.width - 1);
+            const int y = std::min(row * kCell + kCell / 2, sprite.rect.height - 1);
+            m_Opaque[static_cast<size_t>(row) * m_Columns + column] =
+                page.At(sprite.rect.x + x, sprite.rect.y + y).a > 127;
+        }
+}
+
+bool OpacityMask::OpaqueAt(Vec2 fraction) const {
+    if (fraction.x < 0 || fraction.x > 1 || fraction.y < 0 || fraction.y > 1 || m_Opaque.empty()) return false;
+    const int column = std::min(static_cast<int>(fraction.x * static_cast<float>(m_Columns)), m_Columns - 1);
+    const int row = std::min(static_cast<int>((1 - fraction.y) * static_cast<float>(m_Rows)), m_Rows - 1);
+    return m_Opaque[static_cast<size_t>(row) * m_Columns + column];
+}

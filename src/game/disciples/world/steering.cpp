@@ -1,0 +1,168 @@
+#include "game/disciples/world/steering.h"
+
+#include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/character_view.h"
+#include "game/disciples/world/ground_spots.h"
+#include "game/facilities/buildings/facility_view.h"
+
+#include <array>
+
+namespace Moxhaven::Game {
+namespace {
+
+/// How much of `face` lies under `other`.
+float Share(const Rect& face, const Rect& other) {
+    const Rect both = face.Intersection(other);
+    return both.IsEmpty() ? 0 : both.width * both.height / (face.width * face.height);
+}
+
+/// A figure as drawn.
+struct Passer {
+    Vec2 feet, velocity;
+};
+
+/// What walkers keep clear of, seen once a frame.
+struct Surroundings {
+    std::vector<Passer> figures;
+    DrawnGrounds grounds;
+};
+
+/// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
+constexpr std::array kAhead{0.f, 0.2f, 0.4f, 0.6f};
+constexpr float kLater = 0.8f;
+constexpr int kSteps = 5;
+constexpr float kStep = 0.1f; // Up to half a unit either side.
+
+/// Those that a walker may meet within the time it looks ahead, wherever it steps.
+struct Nearby {
+    Nearby(Vec2 feet, Vec2 velocity, const Surroundings& around, size_t self) {
+        // Faces are apart, whatever the steps aside, when the feet are farther than this.
+        constexpr float kReach = 0.6f + 4 * kSteps * kStep;
+        for (size_t i = 0; i < around.figures.size(); ++i) {
+            const Passer& other = around.figures[i];
+            if (i != self && Distance(other.feet, feet) < kReach + kAhead.back() * Distance(other.velocity, velocity))
+                figures.push_back(other);
+        }
+        const float reach = kReach + kAhead.back() * velocity.Length();
+        for (const Rect& mark : around.grounds.marks())
+            if (Distance(mark.center(), FaceAt(feet).center()) < reach + mark.width + mark.height)
+                marks.push_back(mark);
+    }
+
+    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`.
+    float Covered(Vec2 feet, Vec2 velocity) const {
+        // A mark is drawn over everyone: no share of it on a face is small.
+        constexpr float kUnderMark = 2;
+        float total = 0, weight = 1;
+        for (const float ahead : kAhead) {
+            const Rect face = FaceAt(feet + velocity * ahead);
+            float covered = 0;
+            for (const Passer& other : figures) covered += Share(face, FaceAt(other.feet + other.velocity * ahead));
+            for (const Rect& mark : marks)
+                if (face.Overlaps(mark)) covered += kUnderMark + Share(face, mark);
+            total += weight * covered;
+            weight *= kLater;
+        }
+        return total;
+    }
+
+    std::vector<Passer> figures;
+    std::vector<Rect> marks;
+};
+
+/// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
+/// would do as well, and to its right where both sides serve, so that two who meet pass on either hand.
+Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t self, const WalkGraph* ground) {
+    constexpr float kAsideCost = 0.1f, kChangeCost = 0.2f, kLeftCost = 0.01f;
+    const Vec2 feet = view.node().position().xy(), velocity = view.Velocity();
+    const Vec2 right = Vec2{velocity.y, -velocity.x}.Normalized();
+    if (right == Vec2{}) return {};
+    const Nearby nearby(feet, velocity, around, self);
+    if (nearby.Covered(feet, velocity) == 0) return {};
+    const bool wayInWall = around.grounds.InWall(feet);
+    Vec2 best;
+    float least = std::numeric_limits<float>::max();
+    for (int k = -kSteps; k <= kSteps; ++k) {
+        const Vec2 aside = right * (static_cast<float>(k) * kStep);
+        const float cost = nearby.Covered(feet + aside, velocity) + kAsideCost * aside.Length() +
+                           kChangeCost * Distance(aside, view.DrawnAside()) + (k < 0 ? kLeftCost : 0);
+        if (cost >= least) continue;
+        // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
+        // behind, in the building's wall. Behind one, it goes out of sight where the picture would hide its feet.
+        if (k != 0 &&
+            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside))))
+            continue;
+        least = cost, best = aside;
+    }
+    return best;
+}
+
+Vec2 Toward(Vec2 from, Vec2 to, float most) {
+    const float distance = Distance(from, to);
+    return distance <= most ? to : from + (to - from) * (most / distance);
+}
+
+/// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
+void FadeMarks(const std::vector<Ref<CharacterView>>& views, float elapsed) {
+    constexpr float kAhead = 0.2f;
+    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+        const std::optional<Rect> mark = facility->ShownTipBounds();
+        const auto under = [&](const Ref<CharacterView>& view) {
+            const Vec2 feet = view->Body()->position().xy();
+            return view->Shown() > 0 &&
+                   (FaceAt(feet).Overlaps(*mark) || FaceAt(feet + view->Velocity() * kAhead).Overlaps(*mark));
+        };
+        facility->FadeTip(mark && std::ranges::any_of(views, under), elapsed);
+    }
+}
+
+} // namespace
+
+void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float elapsed) {
+    // A side-step at two thirds of a walk's pace reads as a step, not a slide.
+    constexpr float kPace = 1;
+    // It goes out of sight, or comes back, in a fifth of a second.
+    constexpr float kFadeTime = 0.2f;
+    std::vector<Ref<CharacterView>> views;
+    Surroundings around;
+    for (const Ref<CharacterController>& each : figures) {
+        const Ref<CharacterView>& view = each->characterView();
+        if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
+        views.push_back(view);
+        around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity()});
+    }
+    if (views.empty()) return;
+    WalkMap* map = WalkMap::Current();
+    const WalkGraph* ground = map ? &map->graph() : nullptr;
+
+    // Each walker looks for its side every few frames, in turn, which is soon enough at the pace it steps aside.
+    constexpr int64_t kEvery = 4;
+    for (size_t i = 0; i < views.size(); ++i) {
+        CharacterView& view = *views[i];
+        if (!view.IsMoving() && view.DrawnAside() == Vec2{} && view.Shown() == 1) continue;
+        if (!view.IsMoving()) {
+            view.AimAside({});
+        } else if ((Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0) {
+            view.AimAside(ClearestAside(view, around, i, ground));
+        }
+        Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
+        // On its way to the side it may pass where it would be drawn in a building's wall: it is drawn on its way then.
+        const Vec2 onTheWay = view.node().position().xy();
+        if (aside != Vec2{} && around.grounds.InWall(onTheWay + aside) && !around.grounds.InWall(onTheWay)) aside = {};
+        view.DrawAside(aside);
+        // Behind a building, with the feet under its roof, it would seem to stand on it: it is out of sight there, and
+        // has faded by the time its feet go under.
+        const Vec2 feet = onTheWay + aside;
+        const bool hidden = view.IsMoving() && (around.grounds.OutOfSight(feet) ||
+                                                around.grounds.OutOfSight(feet + view.Velocity() * kFadeTime));
+        view.SetShown(Clamp01(view.Shown() + (hidden ? -elapsed : elapsed) / kFadeTime));
+        // Those who come after see where this one is now drawn.
+        around.figures[i].feet = feet;
+    }
+    FadeMarks(views, elapsed);
+}
+
+} // namespace Moxhaven::Game
