@@ -19,7 +19,6 @@
 #include "support/temporary_folder.h"
 
 #include <fmt/core.h>
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -141,6 +140,39 @@ TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudOrWa
     }
     // Too deep under the shelf of buttons to be moved out near its disciple, it waits for the map to move.
     EXPECT_EQ(hidden, (std::vector<std::string>{"Shelf", "Buttons"}));
+}
+
+TEST(ClearingMove, ARectangleSlidPastTheCornersOfTheHudMovesOnlyAsFarAsItSlidAndHidesBeyondReach) {
+    // A bar across the top of a 720x1280 screen and a column down its left side, as the HUD's counters and side
+    // buttons.
+    const Rect screen{0, 0, 720, 1280};
+    const std::vector<Rect> hud{{0, 1180, 500, 100}, {0, 800, 90, 300}};
+    constexpr float kReach = 96;
+    // Along the bar's underside and round its end, down past the column, and up into the bar from below.
+    const std::vector<std::pair<Vec2, Vec2>> slides{
+        {{40, 1150}, {700, 1150}}, {{40, 1200}, {40, 700}}, {{300, 1000}, {300, 1300}}};
+    for (const auto& [from, to] : slides) {
+        std::optional<Vec2> last;
+        int hidden = 0;
+        for (float t = 0; t <= 1; t += 1 / Distance(from, to)) {
+            const Vec2 at = Lerp(from, to, t);
+            const Rect thing{at.x - 30, at.y - 30, 60, 60};
+            const std::optional<Vec2> move = ClearingMove(thing, hud, screen, kReach);
+            if (!move) {
+                ++hidden, last.reset();
+                continue;
+            }
+            const Rect moved{thing.x + move->x, thing.y + move->y, 60, 60};
+            for (const Rect& part : hud)
+                EXPECT_FALSE(part.Overlaps(moved)) << Describe(moved) << " from " << at.x << "," << at.y;
+            EXPECT_LE(move->Length(), kReach);
+            // A pixel's slide moves it at most a pixel more, down the 45 degree slope round a corner.
+            if (last) EXPECT_LE(Distance(*move, *last), 1.01f) << "at " << at.x << "," << at.y;
+            last = move;
+        }
+        // Only the way straight up into the bar goes too deep.
+        EXPECT_EQ(hidden > 0, from.x == 300) << from.x << "," << from.y;
+    }
 }
 
 /// A bubble or mark that keeps clear of the HUD, and where it would stand unmoved, in its parent's space.
