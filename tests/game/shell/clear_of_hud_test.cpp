@@ -2,6 +2,7 @@
 #include "dev/game_start.h"
 #include "dev/monkey/sect_age.h"
 #include "dev/node_query.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
@@ -105,7 +106,7 @@ TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
     EXPECT_GT(seen, 10) << "bubbles and marks in view";
 }
 
-TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudOrWaits) {
+TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndOffItsFaceOrWaits) {
     Driver game({.width = 720, .height = 1280});
     game.Boot();
     EnterSect(game, SectAge::Middle);
@@ -120,26 +121,42 @@ TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudOrWa
     ASSERT_TRUE(bubble && bubble->node().layer() == static_cast<int>(Layer::Bubble));
 
     CharacterView& view = *disciple->characterView();
+    Skeleton& figure = *view.GetComponentInChildren<Skeleton>();
     const Vec2 rise = bubble->bounds().center() - view.node().position().xy(); // Before anything moved it.
+    const float height = OnScreen(bubble->bounds()).height;
 
     std::vector<std::string> hidden;
     for (const auto& [part, hud] : HudRects()) {
-        // The disciple stands where his bubble, unmoved, would be in the middle of the part.
-        const Vec2 feet = Camera::Main()->ScreenToWorldPoint(hud.center()) - rise;
-        view.SetPosition({feet.x, feet.y, view.node().position().z});
-        game.Wait(0.05);
-        const std::optional<Rect> bounds = ShownBounds(bubble->node());
-        if (!bounds) {
-            hidden.push_back(part);
-            continue;
+        // Its unmoved bubble in the middle of the part, and a quarter of it in across the edge that faces the sect.
+        const bool isHigh = hud.center().y > Screen::size().y / 2;
+        const float edge = isHigh ? hud.y - height / 4 : hud.max().y + height / 4;
+        for (const auto& [where, y] : {std::pair{"middle", hud.center().y}, {"edge", edge}}) {
+            const std::string aim = fmt::format("{} {}", part, where);
+            const Vec2 feet = Camera::Main()->ScreenToWorldPoint({hud.center().x, y}) - rise;
+            view.SetPosition({feet.x, feet.y, view.node().position().z});
+            game.Wait(0.05);
+            const std::optional<Rect> bounds = ShownBounds(bubble->node());
+            if (!bounds) {
+                hidden.push_back(aim);
+                continue;
+            }
+            const Rect rect = OnScreen(*bounds);
+            for (const auto& [other, covered] : HudRects())
+                EXPECT_FALSE(covered.Overlaps(rect))
+                    << "aimed at the " << aim << ", the bubble at " << Describe(rect) << " lies under the HUD's "
+                    << other << " at " << Describe(covered);
+            const Affine& toWorld = figure.node().localToWorld();
+            const std::optional<Rect> face = figure.SlotBounds("face");
+            ASSERT_TRUE(face);
+            const Rect faceRect = OnScreen(Rect::FromCorners(toWorld.Point(face->min()), toWorld.Point(face->max())));
+            EXPECT_FALSE(faceRect.Overlaps(rect)) << "aimed at the " << aim << ", the bubble at " << Describe(rect)
+                                                  << " lies on its disciple's face at " << Describe(faceRect);
         }
-        const Rect rect = OnScreen(*bounds);
-        for (const auto& [other, covered] : HudRects())
-            EXPECT_FALSE(covered.Overlaps(rect)) << "aimed at the " << part << ", the bubble at " << Describe(rect)
-                                                 << " lies under the HUD's " << other << " at " << Describe(covered);
     }
-    // Too deep under the shelf of buttons to be moved out near its disciple, it waits for the map to move.
-    EXPECT_EQ(hidden, (std::vector<std::string>{"Shelf", "Buttons"}));
+    // Too deep under the shelf of buttons, or so deep under the top that it would come down on its disciple's face, it
+    // waits for the map to move.
+    EXPECT_EQ(hidden,
+              (std::vector<std::string>{"NamePlate middle", "Counters middle", "Shelf middle", "Buttons middle"}));
 }
 
 TEST(ClearingMove, ARectangleSlidPastTheCornersOfTheHudMovesOnlyAsFarAsItSlidAndHidesBeyondReach) {

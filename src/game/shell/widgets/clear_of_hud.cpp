@@ -101,9 +101,9 @@ void ClearOfHud::AfterFrame() {
             Rect::FromCorners(camera->WorldToScreenPoint(world.min()), camera->WorldToScreenPoint(world.max()));
         const std::optional<Vec2> move = ClearingMove(
             screen, hud->CoveredRects(), Rect::FromCorners({}, Screen::size()), kReach * camera->pixelsPerUnit());
-        shown = move.has_value();
         const Vec2 worldMove = camera->ScreenToWorldPoint(screen.center() + move.value_or(Vec2{})) -
                                camera->ScreenToWorldPoint(screen.center());
+        shown = move.has_value() && worldMove.y >= -drop;
         const Node* parent = node().parent();
         const Vec2 localMove = parent ? parent->localToWorld().Inverse().Direction(worldMove) : worldMove;
         wanted += Vec3{localMove.x, localMove.y, 0};

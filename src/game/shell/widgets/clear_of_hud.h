@@ -20,6 +20,10 @@ std::optional<Vec2> ClearingMove(Rect thing, std::span<const Rect> kept, Rect sc
 class ClearOfHud : public Component {
     COMPONENT(ClearOfHud, Component)
 
+public:
+    /// World units it may go below where it belongs: over a figure's head, lower would be on its face.
+    float drop = 1.5f;
+
 protected:
     void WhenEnabled() override { m_Home = node().localPosition(); }
     void WhenDisabled() override;
@@ -32,6 +36,8 @@ private:
 
     Vec3 m_Home;
     bool m_Hidden = false;
+
+    FIELDS(drop)
 };
 
 } // namespace Moxhaven::Game
