@@ -14,18 +14,25 @@ public:
     using Source = std::function<std::string()>;
 
     explicit Texture(Bitmap pixels);
+    /// A picture that is white throughout, held here as its alpha alone and so on the card (`coverage`).
+    explicit Texture(AlphaBitmap alpha);
     /// A picture of a known size whose pixels stay in their file, and later on the graphics card alone.
     Texture(int width, int height, Source source);
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
 
+    /// Those of a picture held as its alpha are made when asked for, and dropped at its next `Write`.
     const Bitmap& pixels() const;
+    /// The alpha of the rows [top, bottom), row by row.
+    std::vector<std::uint8_t> AlphaOf(int top, int bottom) const;
     /// Starts decoding a PNG file on a thread of its own, which `pixels` then waits for, so that several decode at
     /// once. Does nothing when the pixels are at hand or on their way.
     void DecodeAhead();
     /// Overwrites a part. Only the changed rows are uploaded again, so a glyph atlas can grow cheaply.
     void Write(const Bitmap& patch, int x, int y);
+    /// The same for a picture held as its alpha; throws for one of whole pixels.
+    void Write(const AlphaBitmap& patch, int x, int y);
 
     /// Keeps the picture smooth when drawn small. Turn it off, before the first draw, for pixels drawn one to one.
     bool mipmaps = true;
@@ -36,9 +43,12 @@ public:
 private:
     friend class Surface;
 
+    void MarkChanged(int top, int bottom);
+
     int m_Width, m_Height;
     Source m_Source;
     mutable std::optional<Bitmap> m_Pixels;
+    std::optional<AlphaBitmap> m_Alpha;
     mutable std::future<Bitmap> m_Decoding;
     int m_ChangedTop = 0, m_ChangedBottom; ///< The rows [top, bottom) that the card does not have yet.
     std::shared_ptr<struct UploadedTexture> m_Uploaded;
