@@ -168,8 +168,9 @@ std::vector<std::string> CoverFaults(const std::vector<ShownText>& texts, float 
     const float scale = std::min(screen.width / Screen::DESIGN_WIDTH, screen.height / Screen::DESIGN_HEIGHT);
     Cover cover{painted, byText, slack, kRim * scale, {}};
     for (const Painted& each : painted)
+        // An unseen one that only swallows taps puts nothing behind it.
         if (each.kind == Kind::Picture && Area(each.rect.Intersection(screen)) >= Area(screen) - 1 &&
-            !Covers(each, screen))
+            Inks(each, screen) && !Covers(each, screen))
             cover.veils.insert(&each);
 
     std::vector<std::string> faults;

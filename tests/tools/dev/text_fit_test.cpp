@@ -87,6 +87,8 @@ TEST_F(TextFitTest, FindsTextsOnAndUnderOtherPanels) {
         {R"(<Image size="100 100" pos="40 0" color="#3a6ea580"/>)",
          "\"Coins 1128\" is under the see-through picture Screen/Canvas/Over/Image"},
         {R"(<Text text="Learn" pos="30 0"/>)", "\"Learn\" overlaps Screen/Canvas/Below/Text \"Coins 1128\""},
+        // An unseen blocker that swallows taps over the whole screen puts nothing behind it.
+        {R"(<Blocker/><Text text="Learn" pos="30 0"/>)", "\"Learn\" overlaps Screen/Canvas/Below/Text \"Coins 1128\""},
         {R"(<Text text="Learn" pos="0 -200"/>)", "\"Learn\" lies on the picture Screen/Canvas/Below/Image"},
     };
     const char* lower = R"(<Text text="Coins 1128"/><Image size="300 100" pos="0 -200" color="#3a6ea5"/>)";
