@@ -5,6 +5,7 @@
 #include "engine/render/coverage_texture.h"
 #include "engine/render/gl_function.h"
 #include "engine/render/page_detail.h"
+#include "engine/render/sparse_page.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -94,22 +95,25 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_RenderSetViewport(renderer, &view);
 
     const double now = WallClock::Uptime();
-    ChooseHalvings(list, now);
+    const std::vector<Texture*> textures = StandIns(list, now);
+    const std::vector<DrawList::PackedVertex>& vertices = m_Remapped.empty() ? list.vertices() : m_Remapped;
+    ChooseHalvings(list, textures, now);
     // The pictures that are new to the card, or change their size there, decode side by side.
-    for (const DrawList::Batch& batch : list.batches())
-        if (batch.texture && (!IsUploaded(*batch.texture) || IsResizing(*batch.texture))) batch.texture->DecodeAhead();
-    for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? Upload(batch.texture, now) : nullptr;
-        if (texture) batch.texture->m_Uploaded->lastDrawn = now;
+    for (Texture* texture : textures)
+        if (texture && (!IsUploaded(*texture) || IsResizing(*texture))) texture->DecodeAhead();
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const DrawList::Batch& batch = list.batches()[i];
+        SDL_Texture* texture = textures[i] ? Upload(*textures[i], now) : nullptr;
+        if (texture) textures[i]->m_Uploaded->lastDrawn = now;
         const SDL_Rect scissor = ToScissor(batch.clip, list.screenSize().y);
-        if ((batch.texture && !texture) || SDL_RectEmpty(&scissor)) continue;
+        if ((textures[i] && !texture) || SDL_RectEmpty(&scissor)) continue;
         if (texture)
             SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
         else
             SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(batch));
         SDL_RenderSetClipRect(renderer, &scissor);
 
-        const DrawList::PackedVertex& first = list.vertices()[batch.firstVertex];
+        const DrawList::PackedVertex& first = vertices[batch.firstVertex];
         constexpr int kStride = sizeof first;
         SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                               kStride, &first.u, kStride, batch.vertexCount, batch.indices.data(),
@@ -117,6 +121,30 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     ReleaseIdle(now);
+}
+
+/// What each batch draws from: an atlas page's stand-in where there is one, with the vertices moved onto it.
+std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
+    const auto& batches = list.batches();
+    std::vector<Texture*> textures(batches.size());
+    std::vector<char> sparse(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        Texture* texture = batches[i].texture.get();
+        textures[i] = texture;
+        sparse[i] = texture && texture->m_Sparse && texture->m_Source && texture->m_Sparse->Want(list, batches[i], now);
+    }
+    m_Remapped.clear();
+    if (std::ranges::find(sparse, 1) == sparse.end()) return textures;
+    m_Remapped = list.vertices();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!sparse[i]) continue;
+        SparsePage& page = *textures[i]->m_Sparse;
+        Texture& standIn = *page.StandIn(textures[i]->m_Source, now, kIdleSeconds);
+        standIn.mipmaps = textures[i]->mipmaps;
+        page.Remap(list, batches[i], m_Remapped);
+        textures[i] = &standIn;
+    }
+    return textures;
 }
 
 void Surface::ReleaseIdle(double now) {
@@ -153,14 +181,15 @@ bool Surface::IsUploaded(const Texture& texture) const {
     return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
-void Surface::ChooseHalvings(const DrawList& list, double now) const {
+void Surface::ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const {
     std::unordered_map<Texture*, int> halvings; // The fewest of each picture's draws allow.
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (!batch.texture) continue;
-        // What was written in memory has no file to be read again from, and stays whole.
-        const Texture& texture = *batch.texture;
-        const int fit = texture.m_Source && texture.mipmaps ? PageDetail::HalvingsFor(list, batch) : 0;
-        const auto [entry, fresh] = halvings.try_emplace(batch.texture.get(), fit);
+    for (size_t i = 0; i < textures.size(); ++i) {
+        if (!textures[i]) continue;
+        // What was written in memory has no file to be read again from, and stays whole. A stand-in has the page's
+        // scale, so the page's batch tells.
+        const Texture& texture = *textures[i];
+        const int fit = texture.m_Source && texture.mipmaps ? PageDetail::HalvingsFor(list, list.batches()[i]) : 0;
+        const auto [entry, fresh] = halvings.try_emplace(textures[i], fit);
         entry->second = std::min(entry->second, fit);
     }
     for (const auto& [texture, fit] : halvings) ChooseHalvings(*texture, fit, now);
@@ -197,8 +226,7 @@ bool Surface::MayChangeHalvings(Texture& texture) const {
     return decoded || texture.m_Pixels || !texture.m_Decoding.valid();
 }
 
-SDL_Texture* Surface::Upload(const TexturePtr& shared, double now) {
-    Texture& texture = *shared;
+SDL_Texture* Surface::Upload(Texture& texture, double now) {
     auto& uploaded = texture.m_Uploaded;
     if (!uploaded || uploaded->renderer.lock() != m_Renderer || MayChangeHalvings(texture)) {
         uploaded = std::make_shared<UploadedTexture>();
@@ -216,8 +244,8 @@ SDL_Texture* Surface::Upload(const TexturePtr& shared, double now) {
         // The smaller levels add a third.
         uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
                           (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
-        if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock() == shared; }))
-            m_Sent.push_back(shared);
+        if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock().get() == &texture; }))
+            m_Sent.push_back(texture.weak_from_this());
         texture.m_ChangedTop = 0;
         texture.m_ChangedBottom = texture.height();
     }

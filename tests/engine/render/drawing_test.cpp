@@ -213,6 +213,75 @@ TEST_F(DrawingTest, AWhitePictureOfAlphaAloneTakesAQuarterOnTheCardAndIsDrawnAli
     expectAlike("after rows are written");
 }
 
+TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnTheWholePage) {
+    // Four sprites of 24 texels in cells of 32 with a gutter of 4, as the packer lays a page out.
+    Bitmap picture(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 37 ^ y * 91), static_cast<std::uint8_t>(x * y),
+                                static_cast<std::uint8_t>(y * 5), static_cast<std::uint8_t>(x % 3 ? 255 : 128)};
+    const auto page = [&](int& reads, bool holdsSprites) {
+        const auto texture = std::make_shared<Texture>(64, 64, [&reads, png = picture.EncodePng()] {
+            ++reads;
+            return png;
+        });
+        std::vector<SpritePtr> sprites;
+        for (const PixelRect& rect : {PixelRect{4, 4, 24, 24}, {36, 4, 24, 24}, {4, 36, 24, 24}, {36, 36, 24, 24}}) {
+            if (holdsSprites) texture->HoldsSprite(rect);
+            auto sprite = std::make_shared<Sprite>();
+            sprite->texture = texture;
+            sprite->rect = rect;
+            sprite->size = {24, 24};
+            sprites.push_back(std::move(sprite));
+        }
+        return sprites;
+    };
+    SpriteRenderer& left = Add(Square(kRed), {-1.5f, 0});
+    SpriteRenderer& right = Add(Square(kRed), {1.5f, 0});
+    struct Shown {
+        std::vector<Bitmap> screens;
+        std::vector<size_t> bytes;
+        int reads = 0;
+    };
+    const auto play = [&](bool holdsSprites) {
+        Shown shown;
+        const std::vector<SpritePtr> sprites = page(shown.reads, holdsSprites);
+        const auto show = [&](int a, int b, float size) {
+            left.sprite = sprites[a];
+            right.sprite = sprites[b];
+            left.size = right.size = {size, size};
+            shown.screens.push_back(m_Window.Capture());
+            shown.bytes.push_back(m_Window.textureBytes());
+        };
+        show(0, 1, 1.5f); // A texel a pixel.
+        show(0, 1, 0.5f);
+        show(0, 1, 0.2f); // Drawn from the quarter and the eighth.
+        show(0, 2, 1.5f);
+        for (SpriteRenderer* renderer : {&left, &right}) renderer->node().SetActive(false);
+        for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
+            WallClock::Advance(TimeSpan::FromSeconds(seconds));
+            m_Window.Capture();
+        }
+        for (SpriteRenderer* renderer : {&left, &right}) renderer->node().SetActive(true);
+        show(2, 3, 1.5f);
+        return shown;
+    };
+    const Shown whole = play(false), sparse = play(true);
+
+    // The page, and a row of cells across it, with their smaller levels.
+    constexpr size_t kPage = 64 * 64 * 4 * 4 / 3, kShelf = 64 * 32 * 4 * 4 / 3;
+    EXPECT_EQ(whole.bytes, (std::vector<size_t>{kPage, kPage, kPage, kPage, kPage}));
+    EXPECT_EQ(sparse.bytes, (std::vector<size_t>{kShelf, kShelf, kShelf, kPage, kShelf}))
+        << "the third sprite comes in, and the first two go once long unseen";
+    EXPECT_EQ(sparse.reads, 3) << "read for the first two, the third, and the last two";
+    for (size_t screen = 0; screen < whole.screens.size(); ++screen)
+        for (size_t i = 0; i < whole.screens[screen].pixels.size(); ++i) {
+            const Pixel a = whole.screens[screen].pixels[i], b = sparse.screens[screen].pixels[i];
+            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 0)
+                << "pixel " << i << " of screen " << screen;
+        }
+}
+
 TEST_F(DrawingTest, BlendModes) {
     Add(Square(kRed));
     SpriteRenderer& top = Add(Square(kGreen));
