@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <future>
-#include <limits>
 #include <stdexcept>
 
 namespace PageBands {
@@ -17,10 +16,7 @@ std::uint32_t BigEndian(std::string_view bytes, size_t at) {
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
-/// The width and height that a PNG file's header gives.
-int WidthOf(std::string_view png) {
-    return static_cast<int>(BigEndian(png, kSignature + 8));
-}
+/// The height that a PNG file's header gives.
 int HeightOf(std::string_view png) {
     return static_cast<int>(BigEndian(png, kSignature + 12));
 }
@@ -39,24 +35,21 @@ std::vector<std::string_view> Split(std::string_view file) {
     return bands;
 }
 
-} // namespace
-
-Bitmap DecodeParts(std::string_view file, const std::vector<PixelRect>& parts) {
-    if (!Bitmap::IsPng(file)) return Bitmap::Decode(file);
-    const std::vector<std::string_view> bands = Split(file);
+/// The bands that `wanted` picks of the page's, decoded side by side, and the rows of each.
+template <class Wanted>
+std::pair<std::vector<Bitmap>, int> DecodeBands(const std::vector<std::string_view>& bands, Wanted wanted) {
     const int rows = HeightOf(bands.front());
-    Bitmap page(WidthOf(bands.front()), rows * static_cast<int>(bands.size() - 1) + HeightOf(bands.back()));
     std::vector<std::future<Bitmap>> decoding(bands.size());
-    for (size_t band = 0; band < bands.size(); ++band) {
-        const int first = static_cast<int>(band) * rows;
-        if (std::ranges::any_of(
-                parts, [&](const PixelRect& part) { return part.y < first + rows && part.y + part.height > first; }))
-            decoding[band] = std::async(std::launch::async, [piece = bands[band]] { return Bitmap::Decode(piece); });
-    }
     for (size_t band = 0; band < bands.size(); ++band)
-        if (decoding[band].valid()) page.Paste(decoding[band].get(), 0, static_cast<int>(band) * rows);
-    return page;
+        if (wanted(static_cast<int>(band) * rows, rows))
+            decoding[band] = std::async(std::launch::async, [piece = bands[band]] { return Bitmap::Decode(piece); });
+    std::vector<Bitmap> decoded(bands.size());
+    for (size_t band = 0; band < bands.size(); ++band)
+        if (decoding[band].valid()) decoded[band] = decoding[band].get();
+    return {std::move(decoded), rows};
 }
+
+} // namespace
 
 std::string Encode(const Bitmap& page) {
     std::string file;
@@ -66,7 +59,35 @@ std::string Encode(const Bitmap& page) {
 }
 
 Bitmap Decode(std::string_view file) {
-    return DecodeParts(file, {{0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}});
+    const std::vector<std::string_view> bands = Bitmap::IsPng(file) ? Split(file) : std::vector<std::string_view>{};
+    if (bands.size() < 2) return Bitmap::Decode(file);
+    const auto [decoded, rows] = DecodeBands(bands, [](int, int) { return true; });
+    Bitmap page(decoded.front().width, rows * static_cast<int>(bands.size() - 1) + decoded.back().height);
+    for (size_t band = 0; band < bands.size(); ++band) page.Paste(decoded[band], 0, static_cast<int>(band) * rows);
+    return page;
+}
+
+std::vector<Bitmap> ReadParts(std::string_view file, const std::vector<PixelRect>& parts) {
+    const std::vector<std::string_view> bands = Bitmap::IsPng(file) ? Split(file) : std::vector<std::string_view>{};
+    if (bands.size() < 2) {
+        const Bitmap page = Bitmap::Decode(file);
+        std::vector<Bitmap> read;
+        for (const PixelRect& part : parts) read.push_back(page.Crop(part));
+        return read;
+    }
+    const auto [decoded, rows] = DecodeBands(bands, [&](int first, int rows) {
+        return std::ranges::any_of(
+            parts, [&](const PixelRect& part) { return part.y < first + rows && part.y + part.height > first; });
+    });
+    std::vector<Bitmap> read;
+    for (const PixelRect& part : parts) {
+        Bitmap& piece = read.emplace_back(part.width, part.height);
+        for (int y = 0; y < part.height; ++y) {
+            const Bitmap& band = decoded.at((part.y + y) / rows);
+            std::copy_n(&band.At(part.x, (part.y + y) % rows), part.width, &piece.At(0, y));
+        }
+    }
+    return read;
 }
 
 } // namespace PageBands

@@ -12,7 +12,7 @@ inline constexpr int kRows = 128;
 std::string Encode(const Bitmap& page);
 /// The whole page; its bands decode side by side.
 Bitmap Decode(std::string_view file);
-/// The page with `parts` at least, in a bitmap of its size: the bands that cross none of them stay clear.
-Bitmap DecodeParts(std::string_view file, const std::vector<PixelRect>& parts);
+/// The pixels of each of `parts`, of which only the bands that they cross are decoded.
+std::vector<Bitmap> ReadParts(std::string_view file, const std::vector<PixelRect>& parts);
 
 } // namespace PageBands

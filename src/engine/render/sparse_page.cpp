@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -25,11 +26,9 @@ struct Move {
 Bitmap Gather(std::string_view png, int width, int height, const std::vector<Move>& moves) {
     std::vector<PixelRect> parts;
     for (const Move& move : moves) parts.push_back(move.from);
-    const Bitmap page = PageBands::DecodeParts(png, parts);
+    const std::vector<Bitmap> cells = PageBands::ReadParts(png, parts);
     Bitmap picture(width, height);
-    for (const auto& [from, x, y] : moves)
-        for (int row = 0; row < from.height; ++row)
-            std::copy_n(&page.At(from.x, from.y + row), from.width, &picture.At(x, y + row));
+    for (size_t i = 0; i < moves.size(); ++i) picture.Paste(cells[i], moves[i].x, moves[i].y);
     return picture;
 }
 
@@ -91,12 +90,14 @@ bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double
 }
 
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
-    if (m_Lacking || !m_StandIn || now - m_LastDrawn >= idleSeconds) Pack(page, now, idleSeconds);
+    m_Patches.clear();
+    if (!m_StandIn || now - m_LastDrawn >= idleSeconds || (m_Lacking && !Grow(page, now))) Pack(page, now, idleSeconds);
+    m_Lacking = false;
     m_LastDrawn = now;
     return m_StandIn;
 }
 
-/// Shelves from the top, the tallest cells first, at the page's width.
+/// Shelves from the top, the tallest cells first, at the page's width, with a quarter more room below.
 void SparsePage::Pack(const Texture::Source& page, double now, double idleSeconds) {
     std::vector<Cell*> kept;
     for (Cell& cell : m_Cells) {
@@ -104,21 +105,56 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
         if (cell.held) kept.push_back(&cell);
     }
     std::ranges::stable_sort(kept, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
-    std::vector<Move> moves;
-    int x = 0, y = 0, height = kBlock;
-    for (Cell* cell : kept) {
-        if (x + cell->rect.width > m_Width) x = 0, y = height;
-        cell->x = x;
-        cell->y = y;
-        moves.push_back({cell->rect, x, y});
-        x += cell->rect.width;
-        height = std::max(height, y + cell->rect.height);
+    m_ShelfX = m_ShelfY = m_Bottom = 0;
+    for (Cell* cell : kept) Place(*cell);
+    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / 4, kBlock)));
+}
+
+/// Places the cells wanted now that it lacks in its room, and reads them alone from the page; false when they do not
+/// fit.
+bool SparsePage::Grow(const Texture::Source& page, double now) {
+    const int shelfX = m_ShelfX, shelfY = m_ShelfY, bottom = m_Bottom;
+    std::vector<Cell*> lacking;
+    for (Cell& cell : m_Cells)
+        if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
+    std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
+    for (Cell* cell : lacking) Place(*cell);
+    if (m_Bottom > m_StandIn->height()) {
+        m_ShelfX = shelfX, m_ShelfY = shelfY, m_Bottom = bottom;
+        return false;
     }
+    std::vector<PixelRect> parts;
+    for (Cell* cell : lacking) parts.push_back(cell->rect);
+    std::vector<Bitmap> read;
+    try {
+        read = PageBands::ReadParts(page(), parts);
+    } catch (const std::exception&) {
+        return false; // Packed again, the stand-in reads the page when it is sent, and reports what is wrong.
+    }
+    for (size_t i = 0; i < lacking.size(); ++i) {
+        lacking[i]->held = true;
+        m_Patches.push_back({std::move(read[i]), lacking[i]->x, lacking[i]->y});
+    }
+    MakeStandIn(page, m_StandIn->height());
+    return true;
+}
+
+void SparsePage::Place(Cell& cell) {
+    if (m_ShelfX + cell.rect.width > m_Width) m_ShelfX = 0, m_ShelfY = m_Bottom;
+    cell.x = m_ShelfX;
+    cell.y = m_ShelfY;
+    m_ShelfX += cell.rect.width;
+    m_Bottom = std::max(m_Bottom, m_ShelfY + cell.rect.height);
+}
+
+void SparsePage::MakeStandIn(const Texture::Source& page, int height) {
+    std::vector<Move> moves;
+    for (const Cell& cell : m_Cells)
+        if (cell.held) moves.push_back({cell.rect, cell.x, cell.y});
     const int width = m_Width;
     m_StandIn = std::make_shared<Texture>(width, height, page, [width, height, moves](std::string_view png) {
         return Gather(png, width, height, moves);
     });
-    m_Lacking = false;
 }
 
 void SparsePage::Remap(const DrawList& list, const DrawList::Batch& batch,

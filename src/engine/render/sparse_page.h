@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_list.h"
 
+#include <utility>
+
 /// Of an atlas page, the card holds only the sprites that frames draw, packed into a smaller picture of its own that
 /// stands in for the page one to one: the draw calls and their batches stay as they are, and so does every pixel.
 class SparsePage {
@@ -18,9 +20,18 @@ public:
 
     /// Notes which cells a batch draws; false when any of it lies outside every cell, and the page is drawn whole.
     bool Want(const DrawList& list, const DrawList::Batch& batch, double now);
-    /// The picture that holds every cell wanted, made of the page's file. It is packed again, leaving out the cells not
-    /// drawn for `idleSeconds`, when a cell is wanted that it lacks, or when it comes back after as long unseen.
+    /// The picture that holds every cell wanted, made of the page's file, with room to spare. A cell that it lacks is
+    /// placed in that room; when there is none, or when it comes back after `idleSeconds` unseen, it is packed again,
+    /// leaving out the cells not drawn for as long.
+    const TexturePtr& standIn() const { return m_StandIn; }
     const TexturePtr& StandIn(const Texture::Source& page, double now, double idleSeconds);
+    /// When the stand-in has just taken in new cells and kept the others' places, those cells: the picture before it,
+    /// on the card, needs only them.
+    struct Patch {
+        Bitmap pixels;
+        int x, y;
+    };
+    std::vector<Patch> TakePatches() { return std::exchange(m_Patches, {}); }
     /// Writes a batch's vertices to `to` with their texture coordinates moved from the page to the stand-in.
     void Remap(const DrawList& list, const DrawList::Batch& batch, std::vector<DrawList::PackedVertex>& to) const;
 
@@ -34,6 +45,9 @@ private:
 
     int CellAt(float u, float v) const;
     void Pack(const Texture::Source& page, double now, double idleSeconds);
+    bool Grow(const Texture::Source& page, double now);
+    void Place(Cell& cell);
+    void MakeStandIn(const Texture::Source& page, int height);
 
     int m_Width, m_Height;
     std::vector<Cell> m_Cells;
@@ -41,5 +55,7 @@ private:
     bool m_Crossed = false;            ///< Two cells cross, so the page is drawn whole.
     bool m_Lacking = false;            ///< A cell is wanted that the stand-in does not hold.
     double m_LastDrawn = 0;
+    int m_ShelfX = 0, m_ShelfY = 0, m_Bottom = 0; ///< Where the next cell goes, and the bottom of those placed.
     TexturePtr m_StandIn;
+    std::vector<Patch> m_Patches;
 };

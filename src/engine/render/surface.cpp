@@ -139,8 +139,10 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!sparse[i]) continue;
         SparsePage& page = *textures[i]->m_Sparse;
+        const TexturePtr before = page.standIn();
         Texture& standIn = *page.StandIn(textures[i]->m_Source, now, kIdleSeconds);
         standIn.mipmaps = textures[i]->mipmaps;
+        if (before && before.get() != &standIn) CarryOver(*before, standIn, page.TakePatches());
         page.Remap(list, batches[i], m_Remapped);
         textures[i] = &standIn;
     }
@@ -179,6 +181,26 @@ bool Surface::IsOnCard(const Texture& texture) const {
 
 bool Surface::IsUploaded(const Texture& texture) const {
     return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
+}
+
+/// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, and only
+/// the new cells are sent, so that the frame waits for their bands alone.
+void Surface::CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches) {
+    if (patches.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() != after.height())
+        return;
+    after.m_Uploaded = std::move(before.m_Uploaded);
+    after.m_Halvings = before.m_Halvings;
+    after.m_ChangedTop = after.m_ChangedBottom = 0;
+    m_Sent.push_back(after.weak_from_this());
+    const UploadedTexture& uploaded = *after.m_Uploaded;
+    const int halvings = uploaded.halvings;
+    for (const auto& [pixels, x, y] : patches) {
+        Bitmap piece = halvings ? PageDetail::Halved(pixels, halvings) : pixels;
+        if (!halvings) std::ranges::transform(piece.pixels, piece.pixels.begin(), Premultiplied);
+        const SDL_Rect area{x >> halvings, y >> halvings, piece.width, piece.height};
+        SDL_UpdateTexture(uploaded.handle, &area, piece.pixels.data(), piece.width * static_cast<int>(sizeof(Pixel)));
+    }
+    if (after.mipmaps) BuildMipmaps(uploaded.handle, halvings);
 }
 
 void Surface::ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const {

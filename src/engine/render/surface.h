@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sparse_page.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -33,6 +34,7 @@ private:
     bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
     std::vector<Texture*> StandIns(const DrawList& list, double now);
+    void CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches);
     void ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const;
     void ChooseHalvings(Texture& texture, int halvings, double now) const;
     bool IsResizing(const Texture& texture) const;

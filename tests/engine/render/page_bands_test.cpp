@@ -19,11 +19,13 @@ TEST(PageBandsTest, APageReadsBackWholeOrBandByBand) {
     EXPECT_EQ(PageBands::Decode(file).pixels, page.pixels);
     EXPECT_EQ(PageBands::Decode(page.EncodePng()).pixels, page.pixels) << "a single file is a page of one band";
 
-    // A part across the second band's end reads the second and third bands alone.
-    const Bitmap parts = PageBands::DecodeParts(file, {{8, 2 * PageBands::kRows - 4, 16, 8}});
-    ASSERT_EQ(parts.height, page.height);
-    for (const int y : {0, PageBands::kRows - 1}) EXPECT_EQ(parts.At(20, y), Pixel{}) << "row " << y;
-    for (const int y : {PageBands::kRows, page.height - 1}) EXPECT_EQ(parts.At(20, y), page.At(20, y)) << "row " << y;
+    const PixelRect across{8, 2 * PageBands::kRows - 4, 16, 8}, inLast{0, page.height - 3, 40, 3};
+    for (const std::string& pageFile : {file, page.EncodePng()}) {
+        const std::vector<Bitmap> parts = PageBands::ReadParts(pageFile, {across, inLast});
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0].pixels, page.Crop(across).pixels) << "across the end of a band";
+        EXPECT_EQ(parts[1].pixels, page.Crop(inLast).pixels) << "in the last, shorter band";
+    }
 
     EXPECT_THROW(PageBands::Decode(file.substr(0, file.size() - 5)), std::exception);
 }
