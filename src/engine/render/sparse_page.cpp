@@ -97,7 +97,18 @@ const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, d
     return m_StandIn;
 }
 
-/// Shelves from the top, the tallest cells first, at the page's width, with a quarter more room below.
+/// The cells held that have not been drawn for `idleSeconds` take more room than the others: as the frame waits for
+/// new cells anyway, it packs them all again.
+bool SparsePage::MostlyIdle(double now, double idleSeconds) const {
+    size_t idle = 0, drawn = 0;
+    for (const Cell& cell : m_Cells)
+        if (cell.held)
+            (now - cell.lastDrawn < idleSeconds ? drawn : idle) +=
+                static_cast<size_t>(cell.rect.width) * cell.rect.height;
+    return idle > drawn;
+}
+
+/// The tallest cells first, at the page's width, with a quarter more room below.
 void SparsePage::Pack(const Texture::Source& page, double now, double idleSeconds) {
     std::vector<Cell*> kept;
     for (Cell& cell : m_Cells) {
@@ -105,7 +116,8 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
         if (cell.held) kept.push_back(&cell);
     }
     std::ranges::stable_sort(kept, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
-    m_ShelfX = m_ShelfY = m_Bottom = 0;
+    m_Skyline.assign(static_cast<size_t>(m_Width / kBlock), 0);
+    m_Bottom = 0;
     for (Cell* cell : kept) Place(*cell);
     MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / 4, kBlock)));
 }
@@ -113,14 +125,16 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
 /// Places the cells wanted now that it lacks in its room, and reads them alone from the page; false when they do not
 /// fit.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
-    const int shelfX = m_ShelfX, shelfY = m_ShelfY, bottom = m_Bottom;
+    const std::vector<int> skyline = m_Skyline;
+    const int bottom = m_Bottom;
     std::vector<Cell*> lacking;
     for (Cell& cell : m_Cells)
         if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
     std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
     for (Cell* cell : lacking) Place(*cell);
     if (m_Bottom > m_StandIn->height()) {
-        m_ShelfX = shelfX, m_ShelfY = shelfY, m_Bottom = bottom;
+        m_Skyline = skyline;
+        m_Bottom = bottom;
         return false;
     }
     std::vector<PixelRect> parts;
@@ -139,12 +153,20 @@ bool SparsePage::Grow(const Texture::Source& page, double now) {
     return true;
 }
 
+/// Where the cell lies highest on what is placed already, leftmost among equals.
 void SparsePage::Place(Cell& cell) {
-    if (m_ShelfX + cell.rect.width > m_Width) m_ShelfX = 0, m_ShelfY = m_Bottom;
-    cell.x = m_ShelfX;
-    cell.y = m_ShelfY;
-    m_ShelfX += cell.rect.width;
-    m_Bottom = std::max(m_Bottom, m_ShelfY + cell.rect.height);
+    // A cell as wide as a page whose width is no whole number of blocks spans every column.
+    const size_t columns = std::min(static_cast<size_t>(UpToBlock(cell.rect.width) / kBlock), m_Skyline.size());
+    size_t best = 0;
+    int bestTop = std::numeric_limits<int>::max();
+    for (size_t x = 0; x + columns <= m_Skyline.size(); ++x) {
+        const int top = *std::max_element(m_Skyline.begin() + x, m_Skyline.begin() + x + columns);
+        if (top < bestTop) best = x, bestTop = top;
+    }
+    cell.x = static_cast<int>(best) * kBlock;
+    cell.y = bestTop;
+    std::fill_n(m_Skyline.begin() + best, columns, bestTop + cell.rect.height);
+    m_Bottom = std::max(m_Bottom, bestTop + cell.rect.height);
 }
 
 void SparsePage::MakeStandIn(const Texture::Source& page, int height) {

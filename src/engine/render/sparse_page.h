@@ -45,6 +45,7 @@ private:
 
     int CellAt(float u, float v) const;
     void Pack(const Texture::Source& page, double now, double idleSeconds);
+    bool MostlyIdle(double now, double idleSeconds) const;
     bool Grow(const Texture::Source& page, double now);
     void Place(Cell& cell);
     void MakeStandIn(const Texture::Source& page, int height);
@@ -55,7 +56,8 @@ private:
     bool m_Crossed = false;            ///< Two cells cross, so the page is drawn whole.
     bool m_Lacking = false;            ///< A cell is wanted that the stand-in does not hold.
     double m_LastDrawn = 0;
-    int m_ShelfX = 0, m_ShelfY = 0, m_Bottom = 0; ///< Where the next cell goes, and the bottom of those placed.
+    std::vector<int> m_Skyline; ///< How far down the cells placed reach in each column of blocks.
+    int m_Bottom = 0;
     TexturePtr m_StandIn;
     std::vector<Patch> m_Patches;
 };

@@ -272,7 +272,8 @@ TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnT
     };
     const Shown whole = play(false), sparse = play(true);
 
-    // With their smaller levels: the page; a row of cells across it with a quarter more room; and two rows.
+    // With their smaller levels: the page; a row of cells across it with a quarter more
+    // room; and two rows.
     const auto bytes = [](int width, int height, int halvings) {
         return static_cast<size_t>(width >> halvings) * (height >> halvings) * 4 * 4 / 3;
     };
