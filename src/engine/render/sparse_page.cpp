@@ -91,7 +91,11 @@ bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double
 
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
     m_Patches.clear();
-    if (!m_StandIn || now - m_LastDrawn >= idleSeconds || (m_Lacking && !Grow(page, now))) Pack(page, now, idleSeconds);
+    const bool stale = !m_StandIn || now - m_LastDrawn >= idleSeconds;
+    if (stale || (m_Lacking && MostlyIdle(now, idleSeconds)))
+        Pack(page, now, idleSeconds, 4);
+    else if (m_Lacking && !Grow(page, now))
+        Pack(page, now, idleSeconds, 2); // It grows in steps that get longer, so that it is seldom packed again.
     m_Lacking = false;
     m_LastDrawn = now;
     return m_StandIn;
@@ -108,8 +112,8 @@ bool SparsePage::MostlyIdle(double now, double idleSeconds) const {
     return idle > drawn;
 }
 
-/// The tallest cells first, at the page's width, with a quarter more room below.
-void SparsePage::Pack(const Texture::Source& page, double now, double idleSeconds) {
+/// The tallest cells first, at the page's width, with a `share` more room below.
+void SparsePage::Pack(const Texture::Source& page, double now, double idleSeconds, int share) {
     std::vector<Cell*> kept;
     for (Cell& cell : m_Cells) {
         cell.held = now - cell.lastDrawn < idleSeconds;
@@ -119,7 +123,7 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
     m_Skyline.assign(static_cast<size_t>(m_Width / kBlock), 0);
     m_Bottom = 0;
     for (Cell* cell : kept) Place(*cell);
-    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / 4, kBlock)));
+    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / share, kBlock)));
 }
 
 /// Places the cells wanted now that it lacks in its room, and reads them alone from the page; false when they do not

@@ -20,9 +20,10 @@ public:
 
     /// Notes which cells a batch draws; false when any of it lies outside every cell, and the page is drawn whole.
     bool Want(const DrawList& list, const DrawList::Batch& batch, double now);
-    /// The picture that holds every cell wanted, made of the page's file, with room to spare. A cell that it lacks is
-    /// placed in that room; when there is none, or when it comes back after `idleSeconds` unseen, it is packed again,
-    /// leaving out the cells not drawn for as long.
+    /// The picture that holds every cell wanted, made of the page's file, with a quarter more room. A cell that it
+    /// lacks is placed in that room; where there is none it is packed again with half more room. It is packed again
+    /// with a quarter, leaving out the cells not drawn for `idleSeconds`, when it comes back after as long unseen, or
+    /// when a cell comes in while those cells take more room than the others.
     const TexturePtr& standIn() const { return m_StandIn; }
     const TexturePtr& StandIn(const Texture::Source& page, double now, double idleSeconds);
     /// When the stand-in has just taken in new cells and kept the others' places, those cells: the picture before it,
@@ -44,7 +45,7 @@ private:
     };
 
     int CellAt(float u, float v) const;
-    void Pack(const Texture::Source& page, double now, double idleSeconds);
+    void Pack(const Texture::Source& page, double now, double idleSeconds, int share);
     bool MostlyIdle(double now, double idleSeconds) const;
     bool Grow(const Texture::Source& page, double now);
     void Place(Cell& cell);

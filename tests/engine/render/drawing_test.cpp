@@ -261,28 +261,28 @@ TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnT
         show(0, 2, 1.5f); // A texel a pixel.
         show(4, 2, 1.5f);
         show(4, 5, 1.5f);
-        for (SpriteRenderer* renderer : {&left, &right}) renderer->node().SetActive(false);
+        right.node().SetActive(false);
         for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
             WallClock::Advance(TimeSpan::FromSeconds(seconds));
             m_Window.Capture();
         }
-        for (SpriteRenderer* renderer : {&left, &right}) renderer->node().SetActive(true);
+        right.node().SetActive(true);
         show(6, 7, 1.5f);
         return shown;
     };
     const Shown whole = play(false), sparse = play(true);
 
-    // With their smaller levels: the page; a row of cells across it with a quarter more
-    // room; and two rows.
+    // With their smaller levels: the page; a row of cells across it with a quarter more room; and two rows with half
+    // more.
     const auto bytes = [](int width, int height, int halvings) {
         return static_cast<size_t>(width >> halvings) * (height >> halvings) * 4 * 4 / 3;
     };
-    const size_t all = bytes(128, 64, 0), row = bytes(128, 40, 0), rows = bytes(128, 80, 0);
+    const size_t all = bytes(128, 64, 0), row = bytes(128, 40, 0), rows = bytes(128, 96, 0);
     EXPECT_EQ(whole.bytes, (std::vector{bytes(128, 64, 2), bytes(128, 64, 2), all, all, all, all}));
     EXPECT_EQ(sparse.bytes, (std::vector{bytes(128, 40, 2), bytes(128, 40, 2), row, row, rows, row}));
     EXPECT_EQ(sparse.reads, (std::vector{1, 2, 3, 4, 5, 6}))
         << "a sprite that comes in is read alone (2, 4) while the row has room, and then all are packed again (5); "
-           "the first sprites go once long unseen (6)";
+           "the sprites long unseen go when the next comes in (6)";
     for (size_t screen = 0; screen < whole.screens.size(); ++screen)
         for (size_t i = 0; i < whole.screens[screen].pixels.size(); ++i) {
             const Pixel a = whole.screens[screen].pixels[i], b = sparse.screens[screen].pixels[i];
