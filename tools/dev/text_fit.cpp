@@ -1,5 +1,8 @@
 #include "dev/text_fit.h"
 
+#include "dev/paint_order.h"
+#include "dev/text_cover.h"
+
 #include "base/text.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -47,15 +50,10 @@ bool Holds(const Rect& outer, const Rect& inner, float slack) {
            inner.max().y <= outer.max().y + slack;
 }
 
-/// The outermost canvas within the screen's own, as a panel's; null for what stands in the world. A panel that opens
-/// over another hides it, so only texts of one panel are measured against each other.
+/// The panel, or the canvas of a thing in the world. Texts of one are measured against each other here, and against
+/// those of others by the order in which they are painted.
 const Node* ScreenOf(const Node& node) {
-    const Node* screen = nullptr;
-    for (const Node* above = &node; above; above = above->parent()) {
-        if (above->PeekComponent<CanvasScaler>()) return screen ? screen : above;
-        if (above->PeekComponent<Canvas>()) screen = above;
-    }
-    return nullptr;
+    return PaintOrder::OwnerOf(node);
 }
 
 bool IsFaded(const Node& node) {
@@ -105,7 +103,9 @@ std::optional<SetText> Check(const Ref<Text>& text, float slack, std::vector<std
     set.letter = typeset.fontSize * rect.screenRect().height / rect.rect().height;
     if (const float design = set.letter / DesignScale(); design < TextFit::kSmallestLetter - kRounding)
         faults.push_back(fmt::format("{} is {:.1f} px", Named(set), design));
-    if (!set.isScrolled && !Holds(Rect::FromCorners({}, Screen::size()), whole, slack))
+    // The world goes on past the screen's edge, and so may what it shows.
+    const bool isInWorld = PaintOrder::IsInWorld(*screen);
+    if (!set.isScrolled && !isInWorld && !Holds(Rect::FromCorners({}, Screen::size()), whole, slack))
         faults.push_back(Named(set) + " runs off the screen");
     if (!Holds(rect.screenRect(), whole, slack)) faults.push_back(Named(set) + " runs out of its rectangle");
     return set;
@@ -179,5 +179,8 @@ std::vector<std::string> TextFit::Faults() {
             if (std::optional<SetText> set = Check(text, slack, faults)) shown.push_back(std::move(*set));
     CompareTexts(shown, slack, faults);
     CompareArt(shown, slack, faults);
+    std::vector<TextFit::ShownText> texts;
+    for (const SetText& set : shown) texts.push_back({&*set.text, set.block, Named(set)});
+    for (std::string& fault : TextFit::CoverFaults(texts, slack)) faults.push_back(std::move(fault));
     return faults;
 }

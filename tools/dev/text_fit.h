@@ -11,7 +11,8 @@ namespace TextFit {
 inline constexpr float kSmallestLetter = 20;
 
 /// A line for each text that is set smaller than that, runs out of its rectangle or off the screen, is cut by a
-/// mask that is not a list's, or overlaps another text of the same screen.
+/// mask that is not a list's, overlaps another text of the same screen, or lies on or under what another panel or
+/// the world paints (text_cover.h).
 std::vector<std::string> Faults();
 
 } // namespace TextFit

@@ -8,21 +8,50 @@
 
 #include <limits>
 
+template <class Visit>
+void ScenePainter::Walk(int first, int end, const Camera& camera, const Visit& visit) {
+    const Affine view = camera.worldToScreen();
+    for (const Item& item : std::span(m_Items).subspan(first, end - first)) {
+        if (!item.renderer)
+            Walk(item.firstMember, item.endMember, camera, visit);
+        else if (camera.Sees(item.renderer->node().layer()))
+            visit(*item.renderer, camera, view);
+    }
+}
+
 const DrawList& ScenePainter::Paint(const Camera* only) {
     m_List.Reset(Screen::size());
+    const int first = GatherAll();
+    if (const Camera* main = only ? only : Camera::Main()) m_List.AddRect(m_List.clip(), main->backgroundColor);
+    const auto end = static_cast<int>(m_Items.size());
+    const auto draw = [this](Renderer& renderer, const Camera& camera, const Affine& view) {
+        m_List.transform = view * renderer.node().localToWorld();
+        m_List.blend = BlendMode::Normal;
+        m_List.tint = {};
+        Guarded([&] { renderer.Draw(m_List, camera); });
+    };
+    if (only) {
+        Walk(first, end, *only, draw);
+    } else {
+        for (const Camera* camera : Camera::All()) Walk(first, end, *camera, draw);
+    }
+    return m_List;
+}
+
+std::vector<std::pair<const Camera*, Renderer*>> ScenePainter::Order() {
+    const int first = GatherAll();
+    std::vector<std::pair<const Camera*, Renderer*>> order;
+    for (const Camera* camera : Camera::All())
+        Walk(first, static_cast<int>(m_Items.size()), *camera,
+             [&](Renderer& renderer, const Camera& by, const Affine&) { order.emplace_back(&by, &renderer); });
+    return order;
+}
+
+int ScenePainter::GatherAll() {
     m_Pending.clear();
     m_Items.clear();
     Gather(Scene::Root(), {});
-    const int first = Settle(0);
-
-    if (const Camera* main = only ? only : Camera::Main()) m_List.AddRect(m_List.clip(), main->backgroundColor);
-    const auto end = static_cast<int>(m_Items.size());
-    if (only) {
-        Draw(first, end, *only);
-    } else {
-        for (const Camera* camera : Camera::All()) Draw(first, end, *camera);
-    }
-    return m_List;
+    return Settle(0);
 }
 
 void ScenePainter::Gather(const Node& node, Surroundings around) {
@@ -57,18 +86,4 @@ int ScenePainter::Settle(size_t firstPending) {
     std::stable_sort(m_Items.begin() + first, m_Items.end(),
                      [](const Item& a, const Item& b) { return a.order != b.order ? a.order < b.order : a.y > b.y; });
     return first;
-}
-
-void ScenePainter::Draw(int first, int end, const Camera& camera) {
-    const Affine view = camera.worldToScreen();
-    for (const Item& item : std::span(m_Items).subspan(first, end - first)) {
-        if (!item.renderer) {
-            Draw(item.firstMember, item.endMember, camera);
-        } else if (const Node& node = item.renderer->node(); camera.Sees(node.layer())) {
-            m_List.transform = view * node.localToWorld();
-            m_List.blend = BlendMode::Normal;
-            m_List.tint = {};
-            Guarded([&] { item.renderer->Draw(m_List, camera); });
-        }
-    }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/render/draw_list.h"
 
+#include <utility>
+#include <vector>
+
 class Camera;
 class Node;
 class Renderer;
@@ -11,6 +14,9 @@ class ScenePainter {
 public:
     /// The list is good until the next call. With `only`, the other cameras are left out.
     const DrawList& Paint(const Camera* only = nullptr);
+    /// The renderers in the order that `Paint` draws them, each with the camera that draws it. A canvas paints its
+    /// widgets, and the renderers among them, in its turn.
+    std::vector<std::pair<const Camera*, Renderer*>> Order();
 
 private:
     /// A renderer, or a sort group with the range of m_Items that it holds.
@@ -26,7 +32,10 @@ private:
     };
 
     void Gather(const Node& node, Surroundings around);
-    void Draw(int first, int end, const Camera& camera);
+    /// Sorts the whole scene into m_Items, and answers where its items begin.
+    int GatherAll();
+    template <class Visit>
+    void Walk(int first, int end, const Camera& camera, const Visit& visit);
     /// Sorts the pending items from there on into m_Items, and answers where they begin.
     int Settle(size_t firstPending);
 

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/templates/template.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace {
@@ -17,11 +18,20 @@ protected:
 
     /// What the check says of a screen that holds `xml`, as a line each.
     std::string FaultsOf(const std::string& xml) {
-        const Ref<Node> screen = Template(R"(<Node><Camera/><Canvas script="CanvasScaler" layer="UI">
-            <Canvas name="Panel" fill="both">)" +
-                                              xml + "</Canvas></Canvas></Node>",
-                                          "Screen", "test")
-                                     .Instantiate();
+        return FaultsOfScene(R"(<Canvas script="CanvasScaler" layer="UI"><Canvas name="Panel" fill="both">)" + xml +
+                             "</Canvas></Canvas>");
+    }
+
+    /// The same for two panels, the second painted over the first.
+    std::string FaultsOfPanels(const std::string& below, const std::string& over) {
+        return FaultsOfScene(R"(<Canvas script="CanvasScaler" layer="UI">
+            <Canvas name="Below" fill="both" overrideSorting="true" order="10">)" +
+                             below + R"(</Canvas><Canvas name="Over" fill="both" overrideSorting="true" order="20">)" +
+                             over + "</Canvas></Canvas>");
+    }
+
+    std::string FaultsOfScene(const std::string& xml) {
+        const Ref<Node> screen = Template("<Node><Camera/>" + xml + "</Node>", "Screen", "test").Instantiate();
         m_Driver.Step();
         const std::string faults = Join(TextFit::Faults(), "\n");
         screen->Destroy();
@@ -59,6 +69,40 @@ TEST_F(TextFitTest, FindsWordsThatDoNotFit) {
          "\"Learn\" crosses the picture"},
     };
     for (const auto& [xml, fault] : cases) EXPECT_THAT(FaultsOf(xml), testing::HasSubstr(fault)) << xml;
+}
+
+// A text may lie on its own panel's pictures, and be hidden whole by a panel over it, or put behind its dimmer.
+TEST_F(TextFitTest, PanelsOverOthersPass) {
+    const char* lower = R"(<Text text="Coins 1128" pos="0 100"/><Text text="Food 995" pos="0 -300"/>)";
+    EXPECT_EQ(FaultsOfPanels(lower, R"(<Image size="400 200" pos="0 100" color="#3a6ea5"><Text text="Confirm"/></Image>
+                                     <Image size="100 100" pos="40 -300" color="#3a6ea5"/>)"),
+              "");
+    EXPECT_EQ(FaultsOfPanels(lower, R"(<Image fill="both" color="#00000099"/>
+                                     <Image size="400 200" color="#3a6ea5"><Text text="Really?"/></Image>)"),
+              "");
+}
+
+TEST_F(TextFitTest, FindsTextsOnAndUnderOtherPanels) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Image size="100 100" pos="40 0" color="#3a6ea580"/>)",
+         "\"Coins 1128\" is under the see-through picture Screen/Canvas/Over/Image"},
+        {R"(<Text text="Learn" pos="30 0"/>)", "\"Learn\" overlaps Screen/Canvas/Below/Text \"Coins 1128\""},
+        {R"(<Text text="Learn" pos="0 -200"/>)", "\"Learn\" lies on the picture Screen/Canvas/Below/Image"},
+    };
+    const char* lower = R"(<Text text="Coins 1128"/><Image size="300 100" pos="0 -200" color="#3a6ea5"/>)";
+    for (const auto& [over, fault] : cases) EXPECT_THAT(FaultsOfPanels(lower, over), testing::HasSubstr(fault)) << over;
+}
+
+// The words that a thing of the world shows, and the picture that holds them, keep off the face of its figure.
+TEST_F(TextFitTest, FindsWorldWordsOnAFace) {
+    const auto faultsWithWordsAt = [this](int height) {
+        return FaultsOfScene(fmt::format(R"(<Node name="Figure"><Skeleton rig="Humanoid" figure="Character_good_1"/>
+            <Canvas scale="0.015625" order="62"><Column script="Image" sprite="SpeechBubble" pos="0 {}"
+              padding="18 12"><Text text="Off to the woods"/></Column></Canvas></Node>)",
+                                         height));
+    };
+    EXPECT_THAT(faultsWithWordsAt(60), testing::HasSubstr("\"Off to the woods\" covers the face of its figure"));
+    EXPECT_EQ(faultsWithWordsAt(140), "");
 }
 
 } // namespace

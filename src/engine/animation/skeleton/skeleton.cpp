@@ -7,6 +7,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
+#include "engine/ui/placement.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +132,17 @@ Vec2 Skeleton::BonePosition(std::string_view bone) {
     if (index < 0) throw std::out_of_range(Format("{0} has no bone {1}", rig, std::string(bone)));
     UpdatePose();
     return rigToNode().Point(m_Placed[index].origin);
+}
+
+std::optional<Rect> Skeleton::SlotBounds(std::string_view slot) {
+    if (!m_Rig) return std::nullopt;
+    const auto found = std::ranges::find(m_Rig->slots, slot, &Rig::Slot::name);
+    if (found == m_Rig->slots.end()) return std::nullopt;
+    UpdatePose();
+    const auto index = static_cast<size_t>(found - m_Rig->slots.begin());
+    const SpritePtr& sprite = m_Sprites[m_Pose.pictures[index]];
+    if (!sprite) return std::nullopt;
+    return MapRect(rigToNode() * m_Placed[found->bone], sprite->bounds());
 }
 
 void Skeleton::Draw(DrawList& list, const Camera&) {

@@ -5,6 +5,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
+#include <optional>
+
 /// Draws one of a rig's figures with its feet on the node, and plays one clip at a time on it, in scaled time.
 class Skeleton : public Renderer {
     COMPONENT(Skeleton, Renderer)
@@ -29,6 +31,8 @@ public:
 
     /// Where a bone is now, in the node's space. Throws for an unknown name.
     Vec2 BonePosition(std::string_view bone);
+    /// What the picture of a named slot covers now, in the node's space; none when the slot shows nothing.
+    std::optional<Rect> SlotBounds(std::string_view slot);
 
     void Draw(DrawList& list, const Camera& camera) override;
 
