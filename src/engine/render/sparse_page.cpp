@@ -92,10 +92,7 @@ bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
     m_Patches.clear();
     const bool stale = !m_StandIn || now - m_LastDrawn >= idleSeconds;
-    if (stale || (m_Lacking && MostlyIdle(now, idleSeconds)))
-        Pack(page, now, idleSeconds, 4);
-    else if (m_Lacking && !Grow(page, now))
-        Pack(page, now, idleSeconds, 2); // It grows in steps that get longer, so that it is seldom packed again.
+    if (stale || (m_Lacking && (MostlyIdle(now, idleSeconds) || !Grow(page, now)))) Pack(page, now, idleSeconds);
     m_Lacking = false;
     m_LastDrawn = now;
     return m_StandIn;
@@ -112,8 +109,8 @@ bool SparsePage::MostlyIdle(double now, double idleSeconds) const {
     return idle > drawn;
 }
 
-/// The tallest cells first, at the page's width, with a `share` more room below.
-void SparsePage::Pack(const Texture::Source& page, double now, double idleSeconds, int share) {
+/// The tallest cells first, at the page's width, with a quarter more room below.
+void SparsePage::Pack(const Texture::Source& page, double now, double idleSeconds) {
     std::vector<Cell*> kept;
     for (Cell& cell : m_Cells) {
         cell.held = now - cell.lastDrawn < idleSeconds;
@@ -123,24 +120,19 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
     m_Skyline.assign(static_cast<size_t>(m_Width / kBlock), 0);
     m_Bottom = 0;
     for (Cell* cell : kept) Place(*cell);
-    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / share, kBlock)));
+    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / 4, kBlock)));
 }
 
-/// Places the cells wanted now that it lacks in its room, and reads them alone from the page; false when they do not
-/// fit.
+/// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and reads them
+/// alone from the page; false when they cannot be read.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
-    const std::vector<int> skyline = m_Skyline;
-    const int bottom = m_Bottom;
     std::vector<Cell*> lacking;
     for (Cell& cell : m_Cells)
         if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
     std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
     for (Cell* cell : lacking) Place(*cell);
-    if (m_Bottom > m_StandIn->height()) {
-        m_Skyline = skyline;
-        m_Bottom = bottom;
-        return false;
-    }
+    // It grows in steps that get longer, so that it is seldom made again.
+    const int height = m_Bottom > m_StandIn->height() ? UpToBlock(m_Bottom + m_Bottom / 2) : m_StandIn->height();
     std::vector<PixelRect> parts;
     for (Cell* cell : lacking) parts.push_back(cell->rect);
     std::vector<Bitmap> read;
@@ -153,7 +145,7 @@ bool SparsePage::Grow(const Texture::Source& page, double now) {
         lacking[i]->held = true;
         m_Patches.push_back({std::move(read[i]), lacking[i]->x, lacking[i]->y});
     }
-    MakeStandIn(page, m_StandIn->height());
+    MakeStandIn(page, height);
     return true;
 }
 

@@ -21,13 +21,13 @@ public:
     /// Notes which cells a batch draws; false when any of it lies outside every cell, and the page is drawn whole.
     bool Want(const DrawList& list, const DrawList::Batch& batch, double now);
     /// The picture that holds every cell wanted, made of the page's file, with a quarter more room. A cell that it
-    /// lacks is placed in that room; where there is none it is packed again with half more room. It is packed again
-    /// with a quarter, leaving out the cells not drawn for `idleSeconds`, when it comes back after as long unseen, or
+    /// lacks is placed in that room, and where there is none the picture grows by half, keeping the others' places. It
+    /// is packed again, leaving out the cells not drawn for `idleSeconds`, when it comes back after as long unseen, or
     /// when a cell comes in while those cells take more room than the others.
     const TexturePtr& standIn() const { return m_StandIn; }
     const TexturePtr& StandIn(const Texture::Source& page, double now, double idleSeconds);
     /// When the stand-in has just taken in new cells and kept the others' places, those cells: the picture before it,
-    /// on the card, needs only them.
+    /// on the card, needs only them, and the room below where it grew.
     struct Patch {
         Bitmap pixels;
         int x, y;
@@ -45,7 +45,7 @@ private:
     };
 
     int CellAt(float u, float v) const;
-    void Pack(const Texture::Source& page, double now, double idleSeconds, int share);
+    void Pack(const Texture::Source& page, double now, double idleSeconds);
     bool MostlyIdle(double now, double idleSeconds) const;
     bool Grow(const Texture::Source& page, double now);
     void Place(Cell& cell);

@@ -59,6 +59,11 @@ void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture) {
     }
 }
 
+int Halved(int size, int times) {
+    for (int time = 0; time < times; ++time) size = std::max(1, size / 2);
+    return size;
+}
+
 SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = whole(clip.x), top = whole(screenHeight - clip.max().y);
@@ -142,7 +147,7 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
         const TexturePtr before = page.standIn();
         Texture& standIn = *page.StandIn(textures[i]->m_Source, now, kIdleSeconds);
         standIn.mipmaps = textures[i]->mipmaps;
-        if (before && before.get() != &standIn) CarryOver(*before, standIn, page.TakePatches());
+        if (before && before.get() != &standIn) CarryOver(*before, standIn, page.TakePatches(), now);
         page.Remap(list, batches[i], m_Remapped);
         textures[i] = &standIn;
     }
@@ -183,17 +188,30 @@ bool Surface::IsUploaded(const Texture& texture) const {
     return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
-/// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, and only
-/// the new cells are sent, so that the frame waits for their bands alone.
-void Surface::CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches) {
-    if (patches.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() != after.height())
+/// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, read
+/// back into the top of a larger one where it grew, and only the new cells are sent, so that the frame waits for their
+/// bands alone.
+void Surface::CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now) {
+    if (patches.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() > after.height())
         return;
-    after.m_Uploaded = std::move(before.m_Uploaded);
+    const int halvings = before.m_Uploaded->halvings;
+    if (before.height() == after.height()) {
+        after.m_Uploaded = std::move(before.m_Uploaded);
+        m_Sent.push_back(after.weak_from_this());
+    } else {
+        const Bitmap top =
+            ReadBack(*before.m_Uploaded, Halved(before.width(), halvings), Halved(before.height(), halvings));
+        if (top.pixels.empty()) return;
+        after.m_Halvings = halvings;
+        MakeOnCard(after, now);
+        if (!after.m_Uploaded->handle) return;
+        const SDL_Rect area{0, 0, top.width, top.height};
+        SDL_UpdateTexture(after.m_Uploaded->handle, &area, top.pixels.data(),
+                          top.width * static_cast<int>(sizeof(Pixel)));
+    }
     after.m_Halvings = before.m_Halvings;
     after.m_ChangedTop = after.m_ChangedBottom = 0;
-    m_Sent.push_back(after.weak_from_this());
     const UploadedTexture& uploaded = *after.m_Uploaded;
-    const int halvings = uploaded.halvings;
     for (const auto& [pixels, x, y] : patches) {
         Bitmap piece = halvings ? PageDetail::Halved(pixels, halvings) : pixels;
         if (!halvings) std::ranges::transform(piece.pixels, piece.pixels.begin(), Premultiplied);
@@ -201,6 +219,21 @@ void Surface::CarryOver(Texture& before, Texture& after, const std::vector<Spars
         SDL_UpdateTexture(uploaded.handle, &area, piece.pixels.data(), piece.width * static_cast<int>(sizeof(Pixel)));
     }
     if (after.mipmaps) BuildMipmaps(uploaded.handle, halvings);
+}
+
+/// The largest level of a copy on the card, alpha multiplied in; empty where the driver cannot tell.
+Bitmap Surface::ReadBack(const UploadedTexture& uploaded, int width, int height) const {
+    const auto read = GlFunction<void(GLenum, GLint, GLenum, GLenum, void*)>("glGetTexImage");
+    const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    if (!m_IsOpenGl || uploaded.narrow || !read || !store || SDL_GL_BindTexture(uploaded.handle, nullptr, nullptr) != 0)
+        return {};
+    // Reading the screen leaves the rows of its width.
+    store(GL_PACK_ROW_LENGTH, 0);
+    store(GL_PACK_ALIGNMENT, 4);
+    Bitmap pixels(width, height);
+    read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    SDL_GL_UnbindTexture(uploaded.handle);
+    return pixels;
 }
 
 void Surface::ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const {
@@ -248,29 +281,32 @@ bool Surface::MayChangeHalvings(Texture& texture) const {
     return decoded || texture.m_Pixels || !texture.m_Decoding.valid();
 }
 
+/// A blank copy on the card, halved `m_Halvings` times, whose every row is yet to be sent.
+void Surface::MakeOnCard(Texture& texture, double now) {
+    auto& uploaded = texture.m_Uploaded;
+    uploaded = std::make_shared<UploadedTexture>();
+    uploaded->renderer = m_Renderer;
+    uploaded->halvings = texture.m_Halvings;
+    uploaded->detailLastUsed = now;
+    const int width = Halved(texture.width(), uploaded->halvings),
+              height = Halved(texture.height(), uploaded->halvings);
+    uploaded->handle =
+        SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+    uploaded->narrow =
+        texture.coverage && uploaded->handle && m_IsOpenGl && CoverageTexture::Narrow(uploaded->handle, width, height);
+    // The smaller levels add a third.
+    uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
+                      (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
+    if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock().get() == &texture; }))
+        m_Sent.push_back(texture.weak_from_this());
+    texture.m_ChangedTop = 0;
+    texture.m_ChangedBottom = texture.height();
+}
+
 SDL_Texture* Surface::Upload(Texture& texture, double now) {
     auto& uploaded = texture.m_Uploaded;
-    if (!uploaded || uploaded->renderer.lock() != m_Renderer || MayChangeHalvings(texture)) {
-        uploaded = std::make_shared<UploadedTexture>();
-        uploaded->renderer = m_Renderer;
-        uploaded->halvings = texture.m_Halvings;
-        uploaded->detailLastUsed = now;
-        int width = texture.width(), height = texture.height();
-        for (int time = 0; time < uploaded->halvings; ++time)
-            width = std::max(1, width / 2), height = std::max(1, height / 2);
-        uploaded->handle =
-            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
-        uploaded->narrow = texture.coverage && uploaded->handle && m_IsOpenGl &&
-                           CoverageTexture::Narrow(uploaded->handle, width, height);
-        // The smaller levels add a third.
-        uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
-                          (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
-        if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock().get() == &texture; }))
-            m_Sent.push_back(texture.weak_from_this());
-        texture.m_ChangedTop = 0;
-        texture.m_ChangedBottom = texture.height();
-    }
+    if (!uploaded || uploaded->renderer.lock() != m_Renderer || MayChangeHalvings(texture)) MakeOnCard(texture, now);
     if (!uploaded->handle || texture.m_ChangedTop == texture.m_ChangedBottom) return uploaded->handle;
 
     const bool wasDecoded = texture.m_Pixels.has_value();

@@ -34,7 +34,9 @@ private:
     bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
     std::vector<Texture*> StandIns(const DrawList& list, double now);
-    void CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches);
+    void CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now);
+    Bitmap ReadBack(const struct UploadedTexture& uploaded, int width, int height) const;
+    void MakeOnCard(Texture& texture, double now);
     void ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const;
     void ChooseHalvings(Texture& texture, int halvings, double now) const;
     bool IsResizing(const Texture& texture) const;
