@@ -71,8 +71,8 @@ std::vector<Bitmap> ReadParts(std::string_view file, const std::vector<PixelRect
     const std::vector<std::string_view> bands = Bitmap::IsPng(file) ? Split(file) : std::vector<std::string_view>{};
     if (bands.size() < 2) {
         const Bitmap page = Bitmap::Decode(file);
-        std::vector<Bitmap> read;
-        for (const PixelRect& part : parts) read.push_back(page.Crop(part));
+        std::vector<Bitmap> read(parts.size());
+        std::ranges::transform(parts, read.begin(), [&](const PixelRect& part) { return page.Crop(part); });
         return read;
     }
     const auto [decoded, rows] = DecodeBands(bands, [&](int first, int rows) {

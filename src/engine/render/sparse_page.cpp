@@ -24,8 +24,8 @@ struct Move {
 };
 
 Bitmap Gather(std::string_view png, int width, int height, const std::vector<Move>& moves) {
-    std::vector<PixelRect> parts;
-    for (const Move& move : moves) parts.push_back(move.from);
+    std::vector<PixelRect> parts(moves.size());
+    std::ranges::transform(moves, parts.begin(), &Move::from);
     const std::vector<Bitmap> cells = PageBands::ReadParts(png, parts);
     Bitmap picture(width, height);
     for (size_t i = 0; i < moves.size(); ++i) picture.Paste(cells[i], moves[i].x, moves[i].y);
@@ -78,15 +78,14 @@ int SparsePage::CellAt(float u, float v) const {
 }
 
 bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double now) {
-    if (m_Crossed) return false;
-    for (const int index : batch.indices) {
+    return !m_Crossed && std::ranges::all_of(batch.indices, [&](int index) {
         const DrawList::PackedVertex& vertex = list.vertices()[batch.firstVertex + index];
         const int cell = CellAt(vertex.u, vertex.v);
         if (cell < 0) return false;
         m_Cells[cell].lastDrawn = now;
         m_Lacking |= !m_Cells[cell].held;
-    }
-    return true;
+        return true;
+    });
 }
 
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
@@ -133,8 +132,8 @@ bool SparsePage::Grow(const Texture::Source& page, double now) {
     for (Cell* cell : lacking) Place(*cell);
     // It grows in steps that get longer, so that it is seldom made again.
     const int height = m_Bottom > m_StandIn->height() ? UpToBlock(m_Bottom + m_Bottom / 2) : m_StandIn->height();
-    std::vector<PixelRect> parts;
-    for (Cell* cell : lacking) parts.push_back(cell->rect);
+    std::vector<PixelRect> parts(lacking.size());
+    std::ranges::transform(lacking, parts.begin(), [](const Cell* cell) { return cell->rect; });
     std::vector<Bitmap> read;
     try {
         read = PageBands::ReadParts(page(), parts);
