@@ -108,3 +108,23 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
         throw std::out_of_range("the patch does not fit the bitmap");
     for (int row = 0; row < source.height; ++row) std::copy_n(&source.At(0, row), source.width, &At(x, y + row));
 }
+
+AlphaBitmap::AlphaBitmap(int width, int height) : width(width), height(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("a bitmap's size cannot be negative");
+    alpha.assign(static_cast<size_t>(width) * height, 0);
+}
+
+void AlphaBitmap::Paste(const AlphaBitmap& source, int x, int y) {
+    if (source.alpha.empty()) return;
+    if (x < 0 || y < 0 || x + source.width > width || y + source.height > height)
+        throw std::out_of_range("the patch does not fit the bitmap");
+    for (int row = 0; row < source.height; ++row)
+        std::copy_n(&source.alpha[static_cast<size_t>(row) * source.width], source.width,
+                    &alpha[static_cast<size_t>(y + row) * width + x]);
+}
+
+Bitmap AlphaBitmap::Whitened() const {
+    Bitmap white(width, height, {255, 255, 255, 0});
+    for (size_t i = 0; i < alpha.size(); ++i) white.pixels[i].a = alpha[i];
+    return white;
+}

@@ -37,3 +37,17 @@ struct Bitmap {
     int width = 0, height = 0;
     std::vector<Pixel> pixels; ///< Row by row from the top.
 };
+
+/// The alpha alone of a picture that is white throughout, such as the glyphs: a quarter of its bitmap's memory.
+struct AlphaBitmap {
+    AlphaBitmap() = default;
+    AlphaBitmap(int width, int height);
+
+    /// Copies `source` with its top left corner at (x, y); throws when it does not fit.
+    void Paste(const AlphaBitmap& source, int x, int y);
+    /// The bitmap that it stands for, white throughout.
+    Bitmap Whitened() const;
+
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> alpha; ///< Row by row from the top.
+};

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
-#include <algorithm>
 #include <vector>
 
 namespace CoverageTexture {
@@ -37,15 +36,13 @@ bool Narrow(SDL_Texture* texture, int width, int height) {
     return narrowed;
 }
 
-void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture) {
+void SendRows(const Texture& picture, int top, int bottom, SDL_Texture* texture) {
     const auto subImage =
         GlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>("glTexSubImage2D");
     if (!subImage || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
     UnpackTightly();
-    std::vector<std::uint8_t> alpha(static_cast<size_t>(bitmap.width) * (bottom - top));
-    const Pixel* first = &bitmap.At(0, top);
-    std::transform(first, first + alpha.size(), alpha.begin(), [](const Pixel& pixel) { return pixel.a; });
-    subImage(GL_TEXTURE_2D, 0, 0, top, bitmap.width, bottom - top, GL_LUMINANCE, GL_UNSIGNED_BYTE, alpha.data());
+    const std::vector<std::uint8_t> alpha = picture.AlphaOf(top, bottom);
+    subImage(GL_TEXTURE_2D, 0, 0, top, picture.width(), bottom - top, GL_LUMINANCE, GL_UNSIGNED_BYTE, alpha.data());
     SDL_GL_UnbindTexture(texture);
 }
 

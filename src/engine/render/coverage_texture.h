@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 
 struct SDL_Texture;
 
@@ -11,6 +11,6 @@ namespace CoverageTexture {
 /// Gives a texture of the window's OpenGL driver one channel in place of four; false where the driver cannot.
 bool Narrow(SDL_Texture* texture, int width, int height);
 /// Sends the alpha of the rows [top, bottom) to a narrowed texture.
-void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture);
+void SendRows(const Texture& picture, int top, int bottom, SDL_Texture* texture);
 
 } // namespace CoverageTexture

@@ -324,7 +324,7 @@ SDL_Texture* Surface::Upload(Texture& texture, double now) {
 
 void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
     if (uploaded.narrow) {
-        CoverageTexture::SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
+        CoverageTexture::SendRows(texture, texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else if (uploaded.halvings == 0) {
         SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else {

@@ -16,6 +16,8 @@ public:
     using Decoder = std::function<Bitmap(std::string_view)>;
 
     explicit Texture(Bitmap pixels);
+    /// A picture that is white throughout, held here as its alpha alone and so on the card (`coverage`).
+    explicit Texture(AlphaBitmap alpha);
     /// A picture of a known size whose pixels stay in their file, and later on the graphics card alone.
     Texture(int width, int height, Source source);
     /// One whose pixels are made of its file's bytes by `decode`.
@@ -24,12 +26,17 @@ public:
     int width() const { return m_Width; }
     int height() const { return m_Height; }
 
+    /// Those of a picture held as its alpha are made when asked for, and dropped at its next `Write`.
     const Bitmap& pixels() const;
+    /// The alpha of the rows [top, bottom), row by row.
+    std::vector<std::uint8_t> AlphaOf(int top, int bottom) const;
     /// Starts decoding a PNG file on a thread of its own, which `pixels` then waits for, so that several decode at
     /// once. Does nothing when the pixels are at hand or on their way.
     void DecodeAhead();
     /// Overwrites a part. Only the changed rows are uploaded again, so a glyph atlas can grow cheaply.
     void Write(const Bitmap& patch, int x, int y);
+    /// The same for a picture held as its alpha; throws for one of whole pixels.
+    void Write(const AlphaBitmap& patch, int x, int y);
     /// Tells an atlas page where one of its sprites lies, so that the card may hold only the sprites that are drawn.
     void HoldsSprite(const PixelRect& rect);
 
@@ -42,10 +49,13 @@ public:
 private:
     friend class Surface;
 
+    void MarkChanged(int top, int bottom);
+
     int m_Width, m_Height;
     Source m_Source;
     Decoder m_Decode;
     mutable std::optional<Bitmap> m_Pixels;
+    std::optional<AlphaBitmap> m_Alpha;
     mutable std::future<Bitmap> m_Decoding;
     int m_ChangedTop = 0, m_ChangedBottom; ///< The rows [top, bottom) that the card does not have yet.
     std::shared_ptr<struct UploadedTexture> m_Uploaded;

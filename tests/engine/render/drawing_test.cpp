@@ -182,13 +182,21 @@ TEST_F(DrawingTest, AWhitePictureOfAlphaAloneTakesAQuarterOnTheCardAndIsDrawnAli
             for (int x = 0; x < 128; ++x) white.At(x, y).a = static_cast<std::uint8_t>(x * 2 + y * 3 + shift);
         return white;
     };
+    const auto alphaOf = [](const Bitmap& white) {
+        AlphaBitmap alpha(white.width, white.height);
+        std::ranges::transform(white.pixels, alpha.alpha.begin(), [](const Pixel& pixel) { return pixel.a; });
+        return alpha;
+    };
     const auto texture = [&](bool coverage) {
         auto made = std::make_shared<Texture>(glyphs(0));
         made->mipmaps = false;
         made->coverage = coverage;
         return made;
     };
-    const TexturePtr narrow = texture(true), wide = texture(false);
+    // Narrowed on the card only, held as alpha here too, and whole.
+    const TexturePtr narrow = texture(true), held = std::make_shared<Texture>(alphaOf(glyphs(0))),
+                     wide = texture(false);
+    held->mipmaps = false;
     SpriteRenderer& shown = Add(narrow);
     shown.size = {8, 8};
     shown.color = {1, 0.5f, 0.25f, 0.8f};
@@ -199,18 +207,25 @@ TEST_F(DrawingTest, AWhitePictureOfAlphaAloneTakesAQuarterOnTheCardAndIsDrawnAli
         return m_Window.Capture();
     };
     const auto expectAlike = [&](const char* when) {
-        const Bitmap a = drawnWith(narrow), b = drawnWith(wide);
-        for (size_t i = 0; i < a.pixels.size(); ++i) {
-            const Pixel p = a.pixels[i], q = b.pixels[i];
-            ASSERT_LE(std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}), 1)
-                << "pixel " << i << " " << when;
+        const Bitmap b = drawnWith(wide);
+        for (const TexturePtr& alpha : {narrow, held}) {
+            const Bitmap a = drawnWith(alpha);
+            for (size_t i = 0; i < a.pixels.size(); ++i) {
+                const Pixel p = a.pixels[i], q = b.pixels[i];
+                ASSERT_LE(std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}), 1)
+                    << "pixel " << i << " " << when << (alpha == held ? ", held as alpha" : "");
+            }
         }
     };
 
     expectAlike("when first drawn");
-    EXPECT_EQ(m_Window.textureBytes(), 128 * 128 * (1 + 4) + 64 * 32 * 4 * 4 / 3) << "the blue with its smaller levels";
-    for (const TexturePtr& picture : {narrow, wide}) picture->Write(glyphs(77).Crop({0, 40, 128, 30}), 0, 40);
+    EXPECT_EQ(m_Window.textureBytes(), 128 * 128 * (1 + 1 + 4) + 64 * 32 * 4 * 4 / 3) << "the blue with its levels";
+    const Bitmap rows = glyphs(77).Crop({0, 40, 128, 30});
+    for (const TexturePtr& picture : {narrow, wide}) picture->Write(rows, 0, 40);
+    held->Write(alphaOf(rows), 0, 40);
     expectAlike("after rows are written");
+    EXPECT_EQ(held->pixels().pixels, wide->pixels().pixels) << "made whole when asked for";
+    EXPECT_THROW(held->Write(rows, 0, 0), std::logic_error);
 }
 
 TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnTheWholePage) {

@@ -10,9 +10,9 @@ namespace {
 constexpr int kTextureSize = 2048;
 constexpr int kSpreadSteps = 8; ///< To a pixel.
 
-/// The glyph in white, grown by a soft-edged disc of radius `spread`, with `border` pixels added all round.
-Bitmap Fatten(const Coverage& ink, float spread, int border) {
-    Bitmap fat(ink.width + 2 * border, ink.height + 2 * border, {255, 255, 255, 0});
+/// The glyph grown by a soft-edged disc of radius `spread`, with `border` pixels added all round.
+AlphaBitmap Fatten(const Coverage& ink, float spread, int border) {
+    AlphaBitmap fat(ink.width + 2 * border, ink.height + 2 * border);
     for (int dy = -border; dy <= border; ++dy)
         for (int dx = -border; dx <= border; ++dx) {
             // Coverage stands in for the distance to the edge: a pixel further away lends that much less.
@@ -22,7 +22,7 @@ Bitmap Fatten(const Coverage& ink, float spread, int border) {
                 for (int x = 0; x < ink.width; ++x) {
                     const float own = ink.alpha[y * ink.width + x];
                     const float lent = reach < 0 ? own + reach * 255 : own * (1 + reach);
-                    std::uint8_t& alpha = fat.pixels[(y + dy + border) * fat.width + x + dx + border].a;
+                    std::uint8_t& alpha = fat.alpha[(y + dy + border) * fat.width + x + dx + border];
                     alpha = std::max(alpha, static_cast<std::uint8_t>(std::clamp(lent, 0.f, 255.f)));
                 }
         }
@@ -46,7 +46,7 @@ Glyph GlyphAtlas::Get(char32_t character, int pixelSize, float spread) {
 
     spread = static_cast<float>(steps) / kSpreadSteps;
     const int border = static_cast<int>(std::ceil(spread)) + 1;
-    const Bitmap patch = Fatten(ink, spread, border);
+    const AlphaBitmap patch = Fatten(ink, spread, border);
     const PixelRect place = Reserve(patch.width, patch.height);
     m_Texture->Write(patch, place.x, place.y);
 
@@ -59,9 +59,8 @@ Glyph GlyphAtlas::Get(char32_t character, int pixelSize, float spread) {
 }
 
 void GlyphAtlas::StartTexture() {
-    m_Texture = std::make_shared<Texture>(Bitmap(kTextureSize, kTextureSize));
+    m_Texture = std::make_shared<Texture>(AlphaBitmap(kTextureSize, kTextureSize));
     m_Texture->mipmaps = false;
-    m_Texture->coverage = true;
     m_Glyphs.clear();
     m_Shelf = {};
 }
