@@ -1,6 +1,7 @@
 #include "atlas.h"
 
 #include "engine/render/bitmap.h"
+#include "engine/render/page_bands.h"
 #include "jobs.h"
 #include "sprite_sheet.h"
 
@@ -79,7 +80,7 @@ std::string EncodeAtlasPage(const Page& page) {
                 sheet.At(left + x, top + y) =
                     picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
     }
-    return sheet.EncodePng();
+    return PageBands::Encode(sheet);
 }
 
 std::string EncodePicture(const SheetSprite& sprite) {
@@ -91,7 +92,8 @@ std::string EncodePicture(const SheetSprite& sprite) {
 }
 
 void Bake(Page& page, const BakeCache& cache) {
-    std::string recipe = fmt::format("page {} {} {} {}\n", page.width, page.height, kBleed, kJpegQuality);
+    std::string recipe =
+        fmt::format("page {} {} {} {} {}\n", page.width, page.height, kBleed, kJpegQuality, PageBands::kRows);
     for (const auto& [sprite, x, y] : page.placements)
         recipe += fmt::format("{} {} {}\n", sprite->picture.filename().string(), x, y);
     page.file = Files::Read(cache.Get(recipe, ".page", [&](const Path& output) {

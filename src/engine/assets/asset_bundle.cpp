@@ -6,6 +6,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/data_asset.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/render/page_bands.h"
 #include "engine/render/sprite.h"
 #include "engine/templates/template.h"
 
@@ -77,7 +78,8 @@ Asset AssetBundle::MakeTexture(const IndexEntry& entry) const {
     const std::vector<std::string> size = Words(head);
     const size_t skip = head.size() + 1;
     const auto source = [read = m_Read, entry, skip] { return read(entry.offset + skip, entry.size - skip); };
-    return std::make_shared<Texture>(ParseInt(size.at(0)), ParseInt(size.at(1)), source);
+    const Texture::Decoder decode = entry.kind == AssetKind::AtlasPage ? PageBands::Decode : Bitmap::Decode;
+    return std::make_shared<Texture>(ParseInt(size.at(0)), ParseInt(size.at(1)), source, decode);
 }
 
 Asset AssetBundle::MakeSprite(const IndexEntry& entry) {
@@ -93,5 +95,6 @@ Asset AssetBundle::MakeSprite(const IndexEntry& entry) {
     sprite->size = {numbers[4], numbers[5]};
     sprite->pivot = {numbers[6], numbers[7]};
     sprite->borders = {numbers[8], numbers[9], numbers[10], numbers[11]};
+    if (page) sprite->texture->HoldsSprite(sprite->rect);
     return sprite;
 }

@@ -17,7 +17,7 @@ enum class AssetKind : char {
     Text = 'x',
     Sprite = 's',    ///< "texture\n", its pixel rectangle, size, pivot and borders.
     Picture = 'p',   ///< "width height\n" and a PNG or JPEG file: one large sprite's own texture.
-    AtlasPage = 'g', ///< The same, shared by many sprites.
+    AtlasPage = 'g', ///< The same as PNG files of a band of rows each, shared by many sprites.
     SpriteSet = 'l', ///< Sprite names, a line each.
     Pieces = 'c',    ///< Pieces and styles that templates share.
 };

@@ -5,6 +5,7 @@
 #include "engine/render/coverage_texture.h"
 #include "engine/render/gl_function.h"
 #include "engine/render/page_detail.h"
+#include "engine/render/sparse_page.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -58,6 +59,11 @@ void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture) {
     }
 }
 
+int Halved(int size, int times) {
+    for (int time = 0; time < times; ++time) size = std::max(1, size / 2);
+    return size;
+}
+
 SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
     const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
     const int left = whole(clip.x), top = whole(screenHeight - clip.max().y);
@@ -94,22 +100,25 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     SDL_RenderSetViewport(renderer, &view);
 
     const double now = WallClock::Uptime();
-    ChooseHalvings(list, now);
+    const std::vector<Texture*> textures = StandIns(list, now);
+    const std::vector<DrawList::PackedVertex>& vertices = m_Remapped.empty() ? list.vertices() : m_Remapped;
+    ChooseHalvings(list, textures, now);
     // The pictures that are new to the card, or change their size there, decode side by side.
-    for (const DrawList::Batch& batch : list.batches())
-        if (batch.texture && (!IsUploaded(*batch.texture) || IsResizing(*batch.texture))) batch.texture->DecodeAhead();
-    for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? Upload(batch.texture, now) : nullptr;
-        if (texture) batch.texture->m_Uploaded->lastDrawn = now;
+    for (Texture* texture : textures)
+        if (texture && (!IsUploaded(*texture) || IsResizing(*texture))) texture->DecodeAhead();
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const DrawList::Batch& batch = list.batches()[i];
+        SDL_Texture* texture = textures[i] ? Upload(*textures[i], now) : nullptr;
+        if (texture) textures[i]->m_Uploaded->lastDrawn = now;
         const SDL_Rect scissor = ToScissor(batch.clip, list.screenSize().y);
-        if ((batch.texture && !texture) || SDL_RectEmpty(&scissor)) continue;
+        if ((textures[i] && !texture) || SDL_RectEmpty(&scissor)) continue;
         if (texture)
             SDL_SetTextureBlendMode(texture, BlendModeOf(batch));
         else
             SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(batch));
         SDL_RenderSetClipRect(renderer, &scissor);
 
-        const DrawList::PackedVertex& first = list.vertices()[batch.firstVertex];
+        const DrawList::PackedVertex& first = vertices[batch.firstVertex];
         constexpr int kStride = sizeof first;
         SDL_RenderGeometryRaw(renderer, texture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
                               kStride, &first.u, kStride, batch.vertexCount, batch.indices.data(),
@@ -117,6 +126,32 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
     }
     SDL_RenderSetClipRect(renderer, nullptr);
     ReleaseIdle(now);
+}
+
+/// What each batch draws from: an atlas page's stand-in where there is one, with the vertices moved onto it.
+std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
+    const auto& batches = list.batches();
+    std::vector<Texture*> textures(batches.size());
+    std::vector<char> sparse(batches.size());
+    for (size_t i = 0; i < batches.size(); ++i) {
+        Texture* texture = batches[i].texture.get();
+        textures[i] = texture;
+        sparse[i] = texture && texture->m_Sparse && texture->m_Source && texture->m_Sparse->Want(list, batches[i], now);
+    }
+    m_Remapped.clear();
+    if (std::ranges::find(sparse, 1) == sparse.end()) return textures;
+    m_Remapped = list.vertices();
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!sparse[i]) continue;
+        SparsePage& page = *textures[i]->m_Sparse;
+        const TexturePtr before = page.standIn();
+        Texture& standIn = *page.StandIn(textures[i]->m_Source, now, kIdleSeconds);
+        standIn.mipmaps = textures[i]->mipmaps;
+        if (before && before.get() != &standIn) CarryOver(*before, standIn, page.TakePatches(), now);
+        page.Remap(list, batches[i], m_Remapped);
+        textures[i] = &standIn;
+    }
+    return textures;
 }
 
 void Surface::ReleaseIdle(double now) {
@@ -153,14 +188,63 @@ bool Surface::IsUploaded(const Texture& texture) const {
     return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
-void Surface::ChooseHalvings(const DrawList& list, double now) const {
+/// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, read
+/// back into the top of a larger one where it grew, and only the new cells are sent, so that the frame waits for their
+/// bands alone.
+void Surface::CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now) {
+    if (patches.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() > after.height())
+        return;
+    const int halvings = before.m_Uploaded->halvings;
+    if (before.height() == after.height()) {
+        after.m_Uploaded = std::move(before.m_Uploaded);
+        m_Sent.push_back(after.weak_from_this());
+    } else {
+        const Bitmap top =
+            ReadBack(*before.m_Uploaded, Halved(before.width(), halvings), Halved(before.height(), halvings));
+        if (top.pixels.empty()) return;
+        after.m_Halvings = halvings;
+        MakeOnCard(after, now);
+        if (!after.m_Uploaded->handle) return;
+        const SDL_Rect area{0, 0, top.width, top.height};
+        SDL_UpdateTexture(after.m_Uploaded->handle, &area, top.pixels.data(),
+                          top.width * static_cast<int>(sizeof(Pixel)));
+    }
+    after.m_Halvings = before.m_Halvings;
+    after.m_ChangedTop = after.m_ChangedBottom = 0;
+    const UploadedTexture& uploaded = *after.m_Uploaded;
+    for (const auto& [pixels, x, y] : patches) {
+        Bitmap piece = halvings ? PageDetail::Halved(pixels, halvings) : pixels;
+        if (!halvings) std::ranges::transform(piece.pixels, piece.pixels.begin(), Premultiplied);
+        const SDL_Rect area{x >> halvings, y >> halvings, piece.width, piece.height};
+        SDL_UpdateTexture(uploaded.handle, &area, piece.pixels.data(), piece.width * static_cast<int>(sizeof(Pixel)));
+    }
+    if (after.mipmaps) BuildMipmaps(uploaded.handle, halvings);
+}
+
+/// The largest level of a copy on the card, alpha multiplied in; empty where the driver cannot tell.
+Bitmap Surface::ReadBack(const UploadedTexture& uploaded, int width, int height) const {
+    const auto read = GlFunction<void(GLenum, GLint, GLenum, GLenum, void*)>("glGetTexImage");
+    const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    if (!m_IsOpenGl || uploaded.narrow || !read || !store || SDL_GL_BindTexture(uploaded.handle, nullptr, nullptr) != 0)
+        return {};
+    // Reading the screen leaves the rows of its width.
+    store(GL_PACK_ROW_LENGTH, 0);
+    store(GL_PACK_ALIGNMENT, 4);
+    Bitmap pixels(width, height);
+    read(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+    SDL_GL_UnbindTexture(uploaded.handle);
+    return pixels;
+}
+
+void Surface::ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const {
     std::unordered_map<Texture*, int> halvings; // The fewest of each picture's draws allow.
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (!batch.texture) continue;
-        // What was written in memory has no file to be read again from, and stays whole.
-        const Texture& texture = *batch.texture;
-        const int fit = texture.m_Source && texture.mipmaps ? PageDetail::HalvingsFor(list, batch) : 0;
-        const auto [entry, fresh] = halvings.try_emplace(batch.texture.get(), fit);
+    for (size_t i = 0; i < textures.size(); ++i) {
+        if (!textures[i]) continue;
+        // What was written in memory has no file to be read again from, and stays whole. A stand-in has the page's
+        // scale, so the page's batch tells.
+        const Texture& texture = *textures[i];
+        const int fit = texture.m_Source && texture.mipmaps ? PageDetail::HalvingsFor(list, list.batches()[i]) : 0;
+        const auto [entry, fresh] = halvings.try_emplace(textures[i], fit);
         entry->second = std::min(entry->second, fit);
     }
     for (const auto& [texture, fit] : halvings) ChooseHalvings(*texture, fit, now);
@@ -197,30 +281,32 @@ bool Surface::MayChangeHalvings(Texture& texture) const {
     return decoded || texture.m_Pixels || !texture.m_Decoding.valid();
 }
 
-SDL_Texture* Surface::Upload(const TexturePtr& shared, double now) {
-    Texture& texture = *shared;
+/// A blank copy on the card, halved `m_Halvings` times, whose every row is yet to be sent.
+void Surface::MakeOnCard(Texture& texture, double now) {
     auto& uploaded = texture.m_Uploaded;
-    if (!uploaded || uploaded->renderer.lock() != m_Renderer || MayChangeHalvings(texture)) {
-        uploaded = std::make_shared<UploadedTexture>();
-        uploaded->renderer = m_Renderer;
-        uploaded->halvings = texture.m_Halvings;
-        uploaded->detailLastUsed = now;
-        int width = texture.width(), height = texture.height();
-        for (int time = 0; time < uploaded->halvings; ++time)
-            width = std::max(1, width / 2), height = std::max(1, height / 2);
-        uploaded->handle =
-            SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
-        uploaded->narrow = texture.coverage && uploaded->handle && m_IsOpenGl &&
-                           CoverageTexture::Narrow(uploaded->handle, width, height);
-        // The smaller levels add a third.
-        uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
-                          (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
-        if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock() == shared; }))
-            m_Sent.push_back(shared);
-        texture.m_ChangedTop = 0;
-        texture.m_ChangedBottom = texture.height();
-    }
+    uploaded = std::make_shared<UploadedTexture>();
+    uploaded->renderer = m_Renderer;
+    uploaded->halvings = texture.m_Halvings;
+    uploaded->detailLastUsed = now;
+    const int width = Halved(texture.width(), uploaded->halvings),
+              height = Halved(texture.height(), uploaded->halvings);
+    uploaded->handle =
+        SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
+    uploaded->narrow =
+        texture.coverage && uploaded->handle && m_IsOpenGl && CoverageTexture::Narrow(uploaded->handle, width, height);
+    // The smaller levels add a third.
+    uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
+                      (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
+    if (std::ranges::none_of(m_Sent, [&](const auto& held) { return held.lock().get() == &texture; }))
+        m_Sent.push_back(texture.weak_from_this());
+    texture.m_ChangedTop = 0;
+    texture.m_ChangedBottom = texture.height();
+}
+
+SDL_Texture* Surface::Upload(Texture& texture, double now) {
+    auto& uploaded = texture.m_Uploaded;
+    if (!uploaded || uploaded->renderer.lock() != m_Renderer || MayChangeHalvings(texture)) MakeOnCard(texture, now);
     if (!uploaded->handle || texture.m_ChangedTop == texture.m_ChangedBottom) return uploaded->handle;
 
     const bool wasDecoded = texture.m_Pixels.has_value();

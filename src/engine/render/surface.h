@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
+#include "engine/render/sparse_page.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,17 +33,22 @@ public:
 private:
     bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
-    void ChooseHalvings(const DrawList& list, double now) const;
+    std::vector<Texture*> StandIns(const DrawList& list, double now);
+    void CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now);
+    Bitmap ReadBack(const struct UploadedTexture& uploaded, int width, int height) const;
+    void MakeOnCard(Texture& texture, double now);
+    void ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const;
     void ChooseHalvings(Texture& texture, int halvings, double now) const;
     bool IsResizing(const Texture& texture) const;
     bool MayChangeHalvings(Texture& texture) const;
-    SDL_Texture* Upload(const TexturePtr& shared, double now);
+    SDL_Texture* Upload(Texture& texture, double now);
     void Send(Texture& texture, const UploadedTexture& uploaded);
     void BuildMipmaps(SDL_Texture* texture, int halvings);
     void ReleaseIdle(double now);
 
     std::shared_ptr<SDL_Renderer> m_Renderer;
-    std::vector<std::weak_ptr<Texture>> m_Sent; ///< Everything that may be on the card.
+    std::vector<std::weak_ptr<Texture>> m_Sent;     ///< Everything that may be on the card.
+    std::vector<DrawList::PackedVertex> m_Remapped; ///< The frame's vertices, moved onto the stand-ins.
     double m_LastSweep = 0;
     bool m_IsOpenGl = false;
 };

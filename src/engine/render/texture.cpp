@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include "engine/render/sparse_page.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -13,13 +15,19 @@ Texture::Texture(AlphaBitmap alpha)
       m_Alpha(std::move(alpha)),
       m_ChangedBottom(m_Height) {}
 
-Texture::Texture(int width, int height, Source source)
-    : m_Width(width), m_Height(height), m_Source(std::move(source)), m_ChangedBottom(height) {}
+Texture::Texture(int width, int height, Source source) : Texture(width, height, std::move(source), Bitmap::Decode) {}
+
+Texture::Texture(int width, int height, Source source, Decoder decode)
+    : m_Width(width),
+      m_Height(height),
+      m_Source(std::move(source)),
+      m_Decode(std::move(decode)),
+      m_ChangedBottom(height) {}
 
 const Bitmap& Texture::pixels() const {
     if (!m_Pixels && m_Alpha) m_Pixels = m_Alpha->Whitened();
     if (!m_Pixels) {
-        Bitmap decoded = m_Decoding.valid() ? m_Decoding.get() : Bitmap::Decode(m_Source());
+        Bitmap decoded = m_Decoding.valid() ? m_Decoding.get() : m_Decode(m_Source());
         if (decoded.width != m_Width || decoded.height != m_Height)
             throw std::runtime_error("a texture's file is not of its stated size");
         m_Pixels = std::move(decoded);
@@ -41,7 +49,8 @@ void Texture::DecodeAhead() {
         return; // `pixels` reads it again, and reports what is wrong.
     }
     if (Bitmap::IsPng(bytes))
-        m_Decoding = std::async(std::launch::async, [bytes = std::move(bytes)] { return Bitmap::Decode(bytes); });
+        m_Decoding =
+            std::async(std::launch::async, [bytes = std::move(bytes), decode = m_Decode] { return decode(bytes); });
 }
 
 std::vector<std::uint8_t> Texture::AlphaOf(int top, int bottom) const {
@@ -59,6 +68,7 @@ void Texture::Write(const Bitmap& patch, int x, int y) {
     pixels();
     m_Pixels->Paste(patch, x, y);
     m_Source = nullptr; // The file no longer tells the truth.
+    m_Sparse.reset();
     MarkChanged(y, y + patch.height);
 }
 
@@ -73,4 +83,10 @@ void Texture::MarkChanged(int top, int bottom) {
     const bool clean = m_ChangedTop == m_ChangedBottom;
     m_ChangedTop = clean ? top : std::min(m_ChangedTop, top);
     m_ChangedBottom = clean ? bottom : std::max(m_ChangedBottom, bottom);
+}
+
+void Texture::HoldsSprite(const PixelRect& rect) {
+    if (!m_Source) return;
+    if (!m_Sparse) m_Sparse = std::make_shared<SparsePage>(m_Width, m_Height);
+    m_Sparse->Add(rect);
 }

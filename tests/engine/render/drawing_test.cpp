@@ -228,6 +228,84 @@ TEST_F(DrawingTest, AWhitePictureOfAlphaAloneTakesAQuarterOnTheCardAndIsDrawnAli
     EXPECT_THROW(held->Write(rows, 0, 0), std::logic_error);
 }
 
+TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnTheWholePage) {
+    // Two rows of four sprites of 24 texels in cells of 32 with a gutter of 4, as the packer lays a page out.
+    Bitmap picture(128, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 37 ^ y * 91), static_cast<std::uint8_t>(x * y),
+                                static_cast<std::uint8_t>(y * 5), static_cast<std::uint8_t>(x % 3 ? 255 : 128)};
+    const auto page = [&](int& reads, bool holdsSprites) {
+        const auto texture = std::make_shared<Texture>(128, 64, [&reads, png = picture.EncodePng()] {
+            ++reads;
+            return png;
+        });
+        std::vector<SpritePtr> sprites;
+        for (int cell = 0; cell < 8; ++cell) {
+            const PixelRect rect{4 + cell % 4 * 32, 4 + cell / 4 * 32, 24, 24};
+            if (holdsSprites) texture->HoldsSprite(rect);
+            auto sprite = std::make_shared<Sprite>();
+            sprite->texture = texture;
+            sprite->rect = rect;
+            sprite->size = {24, 24};
+            sprites.push_back(std::move(sprite));
+        }
+        return sprites;
+    };
+    SpriteRenderer& left = Add(Square(kRed), {-1.5f, 0});
+    SpriteRenderer& right = Add(Square(kRed), {1.5f, 0});
+    struct Shown {
+        std::vector<Bitmap> screens;
+        std::vector<size_t> bytes;
+        std::vector<int> reads;
+    };
+    const auto play = [&](bool holdsSprites) {
+        Shown shown;
+        int reads = 0;
+        const std::vector<SpritePtr> sprites = page(reads, holdsSprites);
+        const auto show = [&](int a, int b, float size) {
+            left.sprite = sprites[a];
+            right.sprite = sprites[b];
+            left.size = right.size = {size, size};
+            shown.screens.push_back(m_Window.Capture());
+            shown.bytes.push_back(m_Window.textureBytes());
+            shown.reads.push_back(reads);
+        };
+        show(0, 1, 0.2f); // Small enough that the card's copy is a quarter of the size.
+        show(0, 2, 0.2f);
+        show(0, 2, 1.5f); // A texel a pixel.
+        show(4, 2, 1.5f);
+        show(4, 5, 1.5f);
+        right.node().SetActive(false);
+        for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
+            WallClock::Advance(TimeSpan::FromSeconds(seconds));
+            m_Window.Capture();
+        }
+        right.node().SetActive(true);
+        show(6, 7, 1.5f);
+        return shown;
+    };
+    const Shown whole = play(false), sparse = play(true);
+
+    // With their smaller levels: the page; a row of cells across it with a quarter more room; and two rows with half
+    // more.
+    const auto bytes = [](int width, int height, int halvings) {
+        return static_cast<size_t>(width >> halvings) * (height >> halvings) * 4 * 4 / 3;
+    };
+    const size_t all = bytes(128, 64, 0), row = bytes(128, 40, 0), rows = bytes(128, 96, 0);
+    EXPECT_EQ(whole.bytes, (std::vector{bytes(128, 64, 2), bytes(128, 64, 2), all, all, all, all}));
+    EXPECT_EQ(sparse.bytes, (std::vector{bytes(128, 40, 2), bytes(128, 40, 2), row, row, rows, row}));
+    EXPECT_EQ(sparse.reads, (std::vector{1, 2, 3, 4, 5, 6}))
+        << "a sprite that comes in is read alone (2, 4) while the row has room, and then all are packed again (5); "
+           "the sprites long unseen go when the next comes in (6)";
+    for (size_t screen = 0; screen < whole.screens.size(); ++screen)
+        for (size_t i = 0; i < whole.screens[screen].pixels.size(); ++i) {
+            const Pixel a = whole.screens[screen].pixels[i], b = sparse.screens[screen].pixels[i];
+            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 0)
+                << "pixel " << i << " of screen " << screen;
+        }
+}
+
 TEST_F(DrawingTest, BlendModes) {
     Add(Square(kRed));
     SpriteRenderer& top = Add(Square(kGreen));

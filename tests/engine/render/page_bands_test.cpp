@@ -1,0 +1,33 @@
+#include "engine/render/page_bands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Bitmap Pattern(int width, int height) {
+    Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y),
+                                static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(255 - y / 2)};
+    return picture;
+}
+
+TEST(PageBandsTest, APageReadsBackWholeOrBandByBand) {
+    const Bitmap page = Pattern(40, 2 * PageBands::kRows + 30); // Two whole bands and a short one.
+    const std::string file = PageBands::Encode(page);
+    EXPECT_EQ(PageBands::Decode(file).pixels, page.pixels);
+    EXPECT_EQ(PageBands::Decode(page.EncodePng()).pixels, page.pixels) << "a single file is a page of one band";
+
+    const PixelRect across{8, 2 * PageBands::kRows - 4, 16, 8}, inLast{0, page.height - 3, 40, 3};
+    for (const std::string& pageFile : {file, page.EncodePng()}) {
+        const std::vector<Bitmap> parts = PageBands::ReadParts(pageFile, {across, inLast});
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(parts[0].pixels, page.Crop(across).pixels) << "across the end of a band";
+        EXPECT_EQ(parts[1].pixels, page.Crop(inLast).pixels) << "in the last, shorter band";
+    }
+
+    EXPECT_THROW(PageBands::Decode(file.substr(0, file.size() - 5)), std::exception);
+}
+
+} // namespace
