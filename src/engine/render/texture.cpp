@@ -37,7 +37,7 @@ const Bitmap& Texture::pixels() const {
 
 Bitmap Texture::Decoded() const {
     if (m_Pixels || !m_Source) return pixels();
-    return Bitmap::Decode(m_Source());
+    return m_Decode(m_Source());
 }
 
 void Texture::DecodeAhead() {
