@@ -82,7 +82,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     if (right == Vec2{}) return {};
     const Nearby nearby(feet, velocity, around, self);
     if (nearby.Covered(feet, velocity) == 0) return {};
-    const bool wayInWall = around.grounds.InWall(feet);
+    const bool wayInWall = around.grounds.InWall(feet), wayOutOfSight = around.grounds.OutOfSight(feet);
     Vec2 best;
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
@@ -91,9 +91,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
                            kChangeCost * Distance(aside, view.DrawnAside()) + (k < 0 ? kLeftCost : 0);
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
-        // behind, in the building's wall. Behind one, it goes out of sight where the picture would hide its feet.
+        // behind, in the building's wall. Behind one, it goes out of sight where the picture would hide its feet: it
+        // does not step under a roof that its way passes by.
         if (k != 0 &&
-            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside))))
+            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside)) ||
+             (!wayOutOfSight && around.grounds.OutOfSight(feet + aside))))
             continue;
         least = cost, best = aside;
     }
@@ -107,15 +109,20 @@ Vec2 Toward(Vec2 from, Vec2 to, float most) {
 
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, float elapsed) {
-    constexpr float kAhead = 0.2f;
+    // As far as a walker comes in the time that the mark takes to fade, whichever way it turns or steps aside.
+    constexpr float kNear = 0.3f;
     for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
         const std::optional<Rect> mark = facility->ShownTipBounds();
+        // One that is not shown comes up faint, so that one that appears over a face is never drawn on it.
+        if (!mark) {
+            facility->FadeTip(true, 1);
+            continue;
+        }
+        const Rect near{mark->x - kNear, mark->y - kNear, mark->width + 2 * kNear, mark->height + 2 * kNear};
         const auto under = [&](const Ref<CharacterView>& view) {
-            const Vec2 feet = view->Body()->position().xy();
-            return view->Shown() > 0 &&
-                   (FaceAt(feet).Overlaps(*mark) || FaceAt(feet + view->Velocity() * kAhead).Overlaps(*mark));
+            return view->Shown() > 0 && FaceAt(view->Body()->position().xy()).Overlaps(view->IsMoving() ? near : *mark);
         };
-        facility->FadeTip(mark && std::ranges::any_of(views, under), elapsed);
+        facility->FadeTip(std::ranges::any_of(views, under), elapsed);
     }
 }
 
