@@ -78,14 +78,23 @@ int SparsePage::CellAt(float u, float v) const {
 }
 
 bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double now) {
-    return !m_Crossed && std::ranges::all_of(batch.indices, [&](int index) {
+    const auto cellOf = [&](int index) {
         const DrawList::PackedVertex& vertex = list.vertices()[batch.firstVertex + index];
-        const int cell = CellAt(vertex.u, vertex.v);
-        if (cell < 0) return false;
-        m_Cells[cell].lastDrawn = now;
-        m_Lacking |= !m_Cells[cell].held;
-        return true;
-    });
+        return CellAt(vertex.u, vertex.v);
+    };
+    // The stand-in keeps no two cells side by side, so a triangle whose corners lie in two of them needs the page.
+    const auto& indices = batch.indices;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const int cell = cellOf(indices[i]);
+        const auto inCell = [&](size_t corner) { return corner >= indices.size() || cellOf(indices[corner]) == cell; };
+        if (m_Crossed || cell < 0 || !inCell(i + 1) || !inCell(i + 2)) return false;
+    }
+    for (const int index : indices) {
+        Cell& cell = m_Cells[cellOf(index)];
+        cell.lastDrawn = now;
+        m_Lacking |= !cell.held;
+    }
+    return true;
 }
 
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
