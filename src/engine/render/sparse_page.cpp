@@ -128,19 +128,31 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
     m_Skyline.assign(static_cast<size_t>(m_Width / kBlock), 0);
     m_Bottom = 0;
     for (Cell* cell : kept) Place(*cell);
-    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / 4, kBlock)));
+    if (m_Bottom > m_Height) {
+        // Packed worse than the page itself, the cells keep their own places, and the room is full.
+        for (Cell* cell : kept) cell->x = cell->rect.x, cell->y = cell->rect.y;
+        m_Bottom = m_Height;
+        std::ranges::fill(m_Skyline, m_Bottom);
+    }
+    MakeStandIn(page, Roomier(m_Bottom / 4));
+}
+
+/// The stand-in's height for `more` room below the cells placed, never above the page's.
+int SparsePage::Roomier(int more) const {
+    return std::max(m_Bottom, std::min(UpToBlock(std::max(m_Bottom + more, kBlock)), m_Height));
 }
 
 /// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and reads them
-/// alone from the page; false when they cannot be read.
+/// alone from the page; false when they cannot be read, or do not fit below the page's height.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
     std::vector<Cell*> lacking;
     for (Cell& cell : m_Cells)
         if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
     std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
     for (Cell* cell : lacking) Place(*cell);
+    if (m_Bottom > m_Height) return false; // Packed again, they may fit the page's height.
     // It grows in steps that get longer, so that it is seldom made again.
-    const int height = m_Bottom > m_StandIn->height() ? UpToBlock(m_Bottom + m_Bottom / 2) : m_StandIn->height();
+    const int height = m_Bottom > m_StandIn->height() ? Roomier(m_Bottom / 2) : m_StandIn->height();
     std::vector<PixelRect> parts(lacking.size());
     std::ranges::transform(lacking, parts.begin(), [](const Cell* cell) { return cell->rect; });
     std::vector<Bitmap> read;

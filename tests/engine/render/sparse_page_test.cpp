@@ -1,3 +1,4 @@
+#include "engine/render/page_bands.h"
 #include "engine/render/sparse_page.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,19 @@ protected:
         return m_List.batches().front();
     }
 
+    /// Draws a sprite alone in a frame of its own, and gives the stand-in's height.
+    int Show(int cell) {
+        const PixelRect rect = Sprite(cell);
+        const Vec2 low{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+        EXPECT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
+        const int height = m_Page.StandIn(m_Source, m_Now, 120)->height();
+        m_Now += 1;
+        return height;
+    }
+
     SparsePage m_Page{128, 128};
     TexturePtr m_Texture = std::make_shared<Texture>(Bitmap(128, 128));
+    Texture::Source m_Source = [] { return PageBands::Encode(Bitmap(128, 128)); };
     DrawList m_List;
     double m_Now = 0;
 };
@@ -34,6 +46,14 @@ TEST_F(SparsePageTest, ATriangleThatReachesFromOneSpriteIntoAnotherIsDrawnFromTh
     EXPECT_FALSE(m_Page.Want(m_List, Triangle({8, 8}, {40, 8}, {40, 20}), m_Now))
         << "its corners lie in two cells, which the stand-in does not keep side by side";
     EXPECT_FALSE(m_Page.Want(m_List, Triangle({8, 8}, {8, 40}, {40, 40}), m_Now)) << "nor one above the other";
+}
+
+TEST_F(SparsePageTest, AStandInNeverTakesMoreThanThePageWhenItsSpritesComeInOneByOne) {
+    std::vector<int> heights;
+    for (int cell = 0; cell < 16; ++cell) heights.push_back(Show(cell));
+    EXPECT_EQ(heights.front(), 40) << "a row of cells with a quarter more room";
+    for (const int height : heights) EXPECT_LE(height, 128);
+    EXPECT_EQ(heights.back(), 128);
 }
 
 } // namespace
