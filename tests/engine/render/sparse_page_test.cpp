@@ -49,8 +49,8 @@ TEST_F(SparsePageTest, ATriangleThatReachesFromOneSpriteIntoAnotherIsDrawnFromTh
 }
 
 TEST_F(SparsePageTest, AStandInNeverTakesMoreThanThePageWhenItsSpritesComeInOneByOne) {
-    std::vector<int> heights;
-    for (int cell = 0; cell < 16; ++cell) heights.push_back(Show(cell));
+    std::vector<int> heights(16);
+    for (int cell = 0; cell < 16; ++cell) heights[cell] = Show(cell);
     EXPECT_EQ(heights.front(), 40) << "a row of cells with a quarter more room";
     for (const int height : heights) EXPECT_LE(height, 128);
     EXPECT_EQ(heights.back(), 128);
