@@ -39,6 +39,12 @@ std::vector<std::string_view> Split(std::string_view file) {
 template <class Wanted>
 std::pair<std::vector<Bitmap>, int> DecodeBands(const std::vector<std::string_view>& bands, Wanted wanted) {
     const int rows = HeightOf(bands.front());
+    // Where a band is found is reckoned from the first's rows, so a damaged header must not reach a division.
+    for (size_t band = 0; band < bands.size(); ++band) {
+        const int height = HeightOf(bands[band]);
+        if (height <= 0 || height > rows || (band + 1 < bands.size() && height != rows))
+            throw std::runtime_error("a page's bands are not of one height");
+    }
     std::vector<std::future<Bitmap>> decoding(bands.size());
     for (size_t band = 0; band < bands.size(); ++band)
         if (wanted(static_cast<int>(band) * rows, rows))

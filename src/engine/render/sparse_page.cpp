@@ -78,14 +78,23 @@ int SparsePage::CellAt(float u, float v) const {
 }
 
 bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double now) {
-    return !m_Crossed && std::ranges::all_of(batch.indices, [&](int index) {
+    const auto cellOf = [&](int index) {
         const DrawList::PackedVertex& vertex = list.vertices()[batch.firstVertex + index];
-        const int cell = CellAt(vertex.u, vertex.v);
-        if (cell < 0) return false;
-        m_Cells[cell].lastDrawn = now;
-        m_Lacking |= !m_Cells[cell].held;
-        return true;
-    });
+        return CellAt(vertex.u, vertex.v);
+    };
+    // The stand-in keeps no two cells side by side, so a triangle whose corners lie in two of them needs the page.
+    const auto& indices = batch.indices;
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const int cell = cellOf(indices[i]);
+        const auto inCell = [&](size_t corner) { return corner >= indices.size() || cellOf(indices[corner]) == cell; };
+        if (m_Crossed || cell < 0 || !inCell(i + 1) || !inCell(i + 2)) return false;
+    }
+    for (const int index : indices) {
+        Cell& cell = m_Cells[cellOf(index)];
+        cell.lastDrawn = now;
+        m_Lacking |= !cell.held;
+    }
+    return true;
 }
 
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
@@ -119,19 +128,31 @@ void SparsePage::Pack(const Texture::Source& page, double now, double idleSecond
     m_Skyline.assign(static_cast<size_t>(m_Width / kBlock), 0);
     m_Bottom = 0;
     for (Cell* cell : kept) Place(*cell);
-    MakeStandIn(page, UpToBlock(std::max(m_Bottom + m_Bottom / 4, kBlock)));
+    if (m_Bottom > m_Height) {
+        // Packed worse than the page itself, the cells keep their own places, and the room is full.
+        for (Cell* cell : kept) cell->x = cell->rect.x, cell->y = cell->rect.y;
+        m_Bottom = m_Height;
+        std::ranges::fill(m_Skyline, m_Bottom);
+    }
+    MakeStandIn(page, Roomier(m_Bottom / 4));
+}
+
+/// The stand-in's height for `more` room below the cells placed, never above the page's.
+int SparsePage::Roomier(int more) const {
+    return std::max(m_Bottom, std::min(UpToBlock(std::max(m_Bottom + more, kBlock)), m_Height));
 }
 
 /// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and reads them
-/// alone from the page; false when they cannot be read.
+/// alone from the page; false when they cannot be read, or do not fit below the page's height.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
     std::vector<Cell*> lacking;
     for (Cell& cell : m_Cells)
         if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
     std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
     for (Cell* cell : lacking) Place(*cell);
+    if (m_Bottom > m_Height) return false; // Packed again, they may fit the page's height.
     // It grows in steps that get longer, so that it is seldom made again.
-    const int height = m_Bottom > m_StandIn->height() ? UpToBlock(m_Bottom + m_Bottom / 2) : m_StandIn->height();
+    const int height = m_Bottom > m_StandIn->height() ? Roomier(m_Bottom / 2) : m_StandIn->height();
     std::vector<PixelRect> parts(lacking.size());
     std::ranges::transform(lacking, parts.begin(), [](const Cell* cell) { return cell->rect; });
     std::vector<Bitmap> read;

@@ -21,7 +21,8 @@ public:
     /// Notes which cells a batch draws; false when any of it lies outside every cell, and the page is drawn whole.
     bool Want(const DrawList& list, const DrawList::Batch& batch, double now);
     /// The picture that holds every cell wanted, made of the page's file, with a quarter more room. A cell that it
-    /// lacks is placed in that room, and where there is none the picture grows by half, keeping the others' places. It
+    /// lacks is placed in that room, and where there is none the picture grows by half, keeping the others' places; it
+    /// is never taller than the page, where the cells keep their own places if packing does no better. It
     /// is packed again, leaving out the cells not drawn for `idleSeconds`, when it comes back after as long unseen, or
     /// when a cell comes in while those cells take more room than the others.
     const TexturePtr& standIn() const { return m_StandIn; }
@@ -48,6 +49,7 @@ private:
     void Pack(const Texture::Source& page, double now, double idleSeconds);
     bool MostlyIdle(double now, double idleSeconds) const;
     bool Grow(const Texture::Source& page, double now);
+    int Roomier(int more) const;
     void Place(Cell& cell);
     void MakeStandIn(const Texture::Source& page, int height);
 

@@ -59,6 +59,19 @@ void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture) {
     }
 }
 
+/// The same for a picture white throughout, made of its alpha, so that one held as its alpha is never made whole.
+void SendWhiteRows(const Texture& picture, int top, int bottom, SDL_Texture* texture) {
+    constexpr int kStripHeight = 128;
+    std::vector<Pixel> strip;
+    for (int y = top; y < bottom; y += kStripHeight) {
+        const SDL_Rect area{0, y, picture.width(), std::min(kStripHeight, bottom - y)};
+        const std::vector<std::uint8_t> alpha = picture.AlphaOf(y, y + area.h);
+        strip.resize(alpha.size());
+        std::ranges::transform(alpha, strip.begin(), [](std::uint8_t a) { return Pixel{a, a, a, a}; });
+        SDL_UpdateTexture(texture, &area, strip.data(), area.w * static_cast<int>(sizeof(Pixel)));
+    }
+}
+
 int Halved(int size, int times) {
     for (int time = 0; time < times; ++time) size = std::max(1, size / 2);
     return size;
@@ -325,6 +338,8 @@ SDL_Texture* Surface::Upload(Texture& texture, double now) {
 void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
     if (uploaded.narrow) {
         CoverageTexture::SendRows(texture, texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
+    } else if (uploaded.halvings == 0 && texture.coverage) {
+        SendWhiteRows(texture, texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else if (uploaded.halvings == 0) {
         SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else {

@@ -287,14 +287,14 @@ TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnT
     };
     const Shown whole = play(false), sparse = play(true);
 
-    // With their smaller levels: the page; a row of cells across it with a quarter more room; and two rows with half
-    // more.
+    // With their smaller levels: the page; a row of cells across it with a quarter more room; and two rows, which
+    // grow by half but no taller than the page.
     const auto bytes = [](int width, int height, int halvings) {
         return static_cast<size_t>(width >> halvings) * (height >> halvings) * 4 * 4 / 3;
     };
-    const size_t all = bytes(128, 64, 0), row = bytes(128, 40, 0), rows = bytes(128, 96, 0);
+    const size_t all = bytes(128, 64, 0), row = bytes(128, 40, 0);
     EXPECT_EQ(whole.bytes, (std::vector{bytes(128, 64, 2), bytes(128, 64, 2), all, all, all, all}));
-    EXPECT_EQ(sparse.bytes, (std::vector{bytes(128, 40, 2), bytes(128, 40, 2), row, row, rows, row}));
+    EXPECT_EQ(sparse.bytes, (std::vector{bytes(128, 40, 2), bytes(128, 40, 2), row, row, all, row}));
     EXPECT_EQ(sparse.reads, (std::vector{1, 2, 3, 4, 5, 6}))
         << "a sprite that comes in is read alone (2, 4) while the row has room, and then all are packed again (5); "
            "the sprites long unseen go when the next comes in (6)";

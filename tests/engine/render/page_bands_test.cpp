@@ -30,4 +30,19 @@ TEST(PageBandsTest, APageReadsBackWholeOrBandByBand) {
     EXPECT_THROW(PageBands::Decode(file.substr(0, file.size() - 5)), std::exception);
 }
 
+TEST(PageBandsTest, ADamagedPageIsAFailureToReadIt) {
+    const Bitmap page = Pattern(40, 2 * PageBands::kRows + 30);
+    const std::string file = PageBands::Encode(page);
+    const auto withHeight = [&](std::uint32_t height) { // Of the first band, as its header gives it.
+        std::string damaged = file;
+        for (int i = 0; i < 4; ++i) damaged[20 + i] = static_cast<char>(height >> (24 - 8 * i));
+        return damaged;
+    };
+    const std::vector<PixelRect> parts{{0, PageBands::kRows + 2, 8, 8}};
+    for (const std::uint32_t height : {0u, 64u, 0xffffffffu}) {
+        EXPECT_THROW(PageBands::ReadParts(withHeight(height), parts), std::exception) << height;
+        EXPECT_THROW(PageBands::Decode(withHeight(height)), std::exception) << height;
+    }
+}
+
 } // namespace

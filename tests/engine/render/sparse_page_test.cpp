@@ -1,0 +1,59 @@
+#include "engine/render/page_bands.h"
+#include "engine/render/sparse_page.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A page of 128 by 128 texels laid out as the packer does: four rows of four sprites of 24 in cells of 32.
+class SparsePageTest : public testing::Test {
+protected:
+    SparsePageTest() {
+        for (int cell = 0; cell < 16; ++cell) m_Page.Add(Sprite(cell));
+    }
+
+    static PixelRect Sprite(int cell) { return {4 + cell % 4 * 32, 4 + cell / 4 * 32, 24, 24}; }
+
+    /// A batch of one triangle of the page with these corners, in texels.
+    const DrawList::Batch& Triangle(Vec2 a, Vec2 b, Vec2 c) {
+        m_List.Reset({100, 100});
+        const Vertex corners[] = {
+            {{0, 0}, a / 128, Color::White()}, {{50, 0}, b / 128, Color::White()}, {{50, 50}, c / 128, Color::White()}};
+        const int indices[] = {0, 1, 2};
+        m_List.AddTriangles(m_Texture, corners, indices);
+        return m_List.batches().front();
+    }
+
+    /// Draws a sprite alone in a frame of its own, and gives the stand-in's height.
+    int Show(int cell) {
+        const PixelRect rect = Sprite(cell);
+        const Vec2 low{static_cast<float>(rect.x), static_cast<float>(rect.y)};
+        EXPECT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
+        const int height = m_Page.StandIn(m_Source, m_Now, 120)->height();
+        m_Now += 1;
+        return height;
+    }
+
+    SparsePage m_Page{128, 128};
+    TexturePtr m_Texture = std::make_shared<Texture>(Bitmap(128, 128));
+    Texture::Source m_Source = [] { return PageBands::Encode(Bitmap(128, 128)); };
+    DrawList m_List;
+    double m_Now = 0;
+};
+
+TEST_F(SparsePageTest, ATriangleThatReachesFromOneSpriteIntoAnotherIsDrawnFromTheWholePage) {
+    EXPECT_TRUE(m_Page.Want(m_List, Triangle({8, 8}, {20, 8}, {20, 20}), m_Now)) << "within one sprite";
+    EXPECT_FALSE(m_Page.Want(m_List, Triangle({8, 8}, {40, 8}, {40, 20}), m_Now))
+        << "its corners lie in two cells, which the stand-in does not keep side by side";
+    EXPECT_FALSE(m_Page.Want(m_List, Triangle({8, 8}, {8, 40}, {40, 40}), m_Now)) << "nor one above the other";
+}
+
+TEST_F(SparsePageTest, AStandInNeverTakesMoreThanThePageWhenItsSpritesComeInOneByOne) {
+    std::vector<int> heights(16);
+    for (int cell = 0; cell < 16; ++cell) heights[cell] = Show(cell);
+    EXPECT_EQ(heights.front(), 40) << "a row of cells with a quarter more room";
+    for (const int height : heights) EXPECT_LE(height, 128);
+    EXPECT_EQ(heights.back(), 128);
+}
+
+} // namespace
