@@ -26,7 +26,7 @@ struct Move {
 Bitmap Gather(std::string_view png, int width, int height, const std::vector<Move>& moves) {
     std::vector<PixelRect> parts(moves.size());
     std::ranges::transform(moves, parts.begin(), &Move::from);
-    const std::vector<Bitmap> cells = PageBands::ReadParts(png, parts);
+    const std::vector<Bitmap> cells = PageBands::ReadParts(png, width, parts);
     Bitmap picture(width, height);
     for (size_t i = 0; i < moves.size(); ++i) picture.Paste(cells[i], moves[i].x, moves[i].y);
     return picture;
@@ -122,8 +122,8 @@ void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleS
     } catch (const std::exception&) {
         return; // `StandIn` reads it again, and reports what is wrong.
     }
-    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), parts = m_ReadingParts] {
-        return PageBands::ReadParts(bytes, parts);
+    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts = m_ReadingParts] {
+        return PageBands::ReadParts(bytes, width, parts);
     });
 }
 
@@ -142,7 +142,7 @@ std::vector<Bitmap> SparsePage::Read(const Texture::Source& page, const std::vec
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
     if (m_Reading.valid() && std::ranges::equal(parts, m_ReadingParts, same)) return m_Reading.get();
-    return PageBands::ReadParts(page(), parts);
+    return PageBands::ReadParts(page(), m_Width, parts);
 }
 
 /// The cells held that have not been drawn for `idleSeconds` take more room than the others: as the frame waits for
