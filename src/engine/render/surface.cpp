@@ -58,7 +58,6 @@ void SendWithLevels(Bitmap part, int x, int y, int levels, SDL_Texture* texture)
     int width = 0, height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     if (!levels || !send || !store || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
-    store(GL_UNPACK_ROW_LENGTH, 0);
     store(GL_UNPACK_ALIGNMENT, 4);
     for (int level = 1; level <= levels; ++level) {
         part = PageDetail::Smaller(part);
