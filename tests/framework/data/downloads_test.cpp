@@ -13,6 +13,7 @@
 #include "services/ads/remote/remote_config_mgr.h"
 #include "services/platform/startup/sdk_config.h"
 #include "support/content_test.h"
+#include "support/sanitizer.h"
 #include "support/table_text.h"
 #include "support/test_server.h"
 
@@ -269,7 +270,8 @@ TEST_F(DownloadsTest, ATableTooLongForSettingsIsRefusedWithNoFrameHeldUp) {
         const bool isRefused = length > (64 << 10);
         EXPECT_EQ(WasLogged("Update Config Error:HotUpdateRes:remote_config.txt"), isRefused) << length;
         EXPECT_EQ(fs::exists(Local("config/remote_config.txt")), !isRefused) << length;
-        EXPECT_LT(longestFrame.count(), 0.2) << length;
+        // Under a sanitizer, reading the short table alone takes a few times as long.
+        EXPECT_LT(longestFrame.count(), kSanitized ? 0.6 : 0.2) << length;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "game/shell/save/game_data_mgr.h"
 #include "game/shell/widgets/clear_of_hud.h"
 #include "support/bot_sect.h"
+#include "support/sanitizer.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/core.h>
@@ -349,6 +350,7 @@ class ClearOfHudDrag : public testing::TestWithParam<Drag> {};
 
 TEST_P(ClearOfHudDrag, DraggedAndZoomedEachBubbleGlidesNearItsHomeAndClearOfTheHud) {
     const Drag& drag = GetParam();
+    if (kSanitized && drag.days > 4) GTEST_SKIP() << "a month of play is too long for the bot under a sanitizer";
     const TemporaryFolder folder;
     std::filesystem::copy(BotSect(drag.days, drag.language), folder.path(), std::filesystem::copy_options::recursive);
     std::filesystem::remove(folder.path() / ".lock");
