@@ -1,7 +1,11 @@
 #include "base/text.h"
 #include "dev/text_fit.h"
+#include "engine/input/pan_zoom.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/templates/template.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/data/app/app_config.h"
 #include "framework/ui/manager/ui_mgr.h"
@@ -13,6 +17,10 @@
 #include "game/shell/widgets/circle_shader_control.h"
 #include "game/shell/widgets/scroll_view_extension.h"
 #include "support/game_test.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
 
 using namespace Moxhaven::Game;
 
@@ -48,6 +56,57 @@ TEST_F(ShellScreenTest, TheTutorialTakesPanningAwayAndGivesItBack) {
     game().Step();
     EventSystem::S().Send(EventID::OnLimitCameraTouchMove, false);
     EXPECT_TRUE(CanPan());
+}
+
+TEST_F(ShellScreenTest, TheViewDrawsLittleOfTheGroundWhereverItLooks) {
+    // A tile of the ground goes to the card while any of it is in view, so this is the share of its pixels held there.
+    PanZoomCamera& view = *Camera::Main()->GetComponent<PanZoomCamera>();
+    std::vector<std::pair<Rect, float>> tiles; // Each tile's place in the world and its pixels.
+    Vec2 low = view.limits.max(), high = view.limits.min();
+    float total = 0;
+    for (const Ref<SpriteRenderer>& tile : game().Find("Sect/Ground").GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect place = MapRect(tile->node().localToWorld(), tile->bounds());
+        tiles.emplace_back(place, static_cast<float>(tile->sprite->rect.width * tile->sprite->rect.height));
+        total += tiles.back().second;
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.max().x), std::max(high.y, place.max().y)};
+    }
+    const Rect ground = Rect::FromCorners(low, high);
+    for (const auto& [edge, limit] : {std::pair{low, view.limits.min()}, {high, view.limits.max()}}) {
+        EXPECT_NEAR(edge.x, limit.x, 1e-3f) << "the ground covers all that the camera may show, and no more";
+        EXPECT_NEAR(edge.y, limit.y, 1e-3f);
+    }
+
+    const struct {
+        const char* name;
+        float size;
+        Vec2 centre;
+    } views[] = {{"menu", Camera::Main()->orthographicSize, View()},
+                 {"in", 5, {6, 2.2f}},
+                 {"out", 13, {6, 2.2f}},
+                 {"west", 10, {-20, 2}},
+                 {"east", 10, {30, 2}},
+                 {"north", 10, {5, 30}},
+                 {"south", 10, {5, -30}}};
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1680}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        for (const auto& [name, size, centre] : views) {
+            Camera::Main()->orthographicSize = size;
+            view.LookAt(centre);
+            const Rect seen = Camera::Main()->worldRect();
+            float drawn = 0;
+            for (const auto& [place, pixels] : tiles) drawn += place.Overlaps(seen) ? pixels : 0;
+            const Rect shown = seen.Intersection(ground);
+            const float share = drawn / total, shownShare = shown.width * shown.height / (ground.width * ground.height);
+            std::cout << fmt::format("{}x{} {:8} shows {:3.0f}% and draws {:3.0f}% of the ground\n", width, height,
+                                     name, 100 * shownShare, 100 * share);
+            // Past what it shows, no more than the tiles that the edges of the view cross; the whole went before.
+            EXPECT_LT(share, shownShare + 0.25f) << width << "x" << height << " " << name;
+            if (width == Screen::DESIGN_WIDTH && height == Screen::DESIGN_HEIGHT && size <= 10)
+                EXPECT_LT(share, 1 / 3.0f) << name;
+        }
+    }
+    Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
 }
 
 TEST_F(ShellScreenTest, DeveloperKeysAreDeadInAReleaseAndWhileTyping) {
