@@ -44,6 +44,7 @@ private:
     SDL_Texture* Upload(Texture& texture, double now);
     void Send(Texture& texture, const UploadedTexture& uploaded);
     void BuildMipmaps(SDL_Texture* texture, int halvings);
+    void SendAhead(const DrawList& list, double now);
     void ReleaseIdle(double now);
 
     std::shared_ptr<SDL_Renderer> m_Renderer;

@@ -58,15 +58,18 @@ TEST_F(ShellScreenTest, TheTutorialTakesPanningAwayAndGivesItBack) {
     EXPECT_TRUE(CanPan());
 }
 
-TEST_F(ShellScreenTest, TheViewDrawsLittleOfTheGroundWhereverItLooks) {
-    // A tile of the ground goes to the card while any of it is in view, so this is the share of its pixels held there.
+TEST_F(ShellScreenTest, TheCardHoldsLittleOfTheGroundWhereverTheViewLooks) {
+    // A tile of the ground goes to the card while any of it is in view or about to come into it.
     PanZoomCamera& view = *Camera::Main()->GetComponent<PanZoomCamera>();
-    std::vector<std::pair<Rect, float>> tiles; // Each tile's place in the world and its pixels.
+    std::vector<std::pair<Rect, float>>
+        tiles; // Each tile's place in the world, grown by its reach ahead, and its pixels.
     Vec2 low = view.limits.max(), high = view.limits.min();
     float total = 0;
     for (const Ref<SpriteRenderer>& tile : game().Find("Sect/Ground").GetComponentsInChildren<SpriteRenderer>()) {
         const Rect place = MapRect(tile->node().localToWorld(), tile->bounds());
-        tiles.emplace_back(place, static_cast<float>(tile->sprite->rect.width * tile->sprite->rect.height));
+        const float ahead = tile->ahead;
+        tiles.emplace_back(Rect{place.x - ahead, place.y - ahead, place.width + 2 * ahead, place.height + 2 * ahead},
+                           static_cast<float>(tile->sprite->rect.width * tile->sprite->rect.height));
         total += tiles.back().second;
         low = {std::min(low.x, place.x), std::min(low.y, place.y)};
         high = {std::max(high.x, place.max().x), std::max(high.y, place.max().y)};
@@ -94,16 +97,16 @@ TEST_F(ShellScreenTest, TheViewDrawsLittleOfTheGroundWhereverItLooks) {
             Camera::Main()->orthographicSize = size;
             view.LookAt(centre);
             const Rect seen = Camera::Main()->worldRect();
-            float drawn = 0;
-            for (const auto& [place, pixels] : tiles) drawn += place.Overlaps(seen) ? pixels : 0;
+            float held = 0;
+            for (const auto& [reach, pixels] : tiles) held += reach.Overlaps(seen) ? pixels : 0;
             const Rect shown = seen.Intersection(ground);
-            const float share = drawn / total, shownShare = shown.width * shown.height / (ground.width * ground.height);
-            std::cout << fmt::format("{}x{} {:8} shows {:3.0f}% and draws {:3.0f}% of the ground\n", width, height,
+            const float share = held / total, shownShare = shown.width * shown.height / (ground.width * ground.height);
+            std::cout << fmt::format("{}x{} {:8} shows {:3.0f}% and holds {:3.0f}% of the ground\n", width, height,
                                      name, 100 * shownShare, 100 * share);
-            // Past what it shows, no more than the tiles that the edges of the view cross; the whole went before.
-            EXPECT_LT(share, shownShare + 0.25f) << width << "x" << height << " " << name;
+            // Past what it shows, no more than the tiles round the edges of the view; the whole went before.
+            EXPECT_LT(share, shownShare + 0.4f) << width << "x" << height << " " << name;
             if (width == Screen::DESIGN_WIDTH && height == Screen::DESIGN_HEIGHT && size <= 10)
-                EXPECT_LT(share, 1 / 3.0f) << name;
+                EXPECT_LT(share, 0.5f) << name;
         }
     }
     Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
