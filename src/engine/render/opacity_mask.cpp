@@ -2,8 +2,9 @@
 
 namespace {
 
-/// Fine enough that a figure's feet fall on the edge of a roof as drawn.
-constexpr int kCell = 4;
+/// Each pixel, so that a figure's feet fall on the edge of a roof as drawn: a coarser mask, along a roof's edge, hides
+/// feet in plain sight and shows feet under the roof.
+constexpr int kCell = 1;
 
 } // namespace
 

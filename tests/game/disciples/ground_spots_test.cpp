@@ -85,5 +85,23 @@ TEST_F(GroundSpots, ThoseWhoStopAtOnePointStandApartAndSpreadFartherWhenItIsCrow
     EXPECT_GT(farthest, 0.7f) << "eight do not stand apart within 0.7 of one point";
 }
 
+TEST_F(GroundSpots, WhereThriceTheReachIsFullTheCrowdStandsApartFartherOut) {
+    Random::Seed(7);
+    std::vector<Ref<CharacterView>> crowd;
+    for (int i = 0; i < 40; ++i) {
+        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+        view->SetPosition(Vec3(SpotNear({-5, 0}, 0.7f, view.get())));
+        crowd.push_back(view);
+    }
+    int fartherOut = 0;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        const Vec2 here = crowd[i]->StandingPoint();
+        fartherOut += Distance(here, {-5, 0}) > 2.1f;
+        EXPECT_LE(Distance(here, {-5, 0}), 4.2f);
+        for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(here, crowd[j]->StandingPoint()), 0.65f) << i << " and " << j;
+    }
+    EXPECT_GT(fartherOut, 0) << "forty do not stand apart within 2.1 of one point";
+}
+
 } // namespace
 } // namespace Moxhaven::Game

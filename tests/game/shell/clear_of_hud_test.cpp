@@ -2,10 +2,12 @@
 #include "dev/game_start.h"
 #include "dev/monkey/sect_age.h"
 #include "dev/node_query.h"
+#include "engine/animation/skeleton/skeleton.h"
 #include "engine/input/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scene.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/visitors/visitor_system.h"
 #include "game/disciples/world/character_controller.h"
@@ -13,9 +15,15 @@
 #include "game/model/saved/clan_data.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "game/shell/save/game_data_mgr.h"
+#include "game/shell/widgets/clear_of_hud.h"
+#include "support/bot_sect.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
 
 using namespace Moxhaven::Game;
 
@@ -44,16 +52,26 @@ Rect OnScreen(Rect world) {
     return Rect::FromCorners(camera.WorldToScreenPoint(world.min()), camera.WorldToScreenPoint(world.max()));
 }
 
-/// Every bubble that can be tapped and every building's mark, as they stand now.
+/// What a player sees of it and could tap, in the world; nothing when it is hidden.
+std::optional<Rect> ShownBounds(const Node& node) {
+    if (!node.activeInHierarchy()) return std::nullopt;
+    if (const Collider* collider = node.PeekComponent<Collider>())
+        return collider->enabled() ? std::optional(collider->bounds()) : std::nullopt;
+    const SpriteRenderer* sprite = node.PeekComponent<SpriteRenderer>();
+    if (!sprite || !sprite->enabled() || !sprite->sprite) return std::nullopt;
+    const Rect drawn = sprite->bounds();
+    const Affine& toWorld = node.localToWorld();
+    return Rect::FromCorners(toWorld.Point(drawn.min()), toWorld.Point(drawn.max()));
+}
+
+/// Every bubble that can be tapped and every building's mark, as they are shown now.
 std::vector<std::pair<std::string, Rect>> TapPoints() {
     std::vector<std::pair<std::string, Rect>> points;
     for (Node* node : NodeQuery::Find("Sect").at(0)->Subtree(false)) {
-        if (const Ref<Collider> collider = node->PeekComponent<Collider>();
-            collider && node->layer() == static_cast<int>(Layer::Bubble))
-            points.emplace_back(node->Path(), OnScreen(collider->bounds()));
-        if (node->name() == "Mark")
-            if (const Ref<SpriteRenderer> mark = node->PeekComponent<SpriteRenderer>())
-                points.emplace_back(node->Path(), OnScreen(mark->bounds()));
+        const Ref<Collider> collider = node->PeekComponent<Collider>();
+        if ((collider && node->layer() == static_cast<int>(Layer::Bubble)) || node->name() == "Mark")
+            if (const std::optional<Rect> bounds = ShownBounds(*node))
+                points.emplace_back(node->Path(), OnScreen(*bounds));
     }
     return points;
 }
@@ -80,9 +98,7 @@ TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
     const Rect screen = Rect::FromCorners({}, Screen::size());
     int seen = 0;
     for (const auto& [point, rect] : TapPoints()) {
-        // What a drag must bring into view first.
-        if (!screen.Contains(rect.center())) continue;
-        ++seen;
+        seen += screen.Overlaps(rect);
         for (const auto& [part, hud] : HudRects())
             EXPECT_FALSE(hud.Overlaps(rect))
                 << point << " at " << Describe(rect) << " lies under the HUD's " << part << " at " << Describe(hud);
@@ -90,7 +106,7 @@ TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
     EXPECT_GT(seen, 10) << "bubbles and marks in view";
 }
 
-TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHud) {
+TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndOffItsFaceOrWaits) {
     Driver game({.width = 720, .height = 1280});
     game.Boot();
     EnterSect(game, SectAge::Middle);
@@ -105,19 +121,237 @@ TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHud) {
     ASSERT_TRUE(bubble && bubble->node().layer() == static_cast<int>(Layer::Bubble));
 
     CharacterView& view = *disciple->characterView();
+    Skeleton& figure = *view.GetComponentInChildren<Skeleton>();
     const Vec2 rise = bubble->bounds().center() - view.node().position().xy(); // Before anything moved it.
+    const float height = OnScreen(bubble->bounds()).height;
 
+    std::vector<std::string> hidden;
     for (const auto& [part, hud] : HudRects()) {
-        // The disciple stands where his bubble, unmoved, would be in the middle of the part.
-        const Vec2 feet = Camera::Main()->ScreenToWorldPoint(hud.center()) - rise;
-        view.SetPosition({feet.x, feet.y, view.node().position().z});
-        game.Wait(0.05);
-        const Rect rect = OnScreen(bubble->bounds());
-        for (const auto& [other, covered] : HudRects())
-            EXPECT_FALSE(covered.Overlaps(rect)) << "aimed at the " << part << ", the bubble at " << Describe(rect)
-                                                 << " lies under the HUD's " << other << " at " << Describe(covered);
+        // Its unmoved bubble in the middle of the part, and a quarter of it in across the edge that faces the sect.
+        const bool isHigh = hud.center().y > Screen::size().y / 2;
+        const float edge = isHigh ? hud.y - height / 4 : hud.max().y + height / 4;
+        for (const auto& [where, y] : {std::pair{"middle", hud.center().y}, {"edge", edge}}) {
+            const std::string aim = fmt::format("{} {}", part, where);
+            const Vec2 feet = Camera::Main()->ScreenToWorldPoint({hud.center().x, y}) - rise;
+            view.SetPosition({feet.x, feet.y, view.node().position().z});
+            game.Wait(0.05);
+            const std::optional<Rect> bounds = ShownBounds(bubble->node());
+            if (!bounds) {
+                hidden.push_back(aim);
+                continue;
+            }
+            const Rect rect = OnScreen(*bounds);
+            for (const auto& [other, covered] : HudRects())
+                EXPECT_FALSE(covered.Overlaps(rect))
+                    << "aimed at the " << aim << ", the bubble at " << Describe(rect) << " lies under the HUD's "
+                    << other << " at " << Describe(covered);
+            const Affine& toWorld = figure.node().localToWorld();
+            const std::optional<Rect> face = figure.SlotBounds("face");
+            ASSERT_TRUE(face);
+            const Rect faceRect = OnScreen(Rect::FromCorners(toWorld.Point(face->min()), toWorld.Point(face->max())));
+            EXPECT_FALSE(faceRect.Overlaps(rect)) << "aimed at the " << aim << ", the bubble at " << Describe(rect)
+                                                  << " lies on its disciple's face at " << Describe(faceRect);
+        }
+    }
+    // Too deep under the shelf of buttons, or so deep under the top that it would come down on its disciple's face, it
+    // waits for the map to move.
+    EXPECT_EQ(hidden,
+              (std::vector<std::string>{"NamePlate middle", "Counters middle", "Shelf middle", "Buttons middle"}));
+}
+
+TEST(ClearingMove, ARectangleSlidPastTheCornersOfTheHudMovesOnlyAsFarAsItSlidAndHidesBeyondReach) {
+    // A bar across the top of a 720x1280 screen and a column down its left side, as the HUD's counters and side
+    // buttons.
+    const Rect screen{0, 0, 720, 1280};
+    const std::vector<Rect> hud{{0, 1180, 500, 100}, {0, 800, 90, 300}};
+    constexpr float kReach = 96;
+    // Along the bar's underside and round its end, down past the column, and up into the bar from below.
+    const std::vector<std::pair<Vec2, Vec2>> slides{
+        {{40, 1150}, {700, 1150}}, {{40, 1200}, {40, 700}}, {{300, 1000}, {300, 1300}}};
+    for (const auto& [from, to] : slides) {
+        std::optional<Vec2> last;
+        int hidden = 0;
+        for (float t = 0; t <= 1; t += 1 / Distance(from, to)) {
+            const Vec2 at = Lerp(from, to, t);
+            const Rect thing{at.x - 30, at.y - 30, 60, 60};
+            const std::optional<Vec2> move = ClearingMove(thing, hud, screen, kReach);
+            if (!move) {
+                ++hidden, last.reset();
+                continue;
+            }
+            const Rect moved{thing.x + move->x, thing.y + move->y, 60, 60};
+            for (const Rect& part : hud)
+                EXPECT_FALSE(part.Overlaps(moved)) << Describe(moved) << " from " << at.x << "," << at.y;
+            EXPECT_LE(move->Length(), kReach);
+            // A pixel's slide moves it at most a pixel more, down the 45 degree slope round a corner.
+            if (last) EXPECT_LE(Distance(*move, *last), 1.01f) << "at " << at.x << "," << at.y;
+            last = move;
+        }
+        // Only the way straight up into the bar goes too deep.
+        EXPECT_EQ(hidden > 0, from.x == 300) << from.x << "," << from.y;
     }
 }
+
+/// A bubble or mark that keeps clear of the HUD, and where it would stand unmoved, in its parent's space.
+struct Kept {
+    Ref<Node> node;
+    Vec3 home;
+    std::optional<std::pair<Rect, Rect>> last; ///< On the screen, as it stood and as its home stood, last frame.
+};
+
+std::vector<Kept> EachKept() {
+    std::vector<Kept> kept;
+    for (const Ref<ClearOfHud>& each : Scene::FindComponents<ClearOfHud>(true)) {
+        // Let go of, it stands at home.
+        const bool enabled = each->enabled();
+        each->SetEnabled(false);
+        kept.push_back({&each->node(), each->node().localPosition()});
+        each->SetEnabled(enabled);
+    }
+    return kept;
+}
+
+struct Drag {
+    int width, height;
+    int days; ///< Of the bot's play.
+    const char* language;
+};
+
+/// The worst of each kind of fault, and the figures of the whole drag.
+struct Findings {
+    void Note(const std::string& kind, const std::string& what, float figure) {
+        auto& [worst, example] = faults[kind];
+        if (figure > worst) worst = figure, example = what;
+    }
+
+    std::map<std::string, std::pair<float, std::string>> faults;
+    float farthest = 0; ///< World units from home.
+    /// Screen pixels more than its home went in a frame, in a steady drag, and while the map zoomed or glided.
+    float worstExtraStep = 0, worstExtraStepOtherwise = 0;
+    int looks = 0;
+};
+
+// A building's bubble stands over its roof; moved as far as the smallest building is high (1.8), it would no longer
+// read as that building's. A bubble sliding round a corner of the HUD at 45 degrees goes up to 1.41 times as far as
+// its home, and a few pixels of rounding.
+constexpr float kNear = 1.6f;
+constexpr float kStepShare = 1.45f, kStepSlack = 3;
+constexpr float kFingerStep = 6; ///< Screen pixels a frame.
+
+void Look(std::vector<Kept>& kept, const std::vector<std::pair<std::string, Rect>>& hud, bool hudAsBefore, bool steady,
+          Findings& findings) {
+    for (Kept& each : kept) {
+        const std::optional<Rect> bounds = each.node ? ShownBounds(*each.node) : std::nullopt;
+        if (!bounds) {
+            each.last.reset();
+            continue;
+        }
+        const Node* parent = each.node->parent();
+        const Vec3 home = parent ? parent->TransformPoint(each.home) : each.home;
+        const Vec2 back = home.xy() - each.node->position().xy();
+        const Rect rect = OnScreen(*bounds);
+        const Rect homeRect = OnScreen({bounds->x + back.x, bounds->y + back.y, bounds->width, bounds->height});
+        const std::string name = fmt::format("{} at {}", each.node->Path(), Describe(rect));
+        ++findings.looks;
+        for (const auto& [part, covered] : hud)
+            if (covered.Overlaps(rect))
+                findings.Note("under the HUD's " + part, name, covered.Intersection(rect).height);
+        findings.farthest = std::max(findings.farthest, back.Length());
+        if (back.Length() > kNear) findings.Note("far from home (world units)", name, back.Length());
+        if (each.last && hudAsBefore) {
+            const float step = (rect.center() - each.last->first.center()).Length();
+            const float homeStep = (homeRect.center() - each.last->second.center()).Length();
+            const float extra = step - homeStep;
+            // Steady: the building went as far as the finger.
+            float& worst = steady && std::abs(homeStep - kFingerStep) < 0.5f ? findings.worstExtraStep
+                                                                             : findings.worstExtraStepOtherwise;
+            worst = std::max(worst, extra);
+            if (step > kStepShare * homeStep + kStepSlack)
+                findings.Note("a jump (pixels beyond its home's step)",
+                              fmt::format("{} by {:.0f} where its home went {:.0f}", name, step, homeStep), extra);
+        }
+        each.last = {rect, homeRect};
+    }
+}
+
+void PrintTo(const Drag& drag, std::ostream* out) {
+    *out << fmt::format("{}x{}, {} days in {}", drag.width, drag.height, drag.days, drag.language);
+}
+
+class ClearOfHudDrag : public testing::TestWithParam<Drag> {};
+
+TEST_P(ClearOfHudDrag, DraggedAndZoomedEachBubbleGlidesNearItsHomeAndClearOfTheHud) {
+    const Drag& drag = GetParam();
+    const TemporaryFolder folder;
+    std::filesystem::copy(BotSect(drag.days, drag.language), folder.path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(folder.path() / ".lock");
+    Driver game({.dataDir = folder.path(),
+                 .now = DateTime{2026, 3, 2, 10}.AddSeconds(drag.days * 86400.0),
+                 .language = std::string_view(drag.language) == "en" ? SystemLanguage::English
+                                                                     : SystemLanguage::ChineseSimplified,
+                 .width = drag.width,
+                 .height = drag.height});
+    game.Boot();
+    ReachMainMenu(game);
+    // The welcome back.
+    if (game.WaitUntil([] { return NodeQuery::IsShown("RewardPanel/CloseBtn"); }, 5))
+        game.TapWhenReady("RewardPanel/CloseBtn");
+    game.Wait(2);
+    std::vector<Kept> kept = EachKept();
+    ASSERT_GT(kept.size(), 20);
+
+    Findings findings;
+    std::vector<std::pair<std::string, Rect>> hud = HudRects();
+    float size = Camera::Main()->orthographicSize;
+    const auto frame = [&](bool dragging) {
+        std::vector<std::pair<std::string, Rect>> now = HudRects();
+        Look(kept, now, now == hud, dragging && Camera::Main()->orthographicSize == size, findings);
+        hud = std::move(now);
+        size = Camera::Main()->orthographicSize;
+    };
+    // Strokes of the finger across the middle of the screen, six pixels a frame, over the whole map and back, with
+    // the wheel turned at the start of every third.
+    const Vec2 middle = Vec2{float(drag.width), float(drag.height)} / 2;
+    const std::map<char, Vec2> ways{{'L', {-1, 0}}, {'R', {1, 0}}, {'U', {0, 1}}, {'D', {0, -1}}};
+    const std::string strokes = "LLLLDRRRRDLLLLUUUUURRRRULLLL";
+    for (size_t i = 0; i < strokes.size(); ++i) {
+        const Vec2 way = ways.at(strokes[i]);
+        constexpr int kMoves = 60;
+        const Vec2 from = middle - way * (kMoves * kFingerStep / 2);
+        Input::Post(Input::PointerMoved{from});
+        game.Send(Input::PointerButton{true});
+        frame(false);
+        if (i % 3 == 2) game.TurnWheel(from, i % 2 ? 3 : -3);
+        for (int move = 1; move <= kMoves; ++move) {
+            game.Send(Input::PointerMoved{from + way * (move * kFingerStep)});
+            frame(true);
+        }
+        game.Send(Input::PointerButton{false});
+        if (i == 0) ASSERT_NE(Camera::Main()->node().position().x, 6) << "the map follows the finger";
+        for (int glide = 0; glide < 10; ++glide) {
+            game.Step();
+            frame(false);
+        }
+    }
+    EXPECT_GT(findings.looks, 10000);
+    std::string report;
+    for (const auto& [kind, worst] : findings.faults)
+        report += fmt::format("\n  {}: worst {:.1f}, {}", kind, worst.first, worst.second);
+    const std::string figures = fmt::format(
+        "{} looks; farthest from home {:.2f} world units; worst step beyond its home's {:.1f} px in a steady drag, "
+        "{:.1f} px while zooming or gliding",
+        findings.looks, findings.farthest, findings.worstExtraStep, findings.worstExtraStepOtherwise);
+    EXPECT_EQ(report, "") << figures;
+    std::cout << figures << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(BotSects, ClearOfHudDrag,
+                         testing::Values(Drag{720, 1280, 4, "zh"}, Drag{720, 1280, 40, "en"}, Drag{720, 1680, 4, "zh"},
+                                         Drag{720, 1680, 40, "en"}, Drag{960, 1280, 4, "zh"},
+                                         Drag{960, 1280, 40, "en"}),
+                         [](const testing::TestParamInfo<Drag>& info) {
+                             return fmt::format("{}x{}_{}days", info.param.width, info.param.height, info.param.days);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, ClearOfHudTest,

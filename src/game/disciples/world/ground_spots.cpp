@@ -67,31 +67,33 @@ struct Crowd {
             if (other.get() != who) standing.emplace_back(other->StandingPoint(), other->Berth());
     }
 
-    /// 1 where a figure stands clear, less the nearer it stands to another, and 0 where it would be drawn tangled.
+    /// 1 where a figure stands clear, less the nearer it stands to another, and below 0 where it would be drawn
+    /// tangled, where it is still better off apart from the others.
     float RoomAt(Vec2 feet) const {
-        if (grounds.UnderMark(feet) || grounds.Tangled(feet)) return 0;
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        return room;
+        return grounds.UnderMark(feet) || grounds.Tangled(feet) ? room - 2 : room;
     }
 
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
     DrawnGrounds grounds;
 };
 
-/// A crowd spreads farther out, up to thrice as far, and only then stands closer than it should, where there is most
-/// room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and the rest come from
-/// the point itself, so that whatever chance decides next comes out as it would have.
+/// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as
+/// a building's picture or a crowd may fill all the ground about a point; only then it stands closer than it should,
+/// where there is most room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and
+/// the rest come from the point itself, so that whatever chance decides next comes out as it would have.
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
     const Crowd crowd(who);
-    constexpr int kTries = 48;
+    constexpr int kTries = 48, kFartherTries = 96;
     std::optional<Vec2> roomiest;
-    float mostRoom = -1;
+    float mostRoom = -3;
     int crowded = 0;
-    for (int i = 0; i < kTries; ++i) {
-        const float reach = radius * (1 + 2 * static_cast<float>(crowded) / kTries);
+    for (int i = 0; i < kTries + kFartherTries; ++i) {
+        const float reach = radius * (1 + 2 * static_cast<float>(std::min(crowded, kTries)) / kTries +
+                                      3 * static_cast<float>(std::max(i - kTries, 0)) / kFartherTries);
         const bool byChance = i < byChanceTries && !roomiest;
         const Vec2 spot = point + (byChance ? Random::InsideUnitCircle() : DrawnFrom(point, i)) * reach;
         if (!IsOpen(map->graph(), point, spot)) continue;

@@ -47,8 +47,8 @@ private:
 constexpr float kAroundWayPoint = 0.7f;
 
 /// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks and of the
-/// buildings' pictures: within `radius` unless that is crowded, and then up to thrice as far; the roomiest found when
-/// none is clear, and `point` itself when the ground has none.
+/// buildings' pictures: within `radius` unless that is crowded, and then up to six times as far; the roomiest found
+/// when none is clear, and `point` itself when the ground has none.
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.

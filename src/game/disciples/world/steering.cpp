@@ -35,6 +35,22 @@ constexpr std::array kAhead{0.f, 0.2f, 0.4f, 0.6f};
 constexpr float kLater = 0.8f;
 constexpr int kSteps = 5;
 constexpr float kStep = 0.1f; // Up to half a unit either side.
+// A side-step at two thirds of a walk's pace reads as a step, not a slide.
+constexpr float kPace = 1;
+
+/// Whether a walker on its way at `feet` would be drawn `aside` of it in front of a building that its way is behind,
+/// in the building's wall, anywhere along its way until it could be back on it, and a tenth of a second more, in which
+/// it looks again. A step that is clear now must not carry it into a wall further on, where it would have to jump
+/// back onto its way.
+bool IntoWallAhead(Vec2 feet, Vec2 velocity, Vec2 aside, const DrawnGrounds& grounds) {
+    constexpr float kEach = 0.1f;
+    const float until = aside.Length() / kPace + kEach;
+    for (float t = 0; t < until + kEach / 2; t += kEach) {
+        const Vec2 way = feet + velocity * t;
+        if (grounds.InWall(way + aside) && !grounds.InWall(way)) return true;
+    }
+    return false;
+}
 
 /// Those that a walker may meet within the time it looks ahead, wherever it steps.
 struct Nearby {
@@ -82,7 +98,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     if (right == Vec2{}) return {};
     const Nearby nearby(feet, velocity, around, self);
     if (nearby.Covered(feet, velocity) == 0) return {};
-    const bool wayInWall = around.grounds.InWall(feet);
+    const bool wayInWall = around.grounds.InWall(feet), wayOutOfSight = around.grounds.OutOfSight(feet);
     Vec2 best;
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
@@ -91,9 +107,12 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
                            kChangeCost * Distance(aside, view.DrawnAside()) + (k < 0 ? kLeftCost : 0);
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
-        // behind, in the building's wall. Behind one, it goes out of sight where the picture would hide its feet.
+        // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
+        // would hide its feet: it does not step under a roof that its way passes by.
         if (k != 0 &&
-            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside))))
+            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside)) ||
+             (!wayOutOfSight && around.grounds.OutOfSight(feet + aside)) ||
+             IntoWallAhead(feet, velocity, aside, around.grounds)))
             continue;
         least = cost, best = aside;
     }
@@ -107,23 +126,26 @@ Vec2 Toward(Vec2 from, Vec2 to, float most) {
 
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, float elapsed) {
-    constexpr float kAhead = 0.2f;
+    // As far as a walker comes in the time that the mark takes to fade, whichever way it turns or steps aside.
+    constexpr float kNear = 0.3f;
     for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
         const std::optional<Rect> mark = facility->ShownTipBounds();
+        // One that is not shown comes up faint, so that one that appears over a face is never drawn on it.
+        if (!mark) {
+            facility->FadeTip(true, 1);
+            continue;
+        }
+        const Rect near{mark->x - kNear, mark->y - kNear, mark->width + 2 * kNear, mark->height + 2 * kNear};
         const auto under = [&](const Ref<CharacterView>& view) {
-            const Vec2 feet = view->Body()->position().xy();
-            return view->Shown() > 0 &&
-                   (FaceAt(feet).Overlaps(*mark) || FaceAt(feet + view->Velocity() * kAhead).Overlaps(*mark));
+            return view->Shown() > 0 && FaceAt(view->Body()->position().xy()).Overlaps(view->IsMoving() ? near : *mark);
         };
-        facility->FadeTip(mark && std::ranges::any_of(views, under), elapsed);
+        facility->FadeTip(std::ranges::any_of(views, under), elapsed);
     }
 }
 
 } // namespace
 
 void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float elapsed) {
-    // A side-step at two thirds of a walk's pace reads as a step, not a slide.
-    constexpr float kPace = 1;
     // It goes out of sight, or comes back, in a fifth of a second.
     constexpr float kFadeTime = 0.2f;
     std::vector<Ref<CharacterView>> views;
@@ -149,9 +171,11 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             view.AimAside(ClearestAside(view, around, i, ground));
         }
         Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
-        // On its way to the side it may pass where it would be drawn in a building's wall: it is drawn on its way then.
-        const Vec2 onTheWay = view.node().position().xy();
-        if (aside != Vec2{} && around.grounds.InWall(onTheWay + aside) && !around.grounds.InWall(onTheWay)) aside = {};
+        // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
+        // is drawn on its way then. That is judged where it is drawn, once it has walked on this frame.
+        const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = onTheWay + view.Velocity() * elapsed;
+        if (aside != Vec2{} && around.grounds.InWall(drawnOnTheWay + aside) && !around.grounds.InWall(drawnOnTheWay))
+            aside = {};
         view.DrawAside(aside);
         // Behind a building, with the feet under its roof, it would seem to stand on it: it is out of sight there, and
         // has faded by the time its feet go under.

@@ -8,19 +8,40 @@
 #include "game/model/ui_id.h"
 #include "game/shell/panels/main_menu_panel.h"
 
-#include <array>
-
 namespace Moxhaven::Game {
 
 namespace {
 
 constexpr float kGap = 4;  ///< Screen pixels between a thing and the display.
 constexpr int kPasses = 3; ///< Out from under one part may be under another.
+/// Pixels of clearance given up for each pixel beside a part: a thing passing a corner slides round it.
+constexpr float kSlope = 1;
+/// World units: the smallest building stands about 1.8 high, and a bubble moved farther reads as another's.
+constexpr float kReach = 1.5f;
 
-/// The four ways out from under `kept`, each the least move.
-std::array<Vec2, 4> WaysOut(const Rect& thing, const Rect& kept) {
-    return {Vec2{0, kept.max().y + kGap - thing.y}, Vec2{0, kept.y - kGap - thing.max().y},
-            Vec2{kept.max().x + kGap - thing.x, 0}, Vec2{kept.x - kGap - thing.max().x, 0}};
+/// The way a part pushes: away from the edge of the screen it stands nearest, as a share of the screen's size.
+Vec2 WayOut(const Rect& part, const Rect& screen) {
+    const float left = (part.center().x - screen.x) / screen.width;
+    const float low = (part.center().y - screen.y) / screen.height;
+    const float nearest = std::min({left, 1 - left, low, 1 - low});
+    if (nearest == 1 - low) return {0, -1};
+    if (nearest == low) return {0, 1};
+    return {nearest == left ? 1.0f : -1.0f, 0};
+}
+
+/// The lowest and the highest of a rectangle along an axis.
+std::pair<float, float> Span(const Rect& rect, Vec2 axis) {
+    const float a = Dot(rect.min(), axis), b = Dot(rect.max(), axis);
+    return {std::min(a, b), std::max(a, b)};
+}
+
+/// How far `thing` must go along `way` to be clear of `part`, less the slope for how far beside the part it lies.
+float PushOut(const Rect& thing, const Rect& part, Vec2 way) {
+    const Vec2 across{std::abs(way.y), std::abs(way.x)};
+    const auto [thingLow, thingHigh] = Span(thing, across);
+    const auto [partLow, partHigh] = Span(part, across);
+    const float beside = std::max({0.0f, partLow - thingHigh, thingLow - partHigh});
+    return std::max(0.0f, Span(part, way).second + kGap - kSlope * beside - Span(thing, way).first);
 }
 
 Rect Moved(Rect rect, Vec2 by) {
@@ -29,19 +50,16 @@ Rect Moved(Rect rect, Vec2 by) {
 
 } // namespace
 
-Vec2 ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen) {
+std::optional<Vec2> ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen, float reach) {
     Vec2 total;
-    if (!screen.Contains(thing.center())) return total;
-    for (int pass = 0; pass < kPasses; ++pass) {
-        const Rect now = Moved(thing, total);
-        const auto under = std::ranges::find_if(kept, [&](const Rect& part) { return part.Overlaps(now); });
-        if (under == kept.end()) break;
-        std::optional<Vec2> best;
-        for (const Vec2 way : WaysOut(now, *under))
-            if (screen.Contains(Moved(now, way).center()) && (!best || way.Length() < best->Length())) best = way;
-        if (!best) break;
-        total += *best;
-    }
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (const Rect& part : kept) {
+            const Vec2 way = WayOut(part, screen);
+            total += way * PushOut(Moved(thing, total), part, way);
+        }
+    const Rect moved = Moved(thing, total);
+    if (total.Length() > reach || std::ranges::any_of(kept, [&](const Rect& part) { return part.Overlaps(moved); }))
+        return std::nullopt;
     return total;
 }
 
@@ -51,29 +69,47 @@ Rect ClearOfHud::HomeBounds() const {
     const Vec3 home = parent ? parent->TransformPoint(m_Home) : m_Home;
     const Vec3 back = home - node().position();
     Rect bounds{node().position().x, node().position().y};
-    if (const Collider* collider = node().PeekComponent<Collider>())
+    if (const Collider* collider = node().PeekComponent<Collider>()) {
         bounds = collider->bounds();
-    else if (const SpriteRenderer* sprite = node().PeekComponent<SpriteRenderer>())
-        bounds = sprite->bounds();
-    return {bounds.x + back.x, bounds.y + back.y, bounds.width, bounds.height};
+    } else if (const SpriteRenderer* sprite = node().PeekComponent<SpriteRenderer>()) {
+        const Rect drawn = sprite->bounds();
+        bounds = Rect::FromCorners(node().localToWorld().Point(drawn.min()), node().localToWorld().Point(drawn.max()));
+    }
+    return Moved(bounds, back.xy());
+}
+
+void ClearOfHud::WhenDisabled() {
+    node().SetLocalPosition(m_Home);
+    Show(true);
+}
+
+void ClearOfHud::Show(bool shown) {
+    if (m_Hidden != shown) return;
+    m_Hidden = !shown;
+    if (const Ref<Collider> collider = GetComponent<Collider>()) collider->SetEnabled(shown);
+    for (const Ref<SpriteRenderer>& sprite : GetComponentsInChildren<SpriteRenderer>(true)) sprite->SetEnabled(shown);
 }
 
 void ClearOfHud::AfterFrame() {
     Vec3 wanted = m_Home;
+    bool shown = true;
     const Camera* camera = Camera::Main();
     const auto hud = UIMgr::S().FindPanel(UIID::MainMenuPanel).As<MainMenuPanel>();
     if (camera && hud && hud->node().activeInHierarchy()) {
         const Rect world = HomeBounds();
         const Rect screen =
             Rect::FromCorners(camera->WorldToScreenPoint(world.min()), camera->WorldToScreenPoint(world.max()));
-        const Vec2 move = ClearingMove(screen, hud->CoveredRects(), Rect::FromCorners({}, Screen::size()));
-        const Vec2 worldMove =
-            camera->ScreenToWorldPoint(screen.center() + move) - camera->ScreenToWorldPoint(screen.center());
+        const std::optional<Vec2> move = ClearingMove(
+            screen, hud->CoveredRects(), Rect::FromCorners({}, Screen::size()), kReach * camera->pixelsPerUnit());
+        const Vec2 worldMove = camera->ScreenToWorldPoint(screen.center() + move.value_or(Vec2{})) -
+                               camera->ScreenToWorldPoint(screen.center());
+        shown = move.has_value() && worldMove.y >= -drop;
         const Node* parent = node().parent();
         const Vec2 localMove = parent ? parent->localToWorld().Inverse().Direction(worldMove) : worldMove;
         wanted += Vec3{localMove.x, localMove.y, 0};
     }
     if (wanted != node().localPosition()) node().SetLocalPosition(wanted);
+    Show(shown);
 }
 
 } // namespace Moxhaven::Game

@@ -4,30 +4,40 @@
 #include "engine/scene/node.h"
 #include "game/model/game_namespace.h"
 
+#include <optional>
 #include <span>
 
 namespace Moxhaven::Game {
 
-/// How far to move a rectangle of the screen so that it lies on none of `kept`, the least way that keeps its centre
-/// on `screen`. Zero when it lies clear already, or when its centre is off the screen, where a drag must bring it
-/// first.
-Vec2 ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen);
+/// How far to move a rectangle of the screen so that it lies on none of `kept`. Each part pushes it one way, from the
+/// edge of the `screen` that the part stands nearest, and round its corners on a slope, so that the move changes
+/// only as much as the rectangle does. Nothing when it cannot be cleared within `reach` pixels.
+std::optional<Vec2> ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen, float reach);
 
-/// On a bubble or a mark over the sect: each frame it stands where it belongs, or as near as the display allows.
-/// The node's collider, else its sprite, is what must lie clear.
+/// On a bubble or a mark over the sect: each frame it stands where it belongs, or near it and clear of the display.
+/// Where that cannot be, it hides, as what stands under the display does, until the map is moved. The node's collider,
+/// else its sprite, is what must lie clear.
 class ClearOfHud : public Component {
     COMPONENT(ClearOfHud, Component)
 
+public:
+    /// World units it may go below where it belongs: over a figure's head, lower would be on its face.
+    float drop = 1.5f;
+
 protected:
     void WhenEnabled() override { m_Home = node().localPosition(); }
-    void WhenDisabled() override { node().SetLocalPosition(m_Home); }
+    void WhenDisabled() override;
     void AfterFrame() override;
 
 private:
     /// In the world, where it would be unmoved.
     Rect HomeBounds() const;
+    void Show(bool shown);
 
     Vec3 m_Home;
+    bool m_Hidden = false;
+
+    FIELDS(drop)
 };
 
 } // namespace Moxhaven::Game

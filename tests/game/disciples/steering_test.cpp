@@ -1,0 +1,59 @@
+// How walkers are drawn as they step aside round each other where they pass the buildings.
+
+#include "game/disciples/sect_test.h"
+#include "game/disciples/world/character_view.h"
+#include "game/disciples/world/ground_spots.h"
+
+#include <fmt/core.h>
+
+namespace Moxhaven::Game {
+namespace {
+
+class Steering : public SectTest {
+protected:
+    bool WaitUntilIdle(CharacterView& view, int id) {
+        for (double waited = 0; waited < 60; waited += 0.25) {
+            if (controller(id).CurState() == CharacterStateID::Wander && !view.IsMoving()) return true;
+            game().Wait(0.25);
+        }
+        return false;
+    }
+};
+
+TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJumpingBack) {
+    // Round the back corner of a kitchen tall enough that its roof hides the ground behind it, so that one who steps
+    // aside from another standing there steps in front of it, which is clear until its way goes on behind the kitchen.
+    Build(FacilityType::Kitchen, 3);
+    const int walks = Enrol()->id, stands = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    const Vec2 to{9.2f, -4.7f};
+    int asideFrames = 0; // Or the test would show nothing.
+    for (const auto& [from, stander] : {std::pair{Vec2{12.2f, -5.7f}, Vec2{10.3f, -4.8f}},
+                                        {{12.2f, -5.7f}, {10.5f, -4.9f}},
+                                        {{12.2f, -5.7f}, {10.1f, -4.75f}},
+                                        {{12.f, -5.9f}, {10.3f, -4.8f}}}) {
+        SCOPED_TRACE(fmt::format("from {},{}, by one at {},{}", from.x, from.y, stander.x, stander.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
+        standing.SetPosition(Vec3(stander));
+        walker.SetPosition(Vec3(from));
+        walker.MoveTo(to, {});
+        Vec2 wasAside;
+        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+            game().Step();
+            const DrawnGrounds grounds;
+            const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
+            asideFrames += aside != Vec2{};
+            EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
+                "drawn in the kitchen's wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
+            // It steps aside and back at a unit a second.
+            EXPECT_LE(Distance(aside, wasAside), 1.f / 60 + 0.01f) << fmt::format(
+                "jumps from {:.2f},{:.2f} aside to {:.2f},{:.2f}", wasAside.x, wasAside.y, aside.x, aside.y);
+            wasAside = aside;
+        }
+    }
+    EXPECT_GT(asideFrames, 100);
+}
+
+} // namespace
+} // namespace Moxhaven::Game
