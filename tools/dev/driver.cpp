@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "framework/runtime/core/singleton.h"
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -86,6 +87,7 @@ void Driver::Kill() {
 
 void Driver::Step(double elapsed) {
     if (m_HasQuit) return;
+    const auto start = std::chrono::steady_clock::now();
     Host::Step(elapsed);
     if (m_Options.shown) {
         Window& window = OpenWindow();
@@ -94,6 +96,7 @@ void Driver::Step(double elapsed) {
         // SIGTERM or the close button, as they end the game.
         if (window.closeRequested()) Application::Quit();
     }
+    m_FrameTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ThrowIfCaught();
     if (Application::TakeQuitRequest()) Quit();
 }

@@ -10,6 +10,8 @@
 #include "engine/scene/node.h"
 
 #include <mutex>
+#include <utility>
+#include <vector>
 
 class Window;
 
@@ -51,6 +53,8 @@ public:
     /// False when `condition` has not held within that time.
     bool WaitUntil(const Delegate<bool()>& condition, double seconds);
     void Background(double seconds);
+    /// How long each frame since the last call took on the wall clock, logic and drawing, in milliseconds.
+    std::vector<double> TakeFrameTimes() { return std::exchange(m_FrameTimes, {}); }
 
     /// Presses the first node of a path (see `NodeQuery::Find`) that a press can reach.
     void Tap(std::string_view path);
@@ -86,4 +90,5 @@ private:
     bool m_HasQuit = false;
     std::mutex m_CaughtMutex;
     std::string m_Caught;
+    std::vector<double> m_FrameTimes;
 };

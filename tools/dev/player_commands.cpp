@@ -117,6 +117,18 @@ void Exhibit(Driver& driver, CommandWords& words) {
     throw std::runtime_error(picture + ": the words do not fit: " + faults[0] + more);
 }
 
+/// The frames since the last report, as the wall clock timed them: a panel's first frame is the one that waits for
+/// what it brings to the card.
+void ReportFrames(Driver& driver, CommandWords& words) {
+    std::vector<double> times = driver.TakeFrameTimes();
+    if (times.empty()) throw std::runtime_error("no frame has run since the last report");
+    const auto longest = std::ranges::max_element(times);
+    const auto at = longest - times.begin();
+    std::ranges::sort(times);
+    std::cout << fmt::format("{}: {} frames, the longest {:.1f} ms (frame {}), the median {:.1f} ms\n", words.Rest(),
+                             times.size(), times.back(), at + 1, times[times.size() / 2]);
+}
+
 void PrintTree(Driver& driver, CommandWords& words) {
     if (!words.empty()) {
         std::cout << NodeQuery::Tree(driver.Find(words.Rest()));
@@ -159,6 +171,7 @@ std::vector<Command> PlayerCommands() {
         {"window-shot", "FILE.png", "save the whole window, with the paper beyond the picture", WindowShot},
         {"exhibit", "NAME [SECONDS]",
          "let things settle and any typing end, and save the next numbered screenshot here", Exhibit},
+        {"frames", "LABEL", "print how long the frames since the last report took", ReportFrames},
         {"tree", "[PATH]", "print the visible nodes with their rectangles and texts", PrintTree},
         {"expect", "PATH [TEXT]", "fail unless it is visible and some text in it contains TEXT", Expect},
         {"quit", "", "close the window; so does the end of the script",

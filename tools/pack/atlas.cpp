@@ -93,8 +93,8 @@ std::string EncodePicture(const SheetSprite& sprite) {
 }
 
 void Bake(Page& page, const BakeCache& cache) {
-    std::string recipe =
-        fmt::format("page {} {} {} {} {}\n", page.width, page.height, kBleed, kJpegQuality, PageBands::kRows);
+    std::string recipe = fmt::format("page {} {} {} {} {} {}\n", page.width, page.height, kBleed, kJpegQuality,
+                                     PageBands::kRows, PageBands::kColumns);
     for (const auto& [sprite, x, y] : page.placements)
         recipe += fmt::format("{} {} {}\n", sprite->picture.filename().string(), x, y);
     page.file = Files::Read(cache.Get(recipe, ".page", [&](const Path& output) {

@@ -78,8 +78,12 @@ Asset AssetBundle::MakeTexture(const IndexEntry& entry) const {
     const std::vector<std::string> size = Words(head);
     const size_t skip = head.size() + 1;
     const auto source = [read = m_Read, entry, skip] { return read(entry.offset + skip, entry.size - skip); };
-    const Texture::Decoder decode = entry.kind == AssetKind::AtlasPage ? PageBands::Decode : Bitmap::Decode;
-    return std::make_shared<Texture>(ParseInt(size.at(0)), ParseInt(size.at(1)), source, decode);
+    const int width = ParseInt(size.at(0));
+    const Texture::Decoder decode =
+        entry.kind == AssetKind::AtlasPage
+            ? Texture::Decoder([width](std::string_view file) { return PageBands::Decode(file, width); })
+            : Bitmap::Decode;
+    return std::make_shared<Texture>(width, ParseInt(size.at(1)), source, decode);
 }
 
 Asset AssetBundle::MakeSprite(const IndexEntry& entry) {

@@ -69,4 +69,13 @@ Bitmap Halved(const Bitmap& picture, int times) {
     return half;
 }
 
+Bitmap Smaller(const Bitmap& premultiplied) {
+    return HalvedOnce(premultiplied, false);
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
 } // namespace PageDetail

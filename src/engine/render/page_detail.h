@@ -17,4 +17,10 @@ int HalvingsFor(const DrawList& list, const DrawList::Batch& batch);
 /// Halves a picture `times` times, each side rounded down, with alpha multiplied into the colour: its smaller levels.
 Bitmap Halved(const Bitmap& picture, int times);
 
+/// Halves a picture whose alpha is multiplied in already: its next smaller level. Of a part on whole blocks of the
+/// smallest level's size, its levels are those parts of the whole's.
+Bitmap Smaller(const Bitmap& premultiplied);
+
+Pixel Premultiplied(Pixel pixel);
+
 } // namespace PageDetail

@@ -26,7 +26,7 @@ struct Move {
 Bitmap Gather(std::string_view png, int width, int height, const std::vector<Move>& moves) {
     std::vector<PixelRect> parts(moves.size());
     std::ranges::transform(moves, parts.begin(), &Move::from);
-    const std::vector<Bitmap> cells = PageBands::ReadParts(png, parts);
+    const std::vector<Bitmap> cells = PageBands::ReadParts(png, width, parts);
     Bitmap picture(width, height);
     for (size_t i = 0; i < moves.size(); ++i) picture.Paste(cells[i], moves[i].x, moves[i].y);
     return picture;
@@ -103,7 +103,46 @@ const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, d
     if (stale || (m_Lacking && (MostlyIdle(now, idleSeconds) || !Grow(page, now)))) Pack(page, now, idleSeconds);
     m_Lacking = false;
     m_LastDrawn = now;
+    m_Reading = {};
     return m_StandIn;
+}
+
+/// Whether `StandIn` will take in the cells wanted that it lacks below the others.
+bool SparsePage::WillGrow(double now, double idleSeconds) const {
+    return m_StandIn && now - m_LastDrawn < idleSeconds && m_Lacking && !MostlyIdle(now, idleSeconds);
+}
+
+void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleSeconds) {
+    if (m_Reading.valid() || !WillGrow(now, idleSeconds)) return;
+    m_ReadingParts.clear();
+    for (const Cell* cell : Lacking(now)) m_ReadingParts.push_back(cell->rect);
+    std::string bytes;
+    try {
+        bytes = page();
+    } catch (const std::exception&) {
+        return; // `StandIn` reads it again, and reports what is wrong.
+    }
+    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts = m_ReadingParts] {
+        return PageBands::ReadParts(bytes, width, parts);
+    });
+}
+
+/// The cells wanted now that the stand-in lacks, the tallest first.
+std::vector<SparsePage::Cell*> SparsePage::Lacking(double now) {
+    std::vector<Cell*> lacking;
+    for (Cell& cell : m_Cells)
+        if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
+    std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
+    return lacking;
+}
+
+/// The pixels of `parts`, as read ahead where they were.
+std::vector<Bitmap> SparsePage::Read(const Texture::Source& page, const std::vector<PixelRect>& parts) {
+    const auto same = [](const PixelRect& a, const PixelRect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    if (m_Reading.valid() && std::ranges::equal(parts, m_ReadingParts, same)) return m_Reading.get();
+    return PageBands::ReadParts(page(), m_Width, parts);
 }
 
 /// The cells held that have not been drawn for `idleSeconds` take more room than the others: as the frame waits for
@@ -145,10 +184,7 @@ int SparsePage::Roomier(int more) const {
 /// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and reads them
 /// alone from the page; false when they cannot be read, or do not fit below the page's height.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
-    std::vector<Cell*> lacking;
-    for (Cell& cell : m_Cells)
-        if (!cell.held && cell.lastDrawn == now) lacking.push_back(&cell);
-    std::ranges::stable_sort(lacking, [](const Cell* a, const Cell* b) { return a->rect.height > b->rect.height; });
+    const std::vector<Cell*> lacking = Lacking(now);
     for (Cell* cell : lacking) Place(*cell);
     if (m_Bottom > m_Height) return false; // Packed again, they may fit the page's height.
     // It grows in steps that get longer, so that it is seldom made again.
@@ -157,7 +193,7 @@ bool SparsePage::Grow(const Texture::Source& page, double now) {
     std::ranges::transform(lacking, parts.begin(), [](const Cell* cell) { return cell->rect; });
     std::vector<Bitmap> read;
     try {
-        read = PageBands::ReadParts(page(), parts);
+        read = Read(page, parts);
     } catch (const std::exception&) {
         return false; // Packed again, the stand-in reads the page when it is sent, and reports what is wrong.
     }

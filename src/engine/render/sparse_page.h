@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <future>
 #include <utility>
 
 /// Of an atlas page, the card holds only the sprites that frames draw, packed into a smaller picture of its own that
@@ -27,6 +28,9 @@ public:
     /// when a cell comes in while those cells take more room than the others.
     const TexturePtr& standIn() const { return m_StandIn; }
     const TexturePtr& StandIn(const Texture::Source& page, double now, double idleSeconds);
+    /// Starts reading the cells wanted that the stand-in lacks, where it will take them in without being packed again,
+    /// so that the pages of a frame decode side by side; `StandIn` then waits for them.
+    void ReadAhead(const Texture::Source& page, double now, double idleSeconds);
     /// When the stand-in has just taken in new cells and kept the others' places, those cells: the picture before it,
     /// on the card, needs only them, and the room below where it grew.
     struct Patch {
@@ -48,6 +52,9 @@ private:
     int CellAt(float u, float v) const;
     void Pack(const Texture::Source& page, double now, double idleSeconds);
     bool MostlyIdle(double now, double idleSeconds) const;
+    bool WillGrow(double now, double idleSeconds) const;
+    std::vector<Cell*> Lacking(double now);
+    std::vector<Bitmap> Read(const Texture::Source& page, const std::vector<PixelRect>& parts);
     bool Grow(const Texture::Source& page, double now);
     int Roomier(int more) const;
     void Place(Cell& cell);
@@ -63,4 +70,6 @@ private:
     int m_Bottom = 0;
     TexturePtr m_StandIn;
     std::vector<Patch> m_Patches;
+    std::vector<PixelRect> m_ReadingParts; ///< What `m_Reading` reads, of the page's bands.
+    std::future<std::vector<Bitmap>> m_Reading;
 };

@@ -30,6 +30,7 @@ struct UploadedTexture {
     double lastDrawn = 0;
     int halvings = 0;
     bool narrow = false;       ///< Alpha alone.
+    int levels = 0;            ///< The smaller levels made here, not by the driver, as the picture's rows are sent.
     double detailLastUsed = 0; ///< When a frame last drew the picture so large that it needed all of this copy.
 };
 
@@ -42,21 +43,46 @@ SDL_BlendMode BlendModeOf(const DrawList::Batch& batch) {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
 }
 
-Pixel Premultiplied(Pixel pixel) {
-    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+int Halved(int size, int times) {
+    for (int time = 0; time < times; ++time) size = std::max(1, size / 2);
+    return size;
 }
 
-/// Goes a strip at a time, so that a large atlas is never in memory twice.
-void SendRows(const Bitmap& bitmap, int top, int bottom, SDL_Texture* texture) {
-    constexpr int kStripHeight = 128;
-    std::vector<Pixel> strip;
-    for (int y = top; y < bottom; y += kStripHeight) {
-        const SDL_Rect area{0, y, bitmap.width, std::min(kStripHeight, bottom - y)};
+/// A part of a copy's largest level, alpha multiplied in, and its smaller levels below it, made of it: a part on whole
+/// blocks has levels of its own, so that those of the rest stay as they are.
+void SendWithLevels(Bitmap part, int x, int y, int levels, SDL_Texture* texture) {
+    const SDL_Rect area{x, y, part.width, part.height};
+    SDL_UpdateTexture(texture, &area, part.pixels.data(), part.width * static_cast<int>(sizeof(Pixel)));
+    const auto send =
+        GlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>("glTexSubImage2D");
+    const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (!levels || !send || !store || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    store(GL_UNPACK_ALIGNMENT, 4);
+    for (int level = 1; level <= levels; ++level) {
+        part = PageDetail::Smaller(part);
+        // The last odd row or column of the whole goes into the texels beside it.
+        const int rows = std::min(part.height, Halved(height, level) - (y >> level));
+        const int columns = std::min(part.width, Halved(width, level) - (x >> level));
+        if (rows <= 0 || columns <= 0) break;
+        store(GL_UNPACK_ROW_LENGTH, part.width);
+        send(GL_TEXTURE_2D, level, x >> level, y >> level, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+             part.pixels.data());
+    }
+    store(GL_UNPACK_ROW_LENGTH, 0);
+    SDL_GL_UnbindTexture(texture);
+}
+
+/// Goes a strip at a time, so that a large atlas is never in memory twice. Strips begin on whole blocks, so that each
+/// has levels of its own.
+void SendRows(const Bitmap& bitmap, int top, int bottom, int levels, SDL_Texture* texture) {
+    constexpr int kStripHeight = 128, kBlock = 1 << PageDetail::kSmallestLevel;
+    for (int y = top / kBlock * kBlock; y < bottom; y += kStripHeight) {
+        Bitmap strip(bitmap.width, std::min(kStripHeight, bitmap.height - y));
         const Pixel* first = &bitmap.At(0, y);
-        strip.resize(static_cast<size_t>(area.w) * area.h);
-        std::transform(first, first + strip.size(), strip.begin(), Premultiplied);
-        SDL_UpdateTexture(texture, &area, strip.data(), area.w * static_cast<int>(sizeof(Pixel)));
+        std::transform(first, first + strip.pixels.size(), strip.pixels.begin(), PageDetail::Premultiplied);
+        SendWithLevels(std::move(strip), 0, y, levels, texture);
     }
 }
 
@@ -73,9 +99,12 @@ void SendWhiteRows(const Texture& picture, int top, int bottom, SDL_Texture* tex
     }
 }
 
-int Halved(int size, int times) {
-    for (int time = 0; time < times; ++time) size = std::max(1, size / 2);
-    return size;
+/// The largest level that the card holds of a picture sent halved `halvings` times, alpha multiplied in.
+Bitmap CardLevel(const Bitmap& picture, int halvings) {
+    if (halvings) return PageDetail::Halved(picture, halvings);
+    Bitmap premultiplied = picture;
+    std::ranges::transform(premultiplied.pixels, premultiplied.pixels.begin(), PageDetail::Premultiplied);
+    return premultiplied;
 }
 
 SDL_Rect ToScissor(const Rect& clip, float screenHeight) {
@@ -170,6 +199,8 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
     m_Remapped.clear();
     if (std::ranges::find(sparse, 1) == sparse.end()) return textures;
     m_Remapped = list.vertices();
+    for (size_t i = 0; i < batches.size(); ++i)
+        if (sparse[i]) textures[i]->m_Sparse->ReadAhead(textures[i]->m_Source, now, kIdleSeconds);
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!sparse[i]) continue;
         SparsePage& page = *textures[i]->m_Sparse;
@@ -217,37 +248,68 @@ bool Surface::IsUploaded(const Texture& texture) const {
     return IsOnCard(texture) && texture.m_ChangedTop == texture.m_ChangedBottom;
 }
 
-/// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, read
-/// back into the top of a larger one where it grew, and only the new cells are sent, so that the frame waits for their
-/// bands alone.
+/// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, copied
+/// into the top of a larger one where it grew, and only the new cells are sent, so that the frame waits for their
+/// bands alone. A cell of whole blocks has levels of its own, so those of the others stay as they are.
 void Surface::CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now) {
     if (patches.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() > after.height())
         return;
     const int halvings = before.m_Uploaded->halvings;
+    bool levelsKept = before.m_Uploaded->levels > 0;
     if (before.height() == after.height()) {
         after.m_Uploaded = std::move(before.m_Uploaded);
         m_Sent.push_back(after.weak_from_this());
     } else {
-        const Bitmap top =
-            ReadBack(*before.m_Uploaded, Halved(before.width(), halvings), Halved(before.height(), halvings));
-        if (top.pixels.empty()) return;
         after.m_Halvings = halvings;
         MakeOnCard(after, now);
         if (!after.m_Uploaded->handle) return;
-        const SDL_Rect area{0, 0, top.width, top.height};
-        SDL_UpdateTexture(after.m_Uploaded->handle, &area, top.pixels.data(),
-                          top.width * static_cast<int>(sizeof(Pixel)));
+        const int width = Halved(before.width(), halvings), height = Halved(before.height(), halvings);
+        levelsKept = levelsKept && after.m_Uploaded->levels == before.m_Uploaded->levels &&
+                     CopyOnCard(*before.m_Uploaded, *after.m_Uploaded, width, height);
+        if (!levelsKept) {
+            const Bitmap top = ReadBack(*before.m_Uploaded, width, height);
+            if (top.pixels.empty()) return;
+            const SDL_Rect area{0, 0, top.width, top.height};
+            SDL_UpdateTexture(after.m_Uploaded->handle, &area, top.pixels.data(),
+                              top.width * static_cast<int>(sizeof(Pixel)));
+        }
     }
     after.m_Halvings = before.m_Halvings;
     after.m_ChangedTop = after.m_ChangedBottom = 0;
     const UploadedTexture& uploaded = *after.m_Uploaded;
-    for (const auto& [pixels, x, y] : patches) {
-        Bitmap piece = halvings ? PageDetail::Halved(pixels, halvings) : pixels;
-        if (!halvings) std::ranges::transform(piece.pixels, piece.pixels.begin(), Premultiplied);
-        const SDL_Rect area{x >> halvings, y >> halvings, piece.width, piece.height};
-        SDL_UpdateTexture(uploaded.handle, &area, piece.pixels.data(), piece.width * static_cast<int>(sizeof(Pixel)));
-    }
-    if (after.mipmaps) BuildMipmaps(uploaded.handle, halvings);
+    constexpr int kBlock = 1 << PageDetail::kSmallestLevel;
+    levelsKept = levelsKept && std::ranges::all_of(patches, [](const auto& patch) {
+                     return patch.x % kBlock == 0 && patch.y % kBlock == 0 && patch.pixels.width % kBlock == 0 &&
+                            patch.pixels.height % kBlock == 0;
+                 });
+    for (const auto& [pixels, x, y] : patches)
+        SendWithLevels(CardLevel(pixels, halvings), x >> halvings, y >> halvings, levelsKept ? uploaded.levels : 0,
+                       uploaded.handle);
+    if (after.mipmaps && !levelsKept) BuildMipmaps(uploaded);
+}
+
+/// The driver's name for a copy on the card, or 0.
+GLuint Surface::NameOnCard(SDL_Texture* handle) {
+    const auto ask = GlFunction<void(GLenum, GLint*)>("glGetIntegerv");
+    GLint name = 0;
+    if (!ask || SDL_GL_BindTexture(handle, nullptr, nullptr) != 0) return 0;
+    ask(GL_TEXTURE_BINDING_2D, &name);
+    SDL_GL_UnbindTexture(handle);
+    return static_cast<GLuint>(name);
+}
+
+/// Copies every level of the top `width` by `height` of one copy into another of the same levels, on the card alone;
+/// false where the driver cannot.
+bool Surface::CopyOnCard(const UploadedTexture& from, const UploadedTexture& to, int width, int height) const {
+    const auto copy = GlFunction<void(GLuint, GLenum, GLint, GLint, GLint, GLint, GLuint, GLenum, GLint, GLint, GLint,
+                                      GLint, GLsizei, GLsizei, GLsizei)>("glCopyImageSubData");
+    if (!copy) return false;
+    const GLuint source = NameOnCard(from.handle), target = NameOnCard(to.handle);
+    if (!source || !target) return false;
+    for (int level = 0; level <= to.levels; ++level)
+        copy(source, GL_TEXTURE_2D, level, 0, 0, 0, target, GL_TEXTURE_2D, level, 0, 0, 0, Halved(width, level),
+             Halved(height, level), 1);
+    return true;
 }
 
 /// The largest level of a copy on the card, alpha multiplied in; empty where the driver cannot tell.
@@ -324,6 +386,7 @@ void Surface::MakeOnCard(Texture& texture, double now) {
     if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
     uploaded->narrow =
         texture.coverage && uploaded->handle && m_IsOpenGl && CoverageTexture::Narrow(uploaded->handle, width, height);
+    if (uploaded->handle && texture.mipmaps && !texture.coverage) MakeLevels(*uploaded, width, height);
     // The smaller levels add a third.
     uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
                       (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
@@ -357,25 +420,43 @@ void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
     } else if (uploaded.halvings == 0 && texture.coverage) {
         SendWhiteRows(texture, texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else if (uploaded.halvings == 0) {
-        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
+        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.levels, uploaded.handle);
     } else {
-        const Bitmap halved = PageDetail::Halved(texture.pixels(), uploaded.halvings);
-        SDL_UpdateTexture(uploaded.handle, nullptr, halved.pixels.data(),
-                          halved.width * static_cast<int>(sizeof(Pixel)));
+        SendWithLevels(PageDetail::Halved(texture.pixels(), uploaded.halvings), 0, 0, uploaded.levels, uploaded.handle);
     }
-    if (texture.mipmaps) BuildMipmaps(uploaded.handle, uploaded.halvings);
+    if (texture.mipmaps && !uploaded.levels) BuildMipmaps(uploaded);
 }
 
-void Surface::BuildMipmaps(SDL_Texture* texture, int halvings) {
+/// Gives a copy its smaller levels, which are made here as its rows are sent, so that a part sent again needs only its
+/// own; where the driver cannot, it makes them itself.
+void Surface::MakeLevels(UploadedTexture& uploaded, int width, int height) const {
+    const auto make =
+        GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
+    if (!m_IsOpenGl || !make || SDL_GL_BindTexture(uploaded.handle, nullptr, nullptr) != 0) return;
+    uploaded.levels = PageDetail::kSmallestLevel - uploaded.halvings;
+    for (int level = 1; level <= uploaded.levels; ++level)
+        make(GL_TEXTURE_2D, level, GL_RGBA8, Halved(width, level), Halved(height, level), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+             nullptr);
+    SetLevels(uploaded.halvings);
+    SDL_GL_UnbindTexture(uploaded.handle);
+}
+
+void Surface::BuildMipmaps(const UploadedTexture& uploaded) const {
     if (!m_IsOpenGl) return;
     const auto generate = GlFunction<void(GLenum)>("glGenerateMipmap");
+    if (!generate || SDL_GL_BindTexture(uploaded.handle, nullptr, nullptr) != 0) return;
+    SetLevels(uploaded.halvings);
+    generate(GL_TEXTURE_2D);
+    SDL_GL_UnbindTexture(uploaded.handle);
+}
+
+/// How the bound copy, halved `halvings` times, is drawn from its smaller levels.
+void Surface::SetLevels(int halvings) {
     const auto set = GlFunction<void(GLenum, GLenum, GLfloat)>("glTexParameterf");
-    if (!generate || !set || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    if (!set) return;
     set(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<float>(PageDetail::kSmallestLevel - halvings));
     set(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, PageDetail::kSharpening);
     set(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    generate(GL_TEXTURE_2D);
-    SDL_GL_UnbindTexture(texture);
 }
 
 Bitmap Surface::ReadPixels(const PixelRect& viewport) const {

@@ -35,7 +35,9 @@ private:
     bool IsUploaded(const Texture& texture) const;
     std::vector<Texture*> StandIns(const DrawList& list, double now);
     void CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now);
-    Bitmap ReadBack(const struct UploadedTexture& uploaded, int width, int height) const;
+    static unsigned NameOnCard(SDL_Texture* handle);
+    bool CopyOnCard(const struct UploadedTexture& from, const UploadedTexture& to, int width, int height) const;
+    Bitmap ReadBack(const UploadedTexture& uploaded, int width, int height) const;
     void MakeOnCard(Texture& texture, double now);
     void ChooseHalvings(const DrawList& list, const std::vector<Texture*>& textures, double now) const;
     void ChooseHalvings(Texture& texture, int halvings, double now) const;
@@ -43,7 +45,9 @@ private:
     bool MayChangeHalvings(Texture& texture) const;
     SDL_Texture* Upload(Texture& texture, double now);
     void Send(Texture& texture, const UploadedTexture& uploaded);
-    void BuildMipmaps(SDL_Texture* texture, int halvings);
+    void MakeLevels(UploadedTexture& uploaded, int width, int height) const;
+    void BuildMipmaps(const UploadedTexture& uploaded) const;
+    static void SetLevels(int halvings);
     void SendAhead(const DrawList& list, double now);
     void ReleaseIdle(double now);
 

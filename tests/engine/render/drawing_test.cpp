@@ -299,6 +299,8 @@ TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnT
         show(0, 2, 1.5f); // A texel a pixel.
         show(4, 2, 1.5f);
         show(4, 5, 1.5f);
+        show(1, 5, 0.2f); // From the smaller levels of a cell carried over as the stand-in grew, and of one new to it.
+        show(4, 5, 1.5f);
         right.node().SetActive(false);
         for (const double seconds : {Surface::kIdleSeconds / 2, Surface::kIdleSeconds / 2 + 1}) {
             WallClock::Advance(TimeSpan::FromSeconds(seconds));
@@ -316,9 +318,9 @@ TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnT
         return static_cast<size_t>(width >> halvings) * (height >> halvings) * 4 * 4 / 3;
     };
     const size_t all = bytes(128, 64, 0), row = bytes(128, 40, 0);
-    EXPECT_EQ(whole.bytes, (std::vector{bytes(128, 64, 2), bytes(128, 64, 2), all, all, all, all}));
-    EXPECT_EQ(sparse.bytes, (std::vector{bytes(128, 40, 2), bytes(128, 40, 2), row, row, all, row}));
-    EXPECT_EQ(sparse.reads, (std::vector{1, 2, 3, 4, 5, 6}))
+    EXPECT_EQ(whole.bytes, (std::vector{bytes(128, 64, 2), bytes(128, 64, 2), all, all, all, all, all, all}));
+    EXPECT_EQ(sparse.bytes, (std::vector{bytes(128, 40, 2), bytes(128, 40, 2), row, row, all, all, all, row}));
+    EXPECT_EQ(sparse.reads, (std::vector{1, 2, 3, 4, 5, 5, 5, 6}))
         << "a sprite that comes in is read alone (2, 4) while the row has room, and then all are packed again (5); "
            "the sprites long unseen go when the next comes in (6)";
     for (size_t screen = 0; screen < whole.screens.size(); ++screen)
