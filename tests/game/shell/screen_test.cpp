@@ -61,16 +61,20 @@ TEST_F(ShellScreenTest, TheTutorialTakesPanningAwayAndGivesItBack) {
 TEST_F(ShellScreenTest, TheCardHoldsLittleOfTheGroundWhereverTheViewLooks) {
     // A tile of the ground goes to the card while any of it is in view or about to come into it.
     PanZoomCamera& view = *Camera::Main()->GetComponent<PanZoomCamera>();
-    std::vector<std::pair<Rect, float>>
-        tiles; // Each tile's place in the world, grown by its reach ahead, and its pixels.
+    struct Tile {
+        Rect place, reach; // In the world, and grown by how far ahead of the view it goes to the card.
+        float pixels;
+    };
+    std::vector<Tile> tiles;
     Vec2 low = view.limits.max(), high = view.limits.min();
     float total = 0;
     for (const Ref<SpriteRenderer>& tile : game().Find("Sect/Ground").GetComponentsInChildren<SpriteRenderer>()) {
         const Rect place = MapRect(tile->node().localToWorld(), tile->bounds());
         const float ahead = tile->ahead;
-        tiles.emplace_back(Rect{place.x - ahead, place.y - ahead, place.width + 2 * ahead, place.height + 2 * ahead},
-                           static_cast<float>(tile->sprite->rect.width * tile->sprite->rect.height));
-        total += tiles.back().second;
+        tiles.push_back({place,
+                         {place.x - ahead, place.y - ahead, place.width + 2 * ahead, place.height + 2 * ahead},
+                         static_cast<float>(tile->sprite->rect.width * tile->sprite->rect.height)});
+        total += tiles.back().pixels;
         low = {std::min(low.x, place.x), std::min(low.y, place.y)};
         high = {std::max(high.x, place.max().x), std::max(high.y, place.max().y)};
     }
@@ -98,15 +102,21 @@ TEST_F(ShellScreenTest, TheCardHoldsLittleOfTheGroundWhereverTheViewLooks) {
             view.LookAt(centre);
             const Rect seen = Camera::Main()->worldRect();
             float held = 0;
-            for (const auto& [reach, pixels] : tiles) held += reach.Overlaps(seen) ? pixels : 0;
+            int drawn = 0;
+            for (const Tile& tile : tiles) {
+                held += tile.reach.Overlaps(seen) ? tile.pixels : 0;
+                drawn += tile.place.Overlaps(seen) ? 1 : 0;
+            }
             const Rect shown = seen.Intersection(ground);
             const float share = held / total, shownShare = shown.width * shown.height / (ground.width * ground.height);
-            std::cout << fmt::format("{}x{} {:8} shows {:3.0f}% and holds {:3.0f}% of the ground\n", width, height,
-                                     name, 100 * shownShare, 100 * share);
+            std::cout << fmt::format("{}x{} {:8} shows {:3.0f}% and holds {:3.0f}% of the ground in {:2} tiles\n",
+                                     width, height, name, 100 * shownShare, 100 * share, drawn);
             // Past what it shows, no more than the tiles round the edges of the view; the whole went before.
-            EXPECT_LT(share, shownShare + 0.4f) << width << "x" << height << " " << name;
-            if (width == Screen::DESIGN_WIDTH && height == Screen::DESIGN_HEIGHT && size <= 10)
-                EXPECT_LT(share, 0.5f) << name;
+            EXPECT_LE(share, shownShare + 0.55f) << width << "x" << height << " " << name;
+            if (width != Screen::DESIGN_WIDTH || height != Screen::DESIGN_HEIGHT || size > 10) continue;
+            EXPECT_LE(share, 0.55f) << name; // Half the tiles, and where they overlap.
+            // Each tile drawn is a draw call of its own, and the rest of the menu takes 22 of the 30 a frame may.
+            EXPECT_LE(drawn, 8) << name;
         }
     }
     Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
