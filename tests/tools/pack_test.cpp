@@ -5,7 +5,10 @@
 #include "framework/data/resources/res_loader.h"
 #include "support/content_test.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <cmath>
 
 namespace {
 
@@ -73,6 +76,44 @@ TEST_F(PackTest, ASpriteIsBakedAgainOnlyWhenAPieceThatItUsesChanges) {
     EXPECT_EQ(CentreOf(Sprites::Find("Dot")), kBlue);
 }
 
+TEST_F(PackTest, APaintingCutIntoTilesShowsItsOwnPixelsOnWholeBlocks) {
+    // Half see-through, so that each picture keeps its exact pixels, and shaded both ways, so that each pixel differs.
+    const std::string painting = R"(<defs><linearGradient id='across'><stop stop-color='red'/><stop offset='1'
+        stop-color='blue'/></linearGradient><linearGradient id='down' y2='1'><stop stop-color='white'/><stop
+        offset='1' stop-opacity='0'/></linearGradient></defs>
+        <g id='field'><rect x='-300' y='-250' width='600' height='500' fill='url(#across)' opacity='.5'/>
+        <rect x='-300' y='-250' width='600' height='500' fill='url(#down)'/></g>)";
+    Put("art/field.svg", Sheet(painting + R"(<use data-sprite='Whole' data-box='-300 -250 600 500' href='#field'/>
+        <use data-sprite='Field' data-box='-300 -250 600 500' data-cut='3 2' href='#field'/>)"));
+    PackAndMount();
+
+    EXPECT_FALSE(Sprites::Find("Field"));
+    const SpritePtr whole = Sprites::Find("Whole");
+    const Rect outline = whole->bounds();
+    const float scale = static_cast<float>(whole->rect.width) / whole->size.x;
+    const Bitmap& wholePixels = whole->texture->pixels();
+    std::vector<int> lefts, rights;
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 3; ++column) {
+            const SpritePtr tile = Sprites::Find(fmt::format("Field_{}_{}", column, row));
+            ASSERT_TRUE(tile);
+            const int left = static_cast<int>(std::lround((tile->bounds().x - outline.x) * scale));
+            const int top = static_cast<int>(std::lround((outline.max().y - tile->bounds().max().y) * scale));
+            EXPECT_EQ(left % 8, 0);
+            EXPECT_EQ(top % 8, 0);
+            if (row == 0) lefts.push_back(left), rights.push_back(left + tile->rect.width);
+            const Bitmap& pixels = tile->texture->pixels();
+            int unlike = 0;
+            for (int y = 0; y < tile->rect.height; ++y)
+                for (int x = 0; x < tile->rect.width; ++x)
+                    unlike += pixels.At(tile->rect.x + x, tile->rect.y + y) != wholePixels.At(left + x, top + y);
+            EXPECT_EQ(unlike, 0) << tile->name;
+        }
+    EXPECT_EQ(lefts.front(), 0);
+    EXPECT_EQ(rights.back(), whole->rect.width);
+    for (size_t i = 1; i < lefts.size(); ++i) EXPECT_EQ(rights[i - 1] - lefts[i], 16) << "neighbours overlap";
+}
+
 TEST_F(PackTest, WordsBecomeOneTableForEachLanguage) {
     Put("words/a.tsv", "# Greetings\nHello\t你好\tHello\n\n已复制\t\tCopied\n");
     Put("words/b.tsv", "Hello\t你好\tHello\n");
@@ -91,6 +132,8 @@ TEST_F(PackTest, MistakesNameTheirFileAndLine) {
          "a.svg:3: a.svg has no piece"},
         {"art/a.svg", Sheet("<g data-sprite='A{n}' data-box='0 0 8 8' data-each='n,m: 1'/>"), "a.svg:2: data-each"},
         {"art/a.svg", Sheet(dot + dot), "a.svg:3: the name 'Dot' is taken"},
+        {"art/a.svg", Sheet("<g data-sprite='A' data-box='0 0 8 8' data-cut='2 1'/>"), "a.svg:2: data-cut leaves"},
+        {"art/a.svg", Sheet("<g data-sprite='A' data-box='0 0 8 8' data-cut='1.5 1'/>"), "a.svg:2: data-cut wants"},
         {"ui/A.xml", "<Node>\n<Node a=1/></Node>", "A.xml:2"},
         {"words/a.tsv", "K\t一\tOne\nK\t一\tTwo\n", "a.tsv:2: 'K' has other texts"},
         {"words/a.tsv", "K\tOne\n", "a.tsv:1"},

@@ -4,6 +4,7 @@
 #include "engine/render/page_bands.h"
 #include "jobs.h"
 #include "sprite_sheet.h"
+#include "tiles.h"
 
 #include <fmt/format.h>
 
@@ -122,6 +123,7 @@ void AddArt(const Path& artFolder, const BakeCache& cache, Bundles& bundles) {
     for (const Path& sheet : FilesUnder(artFolder, ".svg"))
         for (SheetSprite& sprite : ReadSheet(library, sheet)) sprites.push_back(std::move(sprite));
     BakeSprites(sprites, cache);
+    CutIntoTiles(sprites, cache);
 
     std::map<std::string, std::vector<const SheetSprite*>> atlases;
     std::map<std::string, std::string> sets;

@@ -68,6 +68,10 @@ SheetSprite ReadSprite(const ArtLibrary::File& file, pugi::xml_node element, con
     sprite.atlas = setting("data-atlas", sprite.set);
     sprite.scale = Numbers<1>(setting("data-scale", "2"), "data-scale", sprite.place)[0];
     sprite.slice = Numbers<4>(setting("data-slice", "0 0 0 0"), "data-slice", sprite.place);
+    const auto cut = Numbers<2>(setting("data-cut", "1 1"), "data-cut", sprite.place);
+    if (cut[0] < 1 || cut[1] < 1 || cut[0] != std::floor(cut[0]) || cut[1] != std::floor(cut[1]))
+        throw Mistake(sprite.place, "data-cut wants whole numbers of columns and rows");
+    sprite.cut = {static_cast<int>(cut[0]), static_cast<int>(cut[1])};
 
     const auto box = Numbers<4>(setting("data-box", ""), "data-box", sprite.place);
     sprite.x = box[0];

@@ -20,6 +20,8 @@ struct SheetSprite {
     /// Nine-slice borders in design pixels: left, top, right, bottom.
     std::array<float, 4> slice{};
     float scale = 2;
+    /// Columns and rows of tiles that it is cut into once baked; 1 by 1 leaves it whole.
+    std::array<int, 2> cut{1, 1};
     int pixelWidth = 0, pixelHeight = 0;
 
     /// A whole SVG document that draws just this sprite.

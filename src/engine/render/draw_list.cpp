@@ -65,6 +65,7 @@ void DrawList::Reset(Vec2 screenSize) {
     m_Clips = {Rect{0, 0, screenSize.x, screenSize.y}};
     m_Vertices.clear();
     m_Batches.clear();
+    m_Ahead.clear();
     transform = {};
     tint = {};
     blend = BlendMode::Normal;

@@ -57,10 +57,14 @@ public:
     /// The corners go round the quad. Without a texture it is plain colour.
     void AddQuad(const TexturePtr& texture, const Vertex (&corners)[4]);
     void AddTriangles(const TexturePtr& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// Asks for a picture that is about to come into view to go to the card already, so that its first showing waits
+    /// for nothing.
+    void SendAhead(const TexturePtr& texture) { m_Ahead.push_back(texture); }
 
     const std::vector<PackedVertex>& vertices() const { return m_Vertices; }
     const std::vector<Batch>& batches() const { return m_Batches; }
     Vec2 screenSize() const { return m_ScreenSize; }
+    const std::vector<TexturePtr>& ahead() const { return m_Ahead; }
 
 private:
     Batch& BatchFor(const TexturePtr& texture, const Rect& box, int firstVertex);
@@ -69,4 +73,5 @@ private:
     std::vector<Rect> m_Clips{Rect{}};
     std::vector<PackedVertex> m_Vertices;
     std::vector<Batch> m_Batches;
+    std::vector<TexturePtr> m_Ahead;
 };

@@ -20,5 +20,8 @@ public:
     float fill = 1; ///< How much of it shows, from the left.
     Vec2 size;      ///< In world units; zero is the sprite's own. A sprite with borders is sliced to fit.
     BlendMode blend = BlendMode::Normal;
-    FIELDS(sprite, color, flipX, flipY, fill, size, blend)
+    /// While it is out of view but this many world units from it, its picture goes to the card, so that coming into
+    /// view costs no frame. For a large picture of its own, such as a tile of the ground.
+    float ahead = 0;
+    FIELDS(sprite, color, flipX, flipY, fill, size, blend, ahead)
 };

@@ -16,6 +16,7 @@
 #endif
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 /// A texture's copy on the card. The renderer frees its textures when it goes, which may be first.
 struct UploadedTexture {
@@ -167,7 +168,22 @@ void Surface::Draw(const DrawList& list, const PixelRect& viewport) {
                               static_cast<int>(batch.indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    SendAhead(list, now);
     ReleaseIdle(now);
+}
+
+/// One picture a frame of those about to come into view, so that several coming in at once hold up no frame; those
+/// there already stay while they are near. A page of an atlas is left to its stand-in.
+void Surface::SendAhead(const DrawList& list, double now) {
+    bool sent = false;
+    for (const TexturePtr& texture : list.ahead()) {
+        if (!texture || texture->m_Sparse) continue;
+        if (!IsUploaded(*texture)) {
+            if (std::exchange(sent, true)) continue;
+            Upload(*texture, now);
+        }
+        if (IsOnCard(*texture)) texture->m_Uploaded->lastDrawn = now;
+    }
 }
 
 /// What each batch draws from: an atlas page's stand-in where there is one, with the vertices moved onto it.

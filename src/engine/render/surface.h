@@ -48,6 +48,7 @@ private:
     void MakeLevels(UploadedTexture& uploaded, int width, int height) const;
     void BuildMipmaps(const UploadedTexture& uploaded) const;
     static void SetLevels(int halvings);
+    void SendAhead(const DrawList& list, double now);
     void ReleaseIdle(double now);
 
     std::shared_ptr<SDL_Renderer> m_Renderer;

@@ -135,6 +135,29 @@ TEST_F(DrawingTest, APictureLongUnseenLeavesTheCardAndComesBackFromItsFile) {
     EXPECT_EQ(m_Window.textureBytes(), both);
 }
 
+TEST_F(DrawingTest, APictureAboutToComeIntoViewGoesToTheCardBeforeItShowsOneAFrame) {
+    // The view reaches 2.8 units to either side; each square is 2 units wide.
+    SpriteRenderer& east = Add(Square(kRed), {3.9f, 0});
+    SpriteRenderer& west = Add(Square(kGreen), {-3.9f, 0});
+    SpriteRenderer& far = Add(Square(kBlue), {8, 0});
+    Add(Square(kWhite), {3.9f, 3}); // Near too, but not asked to go ahead.
+    for (SpriteRenderer* renderer : {&east, &west, &far}) renderer->ahead = 1;
+    constexpr size_t kSquare = 128 * 128 * 4 * 4 / 3;
+    m_Window.Capture();
+    EXPECT_EQ(m_Window.textureBytes(), kSquare);
+    m_Window.Capture();
+    EXPECT_EQ(m_Window.textureBytes(), 2 * kSquare);
+    m_Window.Capture();
+    EXPECT_EQ(m_Window.textureBytes(), 2 * kSquare) << "what is farther stays off the card";
+
+    east.node().SetPosition({0, 0});
+    EXPECT_EQ(Centre(), kRed);
+    EXPECT_EQ(m_Window.textureBytes(), 2 * kSquare) << "it shows with what was sent";
+    WallClock::Advance(TimeSpan::FromSeconds(Surface::kIdleSeconds + 1));
+    m_Window.Capture();
+    EXPECT_EQ(m_Window.textureBytes(), 2 * kSquare) << "what stays near stays on the card";
+}
+
 TEST_F(DrawingTest, APictureFromAFileGoesToTheCardNoLargerThanItIsDrawnAndLooksTheSame) {
     Bitmap pattern(128, 128); // Fine detail, which a card's copy too coarse would blur.
     for (int y = 0; y < 128; ++y)

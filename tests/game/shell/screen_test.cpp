@@ -1,7 +1,11 @@
 #include "base/text.h"
 #include "dev/text_fit.h"
+#include "engine/input/pan_zoom.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/templates/template.h"
+#include "engine/ui/placement.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/data/app/app_config.h"
 #include "framework/ui/manager/ui_mgr.h"
@@ -13,6 +17,10 @@
 #include "game/shell/widgets/circle_shader_control.h"
 #include "game/shell/widgets/scroll_view_extension.h"
 #include "support/game_test.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
 
 using namespace Moxhaven::Game;
 
@@ -48,6 +56,70 @@ TEST_F(ShellScreenTest, TheTutorialTakesPanningAwayAndGivesItBack) {
     game().Step();
     EventSystem::S().Send(EventID::OnLimitCameraTouchMove, false);
     EXPECT_TRUE(CanPan());
+}
+
+TEST_F(ShellScreenTest, TheCardHoldsLittleOfTheGroundWhereverTheViewLooks) {
+    // A tile of the ground goes to the card while any of it is in view or about to come into it.
+    PanZoomCamera& view = *Camera::Main()->GetComponent<PanZoomCamera>();
+    struct Tile {
+        Rect place, reach; // In the world, and grown by how far ahead of the view it goes to the card.
+        float pixels;
+    };
+    std::vector<Tile> tiles;
+    Vec2 low = view.limits.max(), high = view.limits.min();
+    float total = 0;
+    for (const Ref<SpriteRenderer>& tile : game().Find("Sect/Ground").GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect place = MapRect(tile->node().localToWorld(), tile->bounds());
+        const float ahead = tile->ahead;
+        tiles.push_back({place,
+                         {place.x - ahead, place.y - ahead, place.width + 2 * ahead, place.height + 2 * ahead},
+                         static_cast<float>(tile->sprite->rect.width * tile->sprite->rect.height)});
+        total += tiles.back().pixels;
+        low = {std::min(low.x, place.x), std::min(low.y, place.y)};
+        high = {std::max(high.x, place.max().x), std::max(high.y, place.max().y)};
+    }
+    const Rect ground = Rect::FromCorners(low, high);
+    for (const auto& [edge, limit] : {std::pair{low, view.limits.min()}, {high, view.limits.max()}}) {
+        EXPECT_NEAR(edge.x, limit.x, 1e-3f) << "the ground covers all that the camera may show, and no more";
+        EXPECT_NEAR(edge.y, limit.y, 1e-3f);
+    }
+
+    const struct {
+        const char* name;
+        float size;
+        Vec2 centre;
+    } views[] = {{"menu", Camera::Main()->orthographicSize, View()},
+                 {"in", 5, {6, 2.2f}},
+                 {"out", 13, {6, 2.2f}},
+                 {"west", 10, {-20, 2}},
+                 {"east", 10, {30, 2}},
+                 {"north", 10, {5, 30}},
+                 {"south", 10, {5, -30}}};
+    for (const auto& [width, height] : {std::pair{720, 1280}, {720, 1680}, {960, 1280}}) {
+        Screen::SetSize(width, height);
+        for (const auto& [name, size, centre] : views) {
+            Camera::Main()->orthographicSize = size;
+            view.LookAt(centre);
+            const Rect seen = Camera::Main()->worldRect();
+            float held = 0;
+            int drawn = 0;
+            for (const Tile& tile : tiles) {
+                held += tile.reach.Overlaps(seen) ? tile.pixels : 0;
+                drawn += tile.place.Overlaps(seen) ? 1 : 0;
+            }
+            const Rect shown = seen.Intersection(ground);
+            const float share = held / total, shownShare = shown.width * shown.height / (ground.width * ground.height);
+            std::cout << fmt::format("{}x{} {:8} shows {:3.0f}% and holds {:3.0f}% of the ground in {:2} tiles\n",
+                                     width, height, name, 100 * shownShare, 100 * share, drawn);
+            // Past what it shows, no more than the tiles round the edges of the view; the whole went before.
+            EXPECT_LE(share, shownShare + 0.55f) << width << "x" << height << " " << name;
+            if (width != Screen::DESIGN_WIDTH || height != Screen::DESIGN_HEIGHT || size > 10) continue;
+            EXPECT_LE(share, 0.55f) << name; // Half the tiles, and where they overlap.
+            // Each tile drawn is a draw call of its own, and the rest of the menu takes 22 of the 30 a frame may.
+            EXPECT_LE(drawn, 8) << name;
+        }
+    }
+    Screen::SetSize(Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT);
 }
 
 TEST_F(ShellScreenTest, DeveloperKeysAreDeadInAReleaseAndWhileTyping) {
