@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 
 #include <optional>
+#include <span>
 
 /// Walks its node over the current `WalkMap`, or straight when there is none. It always arrives: at the nearest ground
 /// when the destination is off the map, and also when it already stands there. Moved by other hands, it finds a new
@@ -19,6 +20,8 @@ public:
 
     /// In world units a second.
     Vec2 velocity() const { return m_Velocity; }
+    /// The corners still to walk through on the way to the destination; the next is last.
+    std::span<const Vec2> corners() const { return m_Way; }
 
     float maxSpeed = 1.5f;
     Signal<> onDestinationReached;

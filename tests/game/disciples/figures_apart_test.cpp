@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <set>
 #include <span>
 
@@ -210,6 +211,47 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
         // Where a crowd meets on a stair, there is not always room to step aside.
         EXPECT_LE(faults.passing.size() * 50, faults.walkersSeen) << fmt::format(
             "{} of {} walkers seen:\n{}", faults.passing.size(), faults.walkersSeen, fmt::join(faults.passing, "\n"));
+    }
+}
+
+TEST(FiguresApart, InAMidSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
+    for (const auto& [days, language] : {std::pair{4, "zh"}}) {
+        SCOPED_TRACE(fmt::format("after {} days", days));
+        const TemporaryFolder folder;
+        fs::copy(BotSect(days, language), folder.path(), fs::copy_options::recursive);
+        fs::remove(folder.path() / ".lock");
+        Driver driver({.dataDir = folder.path(),
+                       .now = DateTime{2026, 3, 2, 10}.AddSeconds(days * 86400.0),
+                       .language = SystemLanguage::English});
+        driver.Boot();
+        ReachMainMenu(driver);
+        driver.Wait(10);
+        // Each frame, how far each is drawn off its way, and the steps that a player would see as a jump.
+        std::map<int, Vec2> wasAside;
+        std::set<std::string> jumps;
+        int asideSeen = 0;
+        for (int frame = 0; frame < 60 * 40; ++frame) {
+            driver.Step();
+            for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
+                const Ref<CharacterView>& view = each->characterView();
+                if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) {
+                    wasAside.erase(each->CharacterId());
+                    continue;
+                }
+                const Vec2 aside = view->DrawnAside();
+                asideSeen += aside != Vec2{};
+                const auto was = wasAside.find(each->CharacterId());
+                // At a unit a second, and a hair.
+                if (was != wasAside.end() && Distance(aside, was->second) > 1.f / 60 + 0.01f && view->Shown() > 0)
+                    jumps.insert(fmt::format("{} {} at {:.2f},{:.2f}: from {:.2f},{:.2f} aside to {:.2f},{:.2f}",
+                                             EnumName(each->CurState()), each->CharacterId(), view->node().position().x,
+                                             view->node().position().y, was->second.x, was->second.y, aside.x,
+                                             aside.y));
+                wasAside[each->CharacterId()] = aside;
+            }
+        }
+        EXPECT_GT(asideSeen, 100);
+        EXPECT_THAT(jumps, testing::IsEmpty());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "dev/node_query.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/input/collider.h"
+#include "engine/input/pan_zoom.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/layers.h"
@@ -106,6 +107,61 @@ TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
     EXPECT_GT(seen, 10) << "bubbles and marks in view";
 }
 
+TEST_P(ClearOfHudTest, EveryBubbleAndMarkCanBeBroughtClearOfTheHudSomewhereTheMapGoes) {
+    const Sight& sight = GetParam();
+    Driver game({.width = sight.width, .height = sight.height});
+    game.Boot();
+    if (sight.age == SectAge::New)
+        ReachMainMenu(game);
+    else
+        EnterSect(game, sight.age);
+    Clan().SetClanName("Snowglen");
+    for (Node* node : NodeQuery::Find("Sect").at(0)->Subtree(true))
+        if (node->layer() == static_cast<int>(Layer::Bubble) || node->name() == "TipsRoot") node->SetActive(true);
+    VisitorSystem::S().CreateVisitor();
+    VisitorSystem::S().CreateVisitor();
+    game.Wait(1);
+    std::vector<Ref<Node>> shown;
+    for (Node* node : NodeQuery::Find("Sect").at(0)->Subtree(true))
+        if (node->activeInHierarchy() && node->PeekComponent<ClearOfHud>()) shown.emplace_back(node);
+
+    // Every view the player can take, zoomed in, out and between, across the whole map: each thing to tap must stand
+    // whole on the screen and clear of the HUD in one of them at least.
+    Camera& camera = *Camera::Main();
+    PanZoomCamera& view = Require(camera.node().PeekComponent<PanZoomCamera>());
+    const Rect screen = Rect::FromCorners({}, Screen::size());
+    std::map<std::string, bool> reached;
+    for (int zoom = 0; zoom <= 3; ++zoom) {
+        camera.orthographicSize = Lerp(view.minSize, view.maxSize, zoom / 3.0f);
+        for (float x = view.limits.x; x <= view.limits.max().x; x += 1)
+            for (float y = view.limits.y; y <= view.limits.max().y; y += 1) {
+                view.LookAt({x, y});
+                // Each stays up as though there were always something to tap.
+                for (const Ref<Node>& node : shown)
+                    for (Node* up = node.get(); up && !node->activeInHierarchy(); up = up->parent())
+                        up->SetActive(true);
+                game.Step();
+                const auto hud = HudRects();
+                for (const Ref<Node>& node : shown) {
+                    if (!node->activeInHierarchy()) continue;
+                    bool& clear = reached[node->Path()];
+                    const std::optional<Rect> bounds = ShownBounds(*node);
+                    if (clear || !bounds) continue;
+                    const Rect rect = OnScreen(*bounds);
+                    const bool whole =
+                        rect.x >= 0 && rect.y >= 0 && rect.max().x <= screen.max().x && rect.max().y <= screen.max().y;
+                    clear = whole &&
+                            std::ranges::none_of(hud, [&](const auto& part) { return part.second.Overlaps(rect); });
+                }
+            }
+    }
+    EXPECT_GT(reached.size(), 10);
+    std::vector<std::string> lost;
+    for (const auto& [path, clear] : reached)
+        if (!clear) lost.push_back(path);
+    EXPECT_EQ(lost, std::vector<std::string>{}) << "never whole on the screen and clear of the HUD";
+}
+
 TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndOffItsFaceOrWaits) {
     Driver game({.width = 720, .height = 1280});
     game.Boot();
@@ -197,6 +253,8 @@ struct Kept {
     Ref<Node> node;
     Vec3 home;
     std::optional<std::pair<Rect, Rect>> last; ///< On the screen, as it stood and as its home stood, last frame.
+    bool shown = true;
+    int sinceShownOrHidden = 1000; ///< Looks.
 };
 
 std::vector<Kept> EachKept() {
@@ -237,11 +295,20 @@ struct Findings {
 constexpr float kNear = 1.6f;
 constexpr float kStepShare = 1.45f, kStepSlack = 3;
 constexpr float kFingerStep = 6; ///< Screen pixels a frame.
+constexpr int kFlickerLooks = 6;
 
 void Look(std::vector<Kept>& kept, const std::vector<std::pair<std::string, Rect>>& hud, bool hudAsBefore, bool steady,
           Findings& findings) {
     for (Kept& each : kept) {
         const std::optional<Rect> bounds = each.node ? ShownBounds(*each.node) : std::nullopt;
+        // Out of sight and back, or back and out, within a few frames, reads as a flicker.
+        if (each.node && each.node->activeInHierarchy() && bounds.has_value() != each.shown) {
+            if (each.sinceShownOrHidden < kFlickerLooks)
+                findings.Note(bounds ? "shown again at once" : "hidden again at once", each.node->Path(),
+                              kFlickerLooks - each.sinceShownOrHidden);
+            each.shown = bounds.has_value(), each.sinceShownOrHidden = 0;
+        }
+        ++each.sinceShownOrHidden;
         if (!bounds) {
             each.last.reset();
             continue;

@@ -38,6 +38,20 @@ Vec2 CharacterView::Velocity() const {
     return m_IsMoving ? m_NavAgent->velocity() : Vec2{};
 }
 
+Vec2 CharacterView::WhereIn(float seconds) const {
+    Vec2 at = node().position().xy();
+    if (!m_IsMoving) return at;
+    float stride = m_NavAgent->maxSpeed * seconds;
+    // Each list holds its next point last: first the corners to the point now walked to, then the points after it.
+    for (const std::span<const Vec2> points : {m_NavAgent->corners(), std::span<const Vec2>(m_Way)})
+        for (auto next = points.rbegin(); next != points.rend() && stride > 0; ++next) {
+            const float leg = Distance(at, *next);
+            if (leg >= stride) return at + (*next - at) * (stride / leg);
+            stride -= leg, at = *next;
+        }
+    return at;
+}
+
 void CharacterView::DrawAside(Vec2 offset) const {
     // The head's anchor is where it stands in the figure's template.
     constexpr float kHeadHeight = 1.5f;

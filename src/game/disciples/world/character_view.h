@@ -46,6 +46,8 @@ public:
     float Berth() const;
     /// In world units a second, while it walks.
     Vec2 Velocity() const;
+    /// Where it will be on its way, round its bends, in `seconds` at its pace; where the walk ends if that is sooner.
+    Vec2 WhereIn(float seconds) const;
 
     /// How far from its feet the figure and what hangs over its head are drawn: a walker's side-step, which leaves
     /// where it walks as it was.

@@ -116,6 +116,8 @@ DrawnGrounds::DrawnGrounds() {
         m_Footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
 }
 
+DrawnGrounds::DrawnGrounds(Part) {}
+
 DrawnGrounds::~DrawnGrounds() = default;
 
 bool DrawnGrounds::UnderMark(Vec2 feet) const {
@@ -141,6 +143,20 @@ bool DrawnGrounds::InWall(Vec2 feet) const {
             return front && feet.y > *front && footprint.bounds().Contains(sortedAt);
         });
     });
+}
+
+DrawnGrounds DrawnGrounds::WallsNear(Rect region) const {
+    // As `InWall` looks: the pictures over the body, and the footprints about where they are sorted.
+    const Rect bodies{region.x - 0.3f, region.y, region.width + 0.6f, region.height + 1.3f};
+    DrawnGrounds near{Part{}};
+    for (const DrawnPicture& picture : m_Pictures)
+        if (picture.bounds.Overlaps(bodies)) near.m_Pictures.push_back(picture);
+    for (const Polygon& footprint : m_Footprints)
+        if (std::ranges::any_of(near.m_Pictures, [&](const DrawnPicture& picture) {
+                return footprint.bounds().Contains({picture.bounds.center().x, picture.sortedAt});
+            }))
+            near.m_Footprints.push_back(footprint);
+    return near;
 }
 
 bool DrawnGrounds::OutOfSight(Vec2 feet) const {

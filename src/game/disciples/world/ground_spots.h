@@ -36,8 +36,13 @@ public:
     bool OutOfSight(Vec2 feet) const;
 
     const std::vector<Rect>& marks() const { return m_Marks; }
+    /// The pictures and footprints that bear on whether feet within `region` are in a wall, to ask many times there.
+    DrawnGrounds WallsNear(Rect region) const;
 
 private:
+    struct Part {};
+    explicit DrawnGrounds(Part);
+
     std::vector<Rect> m_Marks;
     std::vector<DrawnPicture> m_Pictures;
     std::vector<Polygon> m_Footprints;

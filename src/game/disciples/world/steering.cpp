@@ -9,6 +9,7 @@
 #include "game/facilities/buildings/facility_view.h"
 
 #include <array>
+#include <optional>
 
 namespace Moxhaven::Game {
 namespace {
@@ -38,19 +39,46 @@ constexpr float kStep = 0.1f; // Up to half a unit either side.
 // A side-step at two thirds of a walk's pace reads as a step, not a slide.
 constexpr float kPace = 1;
 
-/// Whether a walker on its way at `feet` would be drawn `aside` of it in front of a building that its way is behind,
-/// in the building's wall, anywhere along its way until it could be back on it, and a tenth of a second more, in which
-/// it looks again. A step that is clear now must not carry it into a wall further on, where it would have to jump
-/// back onto its way.
-bool IntoWallAhead(Vec2 feet, Vec2 velocity, Vec2 aside, const DrawnGrounds& grounds) {
-    constexpr float kEach = 0.1f;
-    const float until = aside.Length() / kPace + kEach;
-    for (float t = 0; t < until + kEach / 2; t += kEach) {
-        const Vec2 way = feet + velocity * t;
-        if (grounds.InWall(way + aside) && !grounds.InWall(way)) return true;
+/// Where a walker will be on its way, round its bends, frame by frame as it is drawn, for as long as it could take to
+/// come back onto it from its farthest side-step, and a tenth of a second more, in which it looks again; with the walls
+/// near enough to be drawn in. A building's wall may be thinner than a tenth of a second's walk.
+struct WayAhead {
+    static constexpr float kEach = 1.f / 60, kLooksAgain = 0.1f;
+
+    WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
+        : points(Ahead(view)), walls(grounds.WallsNear(Around(points))) {}
+
+    static std::vector<Vec2> Ahead(const CharacterView& view) {
+        std::vector<Vec2> points;
+        const float until = kSteps * kStep / kPace + kLooksAgain;
+        for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
+        return points;
     }
-    return false;
-}
+
+    /// Where it could be drawn on the way ahead.
+    static Rect Around(const std::vector<Vec2>& points) {
+        Vec2 low = points.front(), high = points.front();
+        for (const Vec2 point : points) {
+            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        }
+        const Vec2 most{kSteps * kStep, kSteps * kStep};
+        return Rect::FromCorners(low - most, high + most);
+    }
+
+    /// Whether it would be drawn `aside` of its way in front of a building that its way is behind, in the building's
+    /// wall, anywhere along its way until it could be back on it. A step that is clear now must not carry it into a
+    /// wall further on, where it would have to jump back onto its way.
+    bool IntoWall(Vec2 aside) const {
+        const auto until = static_cast<size_t>(std::ceil((aside.Length() / kPace + kLooksAgain) / kEach));
+        for (size_t i = 0; i <= until && i < points.size(); ++i)
+            if (walls.InWall(points[i] + aside) && !walls.InWall(points[i])) return true;
+        return false;
+    }
+
+    std::vector<Vec2> points;
+    DrawnGrounds walls;
+};
 
 /// Those that a walker may meet within the time it looks ahead, wherever it steps.
 struct Nearby {
@@ -99,6 +127,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Nearby nearby(feet, velocity, around, self);
     if (nearby.Covered(feet, velocity) == 0) return {};
     const bool wayInWall = around.grounds.InWall(feet), wayOutOfSight = around.grounds.OutOfSight(feet);
+    std::optional<WayAhead> ahead; // Only for a side-step that would serve.
     Vec2 best;
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
@@ -112,7 +141,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         if (k != 0 &&
             ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside)) ||
              (!wayOutOfSight && around.grounds.OutOfSight(feet + aside)) ||
-             IntoWallAhead(feet, velocity, aside, around.grounds)))
+             (ahead ? *ahead : ahead.emplace(view, around.grounds)).IntoWall(aside)))
             continue;
         least = cost, best = aside;
     }
