@@ -437,6 +437,9 @@ void Surface::MakeLevels(UploadedTexture& uploaded, int width, int height) const
     for (int level = 1; level <= uploaded.levels; ++level)
         make(GL_TEXTURE_2D, level, GL_RGBA8, Halved(width, level), Halved(height, level), 0, GL_RGBA, GL_UNSIGNED_BYTE,
              nullptr);
+    // Made without levels, the largest went to the card alone; given again, blank as it still is, it takes its place
+    // among the smaller ones, so that the first draw does not copy it there (12 ms for 4096 by 1392 in software).
+    if (uploaded.levels) make(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SetLevels(uploaded.halvings);
     SDL_GL_UnbindTexture(uploaded.handle);
 }
