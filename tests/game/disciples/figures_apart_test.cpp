@@ -182,15 +182,20 @@ void Look(Faults& faults, bool standing) {
     }
 }
 
+/// A game on a copy of the bot's `sect` in `folder`, the morning after its `days` of play, in English.
+Driver::Options OnACopyOf(const fs::path& sect, int days, const TemporaryFolder& folder) {
+    fs::copy(sect, folder.path(), fs::copy_options::recursive);
+    fs::remove(folder.path() / ".lock");
+    return {.dataDir = folder.path(),
+            .now = DateTime{2026, 3, 2, 10}.AddSeconds(days * 86400.0),
+            .language = SystemLanguage::English};
+}
+
 /// Plays on a copy of the sect for half a minute, and then looks at it for a minute: at those walking every half
 /// second, and at everyone every three.
 Faults FaultsIn(const fs::path& sect, int days) {
     const TemporaryFolder folder;
-    fs::copy(sect, folder.path(), fs::copy_options::recursive);
-    fs::remove(folder.path() / ".lock");
-    Driver driver({.dataDir = folder.path(),
-                   .now = DateTime{2026, 3, 2, 10}.AddSeconds(days * 86400.0),
-                   .language = SystemLanguage::English});
+    Driver driver(OnACopyOf(sect, days, folder));
     driver.Boot();
     ReachMainMenu(driver);
     driver.Wait(30);
@@ -218,11 +223,7 @@ TEST(FiguresApart, InAMidSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
     for (const auto& [days, language] : {std::pair{4, "zh"}}) {
         SCOPED_TRACE(fmt::format("after {} days", days));
         const TemporaryFolder folder;
-        fs::copy(BotSect(days, language), folder.path(), fs::copy_options::recursive);
-        fs::remove(folder.path() / ".lock");
-        Driver driver({.dataDir = folder.path(),
-                       .now = DateTime{2026, 3, 2, 10}.AddSeconds(days * 86400.0),
-                       .language = SystemLanguage::English});
+        Driver driver(OnACopyOf(BotSect(days, language), days, folder));
         driver.Boot();
         ReachMainMenu(driver);
         driver.Wait(10);

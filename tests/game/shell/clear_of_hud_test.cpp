@@ -80,21 +80,25 @@ std::vector<std::pair<std::string, Rect>> TapPoints() {
 
 class ClearOfHudTest : public testing::TestWithParam<Sight> {};
 
-TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
-    const Sight& sight = GetParam();
-    Driver game({.width = sight.width, .height = sight.height});
+/// Enters the sect of `sight` with all that could come up at once: each bubble, each mark, the name and both visitors.
+void BringUpAllThatCanBeTapped(Driver& game, const Sight& sight) {
     game.Boot();
     if (sight.age == SectAge::New)
         ReachMainMenu(game);
     else
         EnterSect(game, sight.age);
-    // All that could come up at once: each bubble, each mark, the name and both visitors.
     Clan().SetClanName("Snowglen");
     for (Node* node : NodeQuery::Find("Sect").at(0)->Subtree(true))
         if (node->layer() == static_cast<int>(Layer::Bubble) || node->name() == "TipsRoot") node->SetActive(true);
     VisitorSystem::S().CreateVisitor();
     VisitorSystem::S().CreateVisitor();
     game.Wait(1);
+}
+
+TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
+    const Sight& sight = GetParam();
+    Driver game({.width = sight.width, .height = sight.height});
+    BringUpAllThatCanBeTapped(game, sight);
     ASSERT_EQ(HudRects().size(), 7);
 
     const Rect screen = Rect::FromCorners({}, Screen::size());
@@ -111,17 +115,7 @@ TEST_P(ClearOfHudTest, NothingToTapLiesUnderTheHudInTheOpeningView) {
 TEST_P(ClearOfHudTest, EveryBubbleAndMarkCanBeBroughtClearOfTheHudSomewhereTheMapGoes) {
     const Sight& sight = GetParam();
     Driver game({.width = sight.width, .height = sight.height});
-    game.Boot();
-    if (sight.age == SectAge::New)
-        ReachMainMenu(game);
-    else
-        EnterSect(game, sight.age);
-    Clan().SetClanName("Snowglen");
-    for (Node* node : NodeQuery::Find("Sect").at(0)->Subtree(true))
-        if (node->layer() == static_cast<int>(Layer::Bubble) || node->name() == "TipsRoot") node->SetActive(true);
-    VisitorSystem::S().CreateVisitor();
-    VisitorSystem::S().CreateVisitor();
-    game.Wait(1);
+    BringUpAllThatCanBeTapped(game, sight);
     std::vector<Ref<Node>> shown;
     for (Node* node : NodeQuery::Find("Sect").at(0)->Subtree(true))
         if (node->activeInHierarchy() && node->PeekComponent<ClearOfHud>()) shown.emplace_back(node);
