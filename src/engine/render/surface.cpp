@@ -215,9 +215,12 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
         const TexturePtr before = page.standIn();
         Texture& standIn = *page.StandIn(textures[i]->m_Source, now, kIdleSeconds);
         standIn.mipmaps = textures[i]->mipmaps;
-        if (before && before.get() != &standIn)
+        if (before && before.get() != &standIn) {
             if (const std::optional<bool> levelsKept = CarryOver(*before, standIn, page.incoming(), now))
                 carried.push_back({&page, &standIn, *levelsKept});
+            else
+                page.TakePatches(); // Sent whole from its page, it needs them not, nor should they stay in memory.
+        }
         page.Remap(list, batches[i], m_Remapped);
         textures[i] = &standIn;
     }
