@@ -98,13 +98,29 @@ bool SparsePage::Want(const DrawList& list, const DrawList::Batch& batch, double
 }
 
 const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, double idleSeconds) {
-    m_Patches.clear();
     const bool stale = !m_StandIn || now - m_LastDrawn >= idleSeconds;
-    if (stale || (m_Lacking && (MostlyIdle(now, idleSeconds) || !Grow(page, now)))) Pack(page, now, idleSeconds);
-    m_Lacking = false;
     m_LastDrawn = now;
-    m_Reading = {};
+    // Each batch of the frame asks, and the cells that came in for the first stay to be taken.
+    if (!stale && !m_Lacking) return m_StandIn;
+    m_Incoming.clear();
+    if (stale || MostlyIdle(now, idleSeconds) || !Grow(page, now)) Pack(page, now, idleSeconds);
+    m_Lacking = false;
+    if (m_Incoming.empty()) m_Reading = {};
     return m_StandIn;
+}
+
+std::vector<SparsePage::Patch> SparsePage::TakePatches() {
+    const std::vector<PixelRect> incoming = std::exchange(m_Incoming, {});
+    if (incoming.empty() || !m_Reading.valid()) return {};
+    std::vector<Bitmap> read;
+    try {
+        read = m_Reading.get();
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::vector<Patch> patches;
+    for (size_t i = 0; i < incoming.size(); ++i) patches.push_back({std::move(read[i]), incoming[i].x, incoming[i].y});
+    return patches;
 }
 
 /// Whether `StandIn` will take in the cells wanted that it lacks below the others.
@@ -113,18 +129,10 @@ bool SparsePage::WillGrow(double now, double idleSeconds) const {
 }
 
 void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleSeconds) {
-    if (m_Reading.valid() || !WillGrow(now, idleSeconds)) return;
-    m_ReadingParts.clear();
-    for (const Cell* cell : Lacking(now)) m_ReadingParts.push_back(cell->rect);
-    std::string bytes;
-    try {
-        bytes = page();
-    } catch (const std::exception&) {
-        return; // `StandIn` reads it again, and reports what is wrong.
-    }
-    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts = m_ReadingParts] {
-        return PageBands::ReadParts(bytes, width, parts);
-    });
+    if (!WillGrow(now, idleSeconds)) return;
+    std::vector<PixelRect> parts;
+    for (const Cell* cell : Lacking(now)) parts.push_back(cell->rect);
+    StartReading(page, parts); // Where the page cannot be had, `StandIn` packs it again, and reports what is wrong.
 }
 
 /// The cells wanted now that the stand-in lacks, the tallest first.
@@ -136,13 +144,24 @@ std::vector<SparsePage::Cell*> SparsePage::Lacking(double now) {
     return lacking;
 }
 
-/// The pixels of `parts`, as read ahead where they were.
-std::vector<Bitmap> SparsePage::Read(const Texture::Source& page, const std::vector<PixelRect>& parts) {
+/// Starts reading the pixels of `parts` on a thread, where they are not read ahead already; false when the page
+/// cannot be had.
+bool SparsePage::StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts) {
     const auto same = [](const PixelRect& a, const PixelRect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
-    if (m_Reading.valid() && std::ranges::equal(parts, m_ReadingParts, same)) return m_Reading.get();
-    return PageBands::ReadParts(page(), m_Width, parts);
+    if (m_Reading.valid() && std::ranges::equal(parts, m_ReadingParts, same)) return true;
+    std::string bytes;
+    try {
+        bytes = page();
+    } catch (const std::exception&) {
+        return false;
+    }
+    m_ReadingParts = parts;
+    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts] {
+        return PageBands::ReadParts(bytes, width, parts);
+    });
+    return true;
 }
 
 /// The cells held that have not been drawn for `idleSeconds` take more room than the others: as the frame waits for
@@ -181,8 +200,8 @@ int SparsePage::Roomier(int more) const {
     return std::max(m_Bottom, std::min(UpToBlock(std::max(m_Bottom + more, kBlock)), m_Height));
 }
 
-/// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and reads them
-/// alone from the page; false when they cannot be read, or do not fit below the page's height.
+/// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and starts
+/// reading them alone from the page; false when the page cannot be had, or they do not fit below its height.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
     const std::vector<Cell*> lacking = Lacking(now);
     for (Cell* cell : lacking) Place(*cell);
@@ -191,15 +210,11 @@ bool SparsePage::Grow(const Texture::Source& page, double now) {
     const int height = m_Bottom > m_StandIn->height() ? Roomier(m_Bottom / 2) : m_StandIn->height();
     std::vector<PixelRect> parts(lacking.size());
     std::ranges::transform(lacking, parts.begin(), [](const Cell* cell) { return cell->rect; });
-    std::vector<Bitmap> read;
-    try {
-        read = Read(page, parts);
-    } catch (const std::exception&) {
-        return false; // Packed again, the stand-in reads the page when it is sent, and reports what is wrong.
-    }
-    for (size_t i = 0; i < lacking.size(); ++i) {
-        lacking[i]->held = true;
-        m_Patches.push_back({std::move(read[i]), lacking[i]->x, lacking[i]->y});
+    // Packed again, the stand-in reads the page when it is sent, and reports what is wrong.
+    if (!StartReading(page, parts)) return false;
+    for (Cell* cell : lacking) {
+        cell->held = true;
+        m_Incoming.push_back({cell->x, cell->y, cell->rect.width, cell->rect.height});
     }
     MakeStandIn(page, height);
     return true;

@@ -29,15 +29,18 @@ public:
     const TexturePtr& standIn() const { return m_StandIn; }
     const TexturePtr& StandIn(const Texture::Source& page, double now, double idleSeconds);
     /// Starts reading the cells wanted that the stand-in lacks, where it will take them in without being packed again,
-    /// so that the pages of a frame decode side by side; `StandIn` then waits for them.
+    /// so that the pages of a frame decode side by side; `TakePatches` then waits for them.
     void ReadAhead(const Texture::Source& page, double now, double idleSeconds);
-    /// When the stand-in has just taken in new cells and kept the others' places, those cells: the picture before it,
-    /// on the card, needs only them, and the room below where it grew.
+    /// When the stand-in has just taken in new cells and kept the others' places, where those cells lie in it: the
+    /// picture before it, on the card, needs only them, and the room below where it grew. Their pixels are still being
+    /// read, so that a larger copy can be made on the card meanwhile.
+    const std::vector<PixelRect>& incoming() const { return m_Incoming; }
     struct Patch {
         Bitmap pixels;
         int x, y;
     };
-    std::vector<Patch> TakePatches() { return std::exchange(m_Patches, {}); }
+    /// Those cells' pixels, once read; none where they cannot be, and the stand-in is then sent whole from the page.
+    std::vector<Patch> TakePatches();
     /// Writes a batch's vertices to `to` with their texture coordinates moved from the page to the stand-in.
     void Remap(const DrawList& list, const DrawList::Batch& batch, std::vector<DrawList::PackedVertex>& to) const;
 
@@ -54,7 +57,7 @@ private:
     bool MostlyIdle(double now, double idleSeconds) const;
     bool WillGrow(double now, double idleSeconds) const;
     std::vector<Cell*> Lacking(double now);
-    std::vector<Bitmap> Read(const Texture::Source& page, const std::vector<PixelRect>& parts);
+    bool StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts);
     bool Grow(const Texture::Source& page, double now);
     int Roomier(int more) const;
     void Place(Cell& cell);
@@ -69,7 +72,7 @@ private:
     std::vector<int> m_Skyline; ///< How far down the cells placed reach in each column of blocks.
     int m_Bottom = 0;
     TexturePtr m_StandIn;
-    std::vector<Patch> m_Patches;
+    std::vector<PixelRect> m_Incoming;
     std::vector<PixelRect> m_ReadingParts; ///< What `m_Reading` reads, of the page's bands.
     std::future<std::vector<Bitmap>> m_Reading;
 };

@@ -11,6 +11,7 @@
 #include <SDL_opengl.h>
 
 #include <cmath>
+#include <optional>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -201,16 +202,29 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
     m_Remapped = list.vertices();
     for (size_t i = 0; i < batches.size(); ++i)
         if (sparse[i]) textures[i]->m_Sparse->ReadAhead(textures[i]->m_Source, now, kIdleSeconds);
+    // A stand-in that grew is made on the card while its new cells are read, and they are sent once all are made.
+    struct Carried {
+        SparsePage* page;
+        Texture* standIn;
+        bool levelsKept;
+    };
+    std::vector<Carried> carried;
     for (size_t i = 0; i < batches.size(); ++i) {
         if (!sparse[i]) continue;
         SparsePage& page = *textures[i]->m_Sparse;
         const TexturePtr before = page.standIn();
         Texture& standIn = *page.StandIn(textures[i]->m_Source, now, kIdleSeconds);
         standIn.mipmaps = textures[i]->mipmaps;
-        if (before && before.get() != &standIn) CarryOver(*before, standIn, page.TakePatches(), now);
+        if (before && before.get() != &standIn) {
+            if (const std::optional<bool> levelsKept = CarryOver(*before, standIn, page.incoming(), now))
+                carried.push_back({&page, &standIn, *levelsKept});
+            else
+                page.TakePatches(); // Sent whole from its page, it needs them not, nor should they stay in memory.
+        }
         page.Remap(list, batches[i], m_Remapped);
         textures[i] = &standIn;
     }
+    for (const Carried& cells : carried) SendCells(*cells.standIn, cells.page->TakePatches(), cells.levelsKept);
     return textures;
 }
 
@@ -249,11 +263,12 @@ bool Surface::IsUploaded(const Texture& texture) const {
 }
 
 /// A stand-in that took in new cells and kept the others' places takes over the card's copy of the one before, copied
-/// into the top of a larger one where it grew, and only the new cells are sent, so that the frame waits for their
-/// bands alone. A cell of whole blocks has levels of its own, so those of the others stay as they are.
-void Surface::CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now) {
-    if (patches.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() > after.height())
-        return;
+/// into the top of a larger one where it grew, and only the new cells are to be sent, so that the frame waits for their
+/// tiles alone; whether the levels were carried over, or nothing where the copy was not.
+std::optional<bool> Surface::CarryOver(Texture& before, Texture& after, const std::vector<PixelRect>& incoming,
+                                       double now) {
+    if (incoming.empty() || !IsUploaded(before) || before.width() != after.width() || before.height() > after.height())
+        return {};
     const int halvings = before.m_Uploaded->halvings;
     bool levelsKept = before.m_Uploaded->levels > 0;
     if (before.height() == after.height()) {
@@ -262,13 +277,13 @@ void Surface::CarryOver(Texture& before, Texture& after, const std::vector<Spars
     } else {
         after.m_Halvings = halvings;
         MakeOnCard(after, now);
-        if (!after.m_Uploaded->handle) return;
+        if (!after.m_Uploaded->handle) return {};
         const int width = Halved(before.width(), halvings), height = Halved(before.height(), halvings);
         levelsKept = levelsKept && after.m_Uploaded->levels == before.m_Uploaded->levels &&
                      CopyOnCard(*before.m_Uploaded, *after.m_Uploaded, width, height);
         if (!levelsKept) {
             const Bitmap top = ReadBack(*before.m_Uploaded, width, height);
-            if (top.pixels.empty()) return;
+            if (top.pixels.empty()) return {};
             const SDL_Rect area{0, 0, top.width, top.height};
             SDL_UpdateTexture(after.m_Uploaded->handle, &area, top.pixels.data(),
                               top.width * static_cast<int>(sizeof(Pixel)));
@@ -276,16 +291,25 @@ void Surface::CarryOver(Texture& before, Texture& after, const std::vector<Spars
     }
     after.m_Halvings = before.m_Halvings;
     after.m_ChangedTop = after.m_ChangedBottom = 0;
-    const UploadedTexture& uploaded = *after.m_Uploaded;
     constexpr int kBlock = 1 << PageDetail::kSmallestLevel;
-    levelsKept = levelsKept && std::ranges::all_of(patches, [](const auto& patch) {
-                     return patch.x % kBlock == 0 && patch.y % kBlock == 0 && patch.pixels.width % kBlock == 0 &&
-                            patch.pixels.height % kBlock == 0;
-                 });
+    return levelsKept && std::ranges::all_of(incoming, [](const PixelRect& cell) {
+               return cell.x % kBlock == 0 && cell.y % kBlock == 0 && cell.width % kBlock == 0 &&
+                      cell.height % kBlock == 0;
+           });
+}
+
+/// The new cells of a stand-in whose copy on the card was carried over; where they cannot be read, it is sent whole.
+void Surface::SendCells(Texture& standIn, const std::vector<SparsePage::Patch>& patches, bool levelsKept) {
+    if (patches.empty()) {
+        standIn.m_ChangedTop = 0;
+        standIn.m_ChangedBottom = standIn.height();
+        return;
+    }
+    const UploadedTexture& uploaded = *standIn.m_Uploaded;
     for (const auto& [pixels, x, y] : patches)
-        SendWithLevels(CardLevel(pixels, halvings), x >> halvings, y >> halvings, levelsKept ? uploaded.levels : 0,
-                       uploaded.handle);
-    if (after.mipmaps && !levelsKept) BuildMipmaps(uploaded);
+        SendWithLevels(CardLevel(pixels, uploaded.halvings), x >> uploaded.halvings, y >> uploaded.halvings,
+                       levelsKept ? uploaded.levels : 0, uploaded.handle);
+    if (standIn.mipmaps && !levelsKept) BuildMipmaps(uploaded);
 }
 
 /// The driver's name for a copy on the card, or 0.

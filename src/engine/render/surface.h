@@ -3,6 +3,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sparse_page.h"
 
+#include <optional>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -34,7 +36,8 @@ private:
     bool IsOnCard(const Texture& texture) const;
     bool IsUploaded(const Texture& texture) const;
     std::vector<Texture*> StandIns(const DrawList& list, double now);
-    void CarryOver(Texture& before, Texture& after, const std::vector<SparsePage::Patch>& patches, double now);
+    std::optional<bool> CarryOver(Texture& before, Texture& after, const std::vector<PixelRect>& incoming, double now);
+    void SendCells(Texture& standIn, const std::vector<SparsePage::Patch>& patches, bool levelsKept);
     static unsigned NameOnCard(SDL_Texture* handle);
     bool CopyOnCard(const struct UploadedTexture& from, const UploadedTexture& to, int width, int height) const;
     Bitmap ReadBack(const UploadedTexture& uploaded, int width, int height) const;

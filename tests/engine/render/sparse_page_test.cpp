@@ -56,4 +56,31 @@ TEST_F(SparsePageTest, AStandInNeverTakesMoreThanThePageWhenItsSpritesComeInOneB
     EXPECT_EQ(heights.back(), 128);
 }
 
+TEST_F(SparsePageTest, CellsThatComeInAreTakenWithThePagesPixelsWhenEveryBatchOfTheFrameHasAsked) {
+    Bitmap picture(128, 128);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255};
+    m_Source = [png = PageBands::Encode(picture)] { return png; };
+    for (int cell = 0; cell < 4; ++cell) Show(cell); // A row, whose room is full.
+    const Vec2 low{4, 36};
+    ASSERT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
+    m_Page.ReadAhead(m_Source, m_Now, 120);
+    const TexturePtr grown = m_Page.StandIn(m_Source, m_Now, 120);
+    ASSERT_EQ(m_Page.incoming().size(), 1U) << "the row's cells keep their places, and the new one goes below";
+    const PixelRect place = m_Page.incoming().front();
+    EXPECT_EQ(m_Page.StandIn(m_Source, m_Now, 120), grown) << "a second batch of the page in the same frame";
+    const std::vector<SparsePage::Patch> patches = m_Page.TakePatches();
+    ASSERT_EQ(patches.size(), 1U);
+    EXPECT_EQ(patches.front().x, place.x);
+    EXPECT_EQ(patches.front().y, place.y);
+    const Bitmap& pixels = patches.front().pixels;
+    ASSERT_EQ(pixels.width, 32);
+    ASSERT_EQ(pixels.height, 32);
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x)
+            ASSERT_EQ(pixels.At(x, y).g, 32 + y) << "the cell of the page's second row, at " << x << "," << y;
+    EXPECT_TRUE(m_Page.TakePatches().empty());
+}
+
 } // namespace
