@@ -38,7 +38,8 @@ TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJu
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
         walker.MoveTo(to, {});
-        Vec2 wasAside;
+        // It may still be on its way back from a step aside at the end of the last walk.
+        Vec2 wasAside = walker.DrawnAside();
         for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
             game().Step();
             const DrawnGrounds grounds;
