@@ -222,8 +222,9 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
     }
 }
 
-TEST(FiguresApart, InAMidSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
-    for (const auto& [days, language] : {std::pair{4, "zh"}}) {
+TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
+    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
+        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
         const TemporaryFolder folder;
         Driver driver(OnACopyOf(BotSect(days, language), days, folder));

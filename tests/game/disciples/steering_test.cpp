@@ -18,6 +18,29 @@ protected:
         }
         return false;
     }
+
+    /// Sets the one walking off from `from` to `to`, and the other standing in its way, and follows the walk frame by
+    /// frame: it is never drawn in a wall that its way is out of, and steps aside and back at a unit a second. Counts
+    /// the frames it is drawn aside, or the test would show nothing.
+    int Walk(CharacterView& walker, CharacterView& standing, Vec2 from, Vec2 to, Vec2 stander) {
+        standing.SetPosition(Vec3(stander));
+        walker.SetPosition(Vec3(from));
+        walker.MoveTo(to, {});
+        Vec2 wasAside = walker.DrawnAside(); // It may still be coming back from the last walk's step.
+        int asideFrames = 0;
+        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+            game().Step();
+            const DrawnGrounds grounds;
+            const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
+            asideFrames += aside != Vec2{};
+            EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
+                "drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
+            EXPECT_LE(Distance(aside, wasAside), 1.f / 60 + 0.01f) << fmt::format(
+                "jumps from {:.2f},{:.2f} aside to {:.2f},{:.2f}", wasAside.x, wasAside.y, aside.x, aside.y);
+            wasAside = aside;
+        }
+        return asideFrames;
+    }
 };
 
 TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJumpingBack) {
@@ -28,30 +51,33 @@ TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJu
     CharacterView& walker = *controller(walks).characterView();
     CharacterView& standing = *controller(stands).characterView();
     const Vec2 to{9.2f, -4.7f};
-    int asideFrames = 0; // Or the test would show nothing.
+    int asideFrames = 0;
     for (const auto& [from, stander] : {std::pair{Vec2{12.2f, -5.7f}, Vec2{10.3f, -4.8f}},
                                         {{12.2f, -5.7f}, {10.5f, -4.9f}},
                                         {{12.2f, -5.7f}, {10.1f, -4.75f}},
                                         {{12.f, -5.9f}, {10.3f, -4.8f}}}) {
         SCOPED_TRACE(fmt::format("from {},{}, by one at {},{}", from.x, from.y, stander.x, stander.y));
         ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
-        standing.SetPosition(Vec3(stander));
-        walker.SetPosition(Vec3(from));
-        walker.MoveTo(to, {});
-        // It may still be on its way back from a step aside at the end of the last walk.
-        Vec2 wasAside = walker.DrawnAside();
-        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
-            game().Step();
-            const DrawnGrounds grounds;
-            const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
-            asideFrames += aside != Vec2{};
-            EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
-                "drawn in the kitchen's wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
-            // It steps aside and back at a unit a second.
-            EXPECT_LE(Distance(aside, wasAside), 1.f / 60 + 0.01f) << fmt::format(
-                "jumps from {:.2f},{:.2f} aside to {:.2f},{:.2f}", wasAside.x, wasAside.y, aside.x, aside.y);
-            wasAside = aside;
-        }
+        asideFrames += Walk(walker, standing, from, to, stander);
+    }
+    EXPECT_GT(asideFrames, 100);
+}
+
+TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOutOrBack) {
+    // Just behind the board, one who steps aside toward the front steps across the band where it would be drawn in
+    // front of the board while standing behind it, though where the step ends is clear.
+    const int walks = Enrol()->id, stands = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    int asideFrames = 0;
+    // Either way along the board, by one who stands on the way or a little in front of it.
+    for (const auto& [from, to, stander] : {std::tuple{Vec2{0.8f, 1.78f}, Vec2{4.f, 1.78f}, Vec2{2.2f, 1.68f}},
+                                            {{0.8f, 1.86f}, {4.f, 1.86f}, {2.2f, 1.86f}},
+                                            {{4.f, 1.9f}, {0.8f, 1.9f}, {1.8f, 1.9f}}}) {
+        SCOPED_TRACE(
+            fmt::format("from {},{} to {},{}, by one at {},{}", from.x, from.y, to.x, to.y, stander.x, stander.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
+        asideFrames += Walk(walker, standing, from, to, stander);
     }
     EXPECT_GT(asideFrames, 100);
 }

@@ -39,6 +39,11 @@ constexpr float kStep = 0.1f; // Up to half a unit either side.
 // A side-step at two thirds of a walk's pace reads as a step, not a slide.
 constexpr float kPace = 1;
 
+Vec2 Toward(Vec2 from, Vec2 to, float most) {
+    const float distance = Distance(from, to);
+    return distance <= most ? to : from + (to - from) * (most / distance);
+}
+
 /// Where a walker will be on its way, round its bends, frame by frame as it is drawn, for as long as it could take to
 /// come back onto it from its farthest side-step, and a tenth of a second more, in which it looks again; with the walls
 /// near enough to be drawn in. A building's wall may be thinner than a tenth of a second's walk.
@@ -66,13 +71,17 @@ struct WayAhead {
         return Rect::FromCorners(low - most, high + most);
     }
 
-    /// Whether it would be drawn `aside` of its way in front of a building that its way is behind, in the building's
-    /// wall, anywhere along its way until it could be back on it. A step that is clear now must not carry it into a
-    /// wall further on, where it would have to jump back onto its way.
-    bool IntoWall(Vec2 aside) const {
-        const auto until = static_cast<size_t>(std::ceil((aside.Length() / kPace + kLooksAgain) / kEach));
-        for (size_t i = 0; i <= until && i < points.size(); ++i)
+    /// Whether, stepping from `from` toward `aim` until it looks again and then back onto its way, it would be drawn
+    /// in front of a building that its way is behind, in the building's wall. A step that is clear now must not carry
+    /// it into a wall further on, nor cross one on its way out or back, where it would have to jump back onto its way:
+    /// in front of a building a wall may be a band no wider than a side-step.
+    bool IntoWall(Vec2 from, Vec2 aim) const {
+        const auto looksAgain = static_cast<size_t>(std::lround(kLooksAgain / kEach));
+        Vec2 aside = from;
+        for (size_t i = 1; i < points.size() && (i <= looksAgain || aside != Vec2{}); ++i) {
+            aside = Toward(aside, i <= looksAgain ? aim : Vec2{}, kPace * kEach);
             if (walls.InWall(points[i] + aside) && !walls.InWall(points[i])) return true;
+        }
         return false;
     }
 
@@ -124,10 +133,15 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Vec2 feet = view.node().position().xy(), velocity = view.Velocity();
     const Vec2 right = Vec2{velocity.y, -velocity.x}.Normalized();
     if (right == Vec2{}) return {};
-    const Nearby nearby(feet, velocity, around, self);
-    if (nearby.Covered(feet, velocity) == 0) return {};
-    const bool wayInWall = around.grounds.InWall(feet), wayOutOfSight = around.grounds.OutOfSight(feet);
+    const Vec2 from = view.DrawnAside();
     std::optional<WayAhead> ahead; // Only for a side-step that would serve.
+    const auto intoWall = [&](Vec2 aim) {
+        return (ahead ? *ahead : ahead.emplace(view, around.grounds)).IntoWall(from, aim);
+    };
+    // With nobody near it goes back onto its way, unless a wall lies between: then it keeps as near as it can.
+    const Nearby nearby(feet, velocity, around, self);
+    if (nearby.Covered(feet, velocity) == 0 && (from == Vec2{} || !intoWall({}))) return {};
+    const bool wayInWall = around.grounds.InWall(feet), wayOutOfSight = around.grounds.OutOfSight(feet);
     Vec2 best;
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
@@ -140,17 +154,12 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         // would hide its feet: it does not step under a roof that its way passes by.
         if (k != 0 &&
             ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside)) ||
-             (!wayOutOfSight && around.grounds.OutOfSight(feet + aside)) ||
-             (ahead ? *ahead : ahead.emplace(view, around.grounds)).IntoWall(aside)))
+             (!wayOutOfSight && around.grounds.OutOfSight(feet + aside))))
             continue;
+        if ((k != 0 || from != Vec2{}) && intoWall(aside)) continue;
         least = cost, best = aside;
     }
     return best;
-}
-
-Vec2 Toward(Vec2 from, Vec2 to, float most) {
-    const float distance = Distance(from, to);
-    return distance <= most ? to : from + (to - from) * (most / distance);
 }
 
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
