@@ -98,7 +98,11 @@ void Driver::Step(double elapsed) {
     }
     m_FrameTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ThrowIfCaught();
-    if (Application::TakeQuitRequest()) Quit();
+    if (!Application::TakeQuitRequest()) return;
+    // The same quit as the game's own, but a run cut short by a time limit must not read as the game ending itself.
+    const bool closed = m_Window && m_Window->closeRequested();
+    m_QuitCause = closed ? "its window was closed, or it was sent SIGINT or SIGTERM" : "it quit itself";
+    Quit();
 }
 
 void Driver::Wait(double seconds, double frame) {

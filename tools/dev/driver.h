@@ -45,6 +45,8 @@ public:
     /// As closing the window.
     void Quit();
     bool hasQuit() const { return m_HasQuit; }
+    /// Why the game quit when the script did not ask it to; empty when it did or while it plays.
+    const std::string& quitCause() const { return m_QuitCause; }
     /// Ends the process with no word to the game.
     [[noreturn]] void Kill();
 
@@ -88,6 +90,7 @@ private:
     std::optional<DataFolder> m_Folder;
     std::unique_ptr<Window> m_Window;
     bool m_HasQuit = false;
+    std::string m_QuitCause;
     std::mutex m_CaughtMutex;
     std::string m_Caught;
     std::vector<double> m_FrameTimes;

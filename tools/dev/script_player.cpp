@@ -59,10 +59,29 @@ void ScriptPlayer::Run(const ScriptLine& line) {
 
     const auto command = std::ranges::find(AllCommands(), name, &Command::name);
     if (command == AllCommands().end()) throw std::runtime_error("there is no such command");
-    if (m_Driver.hasQuit() && name != "quit") throw std::runtime_error("the game has quit");
-    command->run(m_Driver, words);
+    if (m_Driver.hasQuit() && name != "quit") throw std::runtime_error(QuitReport(line));
+    try {
+        command->run(m_Driver, words);
+    } catch (const std::exception&) {
+        // What could not be done once the game had gone is not the fault to report.
+        if (!NoteQuit(line)) throw;
+        throw std::runtime_error(QuitReport(line));
+    }
+    NoteQuit(line);
     if (!words.empty()) throw std::runtime_error("expected only: " + name + " " + command->arguments);
     if (name == "quit") m_Script = {};
+}
+
+bool ScriptPlayer::NoteQuit(const ScriptLine& line) {
+    if (!m_Driver.hasQuit() || m_Driver.quitCause().empty()) return false;
+    if (m_QuitAt.empty()) m_QuitAt = line.ToString();
+    return true;
+}
+
+std::string ScriptPlayer::QuitReport(const ScriptLine& line) const {
+    if (m_Driver.quitCause().empty()) return "the game has quit";
+    const bool before = !m_QuitAt.empty() && m_QuitAt != line.ToString();
+    return "the game quit" + (before ? " at " + m_QuitAt : "") + ": " + m_Driver.quitCause();
 }
 
 void ScriptPlayer::Restart(double secondsAway) {

@@ -21,7 +21,13 @@ public:
 private:
     void Run(const ScriptLine& line);
     void Restart(double secondsAway);
+    /// Whether the game has quit of itself, by this line or before it.
+    bool NoteQuit(const ScriptLine& line);
+    /// Why the game quit, and in which line when that was an earlier one.
+    std::string QuitReport(const ScriptLine& line) const;
 
     Driver& m_Driver;
     Script m_Script;
+    /// The line in which the game quit of itself.
+    std::string m_QuitAt;
 };

@@ -8,9 +8,9 @@
 #include "engine/templates/template.h"
 #include "engine/ui/button.h"
 #include "support/scene_test.h"
+#include "support/virtual_display.h"
 
 #include <csignal>
-#include <unistd.h>
 
 namespace {
 
@@ -19,24 +19,6 @@ struct LifeLog : Component {
     void WhenPaused(bool paused) override { text += paused ? "pause " : "resume "; }
     void WhenQuitting() override { text += "quit"; }
     std::string text;
-};
-
-/// An X server of this test's own.
-class VirtualDisplay {
-public:
-    VirtualDisplay() : m_Server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x700x24 2>/dev/null", "r")) {
-        int number = 0;
-        if (std::fscanf(m_Server, "%d %d", &m_Pid, &number) != 2) throw std::runtime_error("Xvfb did not start");
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-    }
-    ~VirtualDisplay() {
-        kill(m_Pid, SIGTERM);
-        pclose(m_Server);
-    }
-
-private:
-    FILE* m_Server;
-    pid_t m_Pid = 0;
 };
 
 using HostTest = SceneTest;

@@ -1,15 +1,19 @@
 #include "dev/script_player.h"
+#include "engine/host/application.h"
 #include "engine/templates/template.h"
 #include "engine/ui/button.h"
 #include "framework/runtime/save/data_class_handler.h"
+#include "support/virtual_display.h"
 
 #include <gmock/gmock.h>
+
+#include <csignal>
 
 namespace {
 
 class DriverTest : public testing::Test {
 protected:
-    DriverTest() { m_Driver.Step(); }
+    explicit DriverTest(Driver::Options options = {}) : m_Driver(std::move(options)) { m_Driver.Step(); }
 
     /// What the script failed with; empty when it did not.
     std::string Play(std::string_view lines) {
@@ -63,6 +67,30 @@ TEST_F(DriverTest, AFailedLineNamesItselfAndTheReason) {
         {"dance", "no such command"},
     };
     for (const auto& [script, reason] : cases) EXPECT_THAT(Play(script), testing::HasSubstr(reason));
+}
+
+TEST_F(DriverTest, AGameThatQuitsItselfSaysSoAndWhen) {
+    ButtonAt("Cell").onClick.Add([] { Application::Quit(); });
+    EXPECT_THAT(Play("tap Cell\nwait 1"),
+                testing::HasSubstr("script:2: wait 1: the game quit at script:1: tap Cell: it quit itself"));
+}
+
+struct WithDisplay {
+    VirtualDisplay display;
+};
+
+/// In a window on a display of its own, as `drive --window` plays.
+class ShownDriverTest : WithDisplay, public DriverTest {
+protected:
+    ShownDriverTest() : DriverTest({.shown = true}) {}
+};
+
+// A time limit such as `timeout`'s ends a slow run so; it must not read as the game quitting of itself.
+TEST_F(ShownDriverTest, AGameClosedFromOutsideSaysSoAndWhen) {
+    ButtonAt("Cell").onClick.Add([] { std::raise(SIGTERM); });
+    EXPECT_THAT(Play("tap Cell\nwait 1"),
+                testing::HasSubstr("script:2: wait 1: the game quit at script:1: tap Cell: its window was closed, "
+                                   "or it was sent SIGINT or SIGTERM"));
 }
 
 struct Purse : Brask::IDataClass {
