@@ -5,6 +5,7 @@
 #include "game/disciples/world/character_controller.h"
 #include "game/disciples/world/character_loader.h"
 #include "game/disciples/world/ground_spots.h"
+#include "game/disciples/world/pacing.h"
 #include "game/disciples/world/steering.h"
 #include "game/model/event_id.h"
 #include "game/model/random_way_points.h"
@@ -19,6 +20,7 @@ namespace Moxhaven::Game {
 
 void CharacterMgr::OnUpdate() {
     for (size_t i = 0; i < m_CharacterControllerList.size(); ++i) m_CharacterControllerList[i]->Update();
+    PaceWalkers(CharacterControllerList());
     SteerWalkers(CharacterControllerList(), Time::deltaTime());
 }
 

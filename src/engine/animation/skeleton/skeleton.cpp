@@ -135,6 +135,14 @@ Vec2 Skeleton::BonePosition(std::string_view bone) {
 }
 
 std::optional<Rect> Skeleton::SlotBounds(std::string_view slot) {
+    return PlacedSlot(slot, false);
+}
+
+std::optional<Rect> Skeleton::SlotOpaqueBounds(std::string_view slot) {
+    return PlacedSlot(slot, true);
+}
+
+std::optional<Rect> Skeleton::PlacedSlot(std::string_view slot, bool opaque) {
     if (!m_Rig) return std::nullopt;
     const auto found = std::ranges::find(m_Rig->slots, slot, &Rig::Slot::name);
     if (found == m_Rig->slots.end()) return std::nullopt;
@@ -142,7 +150,25 @@ std::optional<Rect> Skeleton::SlotBounds(std::string_view slot) {
     const auto index = static_cast<size_t>(found - m_Rig->slots.begin());
     const SpritePtr& sprite = m_Sprites[m_Pose.pictures[index]];
     if (!sprite) return std::nullopt;
-    return MapRect(rigToNode() * m_Placed[found->bone], sprite->bounds());
+    const Rect bounds = sprite->bounds();
+    if (!opaque) return MapRect(rigToNode() * m_Placed[found->bone], bounds);
+    // Texel by texel, as it is drawn.
+    Vec2 low{1, 1}, high{0, 0};
+    const int columns = sprite->rect.width, rows = sprite->rect.height;
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < columns; ++x) {
+            const Vec2 fraction{(static_cast<float>(x) + 0.5f) / static_cast<float>(columns),
+                                (static_cast<float>(y) + 0.5f) / static_cast<float>(rows)};
+            if (sprite->AlphaAt(fraction) <= 0.5f) continue;
+            low = {std::min(low.x, fraction.x), std::min(low.y, fraction.y)};
+            high = {std::max(high.x, fraction.x), std::max(high.y, fraction.y)};
+        }
+    if (high.x < low.x) return std::nullopt;
+    const Vec2 texel{0.5f / static_cast<float>(columns), 0.5f / static_cast<float>(rows)};
+    const Vec2 from = low - texel, to = high + texel;
+    return MapRect(rigToNode() * m_Placed[found->bone],
+                   {bounds.x + from.x * bounds.width, bounds.y + from.y * bounds.height, (to.x - from.x) * bounds.width,
+                    (to.y - from.y) * bounds.height});
 }
 
 void Skeleton::Draw(DrawList& list, const Camera&) {

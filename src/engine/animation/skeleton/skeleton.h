@@ -33,6 +33,8 @@ public:
     Vec2 BonePosition(std::string_view bone);
     /// What the picture of a named slot covers now, in the node's space; none when the slot shows nothing.
     std::optional<Rect> SlotBounds(std::string_view slot);
+    /// The same about the picture's pixels that are more than half opaque, which its margins are not.
+    std::optional<Rect> SlotOpaqueBounds(std::string_view slot);
 
     void Draw(DrawList& list, const Camera& camera) override;
 
@@ -61,6 +63,8 @@ private:
     void Wear(const Rig::Skin& skin);
     void UpdatePose();
     Affine rigToNode() const;
+    /// A slot's picture, or the part of it more than half opaque, in the node's space.
+    std::optional<Rect> PlacedSlot(std::string_view slot, bool opaque);
 
     const Rig* m_Rig = nullptr;
     std::string m_Skin;

@@ -27,11 +27,12 @@ void CharacterView::SetController(CharacterController* controller) {
 }
 
 float CharacterView::Berth() const {
-    // Two who keep their feet this far apart do not have their faces drawn on each other.
-    constexpr float kApart = 0.65f, kAtWork = 1;
-    if (!m_Controller) return kApart;
+    // Two who keep their feet a head's width apart do not have their heads drawn on each other.
+    constexpr float kAtWork = 1;
+    const float apart = FaceAt({}).width;
+    if (!m_Controller) return apart;
     const CharacterStateID state = m_Controller->CurState();
-    return state == CharacterStateID::CollectRes || state == CharacterStateID::Working ? kAtWork : kApart;
+    return state == CharacterStateID::CollectRes || state == CharacterStateID::Working ? kAtWork : apart;
 }
 
 Vec2 CharacterView::Velocity() const {
@@ -50,6 +51,12 @@ Vec2 CharacterView::WhereIn(float seconds) const {
             stride -= leg, at = *next;
         }
     return at;
+}
+
+void CharacterView::FallBehind(bool behind) const {
+    // Slow enough to fall a head back in a few seconds, and never so slow that the walk seems to stall.
+    constexpr float kBehind = 0.8f;
+    m_NavAgent->maxSpeed = behind ? m_Pace * kBehind : m_Pace;
 }
 
 void CharacterView::DrawAside(Vec2 offset) const {
@@ -122,7 +129,8 @@ void CharacterView::StepTo(Vec2 point, Action onArrival) {
 void CharacterView::SetOff(Vec2 point, float pace, float lane, Action onArrival) {
     m_IsMoving = true;
     m_OnReachDestinationCallback = std::move(onArrival);
-    m_NavAgent->maxSpeed = m_Controller->characterModel().MoveSpeed() * pace;
+    m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
+    m_NavAgent->maxSpeed = m_Pace;
     m_Way = WayInLane(node().position().xy(), point, lane);
     m_Goal = m_Way.back();
     std::ranges::reverse(m_Way);

@@ -48,6 +48,8 @@ public:
     Vec2 Velocity() const;
     /// Where it will be on its way, round its bends, in `seconds` at its pace; where the walk ends if that is sooner.
     Vec2 WhereIn(float seconds) const;
+    /// Walks a little slower than its walk's own pace while `behind` another, or at that pace again.
+    void FallBehind(bool behind) const;
 
     /// How far from its feet the figure and what hangs over its head are drawn: a walker's side-step, which leaves
     /// where it walks as it was.
@@ -102,6 +104,7 @@ private:
     bool m_IsMoving = false;
     std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
     Vec2 m_Goal;             ///< The end of the walk.
+    float m_Pace = 0;        ///< The walk's own, in world units a second.
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Vec2 m_AsideAim;
     Ref<CharacterWorkProgressBar> m_WorkProgressBar;

@@ -13,9 +13,10 @@ namespace Moxhaven::Game {
 class CharacterView;
 struct DrawnPicture;
 
-/// The face of a figure as drawn, about its feet.
+/// The head of a figure as drawn, its skull and hair, about its feet: as most heads are drawn, standing; buns and
+/// ribbons reach a little farther.
 inline Rect FaceAt(Vec2 feet) {
-    return {feet.x - 0.27f, feet.y + 0.55f, 0.54f, 0.55f};
+    return {feet.x - 0.35f, feet.y + 0.52f, 0.7f, 0.75f};
 }
 
 /// The buildings' pictures and footprints and the tip marks, as they are drawn at one moment.

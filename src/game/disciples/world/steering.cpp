@@ -93,13 +93,13 @@ struct WayAhead {
 struct Nearby {
     Nearby(Vec2 feet, Vec2 velocity, const Surroundings& around, size_t self) {
         // Faces are apart, whatever the steps aside, when the feet are farther than this.
-        constexpr float kReach = 0.6f + 4 * kSteps * kStep;
+        const float clear = std::max(FaceAt({}).width, FaceAt({}).height) + 4 * kSteps * kStep;
         for (size_t i = 0; i < around.figures.size(); ++i) {
             const Passer& other = around.figures[i];
-            if (i != self && Distance(other.feet, feet) < kReach + kAhead.back() * Distance(other.velocity, velocity))
+            if (i != self && Distance(other.feet, feet) < clear + kAhead.back() * Distance(other.velocity, velocity))
                 figures.push_back(other);
         }
-        const float reach = kReach + kAhead.back() * velocity.Length();
+        const float reach = clear + kAhead.back() * velocity.Length();
         for (const Rect& mark : around.grounds.marks())
             if (Distance(mark.center(), FaceAt(feet).center()) < reach + mark.width + mark.height)
                 marks.push_back(mark);
@@ -218,8 +218,11 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // Behind a building, with the feet under its roof, it would seem to stand on it: it is out of sight there, and
         // has faded by the time its feet go under.
         const Vec2 feet = onTheWay + aside;
-        const bool hidden = view.IsMoving() && (around.grounds.OutOfSight(feet) ||
-                                                around.grounds.OutOfSight(feet + view.Velocity() * kFadeTime));
+        // Frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
+        // fifth of a second.
+        bool hidden = false;
+        for (float t = 0; view.IsMoving() && !hidden && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach)
+            hidden = around.grounds.OutOfSight(view.WhereIn(t) + aside);
         view.SetShown(Clamp01(view.Shown() + (hidden ? -elapsed : elapsed) / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;

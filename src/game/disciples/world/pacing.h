@@ -1,0 +1,17 @@
+// How two who walk the same way part: one on the other's heels falls back until their heads are apart, as a walker
+// does who comes up behind another. Where they walk stays as it was, and nothing is drawn from the game's chance.
+#pragma once
+
+#include "engine/scene/node.h"
+
+#include <vector>
+
+namespace Moxhaven::Game {
+
+class CharacterController;
+
+/// Slows each figure on the grounds that walks with its head on the head of another going its way ahead of it, and
+/// gives each other walker its walk's own pace.
+void PaceWalkers(const std::vector<Ref<CharacterController>>& figures);
+
+} // namespace Moxhaven::Game

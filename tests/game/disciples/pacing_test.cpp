@@ -1,0 +1,64 @@
+// How two who walk the same way, one on the other's heels, part along their way.
+
+#include "game/disciples/sect_test.h"
+#include "game/disciples/world/character_view.h"
+#include "game/disciples/world/ground_spots.h"
+
+#include <fmt/core.h>
+
+namespace Moxhaven::Game {
+namespace {
+
+class Pacing : public SectTest {
+protected:
+    bool WaitUntilIdle(const CharacterView& view, int id) {
+        for (double waited = 0; waited < 60; waited += 0.25) {
+            if (controller(id).CurState() == CharacterStateID::Wander && !view.IsMoving()) return true;
+            game().Wait(0.25);
+        }
+        return false;
+    }
+};
+
+TEST_F(Pacing, OneOnAnothersHeelsFallsAHeadBackWithoutStoppingAndArrivesSoonAfter) {
+    const int leads = Enrol()->id, follows = Enrol()->id;
+    CharacterView& leader = *controller(leads).characterView();
+    CharacterView& follower = *controller(follows).characterView();
+    // Along open ground, eight units, which takes over five seconds at a walk.
+    constexpr float kWay = 8, kPace = 1.5f, kFrame = 1.f / 60;
+    for (const auto& [from, heading, behind] : {std::tuple{Vec2{0, -7}, Vec2{1, 0}, 0.1f},
+                                                {Vec2{8, -7}, Vec2{-1, 0}, 0.3f},
+                                                {Vec2{0, -7}, Vec2{1, 0}, 0.f}}) {
+        SCOPED_TRACE(fmt::format("from {},{} toward {},{}, {} behind", from.x, from.y, heading.x, heading.y, behind));
+        ASSERT_TRUE(WaitUntilIdle(leader, leads) && WaitUntilIdle(follower, follows));
+        // Nor does either stroll off when its idle time is up.
+        leader.StopAllRoutines(), follower.StopAllRoutines();
+        leader.SetPosition(Vec3(from));
+        follower.SetPosition(Vec3(from - heading * behind));
+        bool arrived = false;
+        leader.MoveTo(from + heading * kWay, {});
+        follower.MoveTo(from + heading * (kWay - 1), [&] { arrived = true; });
+        Vec2 leaderWas = from, followerWas = from - heading * behind;
+        float slowest = kPace, leaderSlowest = kPace, nearest = kWay;
+        int frames = 0;
+        for (; !arrived && frames < 600; ++frames) {
+            game().Step();
+            const Vec2 leaderAt = leader.node().position().xy(), followerAt = follower.node().position().xy();
+            if (leader.IsMoving()) leaderSlowest = std::min(leaderSlowest, Distance(leaderAt, leaderWas) / kFrame);
+            if (follower.IsMoving()) slowest = std::min(slowest, Distance(followerAt, followerWas) / kFrame);
+            leaderWas = leaderAt, followerWas = followerAt;
+            if (frames > 3 * 60 && leader.IsMoving()) nearest = std::min(nearest, Dot(leaderAt - followerAt, heading));
+        }
+        // In three seconds it has fallen a head back, and then keeps its distance.
+        EXPECT_GE(nearest, FaceAt({}).width * 0.95f);
+        EXPECT_TRUE(arrived);
+        // The one ahead keeps its pace, and the other never stalls.
+        EXPECT_NEAR(leaderSlowest, kPace, 0.01f);
+        EXPECT_GE(slowest, kPace * 0.8f - 0.01f);
+        // Seven units at a walk, and at most a fifth slower on the leader's heels.
+        EXPECT_LE(static_cast<float>(frames) * kFrame, (kWay - 1) / kPace / 0.8f);
+    }
+}
+
+} // namespace
+} // namespace Moxhaven::Game
