@@ -9,12 +9,29 @@
 namespace Moxhaven::Game {
 namespace {
 
+/// The head as it is drawn, the skull and the hair about the face, which is larger than the face that steering keeps
+/// clear.
+Rect HeadAt(Vec2 feet) {
+    return {feet.x - 0.4f, feet.y + 0.44f, 0.8f, 0.77f};
+}
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
 class Steering : public SectTest {
 protected:
     bool WaitUntilIdle(CharacterView& view, int id) {
         for (double waited = 0; waited < 60; waited += 0.25) {
             if (controller(id).CurState() == CharacterStateID::Wander && !view.IsMoving()) return true;
             game().Wait(0.25);
+        }
+        return false;
+    }
+    bool WaitUntilStrolling(CharacterView& view, int id) {
+        for (double waited = 0; waited < 60; waited += 1.f / 60) {
+            if (controller(id).CurState() == CharacterStateID::Wander && view.IsMoving()) return true;
+            game().Step();
         }
         return false;
     }
@@ -38,7 +55,8 @@ TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJu
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
         walker.MoveTo(to, {});
-        Vec2 wasAside;
+        // It may still be drawn aside where it stopped last.
+        Vec2 wasAside = walker.DrawnAside();
         for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
             game().Step();
             const DrawnGrounds grounds;
@@ -53,6 +71,47 @@ TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJu
         }
     }
     EXPECT_GT(asideFrames, 100);
+}
+
+TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
+    const int up = Enrol()->id, down = Enrol()->id;
+    CharacterView& climber = *controller(up).characterView();
+    CharacterView& descender = *controller(down).characterView();
+    // Each is taken off its stroll, so that no idle time ends and sends it elsewhere while it climbs.
+    for (const auto& [view, id] : {std::pair{&climber, up}, {&descender, down}}) {
+        ASSERT_TRUE(WaitUntilStrolling(*view, id));
+        view->StepTo(view->node().position().xy(), {});
+    }
+    // The foot and the head of each stair of the grounds, half a unit beyond its ends, as the painting draws it.
+    for (const auto& [foot, head] : {std::pair{Vec2{5.03f, -4.22f}, Vec2{6.49f, -1.51f}},
+                                     {{3.36f, 3.75f}, {4.81f, 6.46f}},
+                                     {{-2.89f, -3.47f}, {-1.44f, -0.76f}}}) {
+        SCOPED_TRACE(fmt::format("on the stair from {},{} to {},{}", foot.x, foot.y, head.x, head.y));
+        game().Wait(0.5);
+        climber.SetPosition(Vec3(foot));
+        descender.SetPosition(Vec3(head));
+        int arrived = 0;
+        climber.MoveTo(head, [&] { ++arrived; });
+        descender.MoveTo(foot, [&] { ++arrived; });
+        const Vec2 along = (head - foot).Normalized();
+        float most = 0, widest = 0;
+        for (int frame = 0; frame < 60 * 4 && arrived < 2; ++frame) {
+            game().Step();
+            const Vec2 feet = climber.Body()->position().xy(), other = descender.Body()->position().xy();
+            const Rect both = HeadAt(feet).Intersection(HeadAt(other));
+            if (!both.IsEmpty()) most = std::max(most, both.width * both.height / Area(HeadAt(feet)));
+            // Between its ends, the feet keep inside its rails, which stand 0.7 either side of its middle.
+            for (const Vec2 each : {feet, other}) {
+                const float into = Dot(along, each - foot);
+                if (into > 0.8f && into < Distance(foot, head) - 0.8f)
+                    widest = std::max(widest, std::abs(Cross(along, each - foot)));
+            }
+        }
+        EXPECT_EQ(arrived, 2);
+        // As a walker may brush another that it passes.
+        EXPECT_LE(most, 0.3f) << "heads on each other";
+        EXPECT_LT(widest, 0.6f) << "feet on the rail";
+    }
 }
 
 } // namespace
