@@ -1,5 +1,6 @@
 // How walkers are drawn as they step aside round each other where they pass the buildings.
 
+#include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
@@ -8,6 +9,10 @@
 
 namespace Moxhaven::Game {
 namespace {
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
 
 class Steering : public SectTest {
 protected:
@@ -40,6 +45,14 @@ protected:
             wasAside = aside;
         }
         return asideFrames;
+    }
+
+    bool WaitUntilStrolling(CharacterView& view, int id) {
+        for (double waited = 0; waited < 60; waited += 1.f / 60) {
+            if (controller(id).CurState() == CharacterStateID::Wander && view.IsMoving()) return true;
+            game().Step();
+        }
+        return false;
     }
 };
 
@@ -80,6 +93,42 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
         asideFrames += Walk(walker, standing, from, to, stander);
     }
     EXPECT_GT(asideFrames, 100);
+}
+
+TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
+    const int up = Enrol()->id, down = Enrol()->id;
+    CharacterView& climber = *controller(up).characterView();
+    CharacterView& descender = *controller(down).characterView();
+    // Each is taken off its stroll, so that no idle time ends and sends it elsewhere while it climbs.
+    for (const auto& [view, id] : {std::pair{&climber, up}, {&descender, down}}) {
+        ASSERT_TRUE(WaitUntilStrolling(*view, id));
+        view->StepTo(view->node().position().xy(), {});
+    }
+    for (const Stair& stair : kStairs) {
+        const auto& [foot, head] = stair;
+        SCOPED_TRACE(fmt::format("on the stair from {},{} to {},{}", foot.x, foot.y, head.x, head.y));
+        game().Wait(0.5);
+        climber.SetPosition(Vec3(foot));
+        descender.SetPosition(Vec3(head));
+        int arrived = 0;
+        climber.MoveTo(head, [&] { ++arrived; });
+        descender.MoveTo(foot, [&] { ++arrived; });
+        float most = 0, widest = 0;
+        for (int frame = 0; frame < 60 * 4 && arrived < 2; ++frame) {
+            game().Step();
+            const Vec2 feet = climber.Body()->position().xy(), other = descender.Body()->position().xy();
+            const Rect both = FaceAt(feet).Intersection(FaceAt(other));
+            if (!both.IsEmpty()) most = std::max(most, both.width * both.height / Area(FaceAt(feet)));
+            // Between its ends, the feet keep inside its rails.
+            for (const Vec2 each : {feet, other})
+                if (stair.Along(each) > 0.8f && stair.Along(each) < stair.Length() - 0.8f)
+                    widest = std::max(widest, stair.Aside(each));
+        }
+        EXPECT_EQ(arrived, 2);
+        // As a walker may brush another that it passes.
+        EXPECT_LE(most, 0.3f) << "heads on each other";
+        EXPECT_LT(widest, kStairRails - 0.1f) << "feet on the rail";
+    }
 }
 
 } // namespace
