@@ -95,6 +95,25 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneWhoseWalkEndsByABuildingsWallDoesNotJumpBackOntoItsWay) {
+    // Up to the front of the lecture hall, drawn aside toward it by one who stands in the way: where the walk ends,
+    // its side-step is clear, though it would be in the wall a frame's walk further on.
+    Build(FacilityType::Lobby, 8);
+    const int walks = Enrol()->id, stands = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    const Vec2 end{7.72f, 1.25f}, toward = Vec2{0.35f, 0.94f}.Normalized();
+    int asideFrames = 0;
+    // From a little farther each time, within a frame's walk, so that some walks end part of the way through a frame.
+    for (int k = 0; k < 8; ++k) {
+        const Vec2 from = end - toward * (1.8f + 0.003f * static_cast<float>(k));
+        SCOPED_TRACE(fmt::format("from {},{}", from.x, from.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
+        asideFrames += Walk(walker, standing, from, end, {7.8f, 0.9f});
+    }
+    EXPECT_GT(asideFrames, 100);
+}
+
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     const int up = Enrol()->id, down = Enrol()->id;
     CharacterView& climber = *controller(up).characterView();
