@@ -96,7 +96,7 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
 }
 
 TEST_F(Steering, OneWhoseWalkEndsByABuildingsWallDoesNotJumpBackOntoItsWay) {
-    // Up to the front of the lecture hall, drawn aside toward it by one who stands in the way: where the walk ends,
+    // Up to the front of the Great Hall, drawn aside toward it by one who stands in the way: where the walk ends,
     // its side-step is clear, though it would be in the wall a frame's walk further on.
     Build(FacilityType::Lobby, 8);
     const int walks = Enrol()->id, stands = Enrol()->id;
