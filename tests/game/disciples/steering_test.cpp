@@ -95,6 +95,23 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
+    // A walk that ends, drawn aside of its way, less than a frame's walk short of the lobby's west wall: a frame
+    // farther it would be drawn in the wall, but it stops where its way ends, so it stays aside. The other stands far
+    // off, out of its way.
+    const int walks = Enrol()->id, stands = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    int asideFrames = 0;
+    for (const float end : {4.775f, 4.78f, 4.785f}) {
+        SCOPED_TRACE(fmt::format("to {},1.9", end));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
+        walker.DrawAside({0, 0.3f});
+        asideFrames += Walk(walker, standing, {end - 0.14f, 1.9f}, {end, 1.9f}, {0, 0});
+    }
+    EXPECT_GT(asideFrames, 10);
+}
+
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     const int up = Enrol()->id, down = Enrol()->id;
     CharacterView& climber = *controller(up).characterView();
