@@ -95,23 +95,21 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
-TEST_F(Steering, OneWhoseWalkEndsByABuildingsWallDoesNotJumpBackOntoItsWay) {
-    // Up to the front of the Great Hall, drawn aside toward it by one who stands in the way: where the walk ends,
-    // its side-step is clear, though it would be in the wall a frame's walk further on.
-    Build(FacilityType::Lobby, 8);
+TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
+    // A walk that ends, drawn aside of its way, less than a frame's walk short of the lobby's west wall: a frame
+    // farther it would be drawn in the wall, but it stops where its way ends, so it stays aside. The other stands far
+    // off, out of its way.
     const int walks = Enrol()->id, stands = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
     CharacterView& standing = *controller(stands).characterView();
-    const Vec2 end{7.72f, 1.25f}, toward = Vec2{0.35f, 0.94f}.Normalized();
     int asideFrames = 0;
-    // From a little farther each time, within a frame's walk, so that some walks end part of the way through a frame.
-    for (int k = 0; k < 8; ++k) {
-        const Vec2 from = end - toward * (1.8f + 0.003f * static_cast<float>(k));
-        SCOPED_TRACE(fmt::format("from {},{}", from.x, from.y));
+    for (const float end : {4.775f, 4.78f, 4.785f}) {
+        SCOPED_TRACE(fmt::format("to {},1.9", end));
         ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
-        asideFrames += Walk(walker, standing, from, end, {7.8f, 0.9f});
+        walker.DrawAside({0, 0.3f});
+        asideFrames += Walk(walker, standing, {end - 0.14f, 1.9f}, {end, 1.9f}, {0, 0});
     }
-    EXPECT_GT(asideFrames, 100);
+    EXPECT_GT(asideFrames, 10);
 }
 
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {

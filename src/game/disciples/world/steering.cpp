@@ -210,8 +210,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         }
         Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
-        // is drawn on its way then. That is judged where it is drawn once it has walked on this frame, which is never
-        // past where its walk ends.
+        // is drawn on its way then. That is judged where it is drawn, once it has walked on this frame, round a bend
+        // and no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
         if (aside != Vec2{} && around.grounds.InWall(drawnOnTheWay + aside) && !around.grounds.InWall(drawnOnTheWay))
             aside = {};
