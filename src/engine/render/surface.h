@@ -48,7 +48,7 @@ private:
     bool MayChangeHalvings(Texture& texture) const;
     SDL_Texture* Upload(Texture& texture, double now);
     void Send(Texture& texture, const UploadedTexture& uploaded);
-    void MakeLevels(UploadedTexture& uploaded, int width, int height) const;
+    bool MakeLevels(UploadedTexture& uploaded) const;
     void BuildMipmaps(const UploadedTexture& uploaded) const;
     static void SetLevels(int halvings);
     void SendAhead(const DrawList& list, double now);
