@@ -112,7 +112,7 @@ const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, d
 std::vector<SparsePage::Patch> SparsePage::TakePatches() {
     const std::vector<PixelRect> incoming = std::exchange(m_Incoming, {});
     if (incoming.empty() || !m_Reading.valid()) return {};
-    std::vector<Bitmap> read;
+    std::vector<std::vector<Bitmap>> read;
     try {
         read = m_Reading.get();
     } catch (const std::exception&) {
@@ -128,7 +128,8 @@ bool SparsePage::WillGrow(double now, double idleSeconds) const {
     return m_StandIn && now - m_LastDrawn < idleSeconds && m_Lacking && !MostlyIdle(now, idleSeconds);
 }
 
-void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleSeconds) {
+void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleSeconds, CardLevels levels) {
+    m_CardLevels = std::move(levels);
     if (!WillGrow(now, idleSeconds)) return;
     std::vector<PixelRect> parts;
     for (const Cell* cell : Lacking(now)) parts.push_back(cell->rect);
@@ -158,8 +159,16 @@ bool SparsePage::StartReading(const Texture::Source& page, const std::vector<Pix
         return false;
     }
     m_ReadingParts = parts;
-    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts] {
-        return PageBands::ReadParts(bytes, width, parts);
+    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts, make = m_CardLevels] {
+        std::vector<std::vector<Bitmap>> cells;
+        for (Bitmap& cell : PageBands::ReadParts(bytes, width, parts)) {
+            cells.emplace_back();
+            if (make)
+                cells.back() = make(std::move(cell));
+            else
+                cells.back().push_back(std::move(cell));
+        }
+        return cells;
     });
     return true;
 }

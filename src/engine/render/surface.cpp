@@ -50,21 +50,31 @@ int Halved(int size, int times) {
     return size;
 }
 
-/// A part of a copy's largest level, alpha multiplied in, and `levels` of its smaller levels below it, made of it: a
-/// part on whole blocks has levels of its own, so that those of the rest stay as they are.
-void SendWithLevels(Bitmap part, int x, int y, int levels, const UploadedTexture& to) {
+/// A part of a copy's largest level, alpha multiplied in, and `count` of its smaller levels after it, made of it.
+std::vector<Bitmap> WithLevels(Bitmap part, int count) {
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(part));
+    while (static_cast<int>(levels.size()) <= count) levels.push_back(PageDetail::Smaller(levels.back()));
+    return levels;
+}
+
+/// Those levels of a part, into a copy at `x`, `y` of its largest level: a part on whole blocks has levels of its own,
+/// so that those of the rest stay as they are.
+void SendLevels(const std::vector<Bitmap>& levels, int x, int y, const UploadedTexture& to) {
     const auto send =
         GlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>("glTexSubImage2D");
     const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
     // A copy whose levels are made here has the size that it was given here, which the renderer does not know.
     if (!to.levels || !send || !store || SDL_GL_BindTexture(to.handle, nullptr, nullptr) != 0) {
+        const Bitmap& part = levels.front();
         const SDL_Rect area{x, y, part.width, part.height};
         SDL_UpdateTexture(to.handle, &area, part.pixels.data(), part.width * static_cast<int>(sizeof(Pixel)));
         return;
     }
     store(GL_UNPACK_ALIGNMENT, 4);
-    for (int level = 0; level <= levels; ++level) {
-        if (level) part = PageDetail::Smaller(part);
+    const int count = std::min(static_cast<int>(levels.size()), to.levels + 1);
+    for (int level = 0; level < count; ++level) {
+        const Bitmap& part = levels[level];
         // The last odd row or column of the whole goes into the texels beside it.
         const int rows = std::min(part.height, Halved(to.height, level) - (y >> level));
         const int columns = std::min(part.width, Halved(to.width, level) - (x >> level));
@@ -85,7 +95,7 @@ void SendRows(const Bitmap& bitmap, int top, int bottom, const UploadedTexture& 
         Bitmap strip(bitmap.width, std::min(kStripHeight, bitmap.height - y));
         const Pixel* first = &bitmap.At(0, y);
         std::transform(first, first + strip.pixels.size(), strip.pixels.begin(), PageDetail::Premultiplied);
-        SendWithLevels(std::move(strip), 0, y, to.levels, to);
+        SendLevels(WithLevels(std::move(strip), to.levels), 0, y, to);
     }
 }
 
@@ -202,8 +212,16 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
     m_Remapped.clear();
     if (std::ranges::find(sparse, 1) == sparse.end()) return textures;
     m_Remapped = list.vertices();
-    for (size_t i = 0; i < batches.size(); ++i)
-        if (sparse[i]) textures[i]->m_Sparse->ReadAhead(textures[i]->m_Source, now, kIdleSeconds);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!sparse[i]) continue;
+        SparsePage& page = *textures[i]->m_Sparse;
+        // A cell that comes in is made as the stand-in's copy on the card holds it, with its smaller levels, as it is
+        // read: that copy is carried over where it keeps the others' places, and then takes it in.
+        const UploadedTexture* copy = page.standIn() ? page.standIn()->m_Uploaded.get() : nullptr;
+        const int halvings = copy ? copy->halvings : 0, levels = copy ? copy->levels : 0;
+        page.ReadAhead(textures[i]->m_Source, now, kIdleSeconds,
+                       [=](Bitmap cell) { return WithLevels(CardLevel(cell, halvings), levels); });
+    }
     // A stand-in that grew is made on the card while its new cells are read, and they are sent once all are made.
     struct Carried {
         SparsePage* page;
@@ -286,7 +304,7 @@ std::optional<bool> Surface::CarryOver(Texture& before, Texture& after, const st
         if (!levelsKept) {
             const Bitmap top = ReadBack(*before.m_Uploaded, width, height);
             if (top.pixels.empty()) return {};
-            SendWithLevels(top, 0, 0, 0, *after.m_Uploaded);
+            SendLevels(WithLevels(top, 0), 0, 0, *after.m_Uploaded);
         }
     }
     after.m_Halvings = before.m_Halvings;
@@ -299,16 +317,17 @@ std::optional<bool> Surface::CarryOver(Texture& before, Texture& after, const st
 }
 
 /// The new cells of a stand-in whose copy on the card was carried over; where they cannot be read, it is sent whole.
-void Surface::SendCells(Texture& standIn, const std::vector<SparsePage::Patch>& patches, bool levelsKept) {
+void Surface::SendCells(Texture& standIn, std::vector<SparsePage::Patch> patches, bool levelsKept) {
     if (patches.empty()) {
         standIn.m_ChangedTop = 0;
         standIn.m_ChangedBottom = standIn.height();
         return;
     }
     const UploadedTexture& uploaded = *standIn.m_Uploaded;
-    for (const auto& [pixels, x, y] : patches)
-        SendWithLevels(CardLevel(pixels, uploaded.halvings), x >> uploaded.halvings, y >> uploaded.halvings,
-                       levelsKept ? uploaded.levels : 0, uploaded);
+    for (auto& [levels, x, y] : patches) {
+        levels.resize(levelsKept ? levels.size() : 1);
+        SendLevels(levels, x >> uploaded.halvings, y >> uploaded.halvings, uploaded);
+    }
     if (standIn.mipmaps && !levelsKept) BuildMipmaps(uploaded);
 }
 
@@ -457,7 +476,8 @@ void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
     } else if (uploaded.halvings == 0) {
         SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded);
     } else {
-        SendWithLevels(PageDetail::Halved(texture.pixels(), uploaded.halvings), 0, 0, uploaded.levels, uploaded);
+        SendLevels(WithLevels(PageDetail::Halved(texture.pixels(), uploaded.halvings), uploaded.levels), 0, 0,
+                   uploaded);
     }
     if (texture.mipmaps && !uploaded.levels) BuildMipmaps(uploaded);
 }

@@ -1,7 +1,10 @@
 #include "engine/render/page_bands.h"
+#include "engine/render/page_detail.h"
 #include "engine/render/sparse_page.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -65,7 +68,13 @@ TEST_F(SparsePageTest, CellsThatComeInAreTakenWithThePagesPixelsWhenEveryBatchOf
     for (int cell = 0; cell < 4; ++cell) Show(cell); // A row, whose room is full.
     const Vec2 low{4, 36};
     ASSERT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
-    m_Page.ReadAhead(m_Source, m_Now, 120);
+    std::thread::id madeOn;
+    m_Page.ReadAhead(m_Source, m_Now, 120, [&](Bitmap cell) {
+        madeOn = std::this_thread::get_id();
+        std::vector<Bitmap> levels{cell};
+        levels.push_back(PageDetail::Smaller(cell));
+        return levels;
+    });
     const TexturePtr grown = m_Page.StandIn(m_Source, m_Now, 120);
     ASSERT_EQ(m_Page.incoming().size(), 1U) << "the row's cells keep their places, and the new one goes below";
     const PixelRect place = m_Page.incoming().front();
@@ -74,7 +83,11 @@ TEST_F(SparsePageTest, CellsThatComeInAreTakenWithThePagesPixelsWhenEveryBatchOf
     ASSERT_EQ(patches.size(), 1U);
     EXPECT_EQ(patches.front().x, place.x);
     EXPECT_EQ(patches.front().y, place.y);
-    const Bitmap& pixels = patches.front().pixels;
+    EXPECT_NE(madeOn, std::this_thread::get_id()) << "its levels are made as it is read, and the frame only sends them";
+    const std::vector<Bitmap>& levels = patches.front().levels;
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[1].width, 16);
+    const Bitmap& pixels = levels.front();
     ASSERT_EQ(pixels.width, 32);
     ASSERT_EQ(pixels.height, 32);
     for (int y = 0; y < pixels.height; ++y)
