@@ -62,7 +62,7 @@ private:
     bool MostlyIdle(double now, double idleSeconds) const;
     bool WillGrow(double now, double idleSeconds) const;
     std::vector<Cell*> Lacking(double now);
-    bool StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts);
+    void StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts);
     bool Grow(const Texture::Source& page, double now);
     int Roomier(int more) const;
     void Place(Cell& cell);
