@@ -56,6 +56,7 @@ struct WayAhead {
     static std::vector<Vec2> Ahead(const CharacterView& view) {
         std::vector<Vec2> points;
         const float until = kSteps * kStep / kPace + kLooksAgain;
+        points.reserve(static_cast<size_t>(until / kEach) + 2);
         for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
         return points;
     }
@@ -146,8 +147,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
         const Vec2 aside = right * (static_cast<float>(k) * kStep);
-        const float cost = nearby.Covered(feet + aside, velocity) + kAsideCost * aside.Length() +
-                           kChangeCost * Distance(aside, view.DrawnAside()) + (k < 0 ? kLeftCost : 0);
+        const float away = kAsideCost * aside.Length(), change = kChangeCost * Distance(aside, view.DrawnAside()),
+                    left = k < 0 ? kLeftCost : 0;
+        // What a face covers is never below 0: a step that would cost no less without it is not looked at.
+        if (away + change + left >= least) continue;
+        const float cost = nearby.Covered(feet + aside, velocity) + away + change + left;
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
