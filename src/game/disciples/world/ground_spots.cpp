@@ -107,13 +107,17 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
 
 } // namespace
 
-DrawnGrounds::DrawnGrounds() {
-    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+DrawnGrounds::DrawnGrounds() : DrawnGrounds(Scene::FindComponents<FacilityView>()) {}
+
+DrawnGrounds::DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities) {
+    for (const Ref<FacilityView>& facility : facilities) {
         std::ranges::copy(facility->ShownPictures(), std::back_inserter(m_Pictures));
         if (const auto mark = facility->ShownTipBounds()) m_Marks.push_back(*mark);
     }
-    for (const Ref<WalkObstacle>& obstacle : Scene::FindComponents<WalkObstacle>())
-        m_Footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
+    // The footprints are the obstacles of the ground that they stand on.
+    if (const WalkMap* map = WalkMap::Current())
+        for (const Ref<WalkObstacle>& obstacle : map->GetComponentsInChildren<WalkObstacle>())
+            m_Footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
 }
 
 DrawnGrounds::DrawnGrounds(Part) {}

@@ -4,6 +4,7 @@
 
 #include "base/geometry.h"
 #include "base/polygon.h"
+#include "base/ref.h"
 #include "game/model/game_namespace.h"
 
 #include <vector>
@@ -11,6 +12,7 @@
 namespace Moxhaven::Game {
 
 class CharacterView;
+class FacilityView;
 struct DrawnPicture;
 
 /// The head of a figure as drawn, its skull and hair, about its feet: as most heads are drawn, standing; buns and
@@ -23,6 +25,8 @@ inline Rect FaceAt(Vec2 feet) {
 class DrawnGrounds {
 public:
     DrawnGrounds();
+    /// Those of `facilities`, the ones in the scene.
+    explicit DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities);
     ~DrawnGrounds();
 
     /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there.

@@ -27,8 +27,9 @@ struct Passer {
 
 /// What walkers keep clear of, seen once a frame.
 struct Surroundings {
+    std::vector<Ref<FacilityView>> facilities = Scene::FindComponents<FacilityView>();
     std::vector<Passer> figures;
-    DrawnGrounds grounds;
+    DrawnGrounds grounds{facilities};
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
@@ -167,10 +168,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
 }
 
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
-void FadeMarks(const std::vector<Ref<CharacterView>>& views, float elapsed) {
+void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
+               float elapsed) {
     // As far as a walker comes in the time that the mark takes to fade, whichever way it turns or steps aside.
     constexpr float kNear = 0.3f;
-    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+    for (const Ref<FacilityView>& facility : facilities) {
         const std::optional<Rect> mark = facility->ShownTipBounds();
         // One that is not shown comes up faint, so that one that appears over a face is never drawn on it.
         if (!mark) {
@@ -232,7 +234,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
     }
-    FadeMarks(views, elapsed);
+    FadeMarks(views, around.facilities, elapsed);
 }
 
 } // namespace Moxhaven::Game
