@@ -107,7 +107,13 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
 
 } // namespace
 
-DrawnGrounds::DrawnGrounds() : DrawnGrounds(Scene::FindComponents<FacilityView>()) {}
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds() {
+    const WalkMap* map = WalkMap::Current();
+    const Node* grounds = map ? map->node().parent() : nullptr;
+    return (grounds ? *grounds : Scene::Root()).GetComponentsInChildren<FacilityView>();
+}
+
+DrawnGrounds::DrawnGrounds() : DrawnGrounds(FacilitiesOnTheGrounds()) {}
 
 DrawnGrounds::DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities) {
     for (const Ref<FacilityView>& facility : facilities) {

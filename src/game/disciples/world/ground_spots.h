@@ -25,7 +25,7 @@ inline Rect FaceAt(Vec2 feet) {
 class DrawnGrounds {
 public:
     DrawnGrounds();
-    /// Those of `facilities`, the ones in the scene.
+    /// Those of `facilities`, which are those that `FacilitiesOnTheGrounds` answers.
     explicit DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities);
     ~DrawnGrounds();
 
@@ -52,6 +52,9 @@ private:
     std::vector<DrawnPicture> m_Pictures;
     std::vector<Polygon> m_Footprints;
 };
+
+/// The facilities shown on the grounds of the walk map: those beside it in the scene, or all of them without one.
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds();
 
 /// How far from a way point of the grounds those who stop there spread.
 constexpr float kAroundWayPoint = 0.7f;

@@ -27,7 +27,7 @@ struct Passer {
 
 /// What walkers keep clear of, seen once a frame.
 struct Surroundings {
-    std::vector<Ref<FacilityView>> facilities = Scene::FindComponents<FacilityView>();
+    std::vector<Ref<FacilityView>> facilities = FacilitiesOnTheGrounds();
     std::vector<Passer> figures;
     DrawnGrounds grounds{facilities};
 };
