@@ -48,9 +48,14 @@ private:
     struct Part {};
     explicit DrawnGrounds(Part);
 
+    struct Footprint {
+        Polygon outline;
+        Rect bounds;
+    };
+
     std::vector<Rect> m_Marks;
     std::vector<DrawnPicture> m_Pictures;
-    std::vector<Polygon> m_Footprints;
+    std::vector<Footprint> m_Footprints;
 };
 
 /// The facilities shown on the grounds of the walk map: those beside it in the scene, or all of them without one.
