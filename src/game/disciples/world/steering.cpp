@@ -96,10 +96,21 @@ struct Nearby {
     Nearby(Vec2 feet, Vec2 velocity, const Surroundings& around, size_t self) {
         // Faces are apart, whatever the steps aside, when the feet are farther than this.
         const float clear = std::max(FaceAt({}).width, FaceAt({}).height) + 4 * kSteps * kStep;
+        // At each moment, only the faces that the walker's face could reach by a side-step, and a hair more, matter.
+        constexpr float kReach = kSteps * kStep + 0.01f;
+        std::array<Rect, kAhead.size()> reaches;
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
+            reaches[moment] = {face.x - kReach, face.y - kReach, face.width + 2 * kReach, face.height + 2 * kReach};
+        }
         for (size_t i = 0; i < around.figures.size(); ++i) {
             const Passer& other = around.figures[i];
-            if (i != self && Distance(other.feet, feet) < clear + kAhead.back() * Distance(other.velocity, velocity))
-                figures.push_back(other);
+            if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
+                continue;
+            for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+                const Rect face = FaceAt(other.feet + other.velocity * kAhead[moment]);
+                if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
+            }
         }
         const float reach = clear + kAhead.back() * velocity.Length();
         for (const Rect& mark : around.grounds.marks())
@@ -107,15 +118,16 @@ struct Nearby {
                 marks.push_back(mark);
     }
 
-    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`.
+    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`, no farther than a
+    /// side-step from where it was seen.
     float Covered(Vec2 feet, Vec2 velocity) const {
         // A mark is drawn over everyone: no share of it on a face is small.
         constexpr float kUnderMark = 2;
         float total = 0, weight = 1;
-        for (const float ahead : kAhead) {
-            const Rect face = FaceAt(feet + velocity * ahead);
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
             float covered = 0;
-            for (const Passer& other : figures) covered += Share(face, FaceAt(other.feet + other.velocity * ahead));
+            for (const Rect& other : faces[moment]) covered += Share(face, other);
             for (const Rect& mark : marks)
                 if (face.Overlaps(mark)) covered += kUnderMark + Share(face, mark);
             total += weight * covered;
@@ -124,7 +136,8 @@ struct Nearby {
         return total;
     }
 
-    std::vector<Passer> figures;
+    /// The faces of the others near, at each moment ahead.
+    std::array<std::vector<Rect>, kAhead.size()> faces;
     std::vector<Rect> marks;
 };
 
