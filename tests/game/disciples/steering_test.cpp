@@ -144,5 +144,36 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     }
 }
 
+TEST_F(Steering, OneThatWalksRoundTheWarehousesCornersIsNeverDrawnInFrontOfItWhileBehindIt) {
+    // Its picture is drawn behind whoever stands lower on the map than the middle of its footprint, and the back walls
+    // go up from the corners at either end, lower than that.
+    Build(FacilityType::Warehouse);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const auto& [from, to] : {std::pair{Vec2{0.5f, -6.5f}, Vec2{3, -4}},
+                                   {{3, -4}, {0.5f, -6.5f}},
+                                   {{3, -4}, {3, -6.5f}},
+                                   {{5, -4.3f}, {0.5f, -6.5f}},
+                                   {{5.2f, -6.3f}, {3, -4}},
+                                   {{3, -4}, {5.2f, -6.3f}}}) {
+        // Each walk takes a lane of its own.
+        for (int lane = 0; lane < 3; ++lane) {
+            SCOPED_TRACE(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            walker.SetPosition(Vec3(from));
+            walker.MoveTo(to, {});
+            std::optional<Vec2> inWall;
+            for (int frame = 0; frame < 60 * 6 && walker.IsMoving(); ++frame) {
+                game().Step();
+                if (const Vec2 feet = walker.Body()->position().xy(); !inWall && DrawnGrounds().InWall(feet))
+                    inWall = feet;
+            }
+            EXPECT_FALSE(inWall) << fmt::format("in the wall at {:.2f},{:.2f}", inWall->x, inWall->y);
+            EXPECT_FALSE(walker.IsMoving());
+        }
+    }
+}
+
 } // namespace
 } // namespace Moxhaven::Game

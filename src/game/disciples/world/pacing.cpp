@@ -29,11 +29,12 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
         const auto& [view, feet, heading] = walkers[i];
         bool behind = false;
         for (size_t j = 0; j < walkers.size() && !behind; ++j) {
-            const Vec2 there = walkers[j].feet;
-            const float ahead = Dot(there - feet, heading);
-            // Of two on the very same spot, the one later in the list falls back.
-            behind = j != i && Dot(walkers[j].heading, heading) > kSameWay && (ahead > 0 || (ahead == 0 && j < i)) &&
-                     FaceAt(feet).Overlaps(FaceAt(there));
+            const Vec2 there = walkers[j].feet, way = walkers[j].heading;
+            if (j == i || Dot(way, heading) <= kSameWay || !FaceAt(feet).Overlaps(FaceAt(there))) continue;
+            // Along the way they share, halfway between their headings, so that of two a little apart in heading
+            // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
+            const float ahead = Dot(there - feet, heading + way);
+            behind = ahead > 0 || (ahead == 0 && j < i);
         }
         view->FallBehind(behind);
     }
