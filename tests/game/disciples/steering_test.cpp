@@ -1,9 +1,12 @@
 // How walkers are drawn as they step aside round each other where they pass the buildings.
 
+#include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
 #include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
+#include "game/facilities/buildings/facility_view.h"
 
 #include <fmt/core.h>
 
@@ -173,6 +176,23 @@ TEST_F(Steering, OneThatWalksRoundTheWarehousesCornersIsNeverDrawnInFrontOfItWhi
             EXPECT_FALSE(walker.IsMoving());
         }
     }
+}
+
+TEST_F(Steering, WhatWalkersKeepClearOfIsEveryBuildingInTheSceneAndEveryFootprint) {
+    // Walkers look for the buildings beside the walk map and for the footprints among its obstacles: with every
+    // facility built, those are all that the scene holds.
+    for (int id = static_cast<int>(FacilityType::Lobby) + 1; id < static_cast<int>(FacilityType::TotalCount); ++id)
+        Build(static_cast<FacilityType>(id));
+    Pass(1);
+    const auto sorted = [](auto found) {
+        std::ranges::sort(found, {}, [](const auto& each) { return each.get(); });
+        return found;
+    };
+    const std::vector facilities = sorted(FacilitiesOnTheGrounds());
+    EXPECT_GT(facilities.size(), 10u);
+    EXPECT_EQ(facilities, sorted(Scene::FindComponents<FacilityView>()));
+    EXPECT_EQ(sorted(Require(WalkMap::Current()).GetComponentsInChildren<WalkObstacle>()),
+              sorted(Scene::FindComponents<WalkObstacle>()));
 }
 
 } // namespace
