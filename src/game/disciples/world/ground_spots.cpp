@@ -39,7 +39,7 @@ std::optional<float> FrontAt(const Polygon& outline, float x) {
     std::optional<float> lowest;
     const std::vector<Vec2>& corners = outline.points;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const Vec2 a = corners[i], b = corners[i + 1 < corners.size() ? i + 1 : 0];
         if ((a.x <= x) == (b.x <= x)) continue;
         const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
         lowest = std::min(lowest.value_or(y), y);
@@ -108,13 +108,26 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
 
 } // namespace
 
-DrawnGrounds::DrawnGrounds() {
-    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds() {
+    const WalkMap* map = WalkMap::Current();
+    const Node* grounds = map ? map->node().parent() : nullptr;
+    return (grounds ? *grounds : Scene::Root()).GetComponentsInChildren<FacilityView>();
+}
+
+DrawnGrounds::DrawnGrounds() : DrawnGrounds(FacilitiesOnTheGrounds()) {}
+
+DrawnGrounds::DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities) {
+    for (const Ref<FacilityView>& facility : facilities) {
         std::ranges::copy(facility->ShownPictures(), std::back_inserter(m_Pictures));
         if (const auto mark = facility->ShownTipBounds()) m_Marks.push_back(*mark);
     }
-    for (const Ref<WalkObstacle>& obstacle : Scene::FindComponents<WalkObstacle>())
-        m_Footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
+    // The footprints are the obstacles of the ground that they stand on.
+    if (const WalkMap* map = WalkMap::Current())
+        for (const Ref<WalkObstacle>& obstacle : map->GetComponentsInChildren<WalkObstacle>()) {
+            Polygon outline = obstacle->outline.Transformed(obstacle->node().localToWorld());
+            const Rect bounds = outline.bounds();
+            m_Footprints.push_back({std::move(outline), bounds});
+        }
 }
 
 DrawnGrounds::DrawnGrounds(Part) {}
@@ -129,19 +142,20 @@ bool DrawnGrounds::UnderMark(Vec2 feet) const {
 bool DrawnGrounds::Tangled(Vec2 feet) const {
     const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
     return InWall(feet) || std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
-               return picture.bounds.Overlaps(body) && feet.y > picture.sortedAt && picture.bounds.Contains(feet);
+               return feet.y > picture.sortedAt && picture.bounds.Overlaps(body) && picture.bounds.Contains(feet);
            });
 }
 
 bool DrawnGrounds::InWall(Vec2 feet) const {
     const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
     return std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
-        if (!picture.bounds.Overlaps(body) || feet.y > picture.sortedAt) return false;
+        if (feet.y > picture.sortedAt || !picture.bounds.Overlaps(body)) return false;
         // The footprint of the building is the one about the point that the picture is sorted at.
         const Vec2 sortedAt{picture.bounds.center().x, picture.sortedAt};
-        return std::ranges::any_of(m_Footprints, [&](const Polygon& footprint) {
-            const std::optional<float> front = FrontAt(footprint, feet.x);
-            return front && feet.y > *front && footprint.bounds().Contains(sortedAt);
+        return std::ranges::any_of(m_Footprints, [&](const Footprint& footprint) {
+            if (!footprint.bounds.Contains(sortedAt)) return false;
+            const std::optional<float> front = FrontAt(footprint.outline, feet.x);
+            return front && feet.y > *front;
         });
     });
 }
@@ -152,9 +166,9 @@ DrawnGrounds DrawnGrounds::WallsNear(Rect region) const {
     DrawnGrounds near{Part{}};
     for (const DrawnPicture& picture : m_Pictures)
         if (picture.bounds.Overlaps(bodies)) near.m_Pictures.push_back(picture);
-    for (const Polygon& footprint : m_Footprints)
+    for (const Footprint& footprint : m_Footprints)
         if (std::ranges::any_of(near.m_Pictures, [&](const DrawnPicture& picture) {
-                return footprint.bounds().Contains({picture.bounds.center().x, picture.sortedAt});
+                return footprint.bounds.Contains({picture.bounds.center().x, picture.sortedAt});
             }))
             near.m_Footprints.push_back(footprint);
     return near;

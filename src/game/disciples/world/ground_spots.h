@@ -4,6 +4,7 @@
 
 #include "base/geometry.h"
 #include "base/polygon.h"
+#include "base/ref.h"
 #include "game/model/game_namespace.h"
 
 #include <optional>
@@ -12,6 +13,7 @@
 namespace Moxhaven::Game {
 
 class CharacterView;
+class FacilityView;
 struct DrawnPicture;
 
 /// The head of a figure as drawn, its skull and hair, about its feet: as most heads are drawn, standing; buns and
@@ -24,6 +26,8 @@ inline Rect FaceAt(Vec2 feet) {
 class DrawnGrounds {
 public:
     DrawnGrounds();
+    /// Those of `facilities`, which are those that `FacilitiesOnTheGrounds` answers.
+    explicit DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities);
     ~DrawnGrounds();
 
     /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there.
@@ -45,10 +49,18 @@ private:
     struct Part {};
     explicit DrawnGrounds(Part);
 
+    struct Footprint {
+        Polygon outline;
+        Rect bounds;
+    };
+
     std::vector<Rect> m_Marks;
     std::vector<DrawnPicture> m_Pictures;
-    std::vector<Polygon> m_Footprints;
+    std::vector<Footprint> m_Footprints;
 };
+
+/// The facilities shown on the grounds of the walk map: those beside it in the scene, or all of them without one.
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds();
 
 /// How far from a way point of the grounds those who stop there spread.
 constexpr float kAroundWayPoint = 0.7f;

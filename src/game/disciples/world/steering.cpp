@@ -28,8 +28,9 @@ struct Passer {
 
 /// What walkers keep clear of, seen once a frame.
 struct Surroundings {
+    std::vector<Ref<FacilityView>> facilities = FacilitiesOnTheGrounds();
     std::vector<Passer> figures;
-    DrawnGrounds grounds;
+    DrawnGrounds grounds{facilities};
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
@@ -57,6 +58,7 @@ struct WayAhead {
     static std::vector<Vec2> Ahead(const CharacterView& view) {
         std::vector<Vec2> points;
         const float until = kSteps * kStep / kPace + kLooksAgain;
+        points.reserve(static_cast<size_t>(until / kEach) + 2);
         for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
         return points;
     }
@@ -95,10 +97,21 @@ struct Nearby {
     Nearby(Vec2 feet, Vec2 velocity, const Surroundings& around, size_t self) {
         // Faces are apart, whatever the steps aside, when the feet are farther than this.
         const float clear = std::max(FaceAt({}).width, FaceAt({}).height) + 4 * kSteps * kStep;
+        // At each moment, only the faces that the walker's face could reach by a side-step, and a hair more, matter.
+        constexpr float kReach = kSteps * kStep + 0.01f;
+        std::array<Rect, kAhead.size()> reaches;
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
+            reaches[moment] = {face.x - kReach, face.y - kReach, face.width + 2 * kReach, face.height + 2 * kReach};
+        }
         for (size_t i = 0; i < around.figures.size(); ++i) {
             const Passer& other = around.figures[i];
-            if (i != self && Distance(other.feet, feet) < clear + kAhead.back() * Distance(other.velocity, velocity))
-                figures.push_back(other);
+            if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
+                continue;
+            for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+                const Rect face = FaceAt(other.feet + other.velocity * kAhead[moment]);
+                if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
+            }
         }
         const float reach = clear + kAhead.back() * velocity.Length();
         for (const Rect& mark : around.grounds.marks())
@@ -106,15 +119,16 @@ struct Nearby {
                 marks.push_back(mark);
     }
 
-    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`.
+    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`, no farther than a
+    /// side-step from where it was seen.
     float Covered(Vec2 feet, Vec2 velocity) const {
         // A mark is drawn over everyone: no share of it on a face is small.
         constexpr float kUnderMark = 2;
         float total = 0, weight = 1;
-        for (const float ahead : kAhead) {
-            const Rect face = FaceAt(feet + velocity * ahead);
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
             float covered = 0;
-            for (const Passer& other : figures) covered += Share(face, FaceAt(other.feet + other.velocity * ahead));
+            for (const Rect& other : faces[moment]) covered += Share(face, other);
             for (const Rect& mark : marks)
                 if (face.Overlaps(mark)) covered += kUnderMark + Share(face, mark);
             total += weight * covered;
@@ -123,7 +137,8 @@ struct Nearby {
         return total;
     }
 
-    std::vector<Passer> figures;
+    /// The faces of the others near, at each moment ahead.
+    std::array<std::vector<Rect>, kAhead.size()> faces;
     std::vector<Rect> marks;
 };
 
@@ -147,8 +162,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
         const Vec2 aside = right * (static_cast<float>(k) * kStep);
-        const float cost = nearby.Covered(feet + aside, velocity) + kAsideCost * aside.Length() +
-                           kChangeCost * Distance(aside, view.DrawnAside()) + (k < 0 ? kLeftCost : 0);
+        const float away = kAsideCost * aside.Length(), change = kChangeCost * Distance(aside, view.DrawnAside()),
+                    left = k < 0 ? kLeftCost : 0;
+        // What a face covers is never below 0: a step that would cost no less without it is not looked at.
+        if (away + change + left >= least) continue;
+        const float cost = nearby.Covered(feet + aside, velocity) + away + change + left;
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
@@ -186,10 +204,11 @@ void MakeWay(const CharacterView& walker, const Surroundings& around) {
 }
 
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
-void FadeMarks(const std::vector<Ref<CharacterView>>& views, float elapsed) {
+void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
+               float elapsed) {
     // As far as a walker comes in the time that the mark takes to fade, whichever way it turns or steps aside.
     constexpr float kNear = 0.3f;
-    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+    for (const Ref<FacilityView>& facility : facilities) {
         const std::optional<Rect> mark = facility->ShownTipBounds();
         // One that is not shown comes up faint, so that one that appears over a face is never drawn on it.
         if (!mark) {
@@ -254,7 +273,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
     }
-    FadeMarks(views, elapsed);
+    FadeMarks(views, around.facilities, elapsed);
 }
 
 } // namespace Moxhaven::Game
