@@ -60,9 +60,9 @@ Vec2 DrawnFrom(Vec2 point, int i) {
     return Vec2{std::cos(angle), std::sin(angle)} * distance;
 }
 
-/// What a figure that stops keeps clear of.
+/// What a figure that stops keeps clear of, about the grounds as they are drawn.
 struct Crowd {
-    explicit Crowd(const CharacterView* who) {
+    Crowd(const CharacterView* who, const DrawnGrounds& grounds) : grounds(grounds) {
         for (const Ref<CharacterView>& other : Scene::FindComponents<CharacterView>())
             if (other.get() != who) standing.emplace_back(other->StandingPoint(), other->Berth());
     }
@@ -76,7 +76,7 @@ struct Crowd {
     }
 
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
-    DrawnGrounds grounds;
+    const DrawnGrounds& grounds;
 };
 
 /// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as
@@ -86,7 +86,8 @@ struct Crowd {
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
-    const Crowd crowd(who);
+    const DrawnGrounds grounds;
+    const Crowd crowd(who, grounds);
     constexpr int kTries = 48, kFartherTries = 96;
     std::optional<Vec2> roomiest;
     float mostRoom = -3;
@@ -192,8 +193,28 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
     return FindSpot(feet, kAroundWayPoint, who, 0);
 }
 
+std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                    const DrawnGrounds& grounds) {
+    WalkMap* map = WalkMap::Current();
+    if (!map) return std::nullopt;
+    // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
+    // taken.
+    constexpr float kClear = 0.8f, kFarther = 0.25f;
+    const Vec2 across = Vec2{heading.y, -heading.x}.Normalized();
+    const float aside = Dot(feet - walker, across);
+    const float side = aside < 0 ? -1.f : 1.f;
+    std::optional<Crowd> crowd; // Only once a spot is open.
+    for (const float toward : {side, -side})
+        for (const float clear : {kClear, kClear + kFarther}) {
+            const Vec2 spot = feet + across * (toward * clear - aside);
+            if (IsOpen(map->graph(), feet, spot) && (crowd ? *crowd : crowd.emplace(who, grounds)).RoomAt(spot) >= 1)
+                return spot;
+        }
+    return std::nullopt;
+}
+
 bool StandsClear(Vec2 feet, const CharacterView* who) {
-    return Crowd(who).RoomAt(feet) >= 1;
+    return Crowd(who, DrawnGrounds()).RoomAt(feet) >= 1;
 }
 
 bool IsTaken(Vec2 point) {

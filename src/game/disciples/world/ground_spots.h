@@ -7,6 +7,7 @@
 #include "base/ref.h"
 #include "game/model/game_namespace.h"
 
+#include <optional>
 #include <vector>
 
 namespace Moxhaven::Game {
@@ -71,6 +72,11 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
+
+/// A spot a step across a walker's way from `feet`, where `who` stands clear and out of the way of a walker drawn at
+/// `walker` heading along `heading`, with the grounds drawn as `grounds`; none when the ground has no such spot near.
+std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                    const DrawnGrounds& grounds);
 
 /// Whether `who` stands there clear of the others, of the tip marks and of the buildings' pictures.
 bool StandsClear(Vec2 feet, const CharacterView* who);

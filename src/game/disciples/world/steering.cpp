@@ -23,6 +23,7 @@ float Share(const Rect& face, const Rect& other) {
 /// A figure as drawn.
 struct Passer {
     Vec2 feet, velocity;
+    CharacterView* idler = nullptr; ///< One that stands idle, who may step out of a walker's way.
 };
 
 /// What walkers keep clear of, seen once a frame.
@@ -180,6 +181,28 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     return best;
 }
 
+/// One who idles where a walker would pass through its face, however the walker steps aside, steps out of its way:
+/// across it, as the walker comes up, drawing nothing from the game's chance. It stands idle there as before.
+void MakeWay(const CharacterView& walker, const Surroundings& around) {
+    // As far ahead as the walker comes while the other takes its step, and more than a brush of the faces. Nearer than
+    // half that, a step would come too late, and the other stays where it is.
+    constexpr float kWarning = 1, kLate = 0.5f, kEach = 0.1f, kBrush = 0.2f;
+    const Vec2 velocity = walker.Velocity();
+    const float reach = std::max(FaceAt({}).width, FaceAt({}).height) + kWarning * velocity.Length();
+    const Vec2 from = walker.node().position().xy();
+    for (const Passer& other : around.figures) {
+        if (!other.idler || Distance(other.feet, from) > reach) continue;
+        for (float t = 0; t < kWarning + kEach / 2; t += kEach) {
+            const Vec2 drawn = walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kPace * t);
+            if (Share(FaceAt(drawn), FaceAt(other.feet)) <= kBrush) continue;
+            const auto spot =
+                t < kLate ? std::nullopt : SpotOutOfTheWay(other.feet, drawn, velocity, other.idler, around.grounds);
+            if (spot) other.idler->StepTo(*spot, {});
+            break;
+        }
+    }
+}
+
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
                float elapsed) {
@@ -211,7 +234,9 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
         views.push_back(view);
-        around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity()});
+        const bool idles = each->CurState() == CharacterStateID::Wander && !view->IsMoving();
+        around.figures.push_back(
+            {view->node().position().xy() + view->DrawnAside(), view->Velocity(), idles ? view.get() : nullptr});
     }
     if (views.empty()) return;
     WalkMap* map = WalkMap::Current();
@@ -226,6 +251,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             view.AimAside({});
         } else if ((Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0) {
             view.AimAside(ClearestAside(view, around, i, ground));
+            MakeWay(view, around);
         }
         Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
