@@ -243,13 +243,34 @@ TEST(ClearingMove, ARectangleSlidPastTheCornersOfTheHudMovesOnlyAsFarAsItSlidAnd
     }
 }
 
+constexpr int kFlickerLooks = 6;
+
+/// Whether a thing goes out of sight and comes back, or back and out, as the player sees it.
+struct Sighting {
+    /// Takes a look at it: whether it is shown now, and whether the change, if it is one, is on the screen (where
+    /// it is shown now, or stood before it was hidden). True when it is a flicker: the change and the one before it,
+    /// both on the screen, within a few looks.
+    bool Flickers(bool shownNow, bool onScreen) {
+        bool flickers = false;
+        if (shownNow != shown) {
+            flickers = onScreen && changeSeen && sinceChange < kFlickerLooks;
+            shown = shownNow, changeSeen = onScreen, sinceChange = 0;
+        }
+        ++sinceChange;
+        return flickers;
+    }
+
+    bool shown = true;
+    bool changeSeen = false;
+    int sinceChange = 1000; ///< Looks.
+};
+
 /// A bubble or mark that keeps clear of the HUD, and where it would stand unmoved, in its parent's space.
 struct Kept {
     Ref<Node> node;
     Vec3 home;
     std::optional<std::pair<Rect, Rect>> last; ///< On the screen, as it stood and as its home stood, last frame.
-    bool shown = true;
-    int sinceShownOrHidden = 1000; ///< Looks.
+    Sighting sighting;
 };
 
 std::vector<Kept> EachKept() {
@@ -290,20 +311,23 @@ struct Findings {
 constexpr float kNear = 1.6f;
 constexpr float kStepShare = 1.45f, kStepSlack = 3;
 constexpr float kFingerStep = 6; ///< Screen pixels a frame.
-constexpr int kFlickerLooks = 6;
 
 void Look(std::vector<Kept>& kept, const std::vector<std::pair<std::string, Rect>>& hud, bool hudAsBefore, bool steady,
           Findings& findings) {
+    const Rect screen = Rect::FromCorners({}, Screen::size());
     for (Kept& each : kept) {
         const std::optional<Rect> bounds = each.node ? ShownBounds(*each.node) : std::nullopt;
-        // Out of sight and back, or back and out, within a few frames, reads as a flicker.
-        if (each.node && each.node->activeInHierarchy() && bounds.has_value() != each.shown) {
-            if (each.sinceShownOrHidden < kFlickerLooks)
+        // Out of sight and back, or back and out, within a few frames, reads as a flicker; off the screen it is not
+        // seen.
+        if (each.node && each.node->activeInHierarchy()) {
+            const std::optional<Rect> where = bounds      ? std::optional(OnScreen(*bounds))
+                                              : each.last ? std::optional(each.last->first)
+                                                          : std::nullopt;
+            const int since = each.sighting.sinceChange;
+            if (each.sighting.Flickers(bounds.has_value(), where && screen.Overlaps(*where)))
                 findings.Note(bounds ? "shown again at once" : "hidden again at once", each.node->Path(),
-                              kFlickerLooks - each.sinceShownOrHidden);
-            each.shown = bounds.has_value(), each.sinceShownOrHidden = 0;
+                              kFlickerLooks - since);
         }
-        ++each.sinceShownOrHidden;
         if (!bounds) {
             each.last.reset();
             continue;
@@ -333,6 +357,30 @@ void Look(std::vector<Kept>& kept, const std::vector<std::pair<std::string, Rect
                               fmt::format("{} by {:.0f} where its home went {:.0f}", name, step, homeStep), extra);
         }
         each.last = {rect, homeRect};
+    }
+}
+
+TEST(Sighting, AThingHiddenAndShownWithinAFewLooksFlickersOnlyWhereBothChangesAreOnTheScreen) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<bool, bool>> looks; ///< Shown, and on the screen.
+        bool flickers;
+    };
+    const std::vector<Case> cases{
+        {"hidden and shown again on the screen", {{false, true}, {false, true}, {true, true}}, true},
+        {"shown and hidden again on the screen", {{false, true}, {true, true}, {false, true}}, true},
+        {"hidden and shown again off the screen", {{false, false}, {false, false}, {true, false}}, false},
+        {"hidden off the screen, shown on it", {{false, false}, {true, true}}, false},
+        {"hidden on the screen, shown off it", {{false, true}, {true, false}}, false},
+        {"hidden and shown again later",
+         {{false, true}, {false, true}, {false, true}, {false, true}, {false, true}, {false, true}, {true, true}},
+         false},
+    };
+    for (const Case& each : cases) {
+        Sighting sighting;
+        bool flickers = false;
+        for (const auto& [shown, onScreen] : each.looks) flickers |= sighting.Flickers(shown, onScreen);
+        EXPECT_EQ(flickers, each.flickers) << each.what;
     }
 }
 
