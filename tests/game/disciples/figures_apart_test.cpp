@@ -222,6 +222,23 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
     }
 }
 
+TEST(FiguresApart, InALateSectNoneWhoStopsStandsOnAStairOrByEitherEnd) {
+    if (kSanitized) GTEST_SKIP() << "A month of play is too long for the bot under a sanitizer.";
+    const TemporaryFolder folder;
+    Driver driver(OnACopyOf(BotSect(40, "en"), 40, folder));
+    driver.Boot();
+    ReachMainMenu(driver);
+    // Where the walkers would have to squeeze past them; each stop counts once, as it is seen again in the next look.
+    constexpr float kByTheSteps = 0.4f;
+    std::set<std::string> stopped;
+    for (int look = 0; look < 180; ++look) {
+        driver.Wait(0.5);
+        for (const Figure& figure : Figures())
+            if (!figure.walking && WalkMap::Current()->FromStairs(figure.feet) < kByTheSteps) stopped.insert(figure.who);
+    }
+    EXPECT_THAT(stopped, testing::IsEmpty());
+}
+
 TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
     for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.

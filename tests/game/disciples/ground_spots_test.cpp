@@ -6,6 +6,8 @@
 #include "game/disciples/world/character_view.h"
 #include "support/scene_test.h"
 
+#include <fmt/core.h>
+
 namespace Moxhaven::Game {
 namespace {
 
@@ -13,7 +15,8 @@ namespace {
 class GroundSpots : public SceneTest {
 protected:
     GroundSpots() {
-        m_Map->outline = ParseAs<Polygon>("-10,-10 10,-10 10,10 0.5,10 0.5,14 -0.5,14 -0.5,10 -10,10");
+        m_Map->outline =
+            ParseAs<Polygon>("-10,-10 10,-10 10,10 0.5,10 0.5,14 4,14 4,18 -4,18 -4,14 -0.5,14 -0.5,10 -10,10");
         Node::Create("House", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
             ParseAs<Polygon>("-1,-1 1,-1 1,1 -1,1");
     }
@@ -101,6 +104,24 @@ TEST_F(GroundSpots, WhereThriceTheReachIsFullTheCrowdStandsApartFartherOut) {
         for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(here, crowd[j]->StandingPoint()), 0.65f) << i << " and " << j;
     }
     EXPECT_GT(fartherOut, 0) << "forty do not stand apart within 2.1 of one point";
+}
+
+TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    EXPECT_FALSE(StandsClear({0, 12}, nullptr)) << "one back from work on the stair steps off it";
+    Random::Seed(7);
+    // Below its foot, above its head, and on it, where the only open ground in view is past either end.
+    for (const auto& [point, crowd] : {std::pair{Vec2{0, 9.8f}, 8}, {Vec2{0, 14.2f}, 8}, {Vec2{0, 12}, 2}}) {
+        for (int i = 0; i < crowd; ++i) {
+            const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+            view->SetPosition(Vec3(SpotNear(point, 0.7f, view.get())));
+            const Vec2 spot = view->StandingPoint();
+            EXPECT_GE(m_Map->FromStairs(spot), 0.4f)
+                << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
+        }
+    }
 }
 
 } // namespace

@@ -68,15 +68,22 @@ struct Crowd {
     }
 
     /// 1 where a figure stands clear, less the nearer it stands to another, and below 0 where it would be drawn
-    /// tangled, where it is still better off apart from the others.
+    /// tangled or stand in the way of those who climb a stair, where it is still better off apart from the others.
     float RoomAt(Vec2 feet) const {
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        return grounds.UnderMark(feet) || grounds.Tangled(feet) ? room - 2 : room;
+        return OnStair(feet) || grounds.UnderMark(feet) || grounds.Tangled(feet) ? room - 2 : room;
+    }
+
+    /// On its steps, or at its head or foot, where those who climb it would have to squeeze past.
+    bool OnStair(Vec2 feet) const {
+        constexpr float kOffTheSteps = 0.4f;
+        return map && map->FromStairs(feet) < kOffTheSteps;
     }
 
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
     DrawnGrounds grounds;
+    const WalkMap* map = WalkMap::Current();
 };
 
 /// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as

@@ -1,5 +1,5 @@
 // Where on the grounds a disciple stands and walks, so that a crowd spreads out as people do: none stands on the very
-// spot of another, and each keeps its own distance from the walls, which spreads a stair into lanes.
+// spot of another or stops on a stair, and each keeps its own distance from the walls, which spreads a stair into lanes.
 #pragma once
 
 #include "base/geometry.h"
@@ -52,15 +52,15 @@ private:
 /// How far from a way point of the grounds those who stop there spread.
 constexpr float kAroundWayPoint = 0.7f;
 
-/// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks and of the
-/// buildings' pictures: within `radius` unless that is crowded, and then up to six times as far; the roomiest found
-/// when none is clear, and `point` itself when the ground has none.
+/// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks, of the
+/// buildings' pictures and of the stairs: within `radius` unless that is crowded, and then up to six times as far; the
+/// roomiest found when none is clear, and `point` itself when the ground has none.
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 
-/// Whether `who` stands there clear of the others, of the tip marks and of the buildings' pictures.
+/// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);
 
 /// Whether someone stands at `point`, or is walking there.
