@@ -3,7 +3,11 @@
 #include "base/field_text.h"
 #include "base/random.h"
 #include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
+#include "framework/runtime/events/event_system.h"
+#include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
+#include "game/facilities/buildings/facility_view.h"
 #include "support/scene_test.h"
 
 #include <fmt/core.h>
@@ -122,6 +126,37 @@ TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
                 << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
         }
     }
+}
+
+/// The sect, with what the lodges and the kitchen cost in store, so that their tip marks show.
+class GroundSpotsByTheMarks : public SectTest {
+protected:
+    void SetUp() override {
+        SectTest::SetUp();
+        player().SetCoinNum(100'000'000);
+        for (int id = 1001; id <= 1022; ++id) Give(static_cast<RawMaterial>(id), 1000);
+        EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
+        game().Wait(1);
+    }
+};
+
+TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetOffBeforeItFades) {
+    const DrawnGrounds grounds;
+    ASSERT_FALSE(grounds.marks().empty());
+    const WalkGraph& ground = WalkMap::Current()->graph();
+    int tried = 0;
+    // From every point of open ground where a face would be under a mark or beside it.
+    for (const Rect& mark : grounds.marks())
+        for (float x = -1; x <= 1; x += 0.25f)
+            for (float y = -1; y <= 1; y += 0.25f) {
+                const Vec2 point = mark.center() - FaceAt({}).center() + Vec2{x, y};
+                if (!ground.IsWalkable(point)) continue;
+                ++tried;
+                const Vec2 spot = SpotNear(point, kAroundWayPoint);
+                EXPECT_FALSE(FaceAt(spot).Expanded(kNearAMark).Overlaps(mark))
+                    << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
+            }
+    EXPECT_GT(tried, 10);
 }
 
 } // namespace

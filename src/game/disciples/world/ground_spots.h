@@ -1,5 +1,5 @@
-// Where on the grounds a disciple stands and walks, so that a crowd spreads out as people do: none stands on the very
-// spot of another or stops on a stair, and each keeps its own distance from the walls, which spreads a stair into lanes.
+// Where on the grounds a disciple stands and walks, so that a crowd spreads out as people do: none stops on the very
+// spot of another or on a stair, and each keeps its own distance from the walls, which spreads a stair into lanes.
 #pragma once
 
 #include "base/geometry.h"
@@ -19,14 +19,18 @@ inline Rect FaceAt(Vec2 feet) {
     return {feet.x - 0.35f, feet.y + 0.52f, 0.7f, 0.75f};
 }
 
+/// As far as a walker comes in the time that a tip mark takes to fade, whichever way it turns or steps aside.
+constexpr float kNearAMark = 0.3f;
+
 /// The buildings' pictures and footprints and the tip marks, as they are drawn at one moment.
 class DrawnGrounds {
 public:
     DrawnGrounds();
     ~DrawnGrounds();
 
-    /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there.
-    bool UnderMark(Vec2 feet) const;
+    /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there, or
+    /// stands so near it that the face would come under the mark as the figure sets off, before the mark has faded.
+    bool NearMark(Vec2 feet) const;
     /// Whether a figure with its feet there, drawn behind a picture, seems to stand on its roof, or drawn in front of
     /// it while behind its footprint, seems to stand in its wall.
     bool Tangled(Vec2 feet) const;
