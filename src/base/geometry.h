@@ -98,6 +98,8 @@ struct Rect {
     Vec2 size() const { return {width, height}; }
     Vec2 center() const { return {x + width / 2, y + height / 2}; }
     bool IsEmpty() const { return width <= 0 || height <= 0; }
+    /// 0 for an empty one.
+    float Area() const { return IsEmpty() ? 0 : width * height; }
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     Rect Intersection(const Rect& other) const;

@@ -227,7 +227,9 @@ TEST_F(TutorialTest, ALessonThatFallsDueInABattleStartsOnceAfterIt) {
          "wait-for CombatInterfacePanel 60");
     TakeGuidesRun();
     ASSERT_TRUE(m_IsInBattle);
-    Play("enrol 1 9\nfacility Lobby 3");
+    // The lesson on challenges falls due, and then, whatever the task pays, the one on kungfu: they start in that
+    // order.
+    Play("enrol 1 9\nfacility Lobby 3\nwait 1\ngive Kongfu|1001|1");
 
     // The lesson on challenges ends as its disciples set out.
     PlayThrough(29);

@@ -10,8 +10,11 @@ namespace fs = std::filesystem;
 
 std::filesystem::path BotSect(int days, std::string_view language) {
     const fs::path bot = fs::read_symlink("/proc/self/exe").parent_path() / "moxhaven-dev";
-    const std::string build =
-        fmt::format("{}-{}", fs::file_size(bot), fs::last_write_time(bot).time_since_epoch().count());
+    // The bot plays the content packed beside it, which a change to content alone makes again.
+    const auto stamp = [](const fs::path& file) {
+        return fmt::format("{}-{}", fs::file_size(file), fs::last_write_time(file).time_since_epoch().count());
+    };
+    const std::string build = stamp(bot) + "-" + stamp(bot.parent_path() / "content.apk");
     const std::string kind = fmt::format("bot-{}-{}-", days, language);
     const fs::path folder = bot.parent_path().parent_path() / "sect-saves" / (kind + build);
     fs::create_directories(folder);

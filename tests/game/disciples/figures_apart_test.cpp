@@ -10,9 +10,11 @@
 #include "engine/scene/scene.h"
 #include "game/disciples/character_mgr.h"
 #include "game/disciples/world/character_controller.h"
+#include "game/disciples/world/character_loader.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
 #include "game/facilities/buildings/facility_view.h"
+#include "game/model/saved/recruit_data.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "support/bot_sect.h"
 #include "support/sanitizer.h"
@@ -36,10 +38,6 @@ namespace fs = std::filesystem;
 /// As the figures are drawn, about their feet: the whole body, and the face under the hair.
 Rect BodyAt(Vec2 feet) {
     return {feet.x - 0.3f, feet.y, 0.6f, 1.3f};
-}
-
-float Area(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.width * rect.height;
 }
 
 /// The lowest point of an outline at `x`, which is where a building meets the ground in front.
@@ -153,7 +151,7 @@ void Look(Faults& faults, bool standing) {
             if (!standing && !walking && !other.walking) continue;
             // A walker's face may brush another's as it steps aside; it must not pass through it.
             const bool passing = walking || other.walking;
-            const float share = Area(FaceAt(feet).Intersection(FaceAt(other.feet))) / Area(FaceAt(feet));
+            const float share = FaceAt(feet).Intersection(FaceAt(other.feet)).Area() / FaceAt(feet).Area();
             if (share > (passing ? 0.3f : 0.2f))
                 (passing ? faults.passing : faults.tangled)
                     .insert(fmt::format("{} and {}: faces {:.0f}% on each other", who, other.who, share * 100));
@@ -208,8 +206,8 @@ Faults FaultsIn(const fs::path& sect, int days) {
 
 TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWrongDepth) {
     // Where a crowd meets on a stair, there is not always room to step aside: a walker's head may pass through
-    // another's in one look in fifty. The late sect's crowd on its two narrow stairs is not yet there, and is held
-    // where it stands, at one in twenty-five.
+    // another's in one look in fifty. The late sect's larger crowd on the stairs, 1.4 between their rails, is not yet
+    // there, and is held where it stands, at one in twenty-five.
     for (const auto& [days, language, oneIn] : {std::tuple{4, "zh", 50u}, {40, "en", 25u}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
@@ -296,40 +294,76 @@ std::optional<Rect> DrawnHead(const CharacterView& view) {
     return Rect::FromCorners(toWorld.Point(low) - feet, toWorld.Point(high) - feet);
 }
 
-float Median(std::vector<float> values) {
-    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
-    return values[values.size() / 2];
+/// The value that as much weight lies below as above, of values each with its weight.
+float WeightedMedian(std::vector<std::pair<float, float>> values) {
+    std::ranges::sort(values);
+    float total = 0;
+    for (const auto& [value, weight] : values) total += weight;
+    float below = 0;
+    for (const auto& [value, weight] : values)
+        if ((below += weight) >= total / 2) return value;
+    return values.back().first;
+}
+
+/// How many of each quality a bag of recruits holds, silver and gold, as a new game fills them.
+std::map<CharacterQuality, float> RecruitMix(bool gold) {
+    const RecruitData bags;
+    if (gold) return {{CharacterQuality::Good, bags.goldMedalGood}, {CharacterQuality::Perfect, bags.goldMedalPerfect}};
+    return {{CharacterQuality::Normal, bags.silverMedalNormal},
+            {CharacterQuality::Good, bags.silverMedalGood},
+            {CharacterQuality::Perfect, bags.silverMedalPerfect}};
 }
 
 TEST(FiguresApart, TheFaceThatTheSpacingKeepsApartIsTheHeadAsDrawnAndThoseWhoStopKeepAHeadApart) {
     const TemporaryFolder folder;
-    Driver driver(OnACopyOf(BotSect(4, "zh"), 4, folder));
+    Driver driver({.dataDir = folder.path(), .now = DateTime{2026, 3, 2, 10}, .language = SystemLanguage::English});
     driver.Boot();
     ReachMainMenu(driver);
-    // Each edge of the head of those standing, in every look, as their hair differs and a clip turns the head.
-    std::array<std::vector<float>, 4> edges;
-    std::vector<float> berths;
-    for (int look = 0; look < 50; ++look) {
+    // Every figure that a recruit may have, each of three bodies of its quality with each of three heads, at rest.
+    struct Recruit {
+        CharacterQuality quality;
+        Ref<CharacterView> view;
+    };
+    std::vector<Recruit> figures;
+    for (const CharacterQuality quality : {CharacterQuality::Normal, CharacterQuality::Good, CharacterQuality::Perfect})
+        for (int body = 1; body <= 3; ++body)
+            for (int head = 1; head <= 3; ++head) {
+                const Ref<Node> figure = CharacterLoader::S().GetCharacterGo(quality, body);
+                ASSERT_TRUE(figure) << EnumName(quality) << " " << body;
+                const Ref<CharacterView> view = figure->GetComponent<CharacterView>();
+                view->Init();
+                view->GetComponentInChildren<Skeleton>()->SetSkin(fmt::format("tou_{}", head));
+                figures.push_back({quality, view});
+            }
+    // Each edge of each head and its width, in each look, facing either way, as a clip turns the head.
+    std::map<CharacterQuality, std::vector<std::array<float, 5>>> heads;
+    for (int look = 0; look < 10; ++look) {
         driver.Wait(0.2);
-        for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
-            const Ref<CharacterView>& view = each->characterView();
-            if (each->CurState() != CharacterStateID::Wander || !view->Body()->activeInHierarchy() || view->IsMoving())
-                continue;
+        for (const auto& [quality, view] : figures) {
             const std::optional<Rect> head = DrawnHead(*view);
-            if (!head) continue;
-            const std::array headEdges{head->x, head->max().x, head->y, head->max().y};
-            for (size_t i = 0; i < 4; ++i) edges[i].push_back(headEdges[i]);
-            berths.push_back(view->Berth());
+            ASSERT_TRUE(head);
+            heads[quality].push_back({head->x, head->max().x, head->y, head->max().y, head->width});
+            heads[quality].push_back({-head->max().x, -head->x, head->y, head->max().y, head->width});
         }
     }
-    ASSERT_GT(berths.size(), 100u);
     const Rect face = FaceAt({});
     const std::array faceEdges{face.x, face.max().x, face.y, face.max().y};
     constexpr std::array kEdges{"left", "right", "bottom", "top"};
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_NEAR(faceEdges[i], Median(edges[i]), 0.03f) << "the " << kEdges[i] << " of the face box, about the feet";
-    // Side by side a head's width apart, two faces just meet.
-    EXPECT_GE(std::ranges::min(berths), face.width);
+    // As the recruits of either bag look, each quality as often as the bag holds it, its bodies and heads alike: by
+    // their hair the heads fall in two heights, and a little over half are the lower.
+    for (const bool gold : {false, true}) {
+        SCOPED_TRACE(gold ? "gold recruits" : "silver recruits");
+        std::array<std::vector<std::pair<float, float>>, 5> edges;
+        for (const auto& [quality, share] : RecruitMix(gold))
+            for (const std::array<float, 5>& head : heads[quality])
+                for (size_t i = 0; i < 5; ++i)
+                    edges[i].emplace_back(head[i], share / static_cast<float>(heads[quality].size()));
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(faceEdges[i], WeightedMedian(edges[i]), 0.03f)
+                << "the " << kEdges[i] << " of the face box, about the feet";
+        // Side by side the berth of one who stops apart, two heads just meet.
+        EXPECT_GE(figures.front().view->Berth(), WeightedMedian(edges[4]));
+    }
 }
 
 } // namespace

@@ -10,10 +10,6 @@
 namespace Moxhaven::Game {
 namespace {
 
-float Area(const Rect& rect) {
-    return rect.width * rect.height;
-}
-
 class Steering : public SectTest {
 protected:
     bool WaitUntilIdle(CharacterView& view, int id) {
@@ -135,7 +131,7 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
             game().Step();
             const Vec2 feet = climber.Body()->position().xy(), other = descender.Body()->position().xy();
             const Rect both = FaceAt(feet).Intersection(FaceAt(other));
-            if (!both.IsEmpty()) most = std::max(most, both.width * both.height / Area(FaceAt(feet)));
+            most = std::max(most, both.Area() / FaceAt(feet).Area());
             // Between its ends, the feet keep inside its rails.
             for (const Vec2 each : {feet, other})
                 if (stair.Along(each) > 0.8f && stair.Along(each) < stair.Length() - 0.8f)

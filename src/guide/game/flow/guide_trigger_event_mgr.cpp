@@ -80,6 +80,25 @@ bool IsBuilt(FacilityType type) {
     return MainGameMgr::S().facilityMgr()->GetFacilityState(type) == FacilityState::Unlocked;
 }
 
+/// Whether the lesson that this event starts is still to be had: those on kungfu, arms and challenges wait for what
+/// they teach, the others for nothing more.
+bool IsDue(EventID start) {
+    switch (start) {
+    case OnKungFuTrigger_IntroduceTrigger:
+        return !GuideMgr::IsGuideFinish(kKungfuGuide) &&
+               Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(10) &&
+               Clan().inventoryData.IsHaveFreeKungFu();
+    case OnArmsTrigger_IntroduceTrigger:
+        return !GuideMgr::IsGuideFinish(kArmsGuide) &&
+               Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(30) && Clan().inventoryData.IsHaveFreeArms();
+    case OnChallengeSystemTrigger_IntroduceTrigger:
+        return !GuideMgr::IsGuideFinish(kChallengeGuide) &&
+               Preferences::GetInt(Define::Is_Enter_Challenge_Panel, -1) == -1 &&
+               Clan().GetFacilityLevel(FacilityType::Lobby) >= 2 && Clan().ownedCharacterData.GetCharacterCount() >= 5;
+    default: return true;
+    }
+}
+
 void Send(EventID event, const auto&... values) {
     EventSystem::S().Send(event, values...);
 }
@@ -117,8 +136,10 @@ bool GuideTriggerEventMgr::MayStartGuide() const {
 }
 
 void GuideTriggerEventMgr::StartLesson(EventID start) {
-    if (MayStartGuide()) return Send(start);
+    // Those that fell due before it go first.
+    if (m_Waiting.empty() && MayStartGuide()) return Send(start);
     Wait(start);
+    PostStartWhatWaited();
 }
 
 void GuideTriggerEventMgr::Wait(EventID start) {
@@ -143,10 +164,9 @@ void GuideTriggerEventMgr::StartWhatWaited() {
         m_Waiting.erase(m_Waiting.begin());
         switch (start) {
         case OnGuideUnlockWarehouse: WareHouseGuide(); break;
-        case OnKungFuTrigger_IntroduceTrigger: CheckIsStartGuideKungFuTrigger(); break;
-        case OnArmsTrigger_IntroduceTrigger: CheckIsStartGuideArmorTrigger(); break;
-        case OnChallengeSystemTrigger_IntroduceTrigger: CheckIsStartChallengeSystemGuide(); break;
-        default: Send(start); break;
+        default:
+            if (IsDue(start)) Send(start);
+            break;
         }
     }
 }
@@ -208,25 +228,15 @@ void GuideTriggerEventMgr::WareHouseGuide() {
 }
 
 void GuideTriggerEventMgr::CheckIsStartGuideKungFuTrigger() {
-    if (GuideMgr::IsGuideFinish(kKungfuGuide)) return;
-    if (Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(10) && Clan().inventoryData.IsHaveFreeKungFu()) {
-        StartLesson(OnKungFuTrigger_IntroduceTrigger);
-    }
+    if (IsDue(OnKungFuTrigger_IntroduceTrigger)) StartLesson(OnKungFuTrigger_IntroduceTrigger);
 }
 
 void GuideTriggerEventMgr::CheckIsStartGuideArmorTrigger() {
-    if (GuideMgr::IsGuideFinish(kArmsGuide)) return;
-    if (Clan().ownedCharacterData.IsHaveCharacterLevelGreaterNumber(30) && Clan().inventoryData.IsHaveFreeArms()) {
-        StartLesson(OnArmsTrigger_IntroduceTrigger);
-    }
+    if (IsDue(OnArmsTrigger_IntroduceTrigger)) StartLesson(OnArmsTrigger_IntroduceTrigger);
 }
 
 void GuideTriggerEventMgr::CheckIsStartChallengeSystemGuide() {
-    if (GuideMgr::IsGuideFinish(kChallengeGuide)) return;
-    if (Preferences::GetInt(Define::Is_Enter_Challenge_Panel, -1) != -1) return;
-    if (Clan().GetFacilityLevel(FacilityType::Lobby) >= 2 && Clan().ownedCharacterData.GetCharacterCount() >= 5) {
-        StartLesson(OnChallengeSystemTrigger_IntroduceTrigger);
-    }
+    if (IsDue(OnChallengeSystemTrigger_IntroduceTrigger)) StartLesson(OnChallengeSystemTrigger_IntroduceTrigger);
 }
 
 void GuideTriggerEventMgr::OnCharacterUpLevelCallBack() {

@@ -18,8 +18,8 @@ public:
 private:
     /// Whether neither a battle nor another guide has the screen: guides share their panels.
     bool MayStartGuide() const;
-    /// Sends the first event of a lesson, or keeps it until the screen is free. A lesson waits once, however often it
-    /// falls due meanwhile.
+    /// Sends the first event of a lesson, or keeps it until the screen is free and those that fell due before it have
+    /// started. A lesson waits once, however often it falls due meanwhile.
     void StartLesson(EventID start);
     void Wait(EventID start);
     /// Keeps the lessons on kungfu, arms and challenges to be checked when the screen is free.
