@@ -6,7 +6,7 @@
 bool Polygon::Contains(Vec2 point) const {
     bool inside = false;
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec2 a = points[i], b = points[(i + 1) % points.size()];
+        const Vec2 a = points[i], b = points[i + 1 < points.size() ? i + 1 : 0];
         const bool spans = (a.y > point.y) != (b.y > point.y);
         if (spans && point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) inside = !inside;
     }

@@ -34,10 +34,17 @@ std::vector<Vec2> GroundOnTheLeft(const Polygon& polygon, bool walkInside) {
 
 } // namespace
 
-WalkGraph::WalkGraph(Polygon outline, std::vector<Polygon> obstacles)
-    : m_Outline(std::move(outline)), m_Obstacles(std::move(obstacles)) {
+WalkGraph::WalkGraph(Polygon outline, std::vector<Polygon> obstacles) : m_Outline(std::move(outline)) {
+    // Wider than the rounding of where an edge crosses a point's row.
+    constexpr float kMargin = 0.01f;
+    for (Polygon& obstacle : obstacles) {
+        const Rect bounds = obstacle.bounds();
+        const Rect near{bounds.x - kMargin, bounds.y - kMargin, bounds.width + 2 * kMargin,
+                        bounds.height + 2 * kMargin};
+        m_Obstacles.push_back({std::move(obstacle), near});
+    }
     AddPolygon(m_Outline, true);
-    for (const Polygon& obstacle : m_Obstacles) AddPolygon(obstacle, false);
+    for (const Obstacle& obstacle : m_Obstacles) AddPolygon(obstacle.outline, false);
     for (int a = 0; a < std::ssize(m_Corners); ++a)
         for (int b = 0; b < a; ++b)
             if (Sees(m_Corners[a].point, m_Corners[b].point)) {
@@ -63,7 +70,9 @@ void WalkGraph::AddPolygon(const Polygon& polygon, bool walkInside) {
 
 bool WalkGraph::IsWalkable(Vec2 point) const {
     return (m_Outline.points.empty() || m_Outline.Contains(point)) &&
-           std::ranges::none_of(m_Obstacles, [&](const Polygon& obstacle) { return obstacle.Contains(point); });
+           std::ranges::none_of(m_Obstacles, [&](const Obstacle& obstacle) {
+               return obstacle.near.Contains(point) && obstacle.outline.Contains(point);
+           });
 }
 
 bool WalkGraph::Sees(Vec2 from, Vec2 to) const {

@@ -17,6 +17,11 @@ private:
     struct Wall {
         Vec2 from, to;
     };
+    struct Obstacle {
+        Polygon outline;
+        /// A little larger than its bounds, which no point outside it can be within.
+        Rect near;
+    };
     struct Corner {
         Vec2 point;
         std::vector<int> seen;
@@ -27,7 +32,7 @@ private:
     std::vector<Vec2> Search(Vec2 start, Vec2 goal) const;
 
     Polygon m_Outline;
-    std::vector<Polygon> m_Obstacles;
+    std::vector<Obstacle> m_Obstacles;
     std::vector<Wall> m_Walls;
     std::vector<Corner> m_Corners;
 };

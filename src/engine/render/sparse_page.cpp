@@ -112,7 +112,7 @@ const TexturePtr& SparsePage::StandIn(const Texture::Source& page, double now, d
 std::vector<SparsePage::Patch> SparsePage::TakePatches() {
     const std::vector<PixelRect> incoming = std::exchange(m_Incoming, {});
     if (incoming.empty() || !m_Reading.valid()) return {};
-    std::vector<Bitmap> read;
+    std::vector<std::vector<Bitmap>> read;
     try {
         read = m_Reading.get();
     } catch (const std::exception&) {
@@ -128,11 +128,12 @@ bool SparsePage::WillGrow(double now, double idleSeconds) const {
     return m_StandIn && now - m_LastDrawn < idleSeconds && m_Lacking && !MostlyIdle(now, idleSeconds);
 }
 
-void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleSeconds) {
+void SparsePage::ReadAhead(const Texture::Source& page, double now, double idleSeconds, CardLevels levels) {
+    m_CardLevels = std::move(levels);
     if (!WillGrow(now, idleSeconds)) return;
     std::vector<PixelRect> parts;
     for (const Cell* cell : Lacking(now)) parts.push_back(cell->rect);
-    StartReading(page, parts); // Where the page cannot be had, `StandIn` packs it again, and reports what is wrong.
+    StartReading(page, parts);
 }
 
 /// The cells wanted now that the stand-in lacks, the tallest first.
@@ -144,24 +145,25 @@ std::vector<SparsePage::Cell*> SparsePage::Lacking(double now) {
     return lacking;
 }
 
-/// Starts reading the pixels of `parts` on a thread, where they are not read ahead already; false when the page
-/// cannot be had.
-bool SparsePage::StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts) {
+/// Starts reading the pixels of `parts` on a thread, the page's file among them, where they are not read ahead already.
+/// Where the page cannot be had, `TakePatches` gives none, and the stand-in sent whole reports what is wrong.
+void SparsePage::StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts) {
     const auto same = [](const PixelRect& a, const PixelRect& b) {
         return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
     };
-    if (m_Reading.valid() && std::ranges::equal(parts, m_ReadingParts, same)) return true;
-    std::string bytes;
-    try {
-        bytes = page();
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (m_Reading.valid() && std::ranges::equal(parts, m_ReadingParts, same)) return;
     m_ReadingParts = parts;
-    m_Reading = std::async(std::launch::async, [bytes = std::move(bytes), width = m_Width, parts] {
-        return PageBands::ReadParts(bytes, width, parts);
+    m_Reading = std::async(std::launch::async, [page, width = m_Width, parts, make = m_CardLevels] {
+        std::vector<std::vector<Bitmap>> cells;
+        for (Bitmap& cell : PageBands::ReadParts(page(), width, parts)) {
+            cells.emplace_back();
+            if (make)
+                cells.back() = make(std::move(cell));
+            else
+                cells.back().push_back(std::move(cell));
+        }
+        return cells;
     });
-    return true;
 }
 
 /// The cells held that have not been drawn for `idleSeconds` take more room than the others: as the frame waits for
@@ -201,7 +203,7 @@ int SparsePage::Roomier(int more) const {
 }
 
 /// Places the cells wanted now that it lacks below the others, growing by half where they do not fit, and starts
-/// reading them alone from the page; false when the page cannot be had, or they do not fit below its height.
+/// reading them alone from the page; false when they do not fit below its height.
 bool SparsePage::Grow(const Texture::Source& page, double now) {
     const std::vector<Cell*> lacking = Lacking(now);
     for (Cell* cell : lacking) Place(*cell);
@@ -210,8 +212,7 @@ bool SparsePage::Grow(const Texture::Source& page, double now) {
     const int height = m_Bottom > m_StandIn->height() ? Roomier(m_Bottom / 2) : m_StandIn->height();
     std::vector<PixelRect> parts(lacking.size());
     std::ranges::transform(lacking, parts.begin(), [](const Cell* cell) { return cell->rect; });
-    // Packed again, the stand-in reads the page when it is sent, and reports what is wrong.
-    if (!StartReading(page, parts)) return false;
+    StartReading(page, parts);
     for (Cell* cell : lacking) {
         cell->held = true;
         m_Incoming.push_back({cell->x, cell->y, cell->rect.width, cell->rect.height});

@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 
+#include <functional>
 #include <future>
 #include <utility>
 
@@ -28,18 +29,22 @@ public:
     /// when a cell comes in while those cells take more room than the others.
     const TexturePtr& standIn() const { return m_StandIn; }
     const TexturePtr& StandIn(const Texture::Source& page, double now, double idleSeconds);
+    /// Makes of a cell read from the page what the card is sent of it, its largest level first and then its smaller
+    /// ones.
+    using CardLevels = std::function<std::vector<Bitmap>(Bitmap)>;
     /// Starts reading the cells wanted that the stand-in lacks, where it will take them in without being packed again,
-    /// so that the pages of a frame decode side by side; `TakePatches` then waits for them.
-    void ReadAhead(const Texture::Source& page, double now, double idleSeconds);
+    /// so that the pages of a frame decode side by side, and making each one's `levels` on the same thread, where they
+    /// are given; `TakePatches` then waits for them.
+    void ReadAhead(const Texture::Source& page, double now, double idleSeconds, CardLevels levels = {});
     /// When the stand-in has just taken in new cells and kept the others' places, where those cells lie in it: the
     /// picture before it, on the card, needs only them, and the room below where it grew. Their pixels are still being
     /// read, so that a larger copy can be made on the card meanwhile.
     const std::vector<PixelRect>& incoming() const { return m_Incoming; }
     struct Patch {
-        Bitmap pixels;
+        std::vector<Bitmap> levels; ///< The cell's pixels alone where `ReadAhead` was given no way to make them.
         int x, y;
     };
-    /// Those cells' pixels, once read; none where they cannot be, and the stand-in is then sent whole from the page.
+    /// Those cells, once read; none where they cannot be, and the stand-in is then sent whole from the page.
     std::vector<Patch> TakePatches();
     /// Writes a batch's vertices to `to` with their texture coordinates moved from the page to the stand-in.
     void Remap(const DrawList& list, const DrawList::Batch& batch, std::vector<DrawList::PackedVertex>& to) const;
@@ -57,7 +62,7 @@ private:
     bool MostlyIdle(double now, double idleSeconds) const;
     bool WillGrow(double now, double idleSeconds) const;
     std::vector<Cell*> Lacking(double now);
-    bool StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts);
+    void StartReading(const Texture::Source& page, const std::vector<PixelRect>& parts);
     bool Grow(const Texture::Source& page, double now);
     int Roomier(int more) const;
     void Place(Cell& cell);
@@ -74,5 +79,6 @@ private:
     TexturePtr m_StandIn;
     std::vector<PixelRect> m_Incoming;
     std::vector<PixelRect> m_ReadingParts; ///< What `m_Reading` reads, of the page's bands.
-    std::future<std::vector<Bitmap>> m_Reading;
+    CardLevels m_CardLevels;
+    std::future<std::vector<std::vector<Bitmap>>> m_Reading;
 };

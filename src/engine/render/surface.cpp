@@ -27,6 +27,7 @@ struct UploadedTexture {
 
     std::weak_ptr<SDL_Renderer> renderer;
     SDL_Texture* handle = nullptr;
+    int width = 0, height = 0; ///< Of its largest level, which the renderer is not told where the levels are made here.
     size_t bytes = 0;
     double lastDrawn = 0;
     int halvings = 0;
@@ -49,41 +50,52 @@ int Halved(int size, int times) {
     return size;
 }
 
-/// A part of a copy's largest level, alpha multiplied in, and its smaller levels below it, made of it: a part on whole
-/// blocks has levels of its own, so that those of the rest stay as they are.
-void SendWithLevels(Bitmap part, int x, int y, int levels, SDL_Texture* texture) {
-    const SDL_Rect area{x, y, part.width, part.height};
-    SDL_UpdateTexture(texture, &area, part.pixels.data(), part.width * static_cast<int>(sizeof(Pixel)));
+/// A part of a copy's largest level, alpha multiplied in, and `count` of its smaller levels after it, made of it.
+std::vector<Bitmap> WithLevels(Bitmap part, int count) {
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(part));
+    while (static_cast<int>(levels.size()) <= count) levels.push_back(PageDetail::Smaller(levels.back()));
+    return levels;
+}
+
+/// Those levels of a part, into a copy at `x`, `y` of its largest level: a part on whole blocks has levels of its own,
+/// so that those of the rest stay as they are.
+void SendLevels(const std::vector<Bitmap>& levels, int x, int y, const UploadedTexture& to) {
     const auto send =
         GlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>("glTexSubImage2D");
     const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (!levels || !send || !store || SDL_GL_BindTexture(texture, nullptr, nullptr) != 0) return;
+    // A copy whose levels are made here has the size that it was given here, which the renderer does not know.
+    if (!to.levels || !send || !store || SDL_GL_BindTexture(to.handle, nullptr, nullptr) != 0) {
+        const Bitmap& part = levels.front();
+        const SDL_Rect area{x, y, part.width, part.height};
+        SDL_UpdateTexture(to.handle, &area, part.pixels.data(), part.width * static_cast<int>(sizeof(Pixel)));
+        return;
+    }
     store(GL_UNPACK_ALIGNMENT, 4);
-    for (int level = 1; level <= levels; ++level) {
-        part = PageDetail::Smaller(part);
+    const int count = std::min(static_cast<int>(levels.size()), to.levels + 1);
+    for (int level = 0; level < count; ++level) {
+        const Bitmap& part = levels[level];
         // The last odd row or column of the whole goes into the texels beside it.
-        const int rows = std::min(part.height, Halved(height, level) - (y >> level));
-        const int columns = std::min(part.width, Halved(width, level) - (x >> level));
+        const int rows = std::min(part.height, Halved(to.height, level) - (y >> level));
+        const int columns = std::min(part.width, Halved(to.width, level) - (x >> level));
         if (rows <= 0 || columns <= 0) break;
         store(GL_UNPACK_ROW_LENGTH, part.width);
         send(GL_TEXTURE_2D, level, x >> level, y >> level, columns, rows, GL_RGBA, GL_UNSIGNED_BYTE,
              part.pixels.data());
     }
     store(GL_UNPACK_ROW_LENGTH, 0);
-    SDL_GL_UnbindTexture(texture);
+    SDL_GL_UnbindTexture(to.handle);
 }
 
 /// Goes a strip at a time, so that a large atlas is never in memory twice. Strips begin on whole blocks, so that each
 /// has levels of its own.
-void SendRows(const Bitmap& bitmap, int top, int bottom, int levels, SDL_Texture* texture) {
+void SendRows(const Bitmap& bitmap, int top, int bottom, const UploadedTexture& to) {
     constexpr int kStripHeight = 128, kBlock = 1 << PageDetail::kSmallestLevel;
     for (int y = top / kBlock * kBlock; y < bottom; y += kStripHeight) {
         Bitmap strip(bitmap.width, std::min(kStripHeight, bitmap.height - y));
         const Pixel* first = &bitmap.At(0, y);
         std::transform(first, first + strip.pixels.size(), strip.pixels.begin(), PageDetail::Premultiplied);
-        SendWithLevels(std::move(strip), 0, y, levels, texture);
+        SendLevels(WithLevels(std::move(strip), to.levels), 0, y, to);
     }
 }
 
@@ -200,8 +212,16 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
     m_Remapped.clear();
     if (std::ranges::find(sparse, 1) == sparse.end()) return textures;
     m_Remapped = list.vertices();
-    for (size_t i = 0; i < batches.size(); ++i)
-        if (sparse[i]) textures[i]->m_Sparse->ReadAhead(textures[i]->m_Source, now, kIdleSeconds);
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!sparse[i]) continue;
+        SparsePage& page = *textures[i]->m_Sparse;
+        // A cell that comes in is made as the stand-in's copy on the card holds it, with its smaller levels, as it is
+        // read: that copy is carried over where it keeps the others' places, and then takes it in.
+        const UploadedTexture* copy = page.standIn() ? page.standIn()->m_Uploaded.get() : nullptr;
+        const int halvings = copy ? copy->halvings : 0, levels = copy ? copy->levels : 0;
+        page.ReadAhead(textures[i]->m_Source, now, kIdleSeconds,
+                       [=](Bitmap cell) { return WithLevels(CardLevel(cell, halvings), levels); });
+    }
     // A stand-in that grew is made on the card while its new cells are read, and they are sent once all are made.
     struct Carried {
         SparsePage* page;
@@ -284,9 +304,7 @@ std::optional<bool> Surface::CarryOver(Texture& before, Texture& after, const st
         if (!levelsKept) {
             const Bitmap top = ReadBack(*before.m_Uploaded, width, height);
             if (top.pixels.empty()) return {};
-            const SDL_Rect area{0, 0, top.width, top.height};
-            SDL_UpdateTexture(after.m_Uploaded->handle, &area, top.pixels.data(),
-                              top.width * static_cast<int>(sizeof(Pixel)));
+            SendLevels(WithLevels(top, 0), 0, 0, *after.m_Uploaded);
         }
     }
     after.m_Halvings = before.m_Halvings;
@@ -299,16 +317,17 @@ std::optional<bool> Surface::CarryOver(Texture& before, Texture& after, const st
 }
 
 /// The new cells of a stand-in whose copy on the card was carried over; where they cannot be read, it is sent whole.
-void Surface::SendCells(Texture& standIn, const std::vector<SparsePage::Patch>& patches, bool levelsKept) {
+void Surface::SendCells(Texture& standIn, std::vector<SparsePage::Patch> patches, bool levelsKept) {
     if (patches.empty()) {
         standIn.m_ChangedTop = 0;
         standIn.m_ChangedBottom = standIn.height();
         return;
     }
     const UploadedTexture& uploaded = *standIn.m_Uploaded;
-    for (const auto& [pixels, x, y] : patches)
-        SendWithLevels(CardLevel(pixels, uploaded.halvings), x >> uploaded.halvings, y >> uploaded.halvings,
-                       levelsKept ? uploaded.levels : 0, uploaded.handle);
+    for (auto& [levels, x, y] : patches) {
+        levels.resize(levelsKept ? levels.size() : 1);
+        SendLevels(levels, x >> uploaded.halvings, y >> uploaded.halvings, uploaded);
+    }
     if (standIn.mipmaps && !levelsKept) BuildMipmaps(uploaded);
 }
 
@@ -405,12 +424,23 @@ void Surface::MakeOnCard(Texture& texture, double now) {
     uploaded->detailLastUsed = now;
     const int width = Halved(texture.width(), uploaded->halvings),
               height = Halved(texture.height(), uploaded->halvings);
-    uploaded->handle =
-        SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    uploaded->width = width;
+    uploaded->height = height;
+    const auto blank = [&](int columns, int rows) {
+        return SDL_CreateTexture(m_Renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, columns, rows);
+    };
+    // One whose smaller levels are made here is made of a texel, and given its size with them (`MakeLevels`).
+    const bool levelsHere =
+        m_IsOpenGl && texture.mipmaps && !texture.coverage && uploaded->halvings < PageDetail::kSmallestLevel;
+    uploaded->handle = levelsHere ? blank(1, 1) : nullptr;
+    if (uploaded->handle && !MakeLevels(*uploaded)) {
+        SDL_DestroyTexture(uploaded->handle);
+        uploaded->handle = nullptr;
+    }
+    if (!uploaded->handle) uploaded->handle = blank(width, height);
     if (!uploaded->handle) Console::Error(std::string("A texture cannot be made: ") + SDL_GetError());
     uploaded->narrow =
         texture.coverage && uploaded->handle && m_IsOpenGl && CoverageTexture::Narrow(uploaded->handle, width, height);
-    if (uploaded->handle && texture.mipmaps && !texture.coverage) MakeLevels(*uploaded, width, height);
     // The smaller levels add a third.
     uploaded->bytes = static_cast<size_t>(width) * height * (uploaded->narrow ? 1 : sizeof(Pixel)) *
                       (texture.mipmaps && m_IsOpenGl ? 4 : 3) / 3;
@@ -444,28 +474,29 @@ void Surface::Send(Texture& texture, const UploadedTexture& uploaded) {
     } else if (uploaded.halvings == 0 && texture.coverage) {
         SendWhiteRows(texture, texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.handle);
     } else if (uploaded.halvings == 0) {
-        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded.levels, uploaded.handle);
+        SendRows(texture.pixels(), texture.m_ChangedTop, texture.m_ChangedBottom, uploaded);
     } else {
-        SendWithLevels(PageDetail::Halved(texture.pixels(), uploaded.halvings), 0, 0, uploaded.levels, uploaded.handle);
+        SendLevels(WithLevels(PageDetail::Halved(texture.pixels(), uploaded.halvings), uploaded.levels), 0, 0,
+                   uploaded);
     }
     if (texture.mipmaps && !uploaded.levels) BuildMipmaps(uploaded);
 }
 
-/// Gives a copy its smaller levels, which are made here as its rows are sent, so that a part sent again needs only its
-/// own; where the driver cannot, it makes them itself.
-void Surface::MakeLevels(UploadedTexture& uploaded, int width, int height) const {
+/// Gives a copy its size and its smaller levels, which are made here as its rows are sent, so that a part sent again
+/// needs only its own; false where the driver cannot, and it is then made whole and the driver makes them itself.
+bool Surface::MakeLevels(UploadedTexture& uploaded) const {
     const auto make =
         GlFunction<void(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*)>("glTexImage2D");
-    if (!m_IsOpenGl || !make || SDL_GL_BindTexture(uploaded.handle, nullptr, nullptr) != 0) return;
+    if (!make || SDL_GL_BindTexture(uploaded.handle, nullptr, nullptr) != 0) return false;
     uploaded.levels = PageDetail::kSmallestLevel - uploaded.halvings;
-    for (int level = 1; level <= uploaded.levels; ++level)
-        make(GL_TEXTURE_2D, level, GL_RGBA8, Halved(width, level), Halved(height, level), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-             nullptr);
-    // Made without levels, the largest went to the card alone; given again, blank as it still is, it takes its place
-    // among the smaller ones, so that the first draw does not copy it there (12 ms for 4096 by 1392 in software).
-    if (uploaded.levels) make(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Told first that it is drawn from smaller levels, the driver makes room for them with the largest, in one block
+    // that it fills once: given the largest alone first, it filled that and then a block for all of them again.
     SetLevels(uploaded.halvings);
+    for (int level = 0; level <= uploaded.levels; ++level)
+        make(GL_TEXTURE_2D, level, GL_RGBA8, Halved(uploaded.width, level), Halved(uploaded.height, level), 0, GL_RGBA,
+             GL_UNSIGNED_BYTE, nullptr);
     SDL_GL_UnbindTexture(uploaded.handle);
+    return true;
 }
 
 void Surface::BuildMipmaps(const UploadedTexture& uploaded) const {

@@ -82,12 +82,16 @@ TEST_F(SkeletonTest, DiscardingForgetsAnEarlierLife) {
     EXPECT_TRUE(m_Heard.empty());
 }
 
-TEST_F(SkeletonTest, AFollowerMirrorsWithTheBody) {
+TEST_F(SkeletonTest, AFollowerWithSomethingOnItMirrorsWithTheBody) {
     const Ref<Node> anchor = Node::Create("Foot", &m_Skeleton->node());
     anchor->AddComponent<BoneFollower>()->bone = "foot";
     m_Skeleton->node().SetPosition({40, 0});
     m_Skeleton->Play("idle_attack", true);
     RunSeconds(0.2);
+    // With nothing on it, it is left where it is.
+    EXPECT_EQ(anchor->position().x, 40);
+    Node::Create("Effect", anchor.get());
+    RunFrames();
     EXPECT_LT(anchor->position().x, 39.9f);
 
     m_Skeleton->node().SetLocalScale({-1, 1, 1});

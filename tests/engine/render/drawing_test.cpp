@@ -2,7 +2,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "support/sanitizer.h"
 #include "support/scene_test.h"
+
+#include <sys/resource.h>
 
 #include <set>
 
@@ -329,6 +332,40 @@ TEST_F(DrawingTest, OfAnAtlasPageTheCardHoldsOnlyTheSpritesDrawnAndTheyLookAsOnT
             ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 0)
                 << "pixel " << i << " of screen " << screen;
         }
+}
+
+TEST_F(DrawingTest, AStandInThatGrowsHasItsMemoryFilledOnce) {
+    if (kSanitized) GTEST_SKIP() << "the allocator is a sanitizer's";
+    // A sprite as wide as the page, and a narrow one that the stand-in has no room for: it grows by half.
+    const auto texture =
+        std::make_shared<Texture>(2048, 2048, [png = Bitmap(2048, 2048, kRed).EncodePng()] { return png; });
+    std::vector<SpritePtr> sprites;
+    for (const PixelRect& rect : {PixelRect{4, 4, 2040, 496}, PixelRect{4, 1028, 248, 240}}) {
+        texture->HoldsSprite(rect);
+        auto sprite = std::make_shared<Sprite>();
+        sprite->texture = texture;
+        sprite->rect = rect;
+        sprite->size = {rect.width / 16.0f, rect.height / 16.0f}; // A texel a pixel, so that it goes to the card whole.
+        sprites.push_back(std::move(sprite));
+    }
+    SpriteRenderer& wide = Add(Square(kGreen));
+    wide.sprite = sprites[0];
+    wide.size = sprites[0]->size;
+    m_Window.Capture();
+    SpriteRenderer& narrow = Add(Square(kGreen), {0, -2});
+    narrow.sprite = sprites[1];
+    narrow.size = sprites[1]->size;
+    const auto freshPages = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage.ru_minflt;
+    };
+    const long before = freshPages();
+    m_Window.Capture();
+    const long pages = freshPages() - before;
+    // The stand-in alone, with its smaller levels: the two cells, 752 rows, and half as many again.
+    EXPECT_EQ(m_Window.textureBytes(), static_cast<size_t>(2048) * 1128 * 4 * 4 / 3);
+    EXPECT_LT(pages * 4096, m_Window.textureBytes() * 5 / 4) << "its largest level was made alone before its others";
 }
 
 TEST_F(DrawingTest, BlendModes) {

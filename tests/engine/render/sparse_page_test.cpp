@@ -1,7 +1,11 @@
 #include "engine/render/page_bands.h"
+#include "engine/render/page_detail.h"
 #include "engine/render/sparse_page.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
 
 namespace {
 
@@ -61,11 +65,20 @@ TEST_F(SparsePageTest, CellsThatComeInAreTakenWithThePagesPixelsWhenEveryBatchOf
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x)
             picture.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255};
-    m_Source = [png = PageBands::Encode(picture)] { return png; };
+    std::thread::id readOn, madeOn;
+    m_Source = [&readOn, png = PageBands::Encode(picture)] {
+        readOn = std::this_thread::get_id();
+        return png;
+    };
     for (int cell = 0; cell < 4; ++cell) Show(cell); // A row, whose room is full.
     const Vec2 low{4, 36};
     ASSERT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
-    m_Page.ReadAhead(m_Source, m_Now, 120);
+    m_Page.ReadAhead(m_Source, m_Now, 120, [&](Bitmap cell) {
+        madeOn = std::this_thread::get_id();
+        std::vector<Bitmap> levels{cell};
+        levels.push_back(PageDetail::Smaller(cell));
+        return levels;
+    });
     const TexturePtr grown = m_Page.StandIn(m_Source, m_Now, 120);
     ASSERT_EQ(m_Page.incoming().size(), 1U) << "the row's cells keep their places, and the new one goes below";
     const PixelRect place = m_Page.incoming().front();
@@ -74,13 +87,29 @@ TEST_F(SparsePageTest, CellsThatComeInAreTakenWithThePagesPixelsWhenEveryBatchOf
     ASSERT_EQ(patches.size(), 1U);
     EXPECT_EQ(patches.front().x, place.x);
     EXPECT_EQ(patches.front().y, place.y);
-    const Bitmap& pixels = patches.front().pixels;
+    EXPECT_NE(readOn, std::this_thread::get_id()) << "the page's file is read on the thread that reads the cell";
+    EXPECT_NE(madeOn, std::this_thread::get_id()) << "its levels are made as it is read, and the frame only sends them";
+    const std::vector<Bitmap>& levels = patches.front().levels;
+    ASSERT_EQ(levels.size(), 2U);
+    EXPECT_EQ(levels[1].width, 16);
+    const Bitmap& pixels = levels.front();
     ASSERT_EQ(pixels.width, 32);
     ASSERT_EQ(pixels.height, 32);
     for (int y = 0; y < pixels.height; ++y)
         for (int x = 0; x < pixels.width; ++x)
             ASSERT_EQ(pixels.At(x, y).g, 32 + y) << "the cell of the page's second row, at " << x << "," << y;
     EXPECT_TRUE(m_Page.TakePatches().empty());
+}
+
+TEST_F(SparsePageTest, ACellThatComesInFromAPageThatCannotBeReadGivesNoPatches) {
+    for (int cell = 0; cell < 4; ++cell) Show(cell);
+    m_Source = []() -> std::string { throw std::runtime_error("the package is gone"); };
+    const Vec2 low{4, 36};
+    ASSERT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
+    m_Page.ReadAhead(m_Source, m_Now, 120);
+    m_Page.StandIn(m_Source, m_Now, 120);
+    ASSERT_EQ(m_Page.incoming().size(), 1U);
+    EXPECT_TRUE(m_Page.TakePatches().empty()) << "the stand-in is then sent whole, and its page reports what is wrong";
 }
 
 } // namespace

@@ -206,9 +206,9 @@ Faults FaultsIn(const fs::path& sect, int days) {
 
 TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWrongDepth) {
     // Where a crowd meets on a stair, there is not always room to step aside: a walker's head may pass through
-    // another's in one look in fifty. The late sect's larger crowd on the stairs, 1.4 between their rails, is not yet
-    // there, and is held where it stands, at one in twenty-five.
-    for (const auto& [days, language, oneIn] : {std::tuple{4, "zh", 50u}, {40, "en", 25u}}) {
+    // another's in one look in fifty. The late sect's larger crowd on the stairs, 1.4 between their rails, comes near
+    // that but not with room to spare as its play changes, and is held at one in forty.
+    for (const auto& [days, language, oneIn] : {std::tuple{4, "zh", 50u}, {40, "en", 40u}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
         const Faults faults = FaultsIn(BotSect(days, language), days);

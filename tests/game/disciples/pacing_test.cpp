@@ -6,6 +6,9 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
+
 namespace Moxhaven::Game {
 namespace {
 
@@ -57,6 +60,51 @@ TEST_F(Pacing, OneOnAnothersHeelsFallsAHeadBackWithoutStoppingAndArrivesSoonAfte
         EXPECT_GE(slowest, kPace * 0.8f - 0.01f);
         // Seven units at a walk, and at most a fifth slower on the leader's heels.
         EXPECT_LE(static_cast<float>(frames) * kFrame, (kWay - 1) / kPace / 0.8f);
+    }
+}
+
+TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
+    struct Walker {
+        Vec2 at;
+        float degrees; ///< The heading, counterclockwise from the east.
+        bool fallsBack;
+    };
+    constexpr float kPace = 1.5f, kFrame = 1.f / 60;
+    const Vec2 ground{2, -7.5f};
+    const std::vector<std::pair<std::string, std::vector<Walker>>> cases{
+        {"the one behind, turned away from the other", {{{0, 0}, 0, true}, {{0.21f, -0.45f}, 30, false}}},
+        {"the one behind, turned toward the other", {{{0, 0}, 0, false}, {{0.04f, -0.5f}, 30, true}}},
+        {"a file of three", {{{0, 0}, 0, true}, {{0.4f, 0}, 0, true}, {{0.8f, 0}, 0, false}}},
+        {"a chain of three, the first turned aside",
+         {{{0, 0}, 0, true}, {{0.6f, 0.4f}, 0, true}, {{0.8f, -0.3f}, 20, false}}},
+        {"two who meet", {{{0, 0}, 0, false}, {{0.4f, 0.1f}, 180, false}}},
+        {"two who meet a little askew", {{{0, 0}, 10, false}, {{0.4f, -0.1f}, 200, false}}},
+    };
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) ids.push_back(Enrol()->id);
+    for (const auto& [what, walkers] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<CharacterView*> views;
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            CharacterView& view = *controller(ids[i]).characterView();
+            ASSERT_TRUE(WaitUntilIdle(view, ids[i]));
+            view.StopAllRoutines();
+            views.push_back(&view);
+        }
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const float radians = walkers[i].degrees * std::numbers::pi_v<float> / 180;
+            views[i]->SetPosition(Vec3(ground + walkers[i].at));
+            views[i]->MoveTo(ground + walkers[i].at + Vec2{std::cos(radians), std::sin(radians)} * 2, {});
+        }
+        // A frame to see who is behind, and one to walk at that pace.
+        game().Step();
+        std::vector<Vec2> were;
+        for (const CharacterView* view : views) were.push_back(view->node().position().xy());
+        game().Step();
+        for (size_t i = 0; i < walkers.size(); ++i) {
+            const float pace = Distance(views[i]->node().position().xy(), were[i]) / kFrame;
+            EXPECT_EQ(pace < kPace * 0.9f, walkers[i].fallsBack) << "walker " << i << " at a pace of " << pace;
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 // How walkers are drawn as they step aside round each other where they pass the buildings.
 
+#include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
 #include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
+#include "game/facilities/buildings/facility_view.h"
 
 #include <fmt/core.h>
 
@@ -142,6 +145,87 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
         EXPECT_LE(most, 0.3f) << "heads on each other";
         EXPECT_LT(widest, stair.rails - 0.1f) << "feet on the rail";
     }
+}
+
+TEST_F(Steering, OneWhoIdlesOnAWalkersWayStepsOutOfItAndIdlesOn) {
+    const int walks = Enrol()->id, idles = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& idler = *controller(idles).characterView();
+    // On open ground, either way, with the one idling on the way or a hair off it, where a side-step alone does not
+    // take a face off another's in the middle of its way; and where the way bends round the east rooms.
+    for (const auto& [from, to, stander] : {std::tuple{Vec2{0, -7}, Vec2{4, -7}, Vec2{2, -7}},
+                                            {{4, -7}, {0, -7}, {2, -6.98f}},
+                                            {{9.5f, -1.75f}, {12.25f, -0.93f}, {10.8f, -1.3f}}}) {
+        SCOPED_TRACE(
+            fmt::format("from {},{} to {},{}, by one at {},{}", from.x, from.y, to.x, to.y, stander.x, stander.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(idler, idles));
+        // Nor does either stroll off when its idle time is up.
+        walker.StopAllRoutines(), idler.StopAllRoutines();
+        idler.SetPosition(Vec3(stander));
+        walker.SetPosition(Vec3(from));
+        walker.StepTo(to, {});
+        float most = 0;
+        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+            game().Step();
+            const Rect both =
+                FaceAt(walker.Body()->position().xy()).Intersection(FaceAt(idler.Body()->position().xy()));
+            most = std::max(most, both.Area() / FaceAt({}).Area());
+        }
+        EXPECT_FALSE(walker.IsMoving());
+        // As a walker may brush another that it passes; the other is still idle, a step from where it stood.
+        EXPECT_LE(most, 0.3f) << "heads on each other";
+        EXPECT_EQ(controller(idles).CurState(), CharacterStateID::Wander);
+        EXPECT_FALSE(idler.IsMoving());
+        EXPECT_LT(Distance(idler.node().position().xy(), stander), 1.1f);
+    }
+}
+
+TEST_F(Steering, OneThatWalksRoundTheWarehousesCornersIsNeverDrawnInFrontOfItWhileBehindIt) {
+    // Its picture is drawn behind whoever stands lower on the map than the middle of its footprint, and the back walls
+    // go up from the corners at either end, lower than that.
+    Build(FacilityType::Warehouse);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const auto& [from, to] : {std::pair{Vec2{0.5f, -6.5f}, Vec2{3, -4}},
+                                   {{3, -4}, {0.5f, -6.5f}},
+                                   {{3, -4}, {3, -6.5f}},
+                                   {{5, -4.3f}, {0.5f, -6.5f}},
+                                   {{5.2f, -6.3f}, {3, -4}},
+                                   {{3, -4}, {5.2f, -6.3f}}}) {
+        // Each walk takes a lane of its own.
+        for (int lane = 0; lane < 3; ++lane) {
+            SCOPED_TRACE(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            walker.SetPosition(Vec3(from));
+            walker.MoveTo(to, {});
+            std::optional<Vec2> inWall;
+            for (int frame = 0; frame < 60 * 6 && walker.IsMoving(); ++frame) {
+                game().Step();
+                if (const Vec2 feet = walker.Body()->position().xy(); !inWall && DrawnGrounds().InWall(feet))
+                    inWall = feet;
+            }
+            EXPECT_FALSE(inWall) << fmt::format("in the wall at {:.2f},{:.2f}", inWall->x, inWall->y);
+            EXPECT_FALSE(walker.IsMoving());
+        }
+    }
+}
+
+TEST_F(Steering, WhatWalkersKeepClearOfIsEveryBuildingInTheSceneAndEveryFootprint) {
+    // Walkers look for the buildings beside the walk map and for the footprints among its obstacles: with every
+    // facility built, those are all that the scene holds.
+    for (int id = static_cast<int>(FacilityType::Lobby) + 1; id < static_cast<int>(FacilityType::TotalCount); ++id)
+        Build(static_cast<FacilityType>(id));
+    Pass(1);
+    const auto sorted = [](auto found) {
+        std::ranges::sort(found, {}, [](const auto& each) { return each.get(); });
+        return found;
+    };
+    const std::vector facilities = sorted(FacilitiesOnTheGrounds());
+    EXPECT_GT(facilities.size(), 10u);
+    EXPECT_EQ(facilities, sorted(Scene::FindComponents<FacilityView>()));
+    EXPECT_EQ(sorted(Require(WalkMap::Current()).GetComponentsInChildren<WalkObstacle>()),
+              sorted(Scene::FindComponents<WalkObstacle>()));
 }
 
 } // namespace

@@ -187,6 +187,7 @@ void Skeleton::Draw(DrawList& list, const Camera&) {
 }
 
 void BoneFollower::AfterFrame() {
+    if (node().childCount() == 0) return;
     const Ref<Skeleton> skeleton = GetComponentInParent<Skeleton>();
     if (!skeleton || !skeleton->isReady()) return;
     node().SetPosition(skeleton->node().TransformPoint(skeleton->BonePosition(bone)));

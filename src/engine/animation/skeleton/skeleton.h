@@ -83,7 +83,8 @@ private:
     FIELDS(rig, figure, color)
 };
 
-/// Keeps its node on a bone of the nearest skeleton above it.
+/// Keeps its node on a bone of the nearest skeleton above it while anything hangs on it, which it moves there before
+/// it is drawn. With nothing on it, it stays where it was, which spares working out the pose of a figure not drawn.
 class BoneFollower : public Component {
     COMPONENT(BoneFollower, Component)
 

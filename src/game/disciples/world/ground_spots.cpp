@@ -40,7 +40,7 @@ std::optional<float> FrontAt(const Polygon& outline, float x) {
     std::optional<float> lowest;
     const std::vector<Vec2>& corners = outline.points;
     for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const Vec2 a = corners[i], b = corners[i + 1 < corners.size() ? i + 1 : 0];
         if ((a.x <= x) == (b.x <= x)) continue;
         const float y = a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
         lowest = std::min(lowest.value_or(y), y);
@@ -61,9 +61,9 @@ Vec2 DrawnFrom(Vec2 point, int i) {
     return Vec2{std::cos(angle), std::sin(angle)} * distance;
 }
 
-/// What a figure that stops keeps clear of.
+/// What a figure that stops keeps clear of, about the grounds as they are drawn.
 struct Crowd {
-    explicit Crowd(const CharacterView* who) {
+    Crowd(const CharacterView* who, const DrawnGrounds& grounds) : grounds(grounds) {
         for (const Ref<CharacterView>& other : Scene::FindComponents<CharacterView>())
             if (other.get() != who) standing.emplace_back(other->StandingPoint(), other->Berth());
     }
@@ -85,7 +85,7 @@ struct Crowd {
     }
 
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
-    DrawnGrounds grounds;
+    const DrawnGrounds& grounds;
     const WalkMap* map = WalkMap::Current();
 };
 
@@ -96,7 +96,8 @@ struct Crowd {
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
-    const Crowd crowd(who);
+    const DrawnGrounds grounds;
+    const Crowd crowd(who, grounds);
     constexpr int kTries = 48, kFartherTries = 96;
     std::optional<Vec2> roomiest;
     float mostRoom = std::numeric_limits<float>::lowest();
@@ -117,13 +118,26 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
 
 } // namespace
 
-DrawnGrounds::DrawnGrounds() {
-    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds() {
+    const WalkMap* map = WalkMap::Current();
+    const Node* grounds = map ? map->node().parent() : nullptr;
+    return (grounds ? *grounds : Scene::Root()).GetComponentsInChildren<FacilityView>();
+}
+
+DrawnGrounds::DrawnGrounds() : DrawnGrounds(FacilitiesOnTheGrounds()) {}
+
+DrawnGrounds::DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities) {
+    for (const Ref<FacilityView>& facility : facilities) {
         std::ranges::copy(facility->ShownPictures(), std::back_inserter(m_Pictures));
         if (const auto mark = facility->ShownTipBounds()) m_Marks.push_back(*mark);
     }
-    for (const Ref<WalkObstacle>& obstacle : Scene::FindComponents<WalkObstacle>())
-        m_Footprints.push_back(obstacle->outline.Transformed(obstacle->node().localToWorld()));
+    // The footprints are the obstacles of the ground that they stand on.
+    if (const WalkMap* map = WalkMap::Current())
+        for (const Ref<WalkObstacle>& obstacle : map->GetComponentsInChildren<WalkObstacle>()) {
+            Polygon outline = obstacle->outline.Transformed(obstacle->node().localToWorld());
+            const Rect bounds = outline.bounds();
+            m_Footprints.push_back({std::move(outline), bounds});
+        }
 }
 
 DrawnGrounds::DrawnGrounds(Part) {}
@@ -138,19 +152,20 @@ bool DrawnGrounds::NearMark(Vec2 feet) const {
 bool DrawnGrounds::Tangled(Vec2 feet) const {
     const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
     return InWall(feet) || std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
-               return picture.bounds.Overlaps(body) && feet.y > picture.sortedAt && picture.bounds.Contains(feet);
+               return feet.y > picture.sortedAt && picture.bounds.Overlaps(body) && picture.bounds.Contains(feet);
            });
 }
 
 bool DrawnGrounds::InWall(Vec2 feet) const {
     const Rect body{feet.x - 0.3f, feet.y, 0.6f, 1.3f};
     return std::ranges::any_of(m_Pictures, [&](const DrawnPicture& picture) {
-        if (!picture.bounds.Overlaps(body) || feet.y > picture.sortedAt) return false;
+        if (feet.y > picture.sortedAt || !picture.bounds.Overlaps(body)) return false;
         // The footprint of the building is the one about the point that the picture is sorted at.
         const Vec2 sortedAt{picture.bounds.center().x, picture.sortedAt};
-        return std::ranges::any_of(m_Footprints, [&](const Polygon& footprint) {
-            const std::optional<float> front = FrontAt(footprint, feet.x);
-            return front && feet.y > *front && footprint.bounds().Contains(sortedAt);
+        return std::ranges::any_of(m_Footprints, [&](const Footprint& footprint) {
+            if (!footprint.bounds.Contains(sortedAt)) return false;
+            const std::optional<float> front = FrontAt(footprint.outline, feet.x);
+            return front && feet.y > *front;
         });
     });
 }
@@ -161,9 +176,9 @@ DrawnGrounds DrawnGrounds::WallsNear(Rect region) const {
     DrawnGrounds near{Part{}};
     for (const DrawnPicture& picture : m_Pictures)
         if (picture.bounds.Overlaps(bodies)) near.m_Pictures.push_back(picture);
-    for (const Polygon& footprint : m_Footprints)
+    for (const Footprint& footprint : m_Footprints)
         if (std::ranges::any_of(near.m_Pictures, [&](const DrawnPicture& picture) {
-                return footprint.bounds().Contains({picture.bounds.center().x, picture.sortedAt});
+                return footprint.bounds.Contains({picture.bounds.center().x, picture.sortedAt});
             }))
             near.m_Footprints.push_back(footprint);
     return near;
@@ -188,8 +203,28 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
     return FindSpot(feet, kAroundWayPoint, who, 0);
 }
 
+std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                    const DrawnGrounds& grounds) {
+    WalkMap* map = WalkMap::Current();
+    if (!map) return std::nullopt;
+    // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
+    // taken.
+    constexpr float kClear = 0.8f, kFarther = 0.25f;
+    const Vec2 across = Vec2{heading.y, -heading.x}.Normalized();
+    const float aside = Dot(feet - walker, across);
+    const float side = aside < 0 ? -1.f : 1.f;
+    std::optional<Crowd> crowd; // Only once a spot is open.
+    for (const float toward : {side, -side})
+        for (const float clear : {kClear, kClear + kFarther}) {
+            const Vec2 spot = feet + across * (toward * clear - aside);
+            if (IsOpen(map->graph(), feet, spot) && (crowd ? *crowd : crowd.emplace(who, grounds)).RoomAt(spot) >= 1)
+                return spot;
+        }
+    return std::nullopt;
+}
+
 bool StandsClear(Vec2 feet, const CharacterView* who) {
-    return Crowd(who).RoomAt(feet) >= 1;
+    return Crowd(who, DrawnGrounds()).RoomAt(feet) >= 1;
 }
 
 bool IsTaken(Vec2 point) {

@@ -4,13 +4,16 @@
 
 #include "base/geometry.h"
 #include "base/polygon.h"
+#include "base/ref.h"
 #include "game/model/game_namespace.h"
 
+#include <optional>
 #include <vector>
 
 namespace Moxhaven::Game {
 
 class CharacterView;
+class FacilityView;
 struct DrawnPicture;
 
 /// The head of a figure as drawn, its skull and hair, about its feet: as most heads are drawn, standing; buns and
@@ -26,6 +29,8 @@ constexpr float kNearAMark = 0.3f;
 class DrawnGrounds {
 public:
     DrawnGrounds();
+    /// Those of `facilities`, which are those that `FacilitiesOnTheGrounds` answers.
+    explicit DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities);
     ~DrawnGrounds();
 
     /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there, or
@@ -48,10 +53,18 @@ private:
     struct Part {};
     explicit DrawnGrounds(Part);
 
+    struct Footprint {
+        Polygon outline;
+        Rect bounds;
+    };
+
     std::vector<Rect> m_Marks;
     std::vector<DrawnPicture> m_Pictures;
-    std::vector<Polygon> m_Footprints;
+    std::vector<Footprint> m_Footprints;
 };
+
+/// The facilities shown on the grounds of the walk map: those beside it in the scene, or all of them without one.
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds();
 
 /// How far from a way point of the grounds those who stop there spread.
 constexpr float kAroundWayPoint = 0.7f;
@@ -63,6 +76,11 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
+
+/// A spot a step across a walker's way from `feet`, where `who` stands clear and out of the way of a walker drawn at
+/// `walker` heading along `heading`, with the grounds drawn as `grounds`; none when the ground has no such spot near.
+std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                    const DrawnGrounds& grounds);
 
 /// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);

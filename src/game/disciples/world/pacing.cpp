@@ -5,29 +5,38 @@
 #include "game/disciples/world/ground_spots.h"
 
 namespace Moxhaven::Game {
+namespace {
+
+/// Where a walker walks, whatever the steering draws: it may part two across their way for a moment, and only falling
+/// back parts them along it.
+struct Walker {
+    const CharacterView* view;
+    Vec2 feet, heading;
+};
+
+} // namespace
 
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
-    std::vector<const CharacterView*> walkers;
+    std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() != CharacterStateID::Battle && view->Body()->activeInHierarchy() && view->IsMoving())
-            walkers.push_back(view.get());
+            walkers.push_back({view.get(), view->node().position().xy(), view->Velocity().Normalized()});
     }
     // Within about 45 degrees of each other's way.
     constexpr float kSameWay = 0.7f;
     for (size_t i = 0; i < walkers.size(); ++i) {
-        // Where they walk, whatever the steering draws: it may part them across their way for a moment, and
-        // only falling back parts them along it.
-        const Vec2 feet = walkers[i]->node().position().xy(), heading = walkers[i]->Velocity().Normalized();
+        const auto& [view, feet, heading] = walkers[i];
         bool behind = false;
         for (size_t j = 0; j < walkers.size() && !behind; ++j) {
-            const Vec2 there = walkers[j]->node().position().xy();
-            const float ahead = Dot(there - feet, heading);
-            // Of two on the very same spot, the one later in the list falls back.
-            behind = j != i && Dot(walkers[j]->Velocity().Normalized(), heading) > kSameWay &&
-                     (ahead > 0 || (ahead == 0 && j < i)) && FaceAt(feet).Overlaps(FaceAt(there));
+            const Vec2 there = walkers[j].feet, way = walkers[j].heading;
+            if (j == i || Dot(way, heading) <= kSameWay || !FaceAt(feet).Overlaps(FaceAt(there))) continue;
+            // Along the way they share, halfway between their headings, so that of two a little apart in heading
+            // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
+            const float ahead = Dot(there - feet, heading + way);
+            behind = ahead > 0 || (ahead == 0 && j < i);
         }
-        walkers[i]->FallBehind(behind);
+        view->FallBehind(behind);
     }
 }
 

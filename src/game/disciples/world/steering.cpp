@@ -23,12 +23,14 @@ float Share(const Rect& face, const Rect& other) {
 /// A figure as drawn.
 struct Passer {
     Vec2 feet, velocity;
+    CharacterView* idler = nullptr; ///< One that stands idle, who may step out of a walker's way.
 };
 
 /// What walkers keep clear of, seen once a frame.
 struct Surroundings {
+    std::vector<Ref<FacilityView>> facilities = FacilitiesOnTheGrounds();
     std::vector<Passer> figures;
-    DrawnGrounds grounds;
+    DrawnGrounds grounds{facilities};
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
@@ -56,6 +58,7 @@ struct WayAhead {
     static std::vector<Vec2> Ahead(const CharacterView& view) {
         std::vector<Vec2> points;
         const float until = kSteps * kStep / kPace + kLooksAgain;
+        points.reserve(static_cast<size_t>(until / kEach) + 2);
         for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
         return points;
     }
@@ -94,10 +97,21 @@ struct Nearby {
     Nearby(Vec2 feet, Vec2 velocity, const Surroundings& around, size_t self) {
         // Faces are apart, whatever the steps aside, when the feet are farther than this.
         const float clear = std::max(FaceAt({}).width, FaceAt({}).height) + 4 * kSteps * kStep;
+        // At each moment, only the faces that the walker's face could reach by a side-step, and a hair more, matter.
+        constexpr float kReach = kSteps * kStep + 0.01f;
+        std::array<Rect, kAhead.size()> reaches;
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
+            reaches[moment] = {face.x - kReach, face.y - kReach, face.width + 2 * kReach, face.height + 2 * kReach};
+        }
         for (size_t i = 0; i < around.figures.size(); ++i) {
             const Passer& other = around.figures[i];
-            if (i != self && Distance(other.feet, feet) < clear + kAhead.back() * Distance(other.velocity, velocity))
-                figures.push_back(other);
+            if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
+                continue;
+            for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+                const Rect face = FaceAt(other.feet + other.velocity * kAhead[moment]);
+                if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
+            }
         }
         const float reach = clear + kAhead.back() * velocity.Length();
         for (const Rect& mark : around.grounds.marks())
@@ -105,15 +119,16 @@ struct Nearby {
                 marks.push_back(mark);
     }
 
-    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`.
+    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`, no farther than a
+    /// side-step from where it was seen.
     float Covered(Vec2 feet, Vec2 velocity) const {
         // A mark is drawn over everyone: no share of it on a face is small.
         constexpr float kUnderMark = 2;
         float total = 0, weight = 1;
-        for (const float ahead : kAhead) {
-            const Rect face = FaceAt(feet + velocity * ahead);
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
+            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
             float covered = 0;
-            for (const Passer& other : figures) covered += Share(face, FaceAt(other.feet + other.velocity * ahead));
+            for (const Rect& other : faces[moment]) covered += Share(face, other);
             for (const Rect& mark : marks)
                 if (face.Overlaps(mark)) covered += kUnderMark + Share(face, mark);
             total += weight * covered;
@@ -122,7 +137,8 @@ struct Nearby {
         return total;
     }
 
-    std::vector<Passer> figures;
+    /// The faces of the others near, at each moment ahead.
+    std::array<std::vector<Rect>, kAhead.size()> faces;
     std::vector<Rect> marks;
 };
 
@@ -146,8 +162,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
         const Vec2 aside = right * (static_cast<float>(k) * kStep);
-        const float cost = nearby.Covered(feet + aside, velocity) + kAsideCost * aside.Length() +
-                           kChangeCost * Distance(aside, view.DrawnAside()) + (k < 0 ? kLeftCost : 0);
+        const float away = kAsideCost * aside.Length(), change = kChangeCost * Distance(aside, view.DrawnAside()),
+                    left = k < 0 ? kLeftCost : 0;
+        // What a face covers is never below 0: a step that would cost no less without it is not looked at.
+        if (away + change + left >= least) continue;
+        const float cost = nearby.Covered(feet + aside, velocity) + away + change + left;
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
@@ -162,9 +181,32 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     return best;
 }
 
+/// One who idles where a walker would pass through its face, however the walker steps aside, steps out of its way:
+/// across it, as the walker comes up, drawing nothing from the game's chance. It stands idle there as before.
+void MakeWay(const CharacterView& walker, const Surroundings& around) {
+    // As far ahead as the walker comes while the other takes its step, and more than a brush of the faces. Nearer than
+    // half that, a step would come too late, and the other stays where it is.
+    constexpr float kWarning = 1, kLate = 0.5f, kEach = 0.1f, kBrush = 0.2f;
+    const Vec2 velocity = walker.Velocity();
+    const float reach = std::max(FaceAt({}).width, FaceAt({}).height) + kWarning * velocity.Length();
+    const Vec2 from = walker.node().position().xy();
+    for (const Passer& other : around.figures) {
+        if (!other.idler || Distance(other.feet, from) > reach) continue;
+        for (float t = 0; t < kWarning + kEach / 2; t += kEach) {
+            const Vec2 drawn = walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kPace * t);
+            if (Share(FaceAt(drawn), FaceAt(other.feet)) <= kBrush) continue;
+            const auto spot =
+                t < kLate ? std::nullopt : SpotOutOfTheWay(other.feet, drawn, velocity, other.idler, around.grounds);
+            if (spot) other.idler->StepTo(*spot, {});
+            break;
+        }
+    }
+}
+
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
-void FadeMarks(const std::vector<Ref<CharacterView>>& views, float elapsed) {
-    for (const Ref<FacilityView>& facility : Scene::FindComponents<FacilityView>()) {
+void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
+               float elapsed) {
+    for (const Ref<FacilityView>& facility : facilities) {
         const std::optional<Rect> mark = facility->ShownTipBounds();
         // One that is not shown comes up faint, so that one that appears over a face is never drawn on it.
         if (!mark) {
@@ -190,7 +232,9 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
         views.push_back(view);
-        around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity()});
+        const bool idles = each->CurState() == CharacterStateID::Wander && !view->IsMoving();
+        around.figures.push_back(
+            {view->node().position().xy() + view->DrawnAside(), view->Velocity(), idles ? view.get() : nullptr});
     }
     if (views.empty()) return;
     WalkMap* map = WalkMap::Current();
@@ -205,6 +249,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             view.AimAside({});
         } else if ((Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0) {
             view.AimAside(ClearestAside(view, around, i, ground));
+            MakeWay(view, around);
         }
         Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
@@ -226,7 +271,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
     }
-    FadeMarks(views, elapsed);
+    FadeMarks(views, around.facilities, elapsed);
 }
 
 } // namespace Moxhaven::Game
