@@ -103,6 +103,8 @@ struct Rect {
     bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     Rect Intersection(const Rect& other) const;
+    /// Grown by `margin` on every side.
+    Rect Expanded(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -5,5 +5,5 @@
 #include "engine/scene/component_registry.h"
 
 void RegisterNavigationComponents() {
-    ComponentRegistry::Add<PathAgent, WalkMap, WalkObstacle>();
+    ComponentRegistry::Add<PathAgent, WalkMap, WalkObstacle, WalkStair>();
 }

@@ -1,5 +1,8 @@
 #include "engine/navigation/walk_map.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 Ref<WalkMap> s_Current;
 }
@@ -19,6 +22,13 @@ const WalkGraph& WalkMap::graph() {
     return *m_Graph;
 }
 
+float WalkMap::FromStairs(Vec2 point) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<WalkStair>& stair : GetComponentsInChildren<WalkStair>())
+        nearest = std::min(nearest, stair->DistanceTo(point));
+    return nearest;
+}
+
 void WalkMap::WhenEnabled() {
     s_Current = this;
     Invalidate();
@@ -26,4 +36,13 @@ void WalkMap::WhenEnabled() {
 
 void WalkObstacle::InvalidateMap() {
     if (const Ref<WalkMap> map = GetComponentInParent<WalkMap>()) map->Invalidate();
+}
+
+float WalkStair::DistanceTo(Vec2 point) const {
+    const Affine& toWorld = node().localToWorld();
+    const Vec2 from = toWorld.Point(foot), to = toWorld.Point(head);
+    const Vec2 up = (to - from).Normalized();
+    const float along = Dot(up, point - from), aside = std::abs(Cross(up, point - from));
+    const Vec2 beyond{std::max({-along, along - Distance(from, to), 0.f}), std::max(aside - width / 2, 0.f)};
+    return beyond.Length();
 }

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-/// The ground that agents walk on: an outline, less the active `WalkObstacle`s below this node.
+/// The ground that agents walk on: an outline, less the active `WalkObstacle`s below this node, with the `WalkStair`s
+/// below it marking where it climbs.
 class WalkMap : public Component {
     COMPONENT(WalkMap, Component)
 
@@ -17,6 +18,8 @@ public:
     const WalkGraph& graph();
     /// Obstacles call it as they come and go; call it after moving one.
     void Invalidate() { m_Graph.reset(); }
+    /// How far `point`, in world coordinates, is from the steps of the nearest of its stairs; infinite without one.
+    float FromStairs(Vec2 point) const;
 
     Polygon outline;
 
@@ -43,4 +46,20 @@ private:
     void InvalidateMap();
 
     FIELDS(outline)
+};
+
+/// A stair of the ground: its steps, whose middle runs from the lowest step's front edge at `foot` to the highest's
+/// at `head`, `width` wide. Agents climb it as any ground; it only tells where the ground climbs.
+class WalkStair : public Component {
+    COMPONENT(WalkStair, Component)
+
+public:
+    /// How far `point`, in world coordinates, is from its steps; 0 on them.
+    float DistanceTo(Vec2 point) const;
+
+    Vec2 foot, head;
+    float width = 1;
+
+private:
+    FIELDS(foot, head, width)
 };

@@ -220,6 +220,30 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
     }
 }
 
+TEST(FiguresApart, InALateSectNoneWhoStopsStandsOnAStairOrByEitherEnd) {
+    if (kSanitized) GTEST_SKIP() << "A month of play is too long for the bot under a sanitizer.";
+    const TemporaryFolder folder;
+    Driver driver(OnACopyOf(BotSect(40, "en"), 40, folder));
+    driver.Boot();
+    ReachMainMenu(driver);
+    // Where the walkers would have to squeeze past them. Each stop counts once, as it is seen again in the next look;
+    // one who has just stopped may still be drawn aside, so it is where it stands that counts.
+    constexpr float kByTheSteps = 0.4f;
+    std::set<std::string> stopped;
+    for (int look = 0; look < 180; ++look) {
+        driver.Wait(0.5);
+        for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
+            const Ref<CharacterView>& view = each->characterView();
+            const Vec2 feet = view->StandingPoint();
+            if (each->CurState() != CharacterStateID::Battle && view->Body()->activeInHierarchy() &&
+                !view->IsMoving() && WalkMap::Current()->FromStairs(feet) < kByTheSteps)
+                stopped.insert(fmt::format("{} {} at {:.2f},{:.2f}", EnumName(each->CurState()), each->CharacterId(),
+                                           feet.x, feet.y));
+        }
+    }
+    EXPECT_THAT(stopped, testing::IsEmpty());
+}
+
 TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
     for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.

@@ -3,8 +3,14 @@
 #include "base/field_text.h"
 #include "base/random.h"
 #include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
+#include "framework/runtime/events/event_system.h"
+#include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
+#include "game/facilities/buildings/facility_view.h"
 #include "support/scene_test.h"
+
+#include <fmt/core.h>
 
 namespace Moxhaven::Game {
 namespace {
@@ -13,7 +19,8 @@ namespace {
 class GroundSpots : public SceneTest {
 protected:
     GroundSpots() {
-        m_Map->outline = ParseAs<Polygon>("-10,-10 10,-10 10,10 0.5,10 0.5,14 -0.5,14 -0.5,10 -10,10");
+        m_Map->outline =
+            ParseAs<Polygon>("-10,-10 10,-10 10,10 0.5,10 0.5,14 4,14 4,18 -4,18 -4,14 -0.5,14 -0.5,10 -10,10");
         Node::Create("House", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
             ParseAs<Polygon>("-1,-1 1,-1 1,1 -1,1");
     }
@@ -101,6 +108,55 @@ TEST_F(GroundSpots, WhereThriceTheReachIsFullTheCrowdStandsApartFartherOut) {
         for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(here, crowd[j]->StandingPoint()), 0.65f) << i << " and " << j;
     }
     EXPECT_GT(fartherOut, 0) << "forty do not stand apart within 2.1 of one point";
+}
+
+TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    EXPECT_FALSE(StandsClear({0, 12}, nullptr)) << "one back from work on the stair steps off it";
+    Random::Seed(7);
+    // Below its foot, above its head, and on it, where the only open ground in view is past either end.
+    for (const auto& [point, crowd] : {std::pair{Vec2{0, 9.8f}, 8}, {Vec2{0, 14.2f}, 8}, {Vec2{0, 12}, 2}}) {
+        for (int i = 0; i < crowd; ++i) {
+            const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+            view->SetPosition(Vec3(SpotNear(point, 0.7f, view.get())));
+            const Vec2 spot = view->StandingPoint();
+            EXPECT_GE(m_Map->FromStairs(spot), 0.4f)
+                << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
+        }
+    }
+}
+
+/// The sect, with what the lodges and the kitchen cost in store, so that their tip marks show.
+class GroundSpotsByTheMarks : public SectTest {
+protected:
+    void SetUp() override {
+        SectTest::SetUp();
+        player().SetCoinNum(100'000'000);
+        for (int id = 1001; id <= 1022; ++id) Give(static_cast<RawMaterial>(id), 1000);
+        EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
+        game().Wait(1);
+    }
+};
+
+TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetOffBeforeItFades) {
+    const DrawnGrounds grounds;
+    ASSERT_FALSE(grounds.marks().empty());
+    const WalkGraph& ground = WalkMap::Current()->graph();
+    int tried = 0;
+    // From every point of open ground where a face would be under a mark or beside it.
+    for (const Rect& mark : grounds.marks())
+        for (float x = -1; x <= 1; x += 0.25f)
+            for (float y = -1; y <= 1; y += 0.25f) {
+                const Vec2 point = mark.center() - FaceAt({}).center() + Vec2{x, y};
+                if (!ground.IsWalkable(point)) continue;
+                ++tried;
+                const Vec2 spot = SpotNear(point, kAroundWayPoint);
+                EXPECT_FALSE(FaceAt(spot).Expanded(kNearAMark).Overlaps(mark))
+                    << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
+            }
+    EXPECT_GT(tried, 10);
 }
 
 } // namespace

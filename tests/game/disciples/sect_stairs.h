@@ -1,15 +1,18 @@
-// The stairs of the sect's grounds, as its painting draws them.
+// The stairs of the sect's grounds, as its walk map marks them.
 #pragma once
 
 #include "base/geometry.h"
+#include "engine/navigation/walk_map.h"
+#include "engine/scene/scene.h"
 
-#include <array>
+#include <vector>
 
 namespace Moxhaven::Game {
 
 /// The middle of a stair, from half a unit below its foot to half a unit above its head.
 struct Stair {
     Vec2 foot, head;
+    float rails; ///< How far either side of its middle its rails stand.
 
     /// How far `feet` are to the side of its middle, and how far along it from below its foot.
     float Aside(Vec2 feet) const { return std::abs(Cross((head - foot).Normalized(), feet - foot)); }
@@ -17,9 +20,15 @@ struct Stair {
     float Length() const { return Distance(foot, head); }
 };
 
-inline constexpr std::array kStairs{Stair{{5.03f, -4.22f}, {6.49f, -1.51f}}, Stair{{3.36f, 3.75f}, {4.81f, 6.46f}},
-                                    Stair{{-2.89f, -3.47f}, {-1.44f, -0.76f}}};
-/// How far either side of its middle a stair's rails stand.
-constexpr float kStairRails = 0.7f;
+inline std::vector<Stair> StairsOfTheSect() {
+    std::vector<Stair> stairs;
+    for (const Ref<WalkStair>& stair : Scene::FindComponents<WalkStair>()) {
+        const Affine& toWorld = stair->node().localToWorld();
+        const Vec2 foot = toWorld.Point(stair->foot), head = toWorld.Point(stair->head);
+        const Vec2 landing = (head - foot).Normalized() * 0.5f;
+        stairs.push_back({foot - landing, head + landing, stair->width / 2});
+    }
+    return stairs;
+}
 
 } // namespace Moxhaven::Game

@@ -17,6 +17,8 @@ TEST_F(SectStairs, NoLampStandsOnAStairsStepsOrRails) {
     constexpr float kPosts = 0.45f, kEach = 0.02f, kNear = 0.1f;
     const Ref<Node> lamps = Scene::Find("StoneLamp");
     ASSERT_TRUE(lamps);
+    const std::vector<Stair> stairs = StairsOfTheSect();
+    ASSERT_EQ(stairs.size(), 3u);
     int seen = 0;
     for (const Ref<SpriteRenderer>& lamp : lamps->GetComponentsInChildren<SpriteRenderer>()) {
         ++seen;
@@ -28,14 +30,14 @@ TEST_F(SectStairs, NoLampStandsOnAStairsStepsOrRails) {
             return drawn.Contains(at) &&
                    lamp->sprite->AlphaAt({(at.x - drawn.x) / drawn.width, (at.y - drawn.y) / drawn.height}) > 0.5f;
         };
-        for (const Stair& stair : kStairs) {
+        for (const Stair& stair : stairs) {
             const Vec2 up = (stair.head - stair.foot).Normalized(), right{up.y, -up.x};
             int covered = 0;
             // The steps between the rails, and the rails with their posts, from the stair's foot to its head.
             for (float along = 0.5f; along <= stair.Length() - 0.5f; along += kEach)
-                for (float aside = -kStairRails - kNear; aside <= kStairRails + kNear + kEach / 2; aside += kEach) {
+                for (float aside = -stair.rails - kNear; aside <= stair.rails + kNear + kEach / 2; aside += kEach) {
                     const Vec2 base = stair.foot + up * along + right * aside;
-                    const bool rail = std::abs(aside) > kStairRails - kNear;
+                    const bool rail = std::abs(aside) > stair.rails - kNear;
                     for (float rise = 0; rise <= (rail ? kPosts : 0) + kEach / 2; rise += kEach)
                         covered += covers(base + Vec2{0, rise});
                 }

@@ -120,8 +120,8 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
         ASSERT_TRUE(WaitUntilStrolling(*view, id));
         view->StepTo(view->node().position().xy(), {});
     }
-    for (const Stair& stair : kStairs) {
-        const auto& [foot, head] = stair;
+    for (const Stair& stair : StairsOfTheSect()) {
+        const Vec2 foot = stair.foot, head = stair.head;
         SCOPED_TRACE(fmt::format("on the stair from {},{} to {},{}", foot.x, foot.y, head.x, head.y));
         game().Wait(0.5);
         climber.SetPosition(Vec3(foot));
@@ -143,7 +143,7 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
         EXPECT_EQ(arrived, 2);
         // As a walker may brush another that it passes.
         EXPECT_LE(most, 0.3f) << "heads on each other";
-        EXPECT_LT(widest, kStairRails - 0.1f) << "feet on the rail";
+        EXPECT_LT(widest, stair.rails - 0.1f) << "feet on the rail";
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace Moxhaven::Game {
 namespace {
@@ -68,15 +69,24 @@ struct Crowd {
     }
 
     /// 1 where a figure stands clear, less the nearer it stands to another, and below 0 where it would be drawn
-    /// tangled, where it is still better off apart from the others.
+    /// tangled, by a mark or in the way of those who climb a stair, the lower the more of those, where it is still
+    /// better off apart from the others.
     float RoomAt(Vec2 feet) const {
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        return grounds.UnderMark(feet) || grounds.Tangled(feet) ? room - 2 : room;
+        const int faults = OnStair(feet) + grounds.NearMark(feet) + grounds.Tangled(feet);
+        return room - 2.f * static_cast<float>(faults);
+    }
+
+    /// On its steps, or at its head or foot, where those who climb it would have to squeeze past.
+    bool OnStair(Vec2 feet) const {
+        constexpr float kOffTheSteps = 0.4f;
+        return map && map->FromStairs(feet) < kOffTheSteps;
     }
 
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
     const DrawnGrounds& grounds;
+    const WalkMap* map = WalkMap::Current();
 };
 
 /// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as
@@ -90,7 +100,7 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     const Crowd crowd(who, grounds);
     constexpr int kTries = 48, kFartherTries = 96;
     std::optional<Vec2> roomiest;
-    float mostRoom = -3;
+    float mostRoom = std::numeric_limits<float>::lowest();
     int crowded = 0;
     for (int i = 0; i < kTries + kFartherTries; ++i) {
         const float reach = radius * (1 + 2 * static_cast<float>(std::min(crowded, kTries)) / kTries +
@@ -134,8 +144,8 @@ DrawnGrounds::DrawnGrounds(Part) {}
 
 DrawnGrounds::~DrawnGrounds() = default;
 
-bool DrawnGrounds::UnderMark(Vec2 feet) const {
-    const Rect face = FaceAt(feet);
+bool DrawnGrounds::NearMark(Vec2 feet) const {
+    const Rect face = FaceAt(feet).Expanded(kNearAMark);
     return std::ranges::any_of(m_Marks, [&](const Rect& mark) { return mark.Overlaps(face); });
 }
 

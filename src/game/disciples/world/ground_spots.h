@@ -1,5 +1,5 @@
-// Where on the grounds a disciple stands and walks, so that a crowd spreads out as people do: none stands on the very
-// spot of another, and each keeps its own distance from the walls, which spreads a stair into lanes.
+// Where on the grounds a disciple stands and walks, so that a crowd spreads out as people do: none stops on the very
+// spot of another or on a stair, and each keeps its own distance from the walls, which spreads a stair into lanes.
 #pragma once
 
 #include "base/geometry.h"
@@ -22,6 +22,9 @@ inline Rect FaceAt(Vec2 feet) {
     return {feet.x - 0.35f, feet.y + 0.52f, 0.7f, 0.75f};
 }
 
+/// As far as a walker comes in the time that a tip mark takes to fade, whichever way it turns or steps aside.
+constexpr float kNearAMark = 0.3f;
+
 /// The buildings' pictures and footprints and the tip marks, as they are drawn at one moment.
 class DrawnGrounds {
 public:
@@ -30,8 +33,9 @@ public:
     explicit DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities);
     ~DrawnGrounds();
 
-    /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there.
-    bool UnderMark(Vec2 feet) const;
+    /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there, or
+    /// stands so near it that the face would come under the mark as the figure sets off, before the mark has faded.
+    bool NearMark(Vec2 feet) const;
     /// Whether a figure with its feet there, drawn behind a picture, seems to stand on its roof, or drawn in front of
     /// it while behind its footprint, seems to stand in its wall.
     bool Tangled(Vec2 feet) const;
@@ -65,9 +69,9 @@ std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds();
 /// How far from a way point of the grounds those who stop there spread.
 constexpr float kAroundWayPoint = 0.7f;
 
-/// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks and of the
-/// buildings' pictures: within `radius` unless that is crowded, and then up to six times as far; the roomiest found
-/// when none is clear, and `point` itself when the ground has none.
+/// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks, of the
+/// buildings' pictures and of the stairs: within `radius` unless that is crowded, and then up to six times as far; the
+/// roomiest found when none is clear, and `point` itself when the ground has none.
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
@@ -78,7 +82,7 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
                                     const DrawnGrounds& grounds);
 
-/// Whether `who` stands there clear of the others, of the tip marks and of the buildings' pictures.
+/// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);
 
 /// Whether someone stands at `point`, or is walking there.

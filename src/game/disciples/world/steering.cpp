@@ -206,8 +206,6 @@ void MakeWay(const CharacterView& walker, const Surroundings& around) {
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
                float elapsed) {
-    // As far as a walker comes in the time that the mark takes to fade, whichever way it turns or steps aside.
-    constexpr float kNear = 0.3f;
     for (const Ref<FacilityView>& facility : facilities) {
         const std::optional<Rect> mark = facility->ShownTipBounds();
         // One that is not shown comes up faint, so that one that appears over a face is never drawn on it.
@@ -215,7 +213,7 @@ void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<R
             facility->FadeTip(true, 1);
             continue;
         }
-        const Rect near{mark->x - kNear, mark->y - kNear, mark->width + 2 * kNear, mark->height + 2 * kNear};
+        const Rect near = mark->Expanded(kNearAMark);
         const auto under = [&](const Ref<CharacterView>& view) {
             return view->Shown() > 0 && FaceAt(view->Body()->position().xy()).Overlaps(view->IsMoving() ? near : *mark);
         };
