@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -60,7 +61,7 @@ std::vector<Bitmap> WithLevels(Bitmap part, int count) {
 
 /// Those levels of a part, into a copy at `x`, `y` of its largest level: a part on whole blocks has levels of its own,
 /// so that those of the rest stay as they are.
-void SendLevels(const std::vector<Bitmap>& levels, int x, int y, const UploadedTexture& to) {
+void SendLevels(std::span<const Bitmap> levels, int x, int y, const UploadedTexture& to) {
     const auto send =
         GlFunction<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>("glTexSubImage2D");
     const auto store = GlFunction<void(GLenum, GLint)>("glPixelStorei");
@@ -220,7 +221,7 @@ std::vector<Texture*> Surface::StandIns(const DrawList& list, double now) {
         const UploadedTexture* copy = page.standIn() ? page.standIn()->m_Uploaded.get() : nullptr;
         const int halvings = copy ? copy->halvings : 0, levels = copy ? copy->levels : 0;
         page.ReadAhead(textures[i]->m_Source, now, kIdleSeconds,
-                       [=](Bitmap cell) { return WithLevels(CardLevel(cell, halvings), levels); });
+                       [=](const Bitmap& cell) { return WithLevels(CardLevel(cell, halvings), levels); });
     }
     // A stand-in that grew is made on the card while its new cells are read, and they are sent once all are made.
     struct Carried {
@@ -317,16 +318,17 @@ std::optional<bool> Surface::CarryOver(Texture& before, Texture& after, const st
 }
 
 /// The new cells of a stand-in whose copy on the card was carried over; where they cannot be read, it is sent whole.
-void Surface::SendCells(Texture& standIn, std::vector<SparsePage::Patch> patches, bool levelsKept) {
+void Surface::SendCells(Texture& standIn, const std::vector<SparsePage::Patch>& patches, bool levelsKept) {
     if (patches.empty()) {
         standIn.m_ChangedTop = 0;
         standIn.m_ChangedBottom = standIn.height();
         return;
     }
     const UploadedTexture& uploaded = *standIn.m_Uploaded;
-    for (auto& [levels, x, y] : patches) {
-        levels.resize(levelsKept ? levels.size() : 1);
-        SendLevels(levels, x >> uploaded.halvings, y >> uploaded.halvings, uploaded);
+    for (const auto& [levels, x, y] : patches) {
+        // Where the copy's smaller levels were not kept, they are made again of the whole.
+        const std::span<const Bitmap> sent = levelsKept ? std::span(levels) : std::span(levels).first(1);
+        SendLevels(sent, x >> uploaded.halvings, y >> uploaded.halvings, uploaded);
     }
     if (standIn.mipmaps && !levelsKept) BuildMipmaps(uploaded);
 }

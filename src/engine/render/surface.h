@@ -37,7 +37,7 @@ private:
     bool IsUploaded(const Texture& texture) const;
     std::vector<Texture*> StandIns(const DrawList& list, double now);
     std::optional<bool> CarryOver(Texture& before, Texture& after, const std::vector<PixelRect>& incoming, double now);
-    void SendCells(Texture& standIn, std::vector<SparsePage::Patch> patches, bool levelsKept);
+    void SendCells(Texture& standIn, const std::vector<SparsePage::Patch>& patches, bool levelsKept);
     static unsigned NameOnCard(SDL_Texture* handle);
     bool CopyOnCard(const struct UploadedTexture& from, const UploadedTexture& to, int width, int height) const;
     Bitmap ReadBack(const UploadedTexture& uploaded, int width, int height) const;
