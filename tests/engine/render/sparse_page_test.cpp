@@ -73,7 +73,7 @@ TEST_F(SparsePageTest, CellsThatComeInAreTakenWithThePagesPixelsWhenEveryBatchOf
     for (int cell = 0; cell < 4; ++cell) Show(cell); // A row, whose room is full.
     const Vec2 low{4, 36};
     ASSERT_TRUE(m_Page.Want(m_List, Triangle(low, low + Vec2{24, 0}, low + Vec2{24, 24}), m_Now));
-    m_Page.ReadAhead(m_Source, m_Now, 120, [&](Bitmap cell) {
+    m_Page.ReadAhead(m_Source, m_Now, 120, [&](const Bitmap& cell) {
         madeOn = std::this_thread::get_id();
         std::vector<Bitmap> levels{cell};
         levels.push_back(PageDetail::Smaller(cell));

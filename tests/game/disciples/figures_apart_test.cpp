@@ -300,8 +300,10 @@ float WeightedMedian(std::vector<std::pair<float, float>> values) {
     float total = 0;
     for (const auto& [value, weight] : values) total += weight;
     float below = 0;
-    for (const auto& [value, weight] : values)
-        if ((below += weight) >= total / 2) return value;
+    for (const auto& [value, weight] : values) {
+        below += weight;
+        if (below >= total / 2) return value;
+    }
     return values.back().first;
 }
 

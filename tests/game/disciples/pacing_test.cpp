@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -80,8 +82,7 @@ TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
         {"two who meet", {{{0, 0}, 0, false}, {{0.4f, 0.1f}, 180, false}}},
         {"two who meet a little askew", {{{0, 0}, 10, false}, {{0.4f, -0.1f}, 200, false}}},
     };
-    std::vector<int> ids;
-    for (int i = 0; i < 3; ++i) ids.push_back(Enrol()->id);
+    const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id};
     for (const auto& [what, walkers] : cases) {
         SCOPED_TRACE(what);
         std::vector<CharacterView*> views;
@@ -98,8 +99,9 @@ TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
         }
         // A frame to see who is behind, and one to walk at that pace.
         game().Step();
-        std::vector<Vec2> were;
-        for (const CharacterView* view : views) were.push_back(view->node().position().xy());
+        std::vector<Vec2> were(views.size());
+        std::ranges::transform(views, were.begin(),
+                               [](const CharacterView* view) { return view->node().position().xy(); });
         game().Step();
         for (size_t i = 0; i < walkers.size(); ++i) {
             const float pace = Distance(views[i]->node().position().xy(), were[i]) / kFrame;
