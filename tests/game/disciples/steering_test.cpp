@@ -228,5 +228,33 @@ TEST_F(Steering, WhatWalkersKeepClearOfIsEveryBuildingInTheSceneAndEveryFootprin
               sorted(Scene::FindComponents<WalkObstacle>()));
 }
 
+TEST_F(Steering, NoOpenGroundBehindABuildingIsDrawnInFrontOfIt) {
+    // Behind a footprint's side corners that lie lower than the middle its picture is sorted at, at every level.
+    std::string faults;
+    for (int level = 1; level <= FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby); ++level) {
+        for (auto type = FacilityType::Lobby; type <= FacilityType::BulletinBoard;
+             type = static_cast<FacilityType>(static_cast<int>(type) + 1))
+            Build(type, std::min(level, FacilityMgr::GetFacilityMaxLevel(type)));
+        game().Wait(2);
+        const WalkGraph& ground = WalkMap::Current()->graph();
+        for (const Ref<FacilityView>& facility : FacilitiesOnTheGrounds()) {
+            const DrawnGrounds walls({facility});
+            int inWall = 0;
+            Vec2 first;
+            for (const DrawnPicture& picture : facility->ShownPictures()) {
+                constexpr float kStep = 0.02f;
+                const Rect& drawn = picture.bounds;
+                for (float x = drawn.x - 0.3f; x < drawn.x + drawn.width + 0.3f; x += kStep)
+                    for (float y = drawn.y - 1.3f; y <= picture.sortedAt; y += kStep)
+                        if (ground.IsWalkable({x, y}) && walls.InWall({x, y}) && !inWall++) first = {x, y};
+            }
+            if (inWall)
+                faults += fmt::format("{} at level {}: {} points, first {:.2f},{:.2f}\n",
+                                      EnumName(facility->facilityType), level, inWall, first.x, first.y);
+        }
+    }
+    EXPECT_EQ(faults, "");
+}
+
 } // namespace
 } // namespace Moxhaven::Game
