@@ -1,5 +1,6 @@
 #include "game/disciples/world/ground_spots.h"
 
+#include "base/enum_names.h"
 #include "base/field_text.h"
 #include "base/random.h"
 #include "engine/navigation/walk_map.h"
@@ -125,6 +126,35 @@ TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
             EXPECT_GE(m_Map->FromStairs(spot), 0.4f)
                 << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
         }
+    }
+}
+
+/// The sect with disciples who stroll, or patrol as strollers do.
+using GroundSpotsOfStrollers = SectTest;
+
+TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAtOneWayPointStandWithTheirFacesClearWhereThereIsRoom) {
+    // A head's width apart side by side, a face is taller than it is wide: one just below another would have its head
+    // on the other's face, and drawn in front of it, over the body, as one knot. At two way points of the sect on
+    // open ground, apart.
+    for (const auto& [state, point] :
+         {std::pair{CharacterStateID::Wander, Vec2{1.19f, 1.28f}}, {CharacterStateID::Patrol, Vec2{16.19f, 1.44f}}}) {
+        SCOPED_TRACE(EnumName(state));
+        Random::Seed(7);
+        std::vector<Ref<CharacterView>> crowd;
+        for (int i = 0; i < 8; ++i) {
+            CharacterController& stroller = controller(Enrol()->id);
+            stroller.SetState(state);
+            const Ref<CharacterView>& view = stroller.characterView();
+            view->PlayIdleAnim();
+            view->SetPosition(Vec3(SpotNear(point, kAroundWayPoint, view.get())));
+            crowd.push_back(view);
+        }
+        for (size_t i = 0; i < crowd.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const Vec2 here = crowd[i]->StandingPoint(), there = crowd[j]->StandingPoint();
+                EXPECT_TRUE(FaceAt(here).Intersection(FaceAt(there)).IsEmpty())
+                    << fmt::format("{:.2f},{:.2f} and {:.2f},{:.2f}", here.x, here.y, there.x, there.y);
+            }
     }
 }
 

@@ -35,6 +35,12 @@ float CharacterView::Berth() const {
     return state == CharacterStateID::CollectRes || state == CharacterStateID::Working ? kAtWork : apart;
 }
 
+bool CharacterView::Strolls() const {
+    if (!m_Controller) return false;
+    const CharacterStateID state = m_Controller->CurState();
+    return state == CharacterStateID::Wander || state == CharacterStateID::Patrol;
+}
+
 Vec2 CharacterView::Velocity() const {
     return m_IsMoving ? m_NavAgent->velocity() : Vec2{};
 }

@@ -44,6 +44,8 @@ public:
     Vec2 StandingPoint() const { return m_IsMoving ? m_Goal : node().position().xy(); }
     /// How far from its feet another stands clear of it: farther from one at work or collecting, whose tool swings.
     float Berth() const;
+    /// Whether it strolls about the grounds, as one on patrol does too.
+    bool Strolls() const;
     /// In world units a second, while it walks.
     Vec2 Velocity() const;
     /// Where it will be on its way, round its bends, in `seconds` at its pace; where the walk ends if that is sooner.

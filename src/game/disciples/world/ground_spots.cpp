@@ -61,11 +61,21 @@ Vec2 DrawnFrom(Vec2 point, int i) {
     return Vec2{std::cos(angle), std::sin(angle)} * distance;
 }
 
-/// What a figure that stops keeps clear of, about the grounds as they are drawn.
+/// As far as those who stroll keep from each other where there is room: a face is taller than it is wide, and one who
+/// stood a head's width below another would have its head drawn over the other's face and body, so that the few who
+/// stop at one way point would stand as one knot. A face's diagonal apart, two faces are clear whichever way they
+/// stand.
+const float kStrollersApart = std::hypot(FaceAt({}).width, FaceAt({}).height);
+
+/// What a figure that stops keeps clear of, about the grounds as they are drawn; a face's diagonal from those who
+/// stroll when `roomy`.
 struct Crowd {
-    Crowd(const CharacterView* who, const DrawnGrounds& grounds) : grounds(grounds) {
+    Crowd(const CharacterView* who, const DrawnGrounds& grounds, bool roomy = false) : grounds(grounds) {
         for (const Ref<CharacterView>& other : Scene::FindComponents<CharacterView>())
-            if (other.get() != who) standing.emplace_back(other->StandingPoint(), other->Berth());
+            if (other.get() != who)
+                standing.emplace_back(other->StandingPoint(), roomy && other->Strolls()
+                                                                  ? std::max(other->Berth(), kStrollersApart)
+                                                                  : other->Berth());
     }
 
     /// 1 where a figure stands clear, less the nearer it stands to another, and below 0 where it would be drawn
@@ -91,13 +101,11 @@ struct Crowd {
 
 /// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as
 /// a building's picture or a crowd may fill all the ground about a point; only then it stands closer than it should,
-/// where there is most room. The game's chance gives the first spot that opens, as it did before anyone kept clear, and
-/// the rest come from the point itself, so that whatever chance decides next comes out as it would have.
-Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
-    WalkMap* map = WalkMap::Current();
-    if (!map) return point;
-    const DrawnGrounds grounds;
-    const Crowd crowd(who, grounds);
+/// where there is most room, and with it how much. The game's chance gives the first spot that opens, as it did before
+/// anyone kept clear, and the rest come from the point itself, so that whatever chance decides next comes out as it
+/// would have.
+std::pair<Vec2, float> RoomiestSpot(const WalkGraph& ground, Vec2 point, float radius, const Crowd& crowd,
+                                    int byChanceTries) {
     constexpr int kTries = 48, kFartherTries = 96;
     std::optional<Vec2> roomiest;
     float mostRoom = std::numeric_limits<float>::lowest();
@@ -107,13 +115,26 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
                                       3 * static_cast<float>(std::max(i - kTries, 0)) / kFartherTries);
         const bool byChance = i < byChanceTries && !roomiest;
         const Vec2 spot = point + (byChance ? Random::InsideUnitCircle() : DrawnFrom(point, i)) * reach;
-        if (!IsOpen(map->graph(), point, spot)) continue;
+        if (!IsOpen(ground, point, spot)) continue;
         const float room = crowd.RoomAt(spot);
-        if (room >= 1) return spot;
+        if (room >= 1) return {spot, room};
         if (room > mostRoom) roomiest = spot, mostRoom = room;
         ++crowded;
     }
-    return roomiest.value_or(point);
+    return {roomiest.value_or(point), mostRoom};
+}
+
+/// A spot clear of the others, a face's diagonal from those who stroll where there is room for that, and else only
+/// as clear as any others keep; the roomiest of both when neither is clear.
+Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
+    WalkMap* map = WalkMap::Current();
+    if (!map) return point;
+    const DrawnGrounds grounds;
+    const auto [roomy, roomyRoom] = RoomiestSpot(map->graph(), point, radius, Crowd(who, grounds, true), byChanceTries);
+    if (roomyRoom >= 1) return roomy;
+    const Crowd crowd(who, grounds);
+    const auto [closer, room] = RoomiestSpot(map->graph(), point, radius, crowd, 0);
+    return room >= crowd.RoomAt(roomy) ? closer : roomy;
 }
 
 } // namespace
