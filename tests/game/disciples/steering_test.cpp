@@ -256,11 +256,10 @@ TEST_F(Steering, NoOpenGroundBehindABuildingIsDrawnInFrontOfIt) {
     EXPECT_EQ(faults, "");
 }
 
-// Shows two faults of the step out of a walker's way, and is kept off until they are mended: between two walkers
-// going the same way a little apart, the one who idles between them steps out of one's way and back into the other's,
-// a twitch; and stepping out of one's way, it steps into the way of another that crosses it, whose head then passes
-// through its face.
-TEST_F(Steering, DISABLED_OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
+// Between two walkers going the same way a little apart, the one who idles between them steps out of one's way and not
+// back into the other's, which would be a twitch; and stepping out of one's way, it steps into the way of none that
+// crosses it, whose head would then pass through its face.
+TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
     const int first = Enrol()->id, second = Enrol()->id, idles = Enrol()->id;
     CharacterView& one = *controller(first).characterView();
     CharacterView& two = *controller(second).characterView();
