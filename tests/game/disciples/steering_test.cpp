@@ -256,5 +256,51 @@ TEST_F(Steering, NoOpenGroundBehindABuildingIsDrawnInFrontOfIt) {
     EXPECT_EQ(faults, "");
 }
 
+// Between two walkers going the same way a little apart, the one who idles between them steps out of one's way and not
+// back into the other's, which would be a twitch; and stepping out of one's way, it steps into the way of none that
+// crosses it, whose head would then pass through its face.
+TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
+    const int first = Enrol()->id, second = Enrol()->id, idles = Enrol()->id;
+    CharacterView& one = *controller(first).characterView();
+    CharacterView& two = *controller(second).characterView();
+    CharacterView& idler = *controller(idles).characterView();
+    struct Case {
+        const char* what;
+        Vec2 to, otherFrom, otherTo, stander;
+    };
+    // The one walks from 0,-7 each time; the other alongside it, or across its way where the idler stands.
+    for (const Case& each : {Case{"alongside", {4, -7}, {0.5f, -6.6f}, {4, -6.6f}, {2, -6.8f}},
+                             Case{"across", {4, -7}, {2, -9.5f}, {2, -5}, {2, -7}}}) {
+        SCOPED_TRACE(each.what);
+        ASSERT_TRUE(WaitUntilIdle(one, first) && WaitUntilIdle(two, second) && WaitUntilIdle(idler, idles));
+        one.StopAllRoutines(), two.StopAllRoutines(), idler.StopAllRoutines();
+        idler.SetPosition(Vec3(each.stander));
+        one.SetPosition(Vec3(0, -7, 0)), two.SetPosition(Vec3(each.otherFrom));
+        one.StepTo(each.to, {}), two.StepTo(each.otherTo, {});
+        std::vector<Vec2> steps;
+        Vec2 setOff = each.stander;
+        float most = 0;
+        for (int frame = 0; frame < 300 && (one.IsMoving() || two.IsMoving() || idler.IsMoving()); ++frame) {
+            const bool stood = !idler.IsMoving();
+            game().Step();
+            const Vec2 at = idler.node().position().xy();
+            if (stood && idler.IsMoving()) setOff = at;
+            if (!stood && !idler.IsMoving()) steps.push_back(at - setOff);
+            for (const CharacterView* walker : {&one, &two}) {
+                const Rect both =
+                    FaceAt(walker->Body()->position().xy()).Intersection(FaceAt(idler.Body()->position().xy()));
+                most = std::max(most, both.Area() / FaceAt({}).Area());
+            }
+        }
+        for (size_t i = 1; i < steps.size(); ++i)
+            // Back the way it came, or nearly.
+            EXPECT_GT(Dot(steps[i].Normalized(), steps[i - 1].Normalized()), -0.5f)
+                << fmt::format("steps {:.2f},{:.2f} and then back {:.2f},{:.2f}", steps[i - 1].x, steps[i - 1].y,
+                               steps[i].x, steps[i].y);
+        // As a walker may brush another that it passes.
+        EXPECT_LE(most, 0.3f) << "heads on each other";
+    }
+}
+
 } // namespace
 } // namespace Moxhaven::Game

@@ -225,23 +225,30 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
 }
 
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const DrawnGrounds& grounds) {
+                                    const DrawnGrounds& grounds, const std::function<float(Vec2)>& clearFor) {
     WalkMap* map = WalkMap::Current();
     if (!map) return std::nullopt;
     // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
-    // taken.
+    // taken; then as far on along the way, or back, where another's way crosses this one.
     constexpr float kClear = 0.8f, kFarther = 0.25f;
-    const Vec2 across = Vec2{heading.y, -heading.x}.Normalized();
+    const Vec2 along = heading.Normalized(), across{along.y, -along.x};
     const float aside = Dot(feet - walker, across);
     const float side = aside < 0 ? -1.f : 1.f;
     std::optional<Crowd> crowd; // Only once a spot is open.
-    for (const float toward : {side, -side})
-        for (const float clear : {kClear, kClear + kFarther}) {
-            const Vec2 spot = feet + across * (toward * clear - aside);
-            if (IsOpen(map->graph(), feet, spot) && (crowd ? *crowd : crowd.emplace(who, grounds)).RoomAt(spot) >= 1)
-                return spot;
-        }
-    return std::nullopt;
+    std::optional<Vec2> best;
+    float longest = clearFor(feet);
+    for (const float on : {0.f, kClear, -kClear})
+        for (const float toward : {side, -side})
+            for (const float clear : {kClear, kClear + kFarther}) {
+                const Vec2 spot = feet + across * (toward * clear - aside) + along * on;
+                const float clearThere = clearFor(spot);
+                if (clearThere <= longest || !IsOpen(map->graph(), feet, spot) ||
+                    (crowd ? *crowd : crowd.emplace(who, grounds)).RoomAt(spot) < 1)
+                    continue;
+                if (clearThere == std::numeric_limits<float>::infinity()) return spot;
+                best = spot, longest = clearThere;
+            }
+    return best;
 }
 
 bool StandsClear(Vec2 feet, const CharacterView* who) {

@@ -7,6 +7,7 @@
 #include "base/ref.h"
 #include "game/model/game_namespace.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,10 +78,12 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 
-/// A spot a step across a walker's way from `feet`, where `who` stands clear and out of the way of a walker drawn at
-/// `walker` heading along `heading`, with the grounds drawn as `grounds`; none when the ground has no such spot near.
+/// A spot a step across a walker's way from `feet`, or across and along it, where `who` stands clear and out of the
+/// way of a walker drawn at `walker` heading along `heading`, with the grounds drawn as `grounds`: the first that is
+/// `clearFor` ever, in seconds, of those who pass, or else the one clear for longest; none when the ground has no such
+/// spot near that is clear for longer than `feet`.
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const DrawnGrounds& grounds);
+                                    const DrawnGrounds& grounds, const std::function<float(Vec2)>& clearFor);
 
 /// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);

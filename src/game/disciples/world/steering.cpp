@@ -23,7 +23,8 @@ float Share(const Rect& face, const Rect& other) {
 /// A figure as drawn.
 struct Passer {
     Vec2 feet, velocity;
-    CharacterView* idler = nullptr; ///< One that stands idle, who may step out of a walker's way.
+    CharacterView* view = nullptr;
+    bool idles = false; ///< It stands idle, and may step out of a walker's way.
 };
 
 /// What walkers keep clear of, seen once a frame.
@@ -31,6 +32,8 @@ struct Surroundings {
     std::vector<Ref<FacilityView>> facilities = FacilitiesOnTheGrounds();
     std::vector<Passer> figures;
     DrawnGrounds grounds{facilities};
+    /// Where each figure that walks is drawn over the next few seconds, once asked for in this frame.
+    mutable std::vector<std::vector<Vec2>> ahead;
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
@@ -181,25 +184,76 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     return best;
 }
 
+/// Moments a tenth of a second apart.
+constexpr float kMoment = 0.1f;
+
+/// Where a walker is drawn moment by moment over the next `seconds`, on its way and as far toward its side-step as it
+/// comes by each moment.
+std::vector<Vec2> DrawnAhead(const CharacterView& walker, float seconds) {
+    std::vector<Vec2> feet;
+    feet.reserve(static_cast<size_t>(seconds / kMoment) + 2);
+    for (float t = 0; t < seconds + kMoment / 2; t += kMoment)
+        feet.push_back(walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kPace * t));
+    return feet;
+}
+
+/// The first moment of a way drawn ahead, among the first `moments`, that its face passes through the face of one with
+/// its feet at `other`, by more than a brush of the faces.
+std::optional<size_t> Through(const std::vector<Vec2>& ahead, Vec2 other,
+                              size_t moments = std::numeric_limits<size_t>::max()) {
+    constexpr float kBrush = 0.2f;
+    const Rect face = FaceAt(other);
+    for (size_t i = 0; i < std::min(moments, ahead.size()); ++i)
+        // Faces about feet farther apart than a face do not meet.
+        if (std::abs(ahead[i].x - other.x) < face.width && std::abs(ahead[i].y - other.y) < face.height &&
+            Share(FaceAt(ahead[i]), face) > kBrush)
+            return i;
+    return std::nullopt;
+}
+
 /// One who idles where a walker would pass through its face, however the walker steps aside, steps out of its way:
-/// across it, as the walker comes up, drawing nothing from the game's chance. It stands idle there as before.
-void MakeWay(const CharacterView& walker, const Surroundings& around) {
-    // As far ahead as the walker comes while the other takes its step, and more than a brush of the faces. Nearer than
-    // half that, a step would come too late, and the other stays where it is.
-    constexpr float kWarning = 1, kLate = 0.5f, kEach = 0.1f, kBrush = 0.2f;
-    const Vec2 velocity = walker.Velocity();
-    const float reach = std::max(FaceAt({}).width, FaceAt({}).height) + kWarning * velocity.Length();
-    const Vec2 from = walker.node().position().xy();
-    for (const Passer& other : around.figures) {
-        if (!other.idler || Distance(other.feet, from) > reach) continue;
-        for (float t = 0; t < kWarning + kEach / 2; t += kEach) {
-            const Vec2 drawn = walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kPace * t);
-            if (Share(FaceAt(drawn), FaceAt(other.feet)) <= kBrush) continue;
-            const auto spot =
-                t < kLate ? std::nullopt : SpotOutOfTheWay(other.feet, drawn, velocity, other.idler, around.grounds);
-            if (spot) other.idler->StepTo(*spot, {});
-            break;
+/// across it, as the walker comes up, drawing nothing from the game's chance. It stands idle there as before. It steps
+/// where this walker and others pass through its face latest, or never within a few seconds, so that it does not step
+/// back again at once or into another's face; where that is no later than where it stands, it stays.
+void MakeWay(size_t self, const Surroundings& around) {
+    // As far ahead as the walker comes while the other takes its step. Nearer than half that, a step would come too
+    // late, and the other stays where it is. Where it steps to, it stands for longer than the step takes, and the ways
+    // of those who pass are looked at for some seconds ahead.
+    constexpr float kWarning = 1, kLate = 0.5f, kStands = 3;
+    constexpr auto kWarned = static_cast<size_t>(kWarning / kMoment) + 1;
+    const CharacterView& walker = *around.figures[self].view;
+    const Vec2 velocity = walker.Velocity(), from = walker.node().position().xy();
+    const float face = std::max(FaceAt({}).width, FaceAt({}).height);
+    around.ahead.resize(around.figures.size());
+    const auto aheadOf = [&](size_t i) -> const std::vector<Vec2>& {
+        std::vector<Vec2>& ahead = around.ahead[i];
+        if (ahead.empty()) ahead = DrawnAhead(*around.figures[i].view, kStands);
+        return ahead;
+    };
+    // How long one standing there would stand clear of those who pass, as far as they are looked at.
+    const auto clearFor = [&](Vec2 spot) {
+        std::optional<size_t> soonest;
+        for (size_t i = 0; i < around.figures.size(); ++i) {
+            const Passer& other = around.figures[i];
+            // It comes no farther than its walk, and from one side-step to the other.
+            if (other.velocity == Vec2{} ||
+                Distance(other.feet, spot) > face + kStands * other.velocity.Length() + 2 * kSteps * kStep)
+                continue;
+            // Only a sooner one counts.
+            if (const auto through = Through(aheadOf(i), spot, soonest.value_or(std::numeric_limits<size_t>::max())))
+                soonest = through;
         }
+        return soonest ? static_cast<float>(*soonest) * kMoment : std::numeric_limits<float>::infinity();
+    };
+    // Its own is drawn again, as it has just aimed its side-step.
+    around.ahead[self].clear();
+    for (const Passer& other : around.figures) {
+        if (!other.idles || Distance(other.feet, from) > face + kWarning * velocity.Length()) continue;
+        const std::optional<size_t> through = Through(aheadOf(self), other.feet, kWarned);
+        if (!through || static_cast<float>(*through) * kMoment < kLate) continue;
+        const Vec2 drawn = aheadOf(self)[*through];
+        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.grounds, clearFor))
+            other.view->StepTo(*spot, {});
     }
 }
 
@@ -234,7 +288,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         views.push_back(view);
         const bool idles = each->CurState() == CharacterStateID::Wander && !view->IsMoving();
         around.figures.push_back(
-            {view->node().position().xy() + view->DrawnAside(), view->Velocity(), idles ? view.get() : nullptr});
+            {view->node().position().xy() + view->DrawnAside(), view->Velocity(), view.get(), idles});
     }
     if (views.empty()) return;
     WalkMap* map = WalkMap::Current();
@@ -249,7 +303,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             view.AimAside({});
         } else if ((Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0) {
             view.AimAside(ClearestAside(view, around, i, ground));
-            MakeWay(view, around);
+            MakeWay(i, around);
         }
         Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
