@@ -9,6 +9,9 @@
 #include "game/facilities/buildings/facility_view.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <map>
 
 namespace Moxhaven::Game {
 namespace {
@@ -300,6 +303,47 @@ TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
         // As a walker may brush another that it passes.
         EXPECT_LE(most, 0.3f) << "heads on each other";
     }
+}
+
+// In a crowd that wanders the grounds, one who has just stepped out of a walker's way does not step back the way it
+// came within a second of arriving, which would be a twitch. A wanderer stands three seconds at least before it strolls
+// on, and a step out of the way is shorter than a stroll, so two short moves a second apart are two such steps.
+TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
+    std::vector<int> ids;
+    for (int i = 0; i < 60; ++i) ids.push_back(Enrol()->id);
+    game().Wait(20);
+    struct Moves {
+        bool moving = false;
+        Vec2 from, last;
+        double setOff = 0, arrived = -10;
+    };
+    std::map<int, Moves> moves;
+    std::vector<std::string> twitches;
+    int steps = 0;
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        game().Step();
+        const double now = frame / 60.0;
+        for (const int id : ids) {
+            const CharacterView& view = *controller(id).characterView();
+            Moves& each = moves[id];
+            const Vec2 at = view.node().position().xy();
+            if (!each.moving && view.IsMoving()) each.moving = true, each.from = at, each.setOff = now;
+            if (!each.moving || view.IsMoving()) continue;
+            each.moving = false;
+            const Vec2 step = at - each.from;
+            constexpr float kLongestStep = 1.5f;
+            if (controller(id).CurState() != CharacterStateID::Wander || step.Length() < 0.1f ||
+                step.Length() > kLongestStep)
+                continue;
+            ++steps;
+            if (each.setOff - each.arrived < 1 && Dot(step.Normalized(), each.last.Normalized()) < -0.5f)
+                twitches.push_back(fmt::format("{} at {:.2f},{:.2f}: {:.2f},{:.2f} then {:.2f},{:.2f}", id, at.x, at.y,
+                                               each.last.x, each.last.y, step.x, step.y));
+            each.last = step, each.arrived = now;
+        }
+    }
+    EXPECT_GT(steps, 100);
+    EXPECT_THAT(twitches, testing::IsEmpty());
 }
 
 } // namespace
