@@ -309,8 +309,10 @@ TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
 // came within a second of arriving, which would be a twitch. A wanderer stands three seconds at least before it strolls
 // on, and a step out of the way is shorter than a stroll, so two short moves a second apart are two such steps.
 TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
+    constexpr int kCrowd = 60;
     std::vector<int> ids;
-    for (int i = 0; i < 60; ++i) ids.push_back(Enrol()->id);
+    ids.reserve(kCrowd);
+    for (int i = 0; i < kCrowd; ++i) ids.push_back(Enrol()->id);
     game().Wait(20);
     struct Moves {
         bool moving = false;
