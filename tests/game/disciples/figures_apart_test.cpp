@@ -129,6 +129,29 @@ struct Faults {
     int walkersSeen = 0;
 };
 
+/// Those fully in sight, of `figures`.
+std::vector<Figure> InSight(std::vector<Figure> figures) {
+    std::erase_if(figures, [](const Figure& figure) { return figure.shown < 1; });
+    return figures;
+}
+
+/// Walkers in sight, counted each time, and those that pass through another's face. A walker's face may brush
+/// another's as it steps aside; more than three tenths on it is passing through.
+void LookAtPassing(Faults& faults, std::span<const Figure> inSight) {
+    faults.walkersSeen += static_cast<int>(std::ranges::count_if(inSight, &Figure::walking));
+    for (size_t i = 0; i < inSight.size(); ++i) {
+        const Figure& figure = inSight[i];
+        for (const Figure& other : inSight.subspan(i + 1)) {
+            if (!figure.walking && !other.walking) continue;
+            const float share =
+                FaceAt(figure.feet).Intersection(FaceAt(other.feet)).Area() / FaceAt(figure.feet).Area();
+            if (share > 0.3f)
+                faults.passing.insert(
+                    fmt::format("{} and {}: faces {:.0f}% on each other", figure.who, other.who, share * 100));
+        }
+    }
+}
+
 /// Those walking pass by, and are looked at every time; those standing only when `standing` says so.
 void Look(Faults& faults, bool standing) {
     std::vector<Figure> figures = Figures();
@@ -142,20 +165,18 @@ void Look(Faults& faults, bool standing) {
     for (const Figure& figure : figures)
         if (figure.shown == 0 && !HiddenNear(figure))
             faults.tangled.insert(fmt::format("{}: out of sight where nothing hides it", figure.who));
-    std::erase_if(figures, [](const Figure& figure) { return figure.shown < 1; });
-    faults.walkersSeen += static_cast<int>(std::ranges::count_if(figures, &Figure::walking));
+    figures = InSight(std::move(figures));
+    LookAtPassing(faults, figures);
 
     for (size_t i = 0; i < figures.size(); ++i) {
         const auto& [who, feet, walking, shown, velocity] = figures[i];
-        for (const Figure& other : std::span(figures).subspan(i + 1)) {
-            if (!standing && !walking && !other.walking) continue;
-            // A walker's face may brush another's as it steps aside; it must not pass through it.
-            const bool passing = walking || other.walking;
-            const float share = FaceAt(feet).Intersection(FaceAt(other.feet)).Area() / FaceAt(feet).Area();
-            if (share > (passing ? 0.3f : 0.2f))
-                (passing ? faults.passing : faults.tangled)
-                    .insert(fmt::format("{} and {}: faces {:.0f}% on each other", who, other.who, share * 100));
-        }
+        if (standing && !walking)
+            for (const Figure& other : std::span(figures).subspan(i + 1)) {
+                const float share = FaceAt(feet).Intersection(FaceAt(other.feet)).Area() / FaceAt(feet).Area();
+                if (!other.walking && share > 0.2f)
+                    faults.tangled.insert(
+                        fmt::format("{} and {}: faces {:.0f}% on each other", who, other.who, share * 100));
+            }
         if (!standing && !walking) continue;
         for (const Rect& mark : marks)
             if (FaceAt(feet).Overlaps(mark))
@@ -188,8 +209,8 @@ Driver::Options OnACopyOf(const fs::path& sect, int days, const TemporaryFolder&
             .language = SystemLanguage::English};
 }
 
-/// Plays on a copy of the sect for half a minute, and then looks at it for a minute: at those walking every half
-/// second, and at everyone every three.
+/// Plays on a copy of the sect for half a minute, and then looks at it every half second: for a minute at everything,
+/// at those walking every time and at everyone every three seconds, and then for nine more at walkers passing others.
 Faults FaultsIn(const fs::path& sect, int days) {
     const TemporaryFolder folder;
     Driver driver(OnACopyOf(sect, days, folder));
@@ -197,23 +218,27 @@ Faults FaultsIn(const fs::path& sect, int days) {
     ReachMainMenu(driver);
     driver.Wait(30);
     Faults faults;
-    for (int i = 1; i <= 120; ++i) {
+    for (int i = 1; i <= 10 * 120; ++i) {
         driver.Wait(0.5);
-        Look(faults, i % 6 == 0);
+        if (i <= 120)
+            Look(faults, i % 6 == 0);
+        else
+            LookAtPassing(faults, InSight(Figures()));
     }
     return faults;
 }
 
 TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWrongDepth) {
-    // Where a crowd meets on a stair, there is not always room to step aside: a walker's head may pass through
-    // another's in one look in fifty. The late sect's larger crowd on the stairs, 1.4 between their rails, comes near
-    // that but not with room to spare as its play changes, and is held at one in forty.
-    for (const auto& [days, language, oneIn] : {std::tuple{4, "zh", 50u}, {40, "en", 40u}}) {
+    // Where a crowd meets on a stair or at either end, there is not always room to step aside: a walker's head may pass
+    // through another's, in one look at a walker in fifty at most. How often swings with how the bot played and with
+    // the minute looked at: on the late sects of eight of its games, from one in 34 to one in 200 in a minute, and in
+    // ten minutes from one in 57 to one in 81, so that ten hold the bound with room where a change of play is no worse.
+    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
         const Faults faults = FaultsIn(BotSect(days, language), days);
         EXPECT_THAT(faults.tangled, testing::IsEmpty());
-        EXPECT_LE(faults.passing.size() * oneIn, faults.walkersSeen)
+        EXPECT_LE(faults.passing.size() * 50, faults.walkersSeen)
             << fmt::format("{} of {} walkers seen, one in {:.0f}:\n{}", faults.passing.size(), faults.walkersSeen,
                            static_cast<double>(faults.walkersSeen) / static_cast<double>(faults.passing.size()),
                            fmt::join(faults.passing, "\n"));
