@@ -1,5 +1,6 @@
 // How two who walk the same way, one on the other's heels, part along their way.
 
+#include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
@@ -63,6 +64,45 @@ TEST_F(Pacing, OneOnAnothersHeelsFallsAHeadBackWithoutStoppingAndArrivesSoonAfte
         // Seven units at a walk, and at most a fifth slower on the leader's heels.
         EXPECT_LE(static_cast<float>(frames) * kFrame, (kWay - 1) / kPace / 0.8f);
     }
+}
+
+TEST_F(Pacing, OneOnAnothersHeelsOnAStairIsAHeadBackByItsMiddleWithoutStopping) {
+    const int leads = Enrol()->id, follows = Enrol()->id;
+    CharacterView& leader = *controller(leads).characterView();
+    CharacterView& follower = *controller(follows).characterView();
+    // A walk's pace and a run's, of which the one behind keeps at least two fifths.
+    constexpr float kWalk = 1.5f, kRun = 2.25f, kFrame = 1.f / 60;
+    // Heads a stair's climb apart, a little over half a unit along it, are apart but for a brush.
+    constexpr float kApart = 0.6f;
+    for (const Stair& stair : StairsOfTheSect())
+        for (const auto& [climbs, runs, behind] :
+             {std::tuple{true, false, 0.2f}, {false, false, 0.2f}, {true, true, 0.6f}}) {
+            SCOPED_TRACE(fmt::format("{} the stair from {:.2f},{:.2f}, {} {} behind", climbs ? "up" : "down",
+                                     stair.foot.x, stair.foot.y, runs ? "running" : "walking", behind));
+            ASSERT_TRUE(WaitUntilIdle(leader, leads) && WaitUntilIdle(follower, follows));
+            leader.StopAllRoutines(), follower.StopAllRoutines();
+            const Vec2 from = climbs ? stair.foot : stair.head, to = climbs ? stair.head : stair.foot;
+            const Vec2 way = (to - from).Normalized();
+            leader.SetPosition(Vec3(from));
+            follower.SetPosition(Vec3(from - way * behind));
+            bool arrived = false;
+            leader.MoveTo(to + way, {});
+            runs ? follower.RunTo(to, [&] { arrived = true; }) : follower.MoveTo(to, [&] { arrived = true; });
+            Vec2 followerWas = from - way * behind;
+            float nearest = stair.Length(), slowest = kRun;
+            for (int frame = 0; frame < 6 * 60 && !arrived; ++frame) {
+                game().Step();
+                const Vec2 ahead = leader.node().position().xy(), after = follower.node().position().xy();
+                if (follower.IsMoving()) slowest = std::min(slowest, Distance(after, followerWas) / kFrame);
+                followerWas = after;
+                // From the middle of the steps on, while the one ahead is still on them.
+                if (Distance(ahead, from) > stair.Length() / 2 && Distance(ahead, from) < stair.Length())
+                    nearest = std::min(nearest, Dot(ahead - after, way));
+            }
+            EXPECT_GE(nearest, kApart);
+            EXPECT_TRUE(arrived);
+            EXPECT_GE(slowest, kWalk * 0.4f - 0.01f);
+        }
 }
 
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {

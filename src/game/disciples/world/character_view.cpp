@@ -59,10 +59,8 @@ Vec2 CharacterView::WhereIn(float seconds) const {
     return at;
 }
 
-void CharacterView::FallBehind(bool behind) const {
-    // Slow enough to fall a head back in a few seconds, and never so slow that the walk seems to stall.
-    constexpr float kBehind = 0.8f;
-    m_NavAgent->maxSpeed = behind ? m_Pace * kBehind : m_Pace;
+void CharacterView::FallBehind(float share) const {
+    m_NavAgent->maxSpeed = m_Pace * share;
 }
 
 void CharacterView::DrawAside(Vec2 offset) const {

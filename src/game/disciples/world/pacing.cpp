@@ -1,5 +1,6 @@
 #include "game/disciples/world/pacing.h"
 
+#include "engine/navigation/walk_map.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
@@ -17,6 +18,11 @@ struct Walker {
 } // namespace
 
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
+    // Slow enough to fall a head back in a few seconds, and never so slow that the walk seems to stall. On a stair and
+    // by its ends, where there is no room to step round the one ahead, it falls back within the few steps there are,
+    // at less than the pace of a walker ahead even if it runs.
+    constexpr float kBehind = 0.8f, kByAStair = 0.4f, kNearAStair = 1;
+    const WalkMap* map = WalkMap::Current();
     std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
         const Ref<CharacterView>& view = each->characterView();
@@ -36,7 +42,8 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             const float ahead = Dot(there - feet, heading + way);
             behind = ahead > 0 || (ahead == 0 && j < i);
         }
-        view->FallBehind(behind);
+        const bool byAStair = behind && map && map->FromStairs(feet) < kNearAStair;
+        view->FallBehind(!behind ? 1 : byAStair ? kByAStair : kBehind);
     }
 }
 
