@@ -48,6 +48,16 @@ TEST_F(SkeletonTest, CompletesOnceAndOnlyInScaledTime) {
     EXPECT_LT(m_Skeleton->BonePosition("head").y, 0.3f) << "it stays down";
 }
 
+TEST_F(SkeletonTest, AClipPlaysAtItsRateAndTheNextAtItsOwnSpeed) {
+    m_Skeleton->Play("move", true);
+    m_Skeleton->SetRate(0.4f);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(m_Skeleton->clipTime(), 0.1f, 0.01f);
+    m_Skeleton->Play("move", true);
+    RunSeconds(0.25f);
+    EXPECT_NEAR(m_Skeleton->clipTime(), 0.25f, 0.01f);
+}
+
 TEST_F(SkeletonTest, AClipReplacedByItsOwnEventIsNotHeardAgain) {
     m_Skeleton->onEvent.Add([this] { m_Skeleton->Play("hurt", false, Note("hurt")); });
     m_Skeleton->Play("suiyuquan", false, Note("stale"));

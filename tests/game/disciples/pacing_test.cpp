@@ -1,5 +1,6 @@
 // How two who walk the same way, one on the other's heels, part along their way.
 
+#include "engine/animation/skeleton/skeleton.h"
 #include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
@@ -90,11 +91,17 @@ TEST_F(Pacing, OneOnAnothersHeelsOnAStairIsAHeadBackByItsMiddleWithoutStopping) 
             runs ? follower.RunTo(to, [&] { arrived = true; }) : follower.MoveTo(to, [&] { arrived = true; });
             Vec2 followerWas = from - way * behind;
             float nearest = stair.Length(), slowest = kRun;
+            // Its steps are as slow as its walk: the clip's time that it takes to walk a unit stays as it is at a
+            // walk's own pace, or the feet would slide.
+            const Skeleton& steps = *follower.GetComponentInChildren<Skeleton>();
+            float stepped = 0, walked = 0, clipWas = steps.clipTime();
             for (int frame = 0; frame < 6 * 60 && !arrived; ++frame) {
                 game().Step();
                 const Vec2 ahead = leader.node().position().xy(), after = follower.node().position().xy();
                 if (follower.IsMoving()) slowest = std::min(slowest, Distance(after, followerWas) / kFrame);
-                followerWas = after;
+                if (follower.IsMoving() && steps.clipTime() > clipWas)
+                    stepped += steps.clipTime() - clipWas, walked += Distance(after, followerWas);
+                followerWas = after, clipWas = steps.clipTime();
                 // From the middle of the steps on, while the one ahead is still on them.
                 if (Distance(ahead, from) > stair.Length() / 2 && Distance(ahead, from) < stair.Length())
                     nearest = std::min(nearest, Dot(ahead - after, way));
@@ -102,6 +109,7 @@ TEST_F(Pacing, OneOnAnothersHeelsOnAStairIsAHeadBackByItsMiddleWithoutStopping) 
             EXPECT_GE(nearest, kApart);
             EXPECT_TRUE(arrived);
             EXPECT_GE(slowest, kWalk * 0.4f - 0.01f);
+            EXPECT_NEAR(walked / stepped, runs ? kRun : kWalk, 0.05f);
         }
 }
 

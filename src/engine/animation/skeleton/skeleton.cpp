@@ -91,7 +91,7 @@ void Skeleton::Wear(const Rig::Skin& skin) {
 
 void Skeleton::EachFrame() {
     if (m_Track.isOver || Time::deltaTime() <= 0) return;
-    m_Track.time += Time::deltaTime();
+    m_Track.time += Time::deltaTime() * m_Track.rate;
     m_Track.age += Time::deltaTime();
     m_IsPoseStale = true;
 

@@ -24,6 +24,11 @@ public:
     void SetToSetupPose();
     /// Empty when nothing plays.
     const std::string& clipName() const { return m_Track.name; }
+    /// How far into its loop the running clip is, in the clip's own seconds.
+    float clipTime() const { return m_Track.time; }
+    /// Plays the running clip at `rate` times its own speed, as a figure that walks slower takes its steps slower; a
+    /// new clip plays at its own speed.
+    void SetRate(float rate) { m_Track.rate = rate; }
 
     /// An unknown name is logged and changes nothing.
     void SetSkin(std::string_view name);
@@ -54,6 +59,7 @@ private:
         const Clip* clip = nullptr;
         bool loop = false, isOver = false;
         float time = 0; ///< Within the loop.
+        float rate = 1;
         float age = 0;
         size_t nextEvent = 0;
         Action onComplete;

@@ -61,6 +61,8 @@ Vec2 CharacterView::WhereIn(float seconds) const {
 
 void CharacterView::FallBehind(float share) const {
     m_NavAgent->maxSpeed = m_Pace * share;
+    // Its steps slow with it, so that its feet do not slide.
+    m_SkeletonAnim->SetRate(share);
 }
 
 void CharacterView::DrawAside(Vec2 offset) const {

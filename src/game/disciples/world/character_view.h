@@ -50,7 +50,8 @@ public:
     Vec2 Velocity() const;
     /// Where it will be on its way, round its bends, in `seconds` at its pace; where the walk ends if that is sooner.
     Vec2 WhereIn(float seconds) const;
-    /// Walks at `share` of its walk's own pace: less than 1 while behind another, 1 to walk at that pace again.
+    /// Walks at `share` of its walk's own pace, with its steps as slow: less than 1 while behind another, 1 to walk at
+    /// that pace again.
     void FallBehind(float share) const;
 
     /// How far from its feet the figure and what hangs over its head are drawn: a walker's side-step, which leaves
