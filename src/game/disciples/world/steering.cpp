@@ -322,10 +322,11 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // has faded by the time its feet go under.
         const Vec2 feet = onTheWay + aside;
         // Frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
-        // fifth of a second.
+        // fifth of a second; and where it is drawn as it steps toward its side or back onto its way, which a step
+        // aside that is given up leaves to the way itself.
         bool hidden = false;
         for (float t = 0; view.IsMoving() && !hidden && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach)
-            hidden = around.grounds.OutOfSight(view.WhereIn(t) + aside);
+            hidden = around.grounds.OutOfSight(view.WhereIn(t) + Toward(aside, view.AsideAim(), kPace * t));
         view.SetShown(Clamp01(view.Shown() + (hidden ? -elapsed : elapsed) / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
