@@ -97,6 +97,45 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
+    // Up past the kitchen's east end and on behind it, a little east of where its roof hides the ground behind it, by
+    // one standing a little east of the way: the walker steps aside west, toward the roof, which its way only passes.
+    // Held there, its feet would go under the roof further on; should it fade for that and then step back, a player
+    // sees it go faint in the open and come back.
+    Build(FacilityType::Kitchen, 3);
+    const int walks = Enrol()->id, stands = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    int asideFrames = 0;
+    for (const auto& [x, stander] : {std::pair{10.9f, Vec2{11.1f, -5.7f}},
+                                     {10.9f, {11.2f, -5.5f}},
+                                     {11.f, {11.2f, -5.7f}},
+                                     {11.f, {11.3f, -5.5f}},
+                                     {11.1f, {11.3f, -5.5f}}}) {
+        SCOPED_TRACE(fmt::format("up from {},-6.5, by one at {},{}", x, stander.x, stander.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
+        walker.StopAllRoutines(), standing.StopAllRoutines();
+        standing.SetPosition(Vec3(stander));
+        walker.SetPosition(Vec3(x, -6.5f, 0));
+        walker.StepTo({x, -4.5f}, {});
+        // Until it has stood a little, in which it comes back into sight.
+        bool faded = false, wentUnder = false;
+        for (int frame = 0, stood = 0; frame < 300 && stood < 30; ++frame) {
+            game().Step();
+            stood += !walker.IsMoving();
+            asideFrames += walker.DrawnAside().x < 0;
+            const Vec2 feet = walker.Body()->position().xy();
+            const bool under = DrawnGrounds().OutOfSight(feet);
+            EXPECT_FALSE(under && walker.Shown() > 0) << fmt::format("seen on the roof at {:.2f},{:.2f}, {:.0f}% shown",
+                                                                     feet.x, feet.y, walker.Shown() * 100);
+            faded = faded || walker.Shown() < 1, wentUnder = wentUnder || under;
+        }
+        EXPECT_EQ(walker.Shown(), 1);
+        EXPECT_FALSE(faded && !wentUnder) << "faded and came back, its feet never under the roof";
+    }
+    EXPECT_GT(asideFrames, 100);
+}
+
 TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
     // A walk that ends, drawn aside of its way, less than a frame's walk short of the lobby's west wall: a frame
     // farther it would be drawn in the wall, but it stops where its way ends, so it stays aside. The other stands far

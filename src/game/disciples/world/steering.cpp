@@ -91,6 +91,14 @@ struct WayAhead {
         return false;
     }
 
+    /// Whether, drawn `aside` of its way, it would go under the roof of a building that its way only passes by. It
+    /// fades out before its feet go under, looking along its way at the side it is drawn: it would fade and come back
+    /// once it stepped elsewhere, without ever having gone behind the building.
+    bool UnderRoof(Vec2 aside) const {
+        return std::ranges::any_of(
+            points, [&](Vec2 point) { return walls.OutOfSight(point + aside) && !walls.OutOfSight(point); });
+    }
+
     std::vector<Vec2> points;
     DrawnGrounds walls;
 };
@@ -154,13 +162,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     if (right == Vec2{}) return {};
     const Vec2 from = view.DrawnAside();
     std::optional<WayAhead> ahead; // Only for a side-step that would serve.
-    const auto intoWall = [&](Vec2 aim) {
-        return (ahead ? *ahead : ahead.emplace(view, around.grounds)).IntoWall(from, aim);
-    };
+    const auto wayAhead = [&]() -> const WayAhead& { return ahead ? *ahead : ahead.emplace(view, around.grounds); };
     // With nobody near it goes back onto its way, unless a wall lies between: then it keeps as near as it can.
     const Nearby nearby(feet, velocity, around, self);
-    if (nearby.Covered(feet, velocity) == 0 && (from == Vec2{} || !intoWall({}))) return {};
-    const bool wayInWall = around.grounds.InWall(feet), wayOutOfSight = around.grounds.OutOfSight(feet);
+    if (nearby.Covered(feet, velocity) == 0 && (from == Vec2{} || !wayAhead().IntoWall(from, {}))) return {};
+    const bool wayInWall = around.grounds.InWall(feet);
     Vec2 best;
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
@@ -173,12 +179,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
-        // would hide its feet: it does not step under a roof that its way passes by.
-        if (k != 0 &&
-            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside)) ||
-             (!wayOutOfSight && around.grounds.OutOfSight(feet + aside))))
+        // would hide its feet: it does not step under a roof that its way passes by, now or as it walks on.
+        if (k != 0 && ((ground && !ground->IsWalkable(feet + aside)) ||
+                       (!wayInWall && around.grounds.InWall(feet + aside)) || wayAhead().UnderRoof(aside)))
             continue;
-        if ((k != 0 || from != Vec2{}) && intoWall(aside)) continue;
+        if ((k != 0 || from != Vec2{}) && wayAhead().IntoWall(from, aside)) continue;
         least = cost, best = aside;
     }
     return best;
@@ -317,10 +322,11 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // has faded by the time its feet go under.
         const Vec2 feet = onTheWay + aside;
         // Frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
-        // fifth of a second.
+        // fifth of a second; and where it is drawn as it steps toward its side or back onto its way, which a step
+        // aside that is given up leaves to the way itself.
         bool hidden = false;
         for (float t = 0; view.IsMoving() && !hidden && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach)
-            hidden = around.grounds.OutOfSight(view.WhereIn(t) + aside);
+            hidden = around.grounds.OutOfSight(view.WhereIn(t) + Toward(aside, view.AsideAim(), kPace * t));
         view.SetShown(Clamp01(view.Shown() + (hidden ? -elapsed : elapsed) / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
