@@ -229,7 +229,8 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
     WalkMap* map = WalkMap::Current();
     if (!map) return std::nullopt;
     // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
-    // taken; then as far on along the way, or back, where another's way crosses this one.
+    // taken; then as far on along the way, or back, where another's way crosses this one. With the walker's face on
+    // this one's, the farthest lies within `kOutOfTheWay`.
     constexpr float kClear = 0.8f, kFarther = 0.25f;
     const Vec2 along = heading.Normalized(), across{along.y, -along.x};
     const float aside = Dot(feet - walker, across);

@@ -78,6 +78,9 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 
+/// As far from the feet as `SpotOutOfTheWay` looks, for a walker whose face passes through theirs.
+constexpr float kOutOfTheWay = 2.5f;
+
 /// A spot a step across a walker's way from `feet`, or across and along it, where `who` stands clear and out of the
 /// way of a walker drawn at `walker` heading along `heading`, with the grounds drawn as `grounds`: the first that is
 /// `clearFor` ever, in seconds, of those who pass, or else the one clear for longest; none when the ground has no such

@@ -27,13 +27,20 @@ struct Passer {
     bool idles = false; ///< It stands idle, and may step out of a walker's way.
 };
 
+/// Where a figure that walks is drawn moment by moment over the next few seconds, and the bounds within which stands
+/// any face that it passes through.
+struct DrawnWay {
+    std::vector<Vec2> feet;
+    Rect faces;
+};
+
 /// What walkers keep clear of, seen once a frame.
 struct Surroundings {
     std::vector<Ref<FacilityView>> facilities = FacilitiesOnTheGrounds();
     std::vector<Passer> figures;
     DrawnGrounds grounds{facilities};
     /// Where each figure that walks is drawn over the next few seconds, once asked for in this frame.
-    mutable std::vector<std::vector<Vec2>> ahead;
+    mutable std::vector<DrawnWay> ahead;
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
@@ -230,34 +237,58 @@ void MakeWay(size_t self, const Surroundings& around) {
     const Vec2 velocity = walker.Velocity(), from = walker.node().position().xy();
     const float face = std::max(FaceAt({}).width, FaceAt({}).height);
     around.ahead.resize(around.figures.size());
-    const auto aheadOf = [&](size_t i) -> const std::vector<Vec2>& {
-        std::vector<Vec2>& ahead = around.ahead[i];
-        if (ahead.empty()) ahead = DrawnAhead(*around.figures[i].view, kStands);
-        return ahead;
+    const auto aheadOf = [&](size_t i) -> const DrawnWay& {
+        DrawnWay& way = around.ahead[i];
+        if (way.feet.empty()) {
+            way.feet = DrawnAhead(*around.figures[i].view, kStands);
+            Vec2 low = way.feet.front(), high = low;
+            for (const Vec2 each : way.feet)
+                low = {std::min(low.x, each.x), std::min(low.y, each.y)},
+                high = {std::max(high.x, each.x), std::max(high.y, each.y)};
+            // A face farther from each point than a face's size is not passed through.
+            way.faces = Rect::FromCorners(low, high).Expanded(face);
+        }
+        return way;
     };
-    // How long one standing there would stand clear of those who pass, as far as they are looked at.
-    const auto clearFor = [&](Vec2 spot) {
+    // How far from where it is drawn a walker could come through a face: no farther than its walk over the time looked
+    // at, and from one side-step to the other.
+    const auto reach = [&](const Passer& other) {
+        return face + kStands * other.velocity.Length() + 2 * kSteps * kStep;
+    };
+    // Those who walk near enough to come through a face at `feet`, or at any spot out of the way from there: found
+    // once for all the spots looked at.
+    const auto passersBy = [&](Vec2 feet) {
+        std::vector<size_t> near;
+        for (size_t i = 0; i < around.figures.size(); ++i)
+            if (const Passer& other = around.figures[i]; other.velocity != Vec2{} &&
+                                                         Distance(other.feet, feet) <= reach(other) + kOutOfTheWay &&
+                                                         aheadOf(i).faces.Expanded(kOutOfTheWay).Contains(feet))
+                near.push_back(i);
+        return near;
+    };
+    // How long one standing there would stand clear of those who pass by, as far as they are looked at.
+    const auto clearFor = [&](const std::vector<size_t>& passers, Vec2 spot) {
         std::optional<size_t> soonest;
-        for (size_t i = 0; i < around.figures.size(); ++i) {
-            const Passer& other = around.figures[i];
-            // It comes no farther than its walk, and from one side-step to the other.
-            if (other.velocity == Vec2{} ||
-                Distance(other.feet, spot) > face + kStands * other.velocity.Length() + 2 * kSteps * kStep)
+        for (const size_t i : passers) {
+            if (Distance(around.figures[i].feet, spot) > reach(around.figures[i]) || !aheadOf(i).faces.Contains(spot))
                 continue;
             // Only a sooner one counts.
-            if (const auto through = Through(aheadOf(i), spot, soonest.value_or(std::numeric_limits<size_t>::max())))
+            if (const auto through =
+                    Through(aheadOf(i).feet, spot, soonest.value_or(std::numeric_limits<size_t>::max())))
                 soonest = through;
         }
         return soonest ? static_cast<float>(*soonest) * kMoment : std::numeric_limits<float>::infinity();
     };
     // Its own is drawn again, as it has just aimed its side-step.
-    around.ahead[self].clear();
+    around.ahead[self] = {};
     for (const Passer& other : around.figures) {
         if (!other.idles || Distance(other.feet, from) > face + kWarning * velocity.Length()) continue;
-        const std::optional<size_t> through = Through(aheadOf(self), other.feet, kWarned);
+        const std::optional<size_t> through = Through(aheadOf(self).feet, other.feet, kWarned);
         if (!through || static_cast<float>(*through) * kMoment < kLate) continue;
-        const Vec2 drawn = aheadOf(self)[*through];
-        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.grounds, clearFor))
+        const Vec2 drawn = aheadOf(self).feet[*through];
+        const std::vector<size_t> passers = passersBy(other.feet);
+        const auto clearThere = [&](Vec2 spot) { return clearFor(passers, spot); };
+        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.grounds, clearThere))
             other.view->StepTo(*spot, {});
     }
 }
