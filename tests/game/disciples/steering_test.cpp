@@ -345,8 +345,8 @@ TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
 }
 
 // In a crowd that wanders the grounds, one who has just stepped out of a walker's way does not step back the way it
-// came within a second of arriving, which would be a twitch. A wanderer stands three seconds at least before it strolls
-// on, and a step out of the way is shorter than a stroll, so two short moves a second apart are two such steps.
+// came within a second of arriving, which would be a twitch. Only steps count, where they are drawn: a stroll, or one
+// that takes over a step on its way, comes when the wandering's own time is up.
 TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
     constexpr int kCrowd = 60;
     std::vector<int> ids;
@@ -354,8 +354,8 @@ TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped)
     for (int i = 0; i < kCrowd; ++i) ids.push_back(Enrol()->id);
     game().Wait(20);
     struct Moves {
-        bool moving = false;
-        Vec2 from, last;
+        bool moving = false, steps = false;
+        Vec2 from, goal, last;
         double setOff = 0, arrived = -10;
     };
     std::map<int, Moves> moves;
@@ -367,20 +367,26 @@ TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped)
         for (const int id : ids) {
             const CharacterView& view = *controller(id).characterView();
             Moves& each = moves[id];
-            const Vec2 at = view.node().position().xy();
-            if (!each.moving && view.IsMoving()) each.moving = true, each.from = at, each.setOff = now;
-            if (!each.moving || view.IsMoving()) continue;
-            each.moving = false;
-            const Vec2 step = at - each.from;
-            constexpr float kLongestStep = 1.5f;
-            if (controller(id).CurState() != CharacterStateID::Wander || step.Length() < 0.1f ||
-                step.Length() > kLongestStep)
-                continue;
-            ++steps;
-            if (each.setOff - each.arrived < 1 && Dot(step.Normalized(), each.last.Normalized()) < -0.5f)
-                twitches.push_back(fmt::format("{} at {:.2f},{:.2f}: {:.2f},{:.2f} then {:.2f},{:.2f}", id, at.x, at.y,
-                                               each.last.x, each.last.y, step.x, step.y));
-            each.last = step, each.arrived = now;
+            const Vec2 drawn = view.Body()->position().xy();
+            // One that arrives and steps again within a frame has a new goal; so has a step that a stroll takes over.
+            const bool setsOff = view.IsMoving() && (!each.moving || view.StandingPoint() != each.goal);
+            const bool takenOver = each.moving && setsOff && !view.Steps();
+            Vec2 from = drawn;
+            if (each.moving && (!view.IsMoving() || setsOff)) {
+                const Vec2 at = view.IsMoving() ? each.goal + view.DrawnAside() : drawn, step = at - each.from;
+                if (takenOver || !each.steps || controller(id).CurState() != CharacterStateID::Wander) {
+                    each.last = {};
+                } else if (step.Length() >= 0.1f) {
+                    ++steps;
+                    if (each.last != Vec2{} && each.setOff - each.arrived < 1 &&
+                        Dot(step.Normalized(), each.last.Normalized()) < -0.5f)
+                        twitches.push_back(fmt::format("{} at {:.2f},{:.2f}: {:.2f},{:.2f} then {:.2f},{:.2f}", id,
+                                                       at.x, at.y, each.last.x, each.last.y, step.x, step.y));
+                    each.last = step, each.arrived = now;
+                }
+                each.moving = false, from = at;
+            }
+            if (setsOff) each = {true, view.Steps(), from, view.StandingPoint(), each.last, now, each.arrived};
         }
     }
     EXPECT_GT(steps, 100);

@@ -130,10 +130,11 @@ void CharacterView::RunTo(Vec2 point, Action onArrival) {
 void CharacterView::StepTo(Vec2 point, Action onArrival) {
     PlayWalkAnim();
     SetOff(point, 1, 0, std::move(onArrival));
+    m_Steps = true;
 }
 
 void CharacterView::SetOff(Vec2 point, float pace, float lane, Action onArrival) {
-    m_IsMoving = true;
+    m_IsMoving = true, m_Steps = false;
     m_OnReachDestinationCallback = std::move(onArrival);
     m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
     m_NavAgent->maxSpeed = m_Pace;

@@ -40,6 +40,8 @@ public:
     void Move(Vec2 offset) const { SetPosition(node().position() + Vec3(offset)); }
     void SetPosition(Vec3 position) const { node().SetPosition(position); }
     bool IsMoving() const { return m_IsMoving; }
+    /// Whether it walks a step, straight to a spot in plain view, rather than a walk that takes a lane.
+    bool Steps() const { return m_IsMoving && m_Steps; }
     /// Where it stands, or will once it has walked there.
     Vec2 StandingPoint() const { return m_IsMoving ? m_Goal : node().position().xy(); }
     /// How far from its feet another stands clear of it: farther from one at work or collecting, whose tool swings.
@@ -105,6 +107,7 @@ private:
     Ref<PathAgent> m_NavAgent;
     Action m_OnReachDestinationCallback;
     bool m_IsMoving = false;
+    bool m_Steps = false;
     std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
     Vec2 m_Goal;             ///< The end of the walk.
     float m_Pace = 0;        ///< The walk's own, in world units a second.
