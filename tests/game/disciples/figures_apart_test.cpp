@@ -56,10 +56,20 @@ struct Building {
     float sortedAt; ///< Figures lower on the map than this are drawn in front.
     Polygon footprint;
 
-    /// Whether feet there are drawn behind it and under its picture.
+    /// Whether feet there are drawn behind it and under its picture, where it is opaque across as much of its row as
+    /// the feet are wide: a pole thinner than that is drawn over them without hiding them.
     bool Hides(Vec2 feet) const {
-        return feet.y > sortedAt && drawn.Contains(feet) &&
-               look->AlphaAt({(feet.x - drawn.x) / drawn.width, (feet.y - drawn.y) / drawn.height}) > 0.5f;
+        constexpr float kFeet = 0.2f;
+        if (feet.y <= sortedAt || !drawn.Contains(feet)) return false;
+        const auto opaque = [&](float x) {
+            return look->AlphaAt({(x - drawn.x) / drawn.width, (feet.y - drawn.y) / drawn.height}) > 0.5f;
+        };
+        if (!opaque(feet.x)) return false;
+        const float texel = drawn.width / static_cast<float>(look->rect.width);
+        float left = feet.x, right = feet.x;
+        while (right - left < kFeet && left > drawn.x && opaque(left - texel)) left -= texel;
+        while (right - left < kFeet && right < drawn.max().x && opaque(right + texel)) right += texel;
+        return right - left >= kFeet - texel;
     }
 };
 

@@ -4,7 +4,16 @@
 #include "engine/scene/scene.h"
 #include "game/facilities/buildings/facility_view.h"
 
+#include <cmath>
+
 namespace Moxhaven::Game {
+namespace {
+
+/// As wide as a figure's feet are drawn: a part of a picture thinner than that, as a banner's pole or a rack's post,
+/// is drawn over the feet without hiding them, and the figure stays in sight behind it.
+constexpr float kFeet = 0.2f;
+
+} // namespace
 
 const OpacityMask& PictureMasks::Of(const SpritePtr& look) {
     if (const auto found = m_Masks.find(look.get()); found != m_Masks.end()) return found->second.second;
@@ -22,7 +31,11 @@ const OpacityMask& PictureMasks::Of(const SpritePtr& look) {
 
 void PictureMasks::Read(const Texture& page, const std::vector<SpritePtr>& looks) {
     const Bitmap pixels = page.Decoded();
-    for (const SpritePtr& each : looks) m_Masks.try_emplace(each.get(), each, OpacityMask(*each, pixels));
+    for (const SpritePtr& each : looks) {
+        const float texelsPerUnit = static_cast<float>(each->rect.width) / each->size.x * PIXELS_PER_UNIT;
+        m_Masks.try_emplace(each.get(), each,
+                            OpacityMask(*each, pixels, static_cast<int>(std::ceil(kFeet * texelsPerUnit))));
+    }
 }
 
 } // namespace Moxhaven::Game
