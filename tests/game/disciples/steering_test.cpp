@@ -75,9 +75,7 @@ TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJu
         ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
         asideFrames += Walk(walker, standing, from, to, stander);
     }
-    // Some of its steps aside are taken behind the kitchen, out of sight, where a thin part of its picture may change
-    // whether it steps at all.
-    EXPECT_GT(asideFrames, 50);
+    EXPECT_GT(asideFrames, 100);
 }
 
 TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOutOrBack) {

@@ -9,9 +9,10 @@
 namespace Moxhaven::Game {
 namespace {
 
-/// As wide as a figure's feet are drawn: a part of a picture thinner than that, as a banner's pole or a rack's post,
-/// is drawn over the feet without hiding them, and the figure stays in sight behind it.
-constexpr float kFeet = 0.2f;
+/// As wide as a figure's feet are drawn, and as high as its chest: a part of a picture thinner than the feet that goes
+/// on up over the figure, as a banner's pole or a rack's post, is drawn over it without hiding its feet, and the figure
+/// stays in sight behind it; one that does not, as the tip of a roof, hides them.
+constexpr float kFeet = 0.2f, kChest = 0.6f;
 
 } // namespace
 
@@ -33,8 +34,8 @@ void PictureMasks::Read(const Texture& page, const std::vector<SpritePtr>& looks
     const Bitmap pixels = page.Decoded();
     for (const SpritePtr& each : looks) {
         const float texelsPerUnit = static_cast<float>(each->rect.width) / each->size.x * PIXELS_PER_UNIT;
-        m_Masks.try_emplace(each.get(), each,
-                            OpacityMask(*each, pixels, static_cast<int>(std::ceil(kFeet * texelsPerUnit))));
+        const auto texels = [&](float units) { return static_cast<int>(std::ceil(units * texelsPerUnit)); };
+        m_Masks.try_emplace(each.get(), each, OpacityMask(*each, pixels, texels(kFeet), texels(kChest)));
     }
 }
 
