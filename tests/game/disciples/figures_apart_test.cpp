@@ -56,10 +56,20 @@ struct Building {
     float sortedAt; ///< Figures lower on the map than this are drawn in front.
     Polygon footprint;
 
-    /// Whether feet there are drawn behind it and under its picture.
+    /// Whether feet there are drawn behind it and under its picture, where it is opaque across as much of its row as
+    /// the feet are wide or it is clear above them: a pole thinner than the feet, going on up over the figure, is drawn
+    /// over it without hiding its feet.
     bool Hides(Vec2 feet) const {
-        return feet.y > sortedAt && drawn.Contains(feet) &&
-               look->AlphaAt({(feet.x - drawn.x) / drawn.width, (feet.y - drawn.y) / drawn.height}) > 0.5f;
+        constexpr float kFeet = 0.2f, kChest = 0.6f;
+        const auto opaque = [&](Vec2 at) {
+            return look->AlphaAt({(at.x - drawn.x) / drawn.width, (at.y - drawn.y) / drawn.height}) > 0.5f;
+        };
+        if (feet.y <= sortedAt || !drawn.Contains(feet) || !opaque(feet)) return false;
+        const float texel = drawn.width / static_cast<float>(look->rect.width);
+        float left = feet.x, right = feet.x;
+        while (right - left < kFeet && opaque({left - texel, feet.y})) left -= texel;
+        while (right - left < kFeet && opaque({right + texel, feet.y})) right += texel;
+        return right - left >= kFeet - texel || !opaque({feet.x, feet.y + kChest});
     }
 };
 

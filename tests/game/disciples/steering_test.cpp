@@ -136,6 +136,28 @@ TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneThatPassesBehindTheGreatHallsBannerPoleStaysInSight) {
+    // Just behind the pole at the hall's west corner, thinner than a figure's feet: the pole is drawn over them, and
+    // the figure stays in sight. Farther up, the hall's wall hides the feet, and there it fades.
+    Build(FacilityType::Lobby, 8);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const auto& [from, to, fades] :
+         {std::tuple{Vec2{4.3f, 2.41f}, Vec2{5.f, 2.41f}, false}, {{4.3f, 3.3f}, {5.f, 3.3f}, true}}) {
+        SCOPED_TRACE(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks));
+        walker.StopAllRoutines();
+        walker.SetPosition(Vec3(from));
+        walker.StepTo(to, {});
+        float least = 1;
+        for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+            game().Step();
+            least = std::min(least, walker.Shown());
+        }
+        EXPECT_EQ(least < 1, fades) << fmt::format("{:.0f}% shown at the least", least * 100);
+    }
+}
+
 TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
     // A walk that ends, drawn aside of its way, less than a frame's walk short of the lobby's west wall: a frame
     // farther it would be drawn in the wall, but it stops where its way ends, so it stays aside. The other stands far

@@ -4,7 +4,17 @@
 #include "engine/scene/scene.h"
 #include "game/facilities/buildings/facility_view.h"
 
+#include <cmath>
+
 namespace Moxhaven::Game {
+namespace {
+
+/// As wide as a figure's feet are drawn, and as high as its chest: a part of a picture thinner than the feet that goes
+/// on up over the figure, as a banner's pole or a rack's post, is drawn over it without hiding its feet, and the figure
+/// stays in sight behind it; one that does not, as the tip of a roof, hides them.
+constexpr float kFeet = 0.2f, kChest = 0.6f;
+
+} // namespace
 
 const OpacityMask& PictureMasks::Of(const SpritePtr& look) {
     if (const auto found = m_Masks.find(look.get()); found != m_Masks.end()) return found->second.second;
@@ -22,7 +32,11 @@ const OpacityMask& PictureMasks::Of(const SpritePtr& look) {
 
 void PictureMasks::Read(const Texture& page, const std::vector<SpritePtr>& looks) {
     const Bitmap pixels = page.Decoded();
-    for (const SpritePtr& each : looks) m_Masks.try_emplace(each.get(), each, OpacityMask(*each, pixels));
+    for (const SpritePtr& each : looks) {
+        const float texelsPerUnit = static_cast<float>(each->rect.width) / each->size.x * PIXELS_PER_UNIT;
+        const auto texels = [&](float units) { return static_cast<int>(std::ceil(units * texelsPerUnit)); };
+        m_Masks.try_emplace(each.get(), each, OpacityMask(*each, pixels, texels(kFeet), texels(kChest)));
+    }
 }
 
 } // namespace Moxhaven::Game

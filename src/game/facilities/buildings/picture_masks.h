@@ -12,7 +12,8 @@ namespace Moxhaven::Game {
 
 class PictureMasks : public TSingleton<PictureMasks> {
 public:
-    /// The mask of a look of a facility. A page is read once for all the looks of every facility that lie on it.
+    /// The mask of a look of a facility, opaque where it is so across a figure's feet. A page is read once for all the
+    /// looks of every facility that lie on it.
     const OpacityMask& Of(const SpritePtr& look);
 
 private:
