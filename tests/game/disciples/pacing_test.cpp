@@ -113,6 +113,52 @@ TEST_F(Pacing, OneOnAnothersHeelsOnAStairIsAHeadBackByItsMiddleWithoutStopping) 
         }
 }
 
+TEST_F(Pacing, AFileOfThreeOnAStairIsApartByItsHeadAndArrivesInTime) {
+    // Each falls back from the one ahead, the last from one that is itself falling back, a runner too: by the time the
+    // first has climbed the stair each is apart from the one ahead, and the last, which cannot pass them on the
+    // steps, takes not much longer than at a walk.
+    const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id};
+    constexpr float kWalk = 1.5f, kApart = 0.6f, kBehind = 0.2f;
+    for (const Stair& stair : StairsOfTheSect())
+        for (const bool lastRuns : {false, true}) {
+            SCOPED_TRACE(fmt::format("up the stair from {:.2f},{:.2f}, the last {}", stair.foot.x, stair.foot.y,
+                                     lastRuns ? "running" : "walking"));
+            std::vector<CharacterView*> file;
+            for (const int id : ids) {
+                CharacterView& view = *controller(id).characterView();
+                ASSERT_TRUE(WaitUntilIdle(view, id));
+                view.StopAllRoutines();
+                file.push_back(&view);
+            }
+            const Vec2 way = (stair.head - stair.foot).Normalized();
+            int arrived = 0, frames = 0, lastArrivedAt = 0;
+            for (size_t i = 0; i < file.size(); ++i) {
+                file[i]->SetPosition(Vec3(stair.foot - way * (kBehind * static_cast<float>(i))));
+                const Vec2 to = stair.head + way * (2 - static_cast<float>(i));
+                const auto arrives = [&, last = i == 2] {
+                    ++arrived;
+                    if (last) lastArrivedAt = frames;
+                };
+                i == 2 && lastRuns ? file[i]->RunTo(to, arrives) : file[i]->MoveTo(to, arrives);
+            }
+            std::array nearest{stair.Length(), stair.Length()}; // Of each to the one ahead of it.
+            for (; frames < 10 * 60 && arrived < 3; ++frames) {
+                game().Step();
+                const float first = Dot(file[0]->node().position().xy() - stair.foot, way);
+                for (size_t i = 1; i < file.size() && first >= stair.Length() && first < stair.Length() + 1; ++i)
+                    nearest[i - 1] =
+                        std::min(nearest[i - 1],
+                                 Dot(file[i - 1]->node().position().xy() - file[i]->node().position().xy(), way));
+            }
+            EXPECT_GE(nearest[0], kApart) << "the second behind the first";
+            EXPECT_GE(nearest[1], kApart) << "the last behind the second";
+            EXPECT_EQ(arrived, 3);
+            // The last walks its way at two thirds of a walk's pace at the least.
+            const float lastWay = stair.Length() + 2 * kBehind;
+            EXPECT_LE(static_cast<float>(lastArrivedAt) / 60, lastWay / kWalk * 1.5f + 0.5f);
+        }
+}
+
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
     struct Walker {
         Vec2 at;

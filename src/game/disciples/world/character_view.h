@@ -52,6 +52,8 @@ public:
     Vec2 Velocity() const;
     /// Where it will be on its way, round its bends, in `seconds` at its pace; where the walk ends if that is sooner.
     Vec2 WhereIn(float seconds) const;
+    /// Its walk's own pace, in world units a second, however it is slowed.
+    float Pace() const { return m_Pace; }
     /// Walks at `share` of its walk's own pace, with its steps as slow: less than 1 while behind another, 1 to walk at
     /// that pace again.
     void FallBehind(float share) const;

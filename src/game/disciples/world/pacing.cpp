@@ -5,6 +5,9 @@
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
 
+#include <cmath>
+#include <optional>
+
 namespace Moxhaven::Game {
 namespace {
 
@@ -20,7 +23,7 @@ struct Walker {
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // Slow enough to fall a head back in a few seconds, and never so slow that the walk seems to stall. On a stair and
     // by its ends, where there is no room to step round the one ahead, it falls back within the few steps there are,
-    // at less than the pace of a walker ahead even if it runs.
+    // slower than the one ahead walks, a runner too, and one behind another that falls back.
     constexpr float kBehind = 0.8f, kByAStair = 0.4f, kNearAStair = 1;
     const WalkMap* map = WalkMap::Current();
     std::vector<Walker> walkers;
@@ -33,17 +36,23 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     constexpr float kSameWay = 0.7f;
     for (size_t i = 0; i < walkers.size(); ++i) {
         const auto& [view, feet, heading] = walkers[i];
-        bool behind = false;
-        for (size_t j = 0; j < walkers.size() && !behind; ++j) {
+        // How fast the slowest of those it is behind walks, as they were paced a frame ago.
+        std::optional<float> aheadWalks;
+        for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet, way = walkers[j].heading;
             if (j == i || Dot(way, heading) <= kSameWay || !FaceAt(feet).Overlaps(FaceAt(there))) continue;
             // Along the way they share, halfway between their headings, so that of two a little apart in heading
             // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
             const float ahead = Dot(there - feet, heading + way);
-            behind = ahead > 0 || (ahead == 0 && j < i);
+            if (ahead > 0 || (ahead == 0 && j < i))
+                aheadWalks = std::min(aheadWalks.value_or(INFINITY), walkers[j].view->Velocity().Length());
         }
-        const bool byAStair = behind && map && map->FromStairs(feet) < kNearAStair;
-        view->FallBehind(!behind ? 1 : byAStair ? kByAStair : kBehind);
+        if (!aheadWalks) {
+            view->FallBehind(1);
+            continue;
+        }
+        const bool byAStair = map && map->FromStairs(feet) < kNearAStair;
+        view->FallBehind(byAStair ? std::min(kByAStair, kBehind * *aheadWalks / view->Pace()) : kBehind);
     }
 }
 
