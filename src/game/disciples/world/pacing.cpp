@@ -5,6 +5,7 @@
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -23,8 +24,9 @@ struct Walker {
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // Slow enough to fall a head back in a few seconds, and never so slow that the walk seems to stall. On a stair and
     // by its ends, where there is no room to step round the one ahead, it falls back within the few steps there are,
-    // slower than the one ahead walks, a runner too, and one behind another that falls back.
-    constexpr float kBehind = 0.8f, kByAStair = 0.4f, kNearAStair = 1;
+    // slower than the one ahead walks, a runner too, and one behind another that falls back; but never slower than a
+    // fifth of its pace, behind one that has only just set off or a long file.
+    constexpr float kBehind = 0.8f, kByAStair = 0.4f, kNearAStair = 1, kStalls = 0.2f;
     const WalkMap* map = WalkMap::Current();
     std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
@@ -52,7 +54,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             continue;
         }
         const bool byAStair = map && map->FromStairs(feet) < kNearAStair;
-        view->FallBehind(byAStair ? std::min(kByAStair, kBehind * *aheadWalks / view->Pace()) : kBehind);
+        view->FallBehind(byAStair ? std::clamp(kBehind * *aheadWalks / view->Pace(), kStalls, kByAStair) : kBehind);
     }
 }
 
