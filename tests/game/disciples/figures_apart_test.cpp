@@ -14,6 +14,7 @@
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
 #include "game/facilities/buildings/facility_view.h"
+#include "game/model/random_way_points.h"
 #include "game/model/saved/recruit_data.h"
 #include "game/shell/gameplay/main_game_mgr.h"
 #include "support/bot_sect.h"
@@ -277,6 +278,40 @@ TEST(FiguresApart, InALateSectNoneWhoStopsStandsOnAStairOrByEitherEnd) {
         }
     }
     EXPECT_THAT(stopped, testing::IsEmpty());
+}
+
+TEST(FiguresApart, InALateSectThoseWhoStopAtTheWayPointsAllAtOnceStandWithTheirFacesAllButClear) {
+    if (kSanitized) GTEST_SKIP() << "A month of play is too long for the bot under a sanitizer.";
+    const TemporaryFolder folder;
+    Driver driver(OnACopyOf(BotSect(40, "en"), 40, folder));
+    driver.Boot();
+    ReachMainMenu(driver);
+    // Everyone of the late sect stops at a way point, in turn, as strollers do: the crowd at one point spreads among
+    // the buildings' pictures, the stairs, the gathering places and the crowds of the points nearby.
+    const std::vector<Ref<Node>>& wayPoints = Scene::FindComponent<RandomWayPoints>()->wayPointList;
+    std::vector<Ref<CharacterView>> crowd;
+    for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
+        each->SetState(CharacterStateID::Wander);
+        each->characterView()->PlayIdleAnim();
+        each->characterView()->SetPosition({-100, -100, 0});
+        crowd.push_back(each->characterView());
+    }
+    ASSERT_GT(crowd.size(), wayPoints.size());
+    // Round after round each sets off for the next point, and the others stand where they stopped.
+    for (size_t round = 0; round < 8; ++round)
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const Vec2 point = wayPoints[(i + round * 5) % wayPoints.size()]->position().xy();
+            crowd[i]->SetPosition({-100, -100, 0});
+            const Vec2 here = SpotNear(point, kAroundWayPoint, crowd[i].get());
+            crowd[i]->SetPosition(Vec3(here));
+            for (size_t j = 0; j < crowd.size(); ++j) {
+                const Vec2 there = crowd[j]->StandingPoint();
+                if (j != i)
+                    EXPECT_LE(FaceAt(here).Intersection(FaceAt(there)).Area(), FaceAt({}).Area() / 5)
+                        << fmt::format("from {:.2f},{:.2f}: {:.2f},{:.2f} by {:.2f},{:.2f}", point.x, point.y, here.x,
+                                       here.y, there.x, there.y);
+            }
+        }
 }
 
 TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {

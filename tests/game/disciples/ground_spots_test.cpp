@@ -9,6 +9,7 @@
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
 #include "game/facilities/buildings/facility_view.h"
+#include "game/facilities/gathering/raw_mat_item.h"
 #include "support/scene_test.h"
 
 #include <fmt/core.h>
@@ -156,6 +157,27 @@ TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAtOneWayPointStandWithTheirFacesClear
                     << fmt::format("{:.2f},{:.2f} and {:.2f},{:.2f}", here.x, here.y, there.x, there.y);
             }
     }
+}
+
+TEST_F(GroundSpotsOfStrollers, ThoseWhoStopByAGatheringPlaceLeaveItFreeForOneWhoComesToGatherThere) {
+    // One sent to gather walks straight to a free place of its own, whoever stands beside it.
+    Random::Seed(7);
+    int places = 0;
+    for (const Ref<RawMatItem>& item : Scene::FindComponents<RawMatItem>())
+        for (const Ref<Node>& place : item->collectPlaces()) {
+            ++places;
+            const Vec2 at = place->position().xy();
+            CharacterController& stroller = controller(Enrol()->id);
+            stroller.SetState(CharacterStateID::Wander);
+            const Ref<CharacterView>& view = stroller.characterView();
+            for (int i = 0; i < 4; ++i) {
+                const Vec2 spot = SpotNear(at, kAroundWayPoint, view.get());
+                EXPECT_LE(FaceAt(spot).Intersection(FaceAt(at)).Area(), FaceAt({}).Area() / 5)
+                    << fmt::format("{} at {:.2f},{:.2f}, a stroller at {:.2f},{:.2f}", EnumName(item->collectedObjType),
+                                   at.x, at.y, spot.x, spot.y);
+            }
+        }
+    EXPECT_GT(places, 3);
 }
 
 /// The sect, with what the lodges and the kitchen cost in store, so that their tip marks show.

@@ -7,6 +7,7 @@
 #include "game/disciples/world/character_view.h"
 #include "game/facilities/buildings/facility_view.h"
 #include "game/facilities/buildings/picture_masks.h"
+#include "game/facilities/gathering/raw_mat_item.h"
 
 #include <bit>
 #include <cmath>
@@ -99,6 +100,15 @@ struct Crowd {
     const WalkMap* map = WalkMap::Current();
 };
 
+/// A crowd that keeps also a head's width from where those who gather stand at work, as if one stood there: one sent to
+/// gather walks straight to its place, beside whoever stopped there.
+Crowd ByTheGatheringPlaces(Crowd crowd) {
+    for (const Ref<RawMatItem>& item : Scene::FindComponents<RawMatItem>())
+        for (const Ref<Node>& place : item->collectPlaces())
+            crowd.standing.emplace_back(place->position().xy(), FaceAt({}).width);
+    return crowd;
+}
+
 /// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as
 /// a building's picture or a crowd may fill all the ground about a point; only then it stands closer than it should,
 /// where there is most room, and with it how much. The game's chance gives the first spot that opens, as it did before
@@ -124,15 +134,16 @@ std::pair<Vec2, float> RoomiestSpot(const WalkGraph& ground, Vec2 point, float r
     return {roomiest.value_or(point), mostRoom};
 }
 
-/// A spot clear of the others, a face's diagonal from those who stroll where there is room for that, and else only
-/// as clear as any others keep; the roomiest of both when neither is clear.
+/// A spot clear of the others and of the gathering places, a face's diagonal from those who stroll where there is room
+/// for that, and else only as clear as any others keep; the roomiest of both when neither is clear.
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
     const DrawnGrounds grounds;
-    const auto [roomy, roomyRoom] = RoomiestSpot(map->graph(), point, radius, Crowd(who, grounds, true), byChanceTries);
+    const auto [roomy, roomyRoom] =
+        RoomiestSpot(map->graph(), point, radius, ByTheGatheringPlaces(Crowd(who, grounds, true)), byChanceTries);
     if (roomyRoom >= 1) return roomy;
-    const Crowd crowd(who, grounds);
+    const Crowd crowd = ByTheGatheringPlaces(Crowd(who, grounds));
     const auto [closer, room] = RoomiestSpot(map->graph(), point, radius, crowd, 0);
     return room >= crowd.RoomAt(roomy) ? closer : roomy;
 }

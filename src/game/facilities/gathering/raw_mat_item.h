@@ -22,6 +22,8 @@ public:
     void OnClicked();
 
     Vec3 GetRandomCollectPos() const;
+    /// Where those who fetch it stand at work.
+    const std::vector<Ref<Node>>& collectPlaces() const { return collectPos; }
     /// Whether somebody is collecting here.
     void SetCharacterSelected(bool selected) { m_IsCharacterCollected = selected; }
     void HideBubble() { bubble->SetActive(false); }
