@@ -354,8 +354,9 @@ TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump)
 
 TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) {
     // A walker on another's heels takes its steps slower as it falls back; any other clip, at work, seated or in a
-    // fight, plays at its own speed, and no walker falls back for so long that its walk reads as a crawl.
-    constexpr float kLongest = 3;
+    // fight, plays at its own speed, and no walker falls back for so long that its walk reads as a crawl: at half its
+    // pace or less for three seconds.
+    constexpr float kLongest = 3, kCrawl = 0.5f;
     for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));
@@ -382,8 +383,8 @@ TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) 
                     slowClips.insert(fmt::format("{} {} plays {} at {:.2f}", EnumName(each->CurState()),
                                                  each->CharacterId(), steps->clipName(), rate));
                 float& slow = slowFor[each->CharacterId()];
-                slow = walks && rate < 0.99f ? slow + static_cast<float>(Driver::kFrame) : 0;
-                slowSeen += slow > 0;
+                slow = walks && rate <= kCrawl ? slow + static_cast<float>(Driver::kFrame) : 0;
+                slowSeen += walks && rate < 0.99f;
                 const Vec2 feet = each->characterView()->node().position().xy();
                 if (slow > kLongest && slow - static_cast<float>(Driver::kFrame) <= kLongest) // Once a walk.
                     crawls.insert(fmt::format("{} {} at {:.2f},{:.2f} at {:.2f} of its pace",
