@@ -352,6 +352,75 @@ TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump)
     }
 }
 
+TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) {
+    // A walker on another's heels takes its steps slower as it falls back; any other clip, at work, seated or in a
+    // fight, plays at its own speed, and no walker falls back for so long that its walk reads as a crawl: at half its
+    // pace or less for three seconds.
+    constexpr float kLongest = 3, kCrawl = 0.5f;
+    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
+        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
+        SCOPED_TRACE(fmt::format("after {} days", days));
+        const TemporaryFolder folder;
+        Driver driver(OnACopyOf(BotSect(days, language), days, folder));
+        driver.Boot();
+        ReachMainMenu(driver);
+        std::map<int, std::pair<std::string, float>> clipWas;
+        std::map<int, float> slowFor;
+        std::set<std::string> slowClips, crawls;
+        int slowSeen = 0;
+        for (int frame = 0; frame < 60 * 120; ++frame) {
+            driver.Step();
+            for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
+                const Ref<Skeleton> steps = each->characterView()->GetComponentInChildren<Skeleton>();
+                const auto was = clipWas.find(each->CharacterId());
+                const float played = steps->clipTime() - (was == clipWas.end() ? 0 : was->second.second);
+                const bool sameClip = was != clipWas.end() && was->second.first == steps->clipName() && played > 0;
+                clipWas[each->CharacterId()] = {steps->clipName(), steps->clipTime()};
+                if (!sameClip) continue;
+                const float rate = played / static_cast<float>(Driver::kFrame);
+                const bool walks = steps->clipName() == "move" || steps->clipName() == "run";
+                if (std::abs(rate - 1) > 0.01f && !walks)
+                    slowClips.insert(fmt::format("{} {} plays {} at {:.2f}", EnumName(each->CurState()),
+                                                 each->CharacterId(), steps->clipName(), rate));
+                float& slow = slowFor[each->CharacterId()];
+                slow = walks && rate <= kCrawl ? slow + static_cast<float>(Driver::kFrame) : 0;
+                slowSeen += walks && rate < 0.99f;
+                const Vec2 feet = each->characterView()->node().position().xy();
+                if (slow > kLongest && slow - static_cast<float>(Driver::kFrame) <= kLongest) // Once a walk.
+                    crawls.insert(fmt::format("{} {} at {:.2f},{:.2f} at {:.2f} of its pace",
+                                              EnumName(each->CurState()), each->CharacterId(), feet.x, feet.y, rate));
+            }
+        }
+        EXPECT_GT(slowSeen, 0);
+        EXPECT_THAT(slowClips, testing::IsEmpty());
+        EXPECT_THAT(crawls, testing::IsEmpty());
+    }
+}
+
+TEST(FiguresApart, DISABLED_InAMidAndALateSectNoneMoreThanHalfShownHasItsFeetUnderARoofInAnyFrame) {
+    // The looks above are half a second apart; a fade takes a fifth of one. Frame by frame, one more than half in sight
+    // never has its feet under a building's picture.
+    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
+        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
+        SCOPED_TRACE(fmt::format("after {} days", days));
+        const TemporaryFolder folder;
+        Driver driver(OnACopyOf(BotSect(days, language), days, folder));
+        driver.Boot();
+        ReachMainMenu(driver);
+        const std::vector<Building> buildings = Buildings();
+        std::set<std::string> underARoof;
+        for (int frame = 0; frame < 60 * 60; ++frame) {
+            driver.Step();
+            for (const Figure& figure : Figures())
+                for (const Building& building : buildings)
+                    if (figure.shown > 0.5f && building.Hides(figure.feet))
+                        underARoof.insert(fmt::format("{}, {:.0f}% shown: its feet under {}", figure.who,
+                                                      figure.shown * 100, building.name));
+        }
+        EXPECT_THAT(underARoof, testing::IsEmpty());
+    }
+}
+
 /// The head as a figure is drawn, its skull and hair, about its feet: where their pixels are more than half opaque.
 std::optional<Rect> DrawnHead(const CharacterView& view) {
     const Ref<Skeleton> skeleton = view.GetComponentInChildren<Skeleton>();
