@@ -220,13 +220,33 @@ Driver::Options OnACopyOf(const fs::path& sect, int days, const TemporaryFolder&
             .language = SystemLanguage::English};
 }
 
-/// Plays on a copy of the sect for half a minute, and then looks at it every half second: for a minute at everything,
-/// at those walking every time and at everyone every three seconds, and then for nine more at walkers passing others.
-Faults FaultsIn(const fs::path& sect, int days) {
-    const TemporaryFolder folder;
-    Driver driver(OnACopyOf(sect, days, folder));
-    driver.Boot();
-    ReachMainMenu(driver);
+/// A game on a copy of a sect that the bot played for `days`, at its main menu.
+struct SectOnACopy {
+    TemporaryFolder folder;
+    Driver driver;
+
+    SectOnACopy(const fs::path& sect, int days) : driver(OnACopyOf(sect, days, folder)) {
+        driver.Boot();
+        ReachMainMenu(driver);
+    }
+    SectOnACopy(int days, std::string_view language) : SectOnACopy(BotSect(days, language), days) {}
+};
+
+/// Plays `look` on a mid sect in Chinese and on a late one in English, each on a copy at its main menu. A month of play
+/// is too long for the bot under a sanitizer, so there it looks at the mid sect only.
+template <typename Look>
+void InAMidAndALateSect(Look look) {
+    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
+        if (kSanitized && days > 4) continue;
+        SCOPED_TRACE(fmt::format("after {} days", days));
+        SectOnACopy sect(days, language);
+        look(sect.driver);
+    }
+}
+
+/// Plays on the sect for half a minute, and then looks at it every half second: for a minute at everything, at those
+/// walking every time and at everyone every three seconds, and then for nine more at walkers passing others.
+Faults FaultsIn(Driver& driver) {
     driver.Wait(30);
     Faults faults;
     for (int i = 1; i <= 10 * 120; ++i) {
@@ -244,24 +264,20 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
     // through another's, in one look at a walker in fifty at most. How often swings with how the bot played and with
     // the minute looked at: on the late sects of eight of its games, from one in 34 to one in 200 in a minute, and in
     // ten minutes from one in 57 to one in 81, so that ten hold the bound with room where a change of play is no worse.
-    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
-        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
-        SCOPED_TRACE(fmt::format("after {} days", days));
-        const Faults faults = FaultsIn(BotSect(days, language), days);
+    InAMidAndALateSect([](Driver& driver) {
+        const Faults faults = FaultsIn(driver);
         EXPECT_THAT(faults.tangled, testing::IsEmpty());
         EXPECT_LE(faults.passing.size() * 50, faults.walkersSeen)
             << fmt::format("{} of {} walkers seen, one in {:.0f}:\n{}", faults.passing.size(), faults.walkersSeen,
                            static_cast<double>(faults.walkersSeen) / static_cast<double>(faults.passing.size()),
                            fmt::join(faults.passing, "\n"));
-    }
+    });
 }
 
 TEST(FiguresApart, InALateSectNoneWhoStopsStandsOnAStairOrByEitherEnd) {
     if (kSanitized) GTEST_SKIP() << "A month of play is too long for the bot under a sanitizer.";
-    const TemporaryFolder folder;
-    Driver driver(OnACopyOf(BotSect(40, "en"), 40, folder));
-    driver.Boot();
-    ReachMainMenu(driver);
+    SectOnACopy sect(40, "en");
+    Driver& driver = sect.driver;
     // Where the walkers would have to squeeze past them. Each stop counts once, as it is seen again in the next look;
     // one who has just stopped may still be drawn aside, so it is where it stands that counts.
     constexpr float kByTheSteps = 0.4f;
@@ -282,10 +298,7 @@ TEST(FiguresApart, InALateSectNoneWhoStopsStandsOnAStairOrByEitherEnd) {
 
 TEST(FiguresApart, InALateSectThoseWhoStopAtTheWayPointsAllAtOnceStandWithTheirFacesAllButClear) {
     if (kSanitized) GTEST_SKIP() << "A month of play is too long for the bot under a sanitizer.";
-    const TemporaryFolder folder;
-    Driver driver(OnACopyOf(BotSect(40, "en"), 40, folder));
-    driver.Boot();
-    ReachMainMenu(driver);
+    const SectOnACopy sect(40, "en");
     // Everyone of the late sect stops at a way point, in turn, as strollers do: the crowd at one point spreads among
     // the buildings' pictures, the stairs, the gathering places and the crowds of the points nearby.
     const std::vector<Ref<Node>>& wayPoints = Scene::FindComponent<RandomWayPoints>()->wayPointList;
@@ -315,13 +328,7 @@ TEST(FiguresApart, InALateSectThoseWhoStopAtTheWayPointsAllAtOnceStandWithTheirF
 }
 
 TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump) {
-    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
-        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
-        SCOPED_TRACE(fmt::format("after {} days", days));
-        const TemporaryFolder folder;
-        Driver driver(OnACopyOf(BotSect(days, language), days, folder));
-        driver.Boot();
-        ReachMainMenu(driver);
+    InAMidAndALateSect([](Driver& driver) {
         driver.Wait(10);
         // Each frame, how far each is drawn off its way, and the steps that a player would see as a jump.
         std::map<int, Vec2> wasAside;
@@ -349,7 +356,7 @@ TEST(FiguresApart, InAMidAndALateSectWalkersStepAsideAtAWalkingPaceAndNeverJump)
         }
         EXPECT_GT(asideSeen, 100);
         EXPECT_THAT(jumps, testing::IsEmpty());
-    }
+    });
 }
 
 TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) {
@@ -357,13 +364,7 @@ TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) 
     // fight, plays at its own speed, and no walker falls back for so long that its walk reads as a crawl: at half its
     // pace or less for three seconds.
     constexpr float kLongest = 3, kCrawl = 0.5f;
-    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
-        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
-        SCOPED_TRACE(fmt::format("after {} days", days));
-        const TemporaryFolder folder;
-        Driver driver(OnACopyOf(BotSect(days, language), days, folder));
-        driver.Boot();
-        ReachMainMenu(driver);
+    InAMidAndALateSect([](Driver& driver) {
         std::map<int, std::pair<std::string, float>> clipWas;
         std::map<int, float> slowFor;
         std::set<std::string> slowClips, crawls;
@@ -394,19 +395,13 @@ TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) 
         EXPECT_GT(slowSeen, 0);
         EXPECT_THAT(slowClips, testing::IsEmpty());
         EXPECT_THAT(crawls, testing::IsEmpty());
-    }
+    });
 }
 
 TEST(FiguresApart, DISABLED_InAMidAndALateSectNoneMoreThanHalfShownHasItsFeetUnderARoofInAnyFrame) {
     // The looks above are half a second apart; a fade takes a fifth of one. Frame by frame, one more than half in sight
     // never has its feet under a building's picture.
-    for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
-        if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
-        SCOPED_TRACE(fmt::format("after {} days", days));
-        const TemporaryFolder folder;
-        Driver driver(OnACopyOf(BotSect(days, language), days, folder));
-        driver.Boot();
-        ReachMainMenu(driver);
+    InAMidAndALateSect([](Driver& driver) {
         const std::vector<Building> buildings = Buildings();
         std::set<std::string> underARoof;
         for (int frame = 0; frame < 60 * 60; ++frame) {
@@ -418,7 +413,7 @@ TEST(FiguresApart, DISABLED_InAMidAndALateSectNoneMoreThanHalfShownHasItsFeetUnd
                                                       figure.shown * 100, building.name));
         }
         EXPECT_THAT(underARoof, testing::IsEmpty());
-    }
+    });
 }
 
 /// The head as a figure is drawn, its skull and hair, about its feet: where their pixels are more than half opaque.
