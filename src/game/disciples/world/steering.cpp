@@ -25,6 +25,9 @@ struct Passer {
     Vec2 feet, velocity;
     CharacterView* view = nullptr;
     bool idles = false; ///< It stands idle, and may step out of a walker's way.
+
+    /// Where it is drawn `seconds` on, on its way and no farther than its walk's end, as far aside as it is now.
+    Vec2 In(float seconds) const { return feet + view->WhereIn(seconds) - view->node().position().xy(); }
 };
 
 /// Where a figure that walks is drawn moment by moment over the next few seconds, and the bounds within which stands
@@ -127,7 +130,7 @@ struct Nearby {
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
                 continue;
             for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-                const Rect face = FaceAt(other.feet + other.velocity * kAhead[moment]);
+                const Rect face = FaceAt(other.In(kAhead[moment]));
                 if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
             }
         }
