@@ -395,7 +395,7 @@ TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
 // In a crowd that wanders the grounds, one who has just stepped out of a walker's way does not step back the way it
 // came within a second of arriving, which would be a twitch. Only steps count, where they are drawn: a stroll, or one
 // that takes over a step on its way, comes when the wandering's own time is up.
-TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
+TEST_F(Steering, InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
     constexpr int kCrowd = 60;
     std::vector<int> ids;
     ids.reserve(kCrowd);
