@@ -244,6 +244,32 @@ TEST_F(Steering, OneWhoIdlesOnAWalkersWayStepsOutOfItAndIdlesOn) {
     }
 }
 
+TEST_F(Steering, AWalkerSeesWhereOneSteppingTowardItsWayStopsAndKeepsToItsWay) {
+    // One steps up toward the walker's way and stops a hair short of where their faces would meet: seen as walking on
+    // past its step's end, it would send the walker aside for nothing, and as often into a third one's face.
+    const int walks = Enrol()->id, steps = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& stepper = *controller(steps).characterView();
+    // Where the walker is as the other sets off.
+    for (const float x : {0.9f, 1.2f, 1.5f}) {
+        SCOPED_TRACE(fmt::format("sets off as the walker comes to {},-7", x));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(stepper, steps));
+        walker.StopAllRoutines(), stepper.StopAllRoutines();
+        walker.DrawAside({}); // It may still be coming back from a step aside on its stroll.
+        stepper.SetPosition(Vec3(2, -9, 0));
+        walker.SetPosition(Vec3(0, -7, 0));
+        walker.StepTo({4, -7}, {});
+        float widest = 0;
+        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+            game().Step();
+            if (!stepper.IsMoving() && stepper.node().position().y < -8.5f && walker.node().position().x >= x)
+                stepper.StepTo({2, -7.9f}, {});
+            widest = std::max(widest, walker.DrawnAside().Length());
+        }
+        EXPECT_LT(widest, 0.05f) << "drawn aside of its way";
+    }
+}
+
 TEST_F(Steering, OneThatWalksRoundTheWarehousesCornersIsNeverDrawnInFrontOfItWhileBehindIt) {
     // Its picture is drawn behind whoever stands lower on the map than the middle of its footprint, and the back walls
     // go up from the corners at either end, lower than that.
@@ -369,7 +395,7 @@ TEST_F(Steering, OneWhoIdlesBetweenTwoWalkersStepsOnceAndIntoNeithersWay) {
 // In a crowd that wanders the grounds, one who has just stepped out of a walker's way does not step back the way it
 // came within a second of arriving, which would be a twitch. Only steps count, where they are drawn: a stroll, or one
 // that takes over a step on its way, comes when the wandering's own time is up.
-TEST_F(Steering, DISABLED_InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
+TEST_F(Steering, InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
     constexpr int kCrowd = 60;
     std::vector<int> ids;
     ids.reserve(kCrowd);

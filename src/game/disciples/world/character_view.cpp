@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "engine/animation/skeleton/skeleton.h"
 #include "engine/navigation/path_agent.h"
+#include "engine/scene/time.h"
 #include "framework/runtime/events/event_system.h"
 #include "framework/runtime/pools/scene_node_pool_mgr.h"
 #include "game/disciples/world/character_controller.h"
@@ -57,6 +58,11 @@ Vec2 CharacterView::WhereIn(float seconds) const {
             stride -= leg, at = *next;
         }
     return at;
+}
+
+Vec2 CharacterView::JustStepped() const {
+    constexpr double kSettles = 1;
+    return !m_IsMoving && Time::time() - m_StoppedAt < kSettles ? m_Stepped : Vec2{};
 }
 
 void CharacterView::FallBehind(float share) const {
@@ -135,6 +141,7 @@ void CharacterView::StepTo(Vec2 point, Action onArrival) {
 
 void CharacterView::SetOff(Vec2 point, float pace, float lane, Action onArrival) {
     m_IsMoving = true, m_Steps = false;
+    m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
     m_OnReachDestinationCallback = std::move(onArrival);
     m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
     m_NavAgent->maxSpeed = m_Pace;
@@ -151,6 +158,7 @@ void CharacterView::WalkOn() {
 }
 
 void CharacterView::OnReach() {
+    if (m_Steps) m_Stepped = m_Body->position().xy() - m_SetOffFrom, m_StoppedAt = Time::time();
     // Whoever asked for the walk may have lost interest, and would leave the figure walking on the spot.
     PlayIdleAnim();
     std::exchange(m_OnReachDestinationCallback, nullptr)();

@@ -42,6 +42,9 @@ public:
     bool IsMoving() const { return m_IsMoving; }
     /// Whether it walks a step, straight to a spot in plain view, rather than a walk that takes a lane.
     bool Steps() const { return m_IsMoving && m_Steps; }
+    /// The step it has taken, as drawn from where it set off to where it stopped, while it has stood less than a second
+    /// since; else none. Stepping straight back then would read as a twitch.
+    Vec2 JustStepped() const;
     /// Where it stands, or will once it has walked there.
     Vec2 StandingPoint() const { return m_IsMoving ? m_Goal : node().position().xy(); }
     /// How far from its feet another stands clear of it: farther from one at work or collecting, whose tool swings.
@@ -112,6 +115,9 @@ private:
     bool m_Steps = false;
     std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
     Vec2 m_Goal;             ///< The end of the walk.
+    Vec2 m_SetOffFrom;       ///< Where the walk began, as drawn.
+    Vec2 m_Stepped;          ///< The last walk, when it was a step that ended.
+    double m_StoppedAt = 0;  ///< When it ended.
     float m_Pace = 0;        ///< The walk's own, in world units a second.
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Vec2 m_AsideAim;

@@ -236,7 +236,8 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
 }
 
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const DrawnGrounds& grounds, const std::function<float(Vec2)>& clearFor) {
+                                    const DrawnGrounds& grounds, const std::function<float(Vec2)>& clearFor,
+                                    Vec2 stepped) {
     WalkMap* map = WalkMap::Current();
     if (!map) return std::nullopt;
     // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
@@ -249,10 +250,15 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
     std::optional<Crowd> crowd; // Only once a spot is open.
     std::optional<Vec2> best;
     float longest = clearFor(feet);
+    // After a step, only on, within about 80 degrees of it: not back the way it came, nor across, as each step may be
+    // drawn a little aside of where it goes.
+    constexpr float kOnward = 0.2f;
+    const Vec2 came = stepped.Normalized();
     for (const float on : {0.f, kClear, -kClear})
         for (const float toward : {side, -side})
             for (const float clear : {kClear, kClear + kFarther}) {
                 const Vec2 spot = feet + across * (toward * clear - aside) + along * on;
+                if (came != Vec2{} && Dot((spot - feet).Normalized(), came) < kOnward) continue;
                 const float clearThere = clearFor(spot);
                 if (clearThere <= longest || !IsOpen(map->graph(), feet, spot) ||
                     (crowd ? *crowd : crowd.emplace(who, grounds)).RoomAt(spot) < 1)

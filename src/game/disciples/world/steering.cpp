@@ -25,6 +25,9 @@ struct Passer {
     Vec2 feet, velocity;
     CharacterView* view = nullptr;
     bool idles = false; ///< It stands idle, and may step out of a walker's way.
+
+    /// Where it is drawn `seconds` on, on its way and no farther than its walk's end, as far aside as it is now.
+    Vec2 In(float seconds) const { return feet + view->WhereIn(seconds) - view->node().position().xy(); }
 };
 
 /// Where a figure that walks is drawn moment by moment over the next few seconds, and the bounds within which stands
@@ -127,7 +130,7 @@ struct Nearby {
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
                 continue;
             for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-                const Rect face = FaceAt(other.feet + other.velocity * kAhead[moment]);
+                const Rect face = FaceAt(other.In(kAhead[moment]));
                 if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
             }
         }
@@ -226,7 +229,8 @@ std::optional<size_t> Through(const std::vector<Vec2>& ahead, Vec2 other,
 /// One who idles where a walker would pass through its face, however the walker steps aside, steps out of its way:
 /// across it, as the walker comes up, drawing nothing from the game's chance. It stands idle there as before. It steps
 /// where this walker and others pass through its face latest, or never within a few seconds, so that it does not step
-/// back again at once or into another's face; where that is no later than where it stands, it stays.
+/// back again at once or into another's face; where that is no later than where it stands, it stays. One that has
+/// just stepped steps only on, not back the way it came, which would read as a twitch.
 void MakeWay(size_t self, const Surroundings& around) {
     // As far ahead as the walker comes while the other takes its step. Nearer than half that, a step would come too
     // late, and the other stays where it is. Where it steps to, it stands for longer than the step takes, and the ways
@@ -282,13 +286,16 @@ void MakeWay(size_t self, const Surroundings& around) {
     // Its own is drawn again, as it has just aimed its side-step.
     around.ahead[self] = {};
     for (const Passer& other : around.figures) {
-        if (!other.idles || Distance(other.feet, from) > face + kWarning * velocity.Length()) continue;
+        // One that another walker has set stepping in this frame goes its way.
+        if (!other.idles || other.view->IsMoving() || Distance(other.feet, from) > face + kWarning * velocity.Length())
+            continue;
         const std::optional<size_t> through = Through(aheadOf(self).feet, other.feet, kWarned);
         if (!through || static_cast<float>(*through) * kMoment < kLate) continue;
         const Vec2 drawn = aheadOf(self).feet[*through];
         const std::vector<size_t> passers = passersBy(other.feet);
         const auto clearThere = [&](Vec2 spot) { return clearFor(passers, spot); };
-        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.grounds, clearThere))
+        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.grounds, clearThere,
+                                              other.view->JustStepped()))
             other.view->StepTo(*spot, {});
     }
 }
