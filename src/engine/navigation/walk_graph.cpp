@@ -34,7 +34,8 @@ std::vector<Vec2> GroundOnTheLeft(const Polygon& polygon, bool walkInside) {
 
 } // namespace
 
-WalkGraph::WalkGraph(Polygon outline, std::vector<Polygon> obstacles) : m_Outline(std::move(outline)) {
+WalkGraph::WalkGraph(Polygon outline, std::vector<Polygon> obstacles)
+    : m_Outline(std::move(outline)), m_Inside(m_Outline) {
     // Wider than the rounding of where an edge crosses a point's row.
     constexpr float kMargin = 0.01f;
     for (Polygon& obstacle : obstacles) {
@@ -69,7 +70,7 @@ void WalkGraph::AddPolygon(const Polygon& polygon, bool walkInside) {
 }
 
 bool WalkGraph::IsWalkable(Vec2 point) const {
-    return (m_Outline.points.empty() || m_Outline.Contains(point)) &&
+    return (m_Outline.points.empty() || m_Inside.Contains(point)) &&
            std::ranges::none_of(m_Obstacles, [&](const Obstacle& obstacle) {
                return obstacle.near.Contains(point) && obstacle.outline.Contains(point);
            });

@@ -32,6 +32,7 @@ private:
     std::vector<Vec2> Search(Vec2 start, Vec2 goal) const;
 
     Polygon m_Outline;
+    PolygonBands m_Inside; ///< The outline, to ask of many points.
     std::vector<Obstacle> m_Obstacles;
     std::vector<Wall> m_Walls;
     std::vector<Corner> m_Corners;

@@ -24,8 +24,8 @@ const WalkGraph& WalkMap::graph() {
 
 float WalkMap::FromStairs(Vec2 point) const {
     float nearest = std::numeric_limits<float>::infinity();
-    for (const Ref<WalkStair>& stair : GetComponentsInChildren<WalkStair>())
-        nearest = std::min(nearest, stair->DistanceTo(point));
+    if (!m_Stairs) m_Stairs = GetComponentsInChildren<WalkStair>();
+    for (const Ref<WalkStair>& stair : *m_Stairs) nearest = std::min(nearest, stair->DistanceTo(point));
     return nearest;
 }
 
@@ -35,6 +35,10 @@ void WalkMap::WhenEnabled() {
 }
 
 void WalkObstacle::InvalidateMap() {
+    if (const Ref<WalkMap> map = GetComponentInParent<WalkMap>()) map->Invalidate();
+}
+
+void WalkStair::InvalidateMap() {
     if (const Ref<WalkMap> map = GetComponentInParent<WalkMap>()) map->Invalidate();
 }
 

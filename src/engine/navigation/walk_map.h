@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class WalkStair;
+
 /// The ground that agents walk on: an outline, less the active `WalkObstacle`s below this node, with the `WalkStair`s
 /// below it marking where it climbs.
 class WalkMap : public Component {
@@ -16,8 +18,8 @@ public:
 
     /// In world coordinates.
     const WalkGraph& graph();
-    /// Obstacles call it as they come and go; call it after moving one.
-    void Invalidate() { m_Graph.reset(); }
+    /// Obstacles and stairs call it as they come and go; call it after moving one.
+    void Invalidate() { m_Graph.reset(), m_Stairs.reset(); }
     /// How far `point`, in world coordinates, is from the steps of the nearest of its stairs; infinite without one.
     float FromStairs(Vec2 point) const;
 
@@ -28,6 +30,8 @@ protected:
 
 private:
     std::optional<WalkGraph> m_Graph;
+    /// Those below it, found once: looking through the nodes below costs far more than measuring from a few stairs.
+    mutable std::optional<std::vector<Ref<WalkStair>>> m_Stairs;
 
     FIELDS(outline)
 };
@@ -60,6 +64,12 @@ public:
     Vec2 foot, head;
     float width = 1;
 
+protected:
+    void WhenEnabled() override { InvalidateMap(); }
+    void WhenDisabled() override { InvalidateMap(); }
+
 private:
+    void InvalidateMap();
+
     FIELDS(foot, head, width)
 };

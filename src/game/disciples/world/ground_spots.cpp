@@ -71,8 +71,13 @@ const float kStrollersApart = std::hypot(FaceAt({}).width, FaceAt({}).height);
 /// What a figure that stops keeps clear of, about the grounds as they are drawn; a face's diagonal from those who
 /// stroll when `roomy`.
 struct Crowd {
-    Crowd(const CharacterView* who, const DrawnGrounds& grounds, bool roomy = false) : grounds(grounds) {
-        for (const Ref<CharacterView>& other : Scene::FindComponents<CharacterView>())
+    Crowd(const CharacterView* who, const DrawnGrounds& grounds)
+        : Crowd(who, Scene::FindComponents<CharacterView>(), grounds) {}
+    /// With `everyone` on the scene, found once for several crowds.
+    Crowd(const CharacterView* who, const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
+          bool roomy = false)
+        : grounds(grounds) {
+        for (const Ref<CharacterView>& other : everyone)
             if (other.get() != who)
                 standing.emplace_back(other->StandingPoint(), roomy && other->Strolls()
                                                                   ? std::max(other->Berth(), kStrollersApart)
@@ -100,21 +105,47 @@ struct Crowd {
     const WalkMap* map = WalkMap::Current();
 };
 
-/// A crowd that keeps also a head's width from where those who gather stand at work, as if one stood there: one sent to
-/// gather walks straight to its place, beside whoever stopped there.
-Crowd ByTheGatheringPlaces(Crowd crowd) {
+/// Where those who gather raw materials stand at work.
+std::vector<Vec2> GatheringPlaces() {
+    std::vector<Vec2> places;
     for (const Ref<RawMatItem>& item : Scene::FindComponents<RawMatItem>())
-        for (const Ref<Node>& place : item->collectPlaces())
-            crowd.standing.emplace_back(place->position().xy(), FaceAt({}).width);
+        for (const Ref<Node>& place : item->collectPlaces()) places.push_back(place->position().xy());
+    return places;
+}
+
+/// A crowd that keeps also a head's width from the gathering `places`, as if one stood there: one sent to gather walks
+/// straight to its place, beside whoever stopped there.
+Crowd ByTheGatheringPlaces(Crowd crowd, const std::vector<Vec2>& places) {
+    for (const Vec2 place : places) crowd.standing.emplace_back(place, FaceAt({}).width);
     return crowd;
 }
+
+/// Whether the ground is open from a point to each spot tried about it, kept by the try: a second look about the same
+/// point tries most of the same spots, and sampling the way to one costs far more than weighing its room.
+class OpenAbout {
+public:
+    OpenAbout(const WalkGraph& ground, Vec2 point) : m_Ground(ground), m_Point(point) {}
+
+    bool operator()(size_t i, Vec2 spot) {
+        if (i >= m_Tried.size()) m_Tried.resize(i + 1);
+        if (m_Tried[i] && m_Tried[i]->first == spot) return m_Tried[i]->second;
+        const bool open = IsOpen(m_Ground, m_Point, spot);
+        m_Tried[i].emplace(spot, open);
+        return open;
+    }
+
+private:
+    const WalkGraph& m_Ground;
+    Vec2 m_Point;
+    std::vector<std::optional<std::pair<Vec2, bool>>> m_Tried;
+};
 
 /// A crowd spreads farther out, up to thrice as far, and where that has no clear spot, on up to six times as far, as
 /// a building's picture or a crowd may fill all the ground about a point; only then it stands closer than it should,
 /// where there is most room, and with it how much. The game's chance gives the first spot that opens, as it did before
 /// anyone kept clear, and the rest come from the point itself, so that whatever chance decides next comes out as it
 /// would have.
-std::pair<Vec2, float> RoomiestSpot(const WalkGraph& ground, Vec2 point, float radius, const Crowd& crowd,
+std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius, const Crowd& crowd,
                                     int byChanceTries) {
     constexpr int kTries = 48, kFartherTries = 96;
     std::optional<Vec2> roomiest;
@@ -125,7 +156,7 @@ std::pair<Vec2, float> RoomiestSpot(const WalkGraph& ground, Vec2 point, float r
                                       3 * static_cast<float>(std::max(i - kTries, 0)) / kFartherTries);
         const bool byChance = i < byChanceTries && !roomiest;
         const Vec2 spot = point + (byChance ? Random::InsideUnitCircle() : DrawnFrom(point, i)) * reach;
-        if (!IsOpen(ground, point, spot)) continue;
+        if (!isOpen(static_cast<size_t>(i), spot)) continue;
         const float room = crowd.RoomAt(spot);
         if (room >= 1) return {spot, room};
         if (room > mostRoom) roomiest = spot, mostRoom = room;
@@ -140,11 +171,14 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
     const DrawnGrounds grounds;
-    const auto [roomy, roomyRoom] =
-        RoomiestSpot(map->graph(), point, radius, ByTheGatheringPlaces(Crowd(who, grounds, true)), byChanceTries);
+    const std::vector<Ref<CharacterView>> everyone = Scene::FindComponents<CharacterView>();
+    const std::vector<Vec2> places = GatheringPlaces();
+    OpenAbout isOpen(map->graph(), point);
+    const auto [roomy, roomyRoom] = RoomiestSpot(
+        isOpen, point, radius, ByTheGatheringPlaces(Crowd(who, everyone, grounds, true), places), byChanceTries);
     if (roomyRoom >= 1) return roomy;
-    const Crowd crowd = ByTheGatheringPlaces(Crowd(who, grounds));
-    const auto [closer, room] = RoomiestSpot(map->graph(), point, radius, crowd, 0);
+    const Crowd crowd = ByTheGatheringPlaces(Crowd(who, everyone, grounds), places);
+    const auto [closer, room] = RoomiestSpot(isOpen, point, radius, crowd, 0);
     return room >= crowd.RoomAt(roomy) ? closer : roomy;
 }
 
@@ -236,8 +270,8 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
 }
 
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const DrawnGrounds& grounds, const std::function<float(Vec2)>& clearFor,
-                                    Vec2 stepped) {
+                                    const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
+                                    const std::function<float(Vec2)>& clearFor, Vec2 stepped) {
     WalkMap* map = WalkMap::Current();
     if (!map) return std::nullopt;
     // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
@@ -261,7 +295,7 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
                 if (came != Vec2{} && Dot((spot - feet).Normalized(), came) < kOnward) continue;
                 const float clearThere = clearFor(spot);
                 if (clearThere <= longest || !IsOpen(map->graph(), feet, spot) ||
-                    (crowd ? *crowd : crowd.emplace(who, grounds)).RoomAt(spot) < 1)
+                    (crowd ? *crowd : crowd.emplace(who, everyone, grounds)).RoomAt(spot) < 1)
                     continue;
                 if (clearThere == std::numeric_limits<float>::infinity()) return spot;
                 best = spot, longest = clearThere;

@@ -81,14 +81,14 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 /// As far from the feet as `SpotOutOfTheWay` looks, for a walker whose face passes through theirs.
 constexpr float kOutOfTheWay = 2.5f;
 
-/// A spot a step across a walker's way from `feet`, or across and along it, where `who` stands clear and out of the
-/// way of a walker drawn at `walker` heading along `heading`, with the grounds drawn as `grounds`: the first that is
-/// `clearFor` ever, in seconds, of those who pass, or else the one clear for longest; none when the ground has no such
-/// spot near that is clear for longer than `feet`. After `stepped`, a step just taken to `feet`, it looks only on from
-/// there: stepping back, or across, at once would read as a twitch.
+/// A spot a step across a walker's way from `feet`, or across and along it, where `who` stands clear of `everyone` on
+/// the scene and out of the way of a walker drawn at `walker` heading along `heading`, with the grounds drawn as
+/// `grounds`: the first that is `clearFor` ever, in seconds, of those who pass, or else the one clear for longest; none
+/// when the ground has no such spot near that is clear for longer than `feet`. After `stepped`, a step just taken to
+/// `feet`, it looks only on from there: stepping back, or across, at once would read as a twitch.
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const DrawnGrounds& grounds, const std::function<float(Vec2)>& clearFor,
-                                    Vec2 stepped);
+                                    const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
+                                    const std::function<float(Vec2)>& clearFor, Vec2 stepped);
 
 /// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);

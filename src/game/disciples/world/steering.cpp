@@ -44,6 +44,13 @@ struct Surroundings {
     DrawnGrounds grounds{facilities};
     /// Where each figure that walks is drawn over the next few seconds, once asked for in this frame.
     mutable std::vector<DrawnWay> ahead;
+
+    /// Everyone on the scene, whom one who steps out of a walker's way keeps clear of: found once asked for in this
+    /// frame, as nobody comes or goes while walkers are steered.
+    const std::vector<Ref<CharacterView>>& Everyone() const {
+        return everyone ? *everyone : everyone.emplace(Scene::FindComponents<CharacterView>());
+    }
+    mutable std::optional<std::vector<Ref<CharacterView>>> everyone;
 };
 
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
@@ -294,8 +301,8 @@ void MakeWay(size_t self, const Surroundings& around) {
         const Vec2 drawn = aheadOf(self).feet[*through];
         const std::vector<size_t> passers = passersBy(other.feet);
         const auto clearThere = [&](Vec2 spot) { return clearFor(passers, spot); };
-        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.grounds, clearThere,
-                                              other.view->JustStepped()))
+        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.Everyone(),
+                                              around.grounds, clearThere, other.view->JustStepped()))
             other.view->StepTo(*spot, {});
     }
 }
