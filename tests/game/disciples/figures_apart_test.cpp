@@ -243,7 +243,7 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
     // Where a crowd meets on a stair or at either end, there is not always room to step aside: a walker's head may pass
     // through another's, in one look at a walker in fifty at most. How often swings with how the bot played and with
     // the minute looked at: on the late sects of eight of its games, from one in 34 to one in 200 in a minute, and in
-    // ten minutes from one in 70 to one in 88, so that ten hold the bound with room where a change of play is no worse.
+    // ten minutes from one in 68 to one in 99, so that ten hold the bound with room where a change of play is no worse.
     for (const auto& [days, language] : {std::pair{4, "zh"}, {40, "en"}}) {
         if (kSanitized && days > 4) continue; // A month of play is too long for the bot under a sanitizer.
         SCOPED_TRACE(fmt::format("after {} days", days));

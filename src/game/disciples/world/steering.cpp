@@ -187,10 +187,14 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     std::optional<WayAhead> ahead; // Only for a side-step that would serve.
     const auto wayAhead = [&]() -> const WayAhead& { return ahead ? *ahead : ahead.emplace(view, around.grounds); };
     // With nobody near it goes back onto its way, unless a wall lies between: then it keeps as near as it can.
-    // Itself it sees straight along its heading, so that its side-step stays across the way it walks now; the others,
-    // round their bends.
-    Moments way;
-    for (size_t moment = 0; moment < kAhead.size(); ++moment) way[moment] = feet + velocity * kAhead[moment];
+    // The others it sees round their bends. Itself it sees so within a unit of a stair's steps, where it turns onto
+    // them or off them as those it meets do; elsewhere straight along its heading, so that its side-step stays across
+    // the way it walks now.
+    constexpr float kNearAStair = 1;
+    const WalkMap* map = WalkMap::Current();
+    Moments way = DrawnAt(view, {});
+    if (!map || map->FromStairs(feet) >= kNearAStair)
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) way[moment] = feet + velocity * kAhead[moment];
     const Nearby nearby(way, velocity, around, self);
     if (nearby.Covered({}) == 0 && (from == Vec2{} || !wayAhead().IntoWall(from, {}))) return {};
     const bool wayInWall = around.grounds.InWall(feet);
