@@ -211,6 +211,52 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     }
 }
 
+TEST_F(Steering, TwoWhoMeetOnAStairAsOneTurnsOntoItPartAsTheyWouldHeadOn) {
+    // One climbs the stair, and the other comes along the terrace above and turns down it at its head, or the other
+    // way about: neither walks at the other until its turn, yet their heads come together between the rails.
+    const int up = Enrol()->id, down = Enrol()->id;
+    CharacterView& climber = *controller(up).characterView();
+    CharacterView& descender = *controller(down).characterView();
+    for (const auto& [view, id] : {std::pair{&climber, up}, {&descender, down}}) {
+        ASSERT_TRUE(WaitUntilStrolling(*view, id));
+        view->StepTo(view->node().position().xy(), {});
+    }
+    constexpr float kPassing = 0.3f;
+    int met = 0;
+    for (const Stair& stair : StairsOfTheSect())
+        for (const auto& [turnsAtTheHead, side] : {std::pair{true, 1.f}, {true, -1.f}, {false, 1.f}, {false, -1.f}}) {
+            SCOPED_TRACE(fmt::format("on the stair from {:.2f},{:.2f}, turning onto it at its {} from its {}",
+                                     stair.foot.x, stair.foot.y, turnsAtTheHead ? "head" : "foot",
+                                     side > 0 ? "right" : "left"));
+            const Vec2 climb = (stair.head - stair.foot).Normalized(), right{climb.y, -climb.x};
+            // The one that turns comes from beside the end it turns at, beyond it, as far as the other is from its end.
+            const Vec2 end = turnsAtTheHead ? stair.head : stair.foot, beyond = turnsAtTheHead ? climb : -climb;
+            const Vec2 turnsFrom = end + beyond * 0.6f + right * (side * 1.5f);
+            if (!WalkMap::Current()->graph().IsWalkable(turnsFrom)) continue;
+            CharacterView& turner = turnsAtTheHead ? descender : climber;
+            CharacterView& straight = turnsAtTheHead ? climber : descender;
+            const Vec2 otherEnd = turnsAtTheHead ? stair.foot : stair.head;
+            game().Wait(0.5);
+            turner.SetPosition(Vec3(turnsFrom));
+            straight.SetPosition(Vec3(otherEnd));
+            int arrived = 0;
+            turner.MoveTo(otherEnd - beyond, [&] { ++arrived; });
+            straight.MoveTo(end + beyond, [&] { ++arrived; });
+            float most = 0;
+            for (int frame = 0; frame < 60 * 5 && arrived < 2; ++frame) {
+                game().Step();
+                const Rect both =
+                    FaceAt(climber.Body()->position().xy()).Intersection(FaceAt(descender.Body()->position().xy()));
+                most = std::max(most, both.Area() / FaceAt({}).Area());
+            }
+            EXPECT_EQ(arrived, 2);
+            EXPECT_LE(most, kPassing) << "heads on each other";
+            ++met;
+        }
+    // Beside the feet of the east and the west stair, on their left, stands the cliff.
+    EXPECT_EQ(met, 10);
+}
+
 TEST_F(Steering, OneWhoIdlesOnAWalkersWayStepsOutOfItAndIdlesOn) {
     const int walks = Enrol()->id, idles = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();

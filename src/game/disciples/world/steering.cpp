@@ -20,14 +20,20 @@ float Share(const Rect& face, const Rect& other) {
     return both.IsEmpty() ? 0 : both.width * both.height / (face.width * face.height);
 }
 
+/// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
+constexpr std::array kAhead{0.f, 0.2f, 0.4f, 0.6f};
+constexpr float kLater = 0.8f;
+/// Where a figure is drawn at each moment that a walker looks ahead to, on its way round its bends.
+using Moments = std::array<Vec2, kAhead.size()>;
+
 /// A figure as drawn.
 struct Passer {
     Vec2 feet, velocity;
+    /// Where it is drawn at each moment ahead, round the bends of its way, as one who turns onto a stair comes at
+    /// those on it only once it has turned.
+    Moments ahead;
     CharacterView* view = nullptr;
     bool idles = false; ///< It stands idle, and may step out of a walker's way.
-
-    /// Where it is drawn `seconds` on, on its way and no farther than its walk's end, as far aside as it is now.
-    Vec2 In(float seconds) const { return feet + view->WhereIn(seconds) - view->node().position().xy(); }
 };
 
 /// Where a figure that walks is drawn moment by moment over the next few seconds, and the bounds within which stands
@@ -53,9 +59,6 @@ struct Surroundings {
     mutable std::optional<std::vector<Ref<CharacterView>>> everyone;
 };
 
-/// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
-constexpr std::array kAhead{0.f, 0.2f, 0.4f, 0.6f};
-constexpr float kLater = 0.8f;
 constexpr int kSteps = 5;
 constexpr float kStep = 0.1f; // Up to half a unit either side.
 // A side-step at two thirds of a walk's pace reads as a step, not a slide.
@@ -120,16 +123,24 @@ struct WayAhead {
     DrawnGrounds walls;
 };
 
+/// Where a figure drawn `aside` of its way will be drawn at each moment ahead, if it keeps to that side.
+Moments DrawnAt(const CharacterView& view, Vec2 aside) {
+    Moments at;
+    for (size_t moment = 0; moment < kAhead.size(); ++moment) at[moment] = view.WhereIn(kAhead[moment]) + aside;
+    return at;
+}
+
 /// Those that a walker may meet within the time it looks ahead, wherever it steps.
 struct Nearby {
-    Nearby(Vec2 feet, Vec2 velocity, const Surroundings& around, size_t self) {
+    Nearby(const Moments& way, Vec2 velocity, const Surroundings& around, size_t self) : way(way) {
+        const Vec2 feet = way.front();
         // Faces are apart, whatever the steps aside, when the feet are farther than this.
         const float clear = std::max(FaceAt({}).width, FaceAt({}).height) + 4 * kSteps * kStep;
         // At each moment, only the faces that the walker's face could reach by a side-step, and a hair more, matter.
         constexpr float kReach = kSteps * kStep + 0.01f;
         std::array<Rect, kAhead.size()> reaches;
         for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
+            const Rect face = FaceAt(way[moment]);
             reaches[moment] = {face.x - kReach, face.y - kReach, face.width + 2 * kReach, face.height + 2 * kReach};
         }
         for (size_t i = 0; i < around.figures.size(); ++i) {
@@ -137,7 +148,7 @@ struct Nearby {
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
                 continue;
             for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-                const Rect face = FaceAt(other.In(kAhead[moment]));
+                const Rect face = FaceAt(other.ahead[moment]);
                 if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
             }
         }
@@ -147,14 +158,14 @@ struct Nearby {
                 marks.push_back(mark);
     }
 
-    /// How much of the walker's face their faces and the marks cover with its feet drawn at `feet`, no farther than a
-    /// side-step from where it was seen.
-    float Covered(Vec2 feet, Vec2 velocity) const {
+    /// How much of the walker's face their faces and the marks cover with it drawn `aside` of where it walks, no
+    /// farther than a side-step.
+    float Covered(Vec2 aside) const {
         // A mark is drawn over everyone: no share of it on a face is small.
         constexpr float kUnderMark = 2;
         float total = 0, weight = 1;
         for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-            const Rect face = FaceAt(feet + velocity * kAhead[moment]);
+            const Rect face = FaceAt(way[moment] + aside);
             float covered = 0;
             for (const Rect& other : faces[moment]) covered += Share(face, other);
             for (const Rect& mark : marks)
@@ -165,6 +176,8 @@ struct Nearby {
         return total;
     }
 
+    /// Where the walker walks at each moment ahead.
+    Moments way;
     /// The faces of the others near, at each moment ahead.
     std::array<std::vector<Rect>, kAhead.size()> faces;
     std::vector<Rect> marks;
@@ -181,8 +194,16 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     std::optional<WayAhead> ahead; // Only for a side-step that would serve.
     const auto wayAhead = [&]() -> const WayAhead& { return ahead ? *ahead : ahead.emplace(view, around.grounds); };
     // With nobody near it goes back onto its way, unless a wall lies between: then it keeps as near as it can.
-    const Nearby nearby(feet, velocity, around, self);
-    if (nearby.Covered(feet, velocity) == 0 && (from == Vec2{} || !wayAhead().IntoWall(from, {}))) return {};
+    // The others it sees round their bends. Itself it sees so within a unit of a stair's steps, where it turns onto
+    // them or off them as those it meets do; elsewhere straight along its heading, so that its side-step stays across
+    // the way it walks now.
+    constexpr float kNearAStair = 1;
+    const WalkMap* map = WalkMap::Current();
+    Moments way = DrawnAt(view, {});
+    if (!map || map->FromStairs(feet) >= kNearAStair)
+        for (size_t moment = 0; moment < kAhead.size(); ++moment) way[moment] = feet + velocity * kAhead[moment];
+    const Nearby nearby(way, velocity, around, self);
+    if (nearby.Covered({}) == 0 && (from == Vec2{} || !wayAhead().IntoWall(from, {}))) return {};
     const bool wayInWall = around.grounds.InWall(feet);
     Vec2 best;
     float least = std::numeric_limits<float>::max();
@@ -192,7 +213,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
                     left = k < 0 ? kLeftCost : 0;
         // What a face covers is never below 0: a step that would cost no less without it is not looked at.
         if (away + change + left >= least) continue;
-        const float cost = nearby.Covered(feet + aside, velocity) + away + change + left;
+        const float cost = nearby.Covered(aside) + away + change + left;
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
@@ -337,8 +358,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
         views.push_back(view);
         const bool idles = each->CurState() == CharacterStateID::Wander && !view->IsMoving();
-        around.figures.push_back(
-            {view->node().position().xy() + view->DrawnAside(), view->Velocity(), view.get(), idles});
+        around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity(),
+                                  DrawnAt(*view, view->DrawnAside()), view.get(), idles});
     }
     if (views.empty()) return;
     WalkMap* map = WalkMap::Current();
@@ -375,6 +396,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         view.SetShown(Clamp01(view.Shown() + (hidden ? -elapsed : elapsed) / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
+        around.figures[i].ahead = DrawnAt(view, aside);
     }
     FadeMarks(views, around.facilities, elapsed);
 }
