@@ -320,27 +320,40 @@ std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds&
     return std::nullopt;
 }
 
+/// Whether a walker held `aside` of its way would come to be drawn in a building's wall within the time it takes to
+/// fade, where it would be drawn on its way at once.
+bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
+    for (float t = 0; aside != Vec2{} && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+        const Vec2 onTheWay = view.WhereIn(elapsed + t);
+        if (grounds.InWall(onTheWay + aside) && !grounds.InWall(onTheWay)) return true;
+    }
+    return false;
+}
+
 /// Where a walker is drawn aside this frame. A step toward its side, or back onto its way, that would bring its feet
 /// under a building's picture sooner than it could fade out waits where it is drawn, while its feet stay clear there
-/// for longer: it fades, as it looks along the step, and steps on once it can. Otherwise a new step, or one given up as
-/// others pass, where its way goes on behind a building, would bring it onto the roof in sight.
+/// for longer and out of the walls: it fades, as it looks along the step, and steps on once it can. Otherwise a new
+/// step, or one given up as others pass, where its way goes on behind a building, would bring it onto the roof in
+/// sight.
 Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
     const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kPace * elapsed);
     if (to == from || !view.IsMoving()) return to;
     const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
     if (!under || *under >= view.Shown() * kFadeTime) return to;
     const std::optional<float> underWhereDrawn = UnderARoofIn(view, grounds, from, from, elapsed);
-    return !underWhereDrawn || *underWhereDrawn > *under ? from : to;
+    const bool waits = (!underWhereDrawn || *underWhereDrawn > *under) && !IntoAWallIn(view, grounds, from, elapsed);
+    return waits ? from : to;
 }
 
-/// Whether a walker drawn `aside` of its way fades out (-1), back into sight (1), or neither (0). Behind a building,
-/// with its feet under its roof, it would seem to stand on it: it is out of sight there, and has faded by the time its
-/// feet go under, looking along its step. It comes back only once its feet would stay clear also where it is drawn
-/// now, as it may give up a step just begun at its next look: it would go under the roof again before it could fade.
+/// Whether a walker drawn `aside` of its way fades out (-1) or back into sight (1). Behind a building, with its feet
+/// under its roof, it would seem to stand on it: it is out of sight there, and has faded by the time its feet go under,
+/// looking along its step and where it is drawn now, as it may give up a step just begun at its next look. It comes
+/// back once its feet would stay clear in both.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
     if (!view.IsMoving()) return 1;
-    if (UnderARoofIn(view, grounds, aside, view.AsideAim(), elapsed)) return -1;
-    return UnderARoofIn(view, grounds, aside, aside, elapsed) ? 0 : 1;
+    const bool under = UnderARoofIn(view, grounds, aside, view.AsideAim(), elapsed) ||
+                       UnderARoofIn(view, grounds, aside, aside, elapsed);
+    return under ? -1 : 1;
 }
 
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
