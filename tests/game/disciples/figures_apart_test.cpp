@@ -398,7 +398,7 @@ TEST(FiguresApart, InAMidAndALateSectOnlyAWalkersStepsPlaySlowerAndNoneForLong) 
     });
 }
 
-TEST(FiguresApart, DISABLED_InAMidAndALateSectNoneMoreThanHalfShownHasItsFeetUnderARoofInAnyFrame) {
+TEST(FiguresApart, InAMidAndALateSectNoneMoreThanHalfShownHasItsFeetUnderARoofInAnyFrame) {
     // The looks above are half a second apart; a fade takes a fifth of one. Frame by frame, one more than half in sight
     // never has its feet under a building's picture.
     InAMidAndALateSect([](Driver& driver) {

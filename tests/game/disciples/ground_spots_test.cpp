@@ -180,6 +180,41 @@ TEST_F(GroundSpotsOfStrollers, ThoseWhoStopByAGatheringPlaceLeaveItFreeForOneWho
     EXPECT_GT(places, 3);
 }
 
+TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAreBelowHalfInSightByTheTimeTheirFeetCouldGoUnderARoof) {
+    // One that sets off from where it stopped fades out of sight in a fifth of a second as its feet come near a
+    // building's picture that it goes behind: within a tenth of a second's brisk walk, where it would still be more
+    // than half in sight, no open ground is under a picture. From points about the line behind which each building's
+    // picture hides the feet, looked at finer than the thin corner of a roof.
+    Build(FacilityType::Kitchen, 3);
+    constexpr float kTenthOfASecondsWalk = 0.15f, kFine = 0.025f;
+    const DrawnGrounds grounds;
+    const WalkGraph& ground = WalkMap::Current()->graph();
+    int tried = 0;
+    for (const Ref<FacilityView>& facility : FacilitiesOnTheGrounds())
+        for (const DrawnPicture& picture : facility->ShownPictures()) {
+            if (!picture.building) continue;
+            for (float x = picture.bounds.x; x <= picture.bounds.max().x; x += 0.25f)
+                for (const float y : {-0.3f, 0.f, 0.3f}) {
+                    const Vec2 point{x, picture.sortedAt + y};
+                    if (!ground.IsWalkable(point)) continue;
+                    // Where the ground about the point has no such spot, as in a narrow lane behind a building, it
+                    // takes the roomiest.
+                    const Vec2 spot = SpotNear(point, kAroundWayPoint);
+                    if (!StandsClear(spot, nullptr)) continue;
+                    ++tried;
+                    for (float dx = -kTenthOfASecondsWalk; dx <= kTenthOfASecondsWalk; dx += kFine)
+                        for (float dy = -kTenthOfASecondsWalk; dy <= kTenthOfASecondsWalk; dy += kFine) {
+                            const Vec2 there = spot + Vec2{dx, dy};
+                            if (Vec2{dx, dy}.Length() > kTenthOfASecondsWalk || !ground.IsWalkable(there)) continue;
+                            EXPECT_FALSE(grounds.OutOfSight(there)) << fmt::format(
+                                "from {:.2f},{:.2f} at {:.2f},{:.2f}, under {} at {:.2f},{:.2f}", point.x, point.y,
+                                spot.x, spot.y, facility->node().name(), there.x, there.y);
+                        }
+                }
+        }
+    EXPECT_GT(tried, 50);
+}
+
 /// The sect, with what the lodges and the kitchen cost in store, so that their tip marks show.
 class GroundSpotsByTheMarks : public SectTest {
 protected:

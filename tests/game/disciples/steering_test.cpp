@@ -27,8 +27,9 @@ protected:
     }
 
     /// Sets the one walking off from `from` to `to`, and the other standing in its way, and follows the walk frame by
-    /// frame: it is never drawn in a wall that its way is out of, and steps aside and back at a unit a second. Counts
-    /// the frames it is drawn aside, or the test would show nothing.
+    /// frame: it is never drawn in a wall that its way is out of, never more than half in sight with its feet under a
+    /// building's picture, and steps aside and back at a unit a second. Counts the frames it is drawn aside, or the
+    /// test would show nothing.
     int Walk(CharacterView& walker, CharacterView& standing, Vec2 from, Vec2 to, Vec2 stander) {
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
@@ -44,6 +45,8 @@ protected:
                 "drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
             EXPECT_LE(Distance(aside, wasAside), 1.f / 60 + 0.01f) << fmt::format(
                 "jumps from {:.2f},{:.2f} aside to {:.2f},{:.2f}", wasAside.x, wasAside.y, aside.x, aside.y);
+            EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f) << fmt::format(
+                "seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
             wasAside = aside;
         }
         return asideFrames;
@@ -70,7 +73,8 @@ TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJu
     for (const auto& [from, stander] : {std::pair{Vec2{12.2f, -5.7f}, Vec2{10.3f, -4.8f}},
                                         {{12.2f, -5.7f}, {10.5f, -4.9f}},
                                         {{12.2f, -5.7f}, {10.1f, -4.75f}},
-                                        {{12.f, -5.9f}, {10.3f, -4.8f}}}) {
+                                        {{12.f, -5.9f}, {10.3f, -4.8f}},
+                                        {{12.f, -5.9f}, {10.1f, -4.75f}}}) {
         SCOPED_TRACE(fmt::format("from {},{}, by one at {},{}", from.x, from.y, stander.x, stander.y));
         ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
         asideFrames += Walk(walker, standing, from, to, stander);

@@ -90,8 +90,25 @@ struct Crowd {
     float RoomAt(Vec2 feet) const {
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        const int faults = OnStair(feet) + grounds.NearMark(feet) + grounds.Tangled(feet);
+        const int faults = OnStair(feet) + grounds.NearMark(feet) + (grounds.Tangled(feet) || NearARoof(feet));
         return room - 2.f * static_cast<float>(faults);
+    }
+
+    /// Where a fifth of a second's walk onto open ground, whichever way, takes its feet under a building's picture:
+    /// one that set off that way would be on the roof before it had faded out of sight. Looked at finer than the thin
+    /// corner of a roof, where a picture is near.
+    bool NearARoof(Vec2 feet) const {
+        constexpr float kWalk = 0.3f, kFine = 0.05f;
+        WalkMap* ground = WalkMap::Current();
+        if (!ground) return false;
+        const DrawnGrounds near = grounds.WallsNear({feet.x - kWalk, feet.y - kWalk, 2 * kWalk, 2 * kWalk});
+        for (float x = -kWalk; x < kWalk + kFine / 2; x += kFine)
+            for (float y = -kWalk; y < kWalk + kFine / 2; y += kFine) {
+                const Vec2 there = feet + Vec2{x, y};
+                if (Vec2{x, y}.Length() <= kWalk && near.OutOfSight(there) && ground->graph().IsWalkable(there))
+                    return true;
+            }
+        return false;
     }
 
     /// On its steps, or at its head or foot, where those who climb it would have to squeeze past.

@@ -76,7 +76,7 @@ struct WayAhead {
     static constexpr float kEach = 1.f / 60, kLooksAgain = 0.1f;
 
     WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
-        : points(Ahead(view)), walls(grounds.WallsNear(Around(points))) {}
+        : points(Ahead(view)), walls(grounds.WallsNear(Around(points))), from(view.DrawnAside()) {}
 
     static std::vector<Vec2> Ahead(const CharacterView& view) {
         std::vector<Vec2> points;
@@ -111,16 +111,25 @@ struct WayAhead {
         return false;
     }
 
-    /// Whether, drawn `aside` of its way, it would go under the roof of a building that its way only passes by. It
-    /// fades out before its feet go under, looking along its way at the side it is drawn: it would fade and come back
-    /// once it stepped elsewhere, without ever having gone behind the building.
+    /// Whether, drawn `aside` of its way, it would go under the roof of a building that its way only passes by: held
+    /// there, or frame by frame on its step there from where it is drawn, as a thin corner of a picture may lie
+    /// between. It fades out before its feet go under, looking along its way at the side it is drawn: it would fade and
+    /// come back once it stepped elsewhere, without ever having gone behind the building.
     bool UnderRoof(Vec2 aside) const {
-        return std::ranges::any_of(
-            points, [&](Vec2 point) { return walls.OutOfSight(point + aside) && !walls.OutOfSight(point); });
+        Vec2 stepping = from;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (i > 0) stepping = Toward(stepping, aside, kPace * kEach);
+            const auto under = [&](Vec2 drawn) {
+                return walls.OutOfSight(points[i] + drawn) && !walls.OutOfSight(points[i]);
+            };
+            if (under(aside) || under(stepping)) return true;
+        }
+        return false;
     }
 
     std::vector<Vec2> points;
     DrawnGrounds walls;
+    Vec2 from; ///< Where it is drawn aside now.
 };
 
 /// Where a figure drawn `aside` of its way will be drawn at each moment ahead, if it keeps to that side.
@@ -328,6 +337,60 @@ void MakeWay(size_t self, const Surroundings& around) {
     }
 }
 
+/// It goes out of sight, or comes back, in a fifth of a second.
+constexpr float kFadeTime = 0.2f;
+
+/// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
+/// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its
+/// way, round its bends, as a corner of a picture may be thinner than its walk in a fifth of a second, and on its way
+/// wherever it would be drawn in a building's wall.
+std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
+                                  float elapsed) {
+    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kPace * t);
+        if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
+                                                                                                       : drawn))
+            return t;
+    }
+    return std::nullopt;
+}
+
+/// Whether a walker held `aside` of its way would come to be drawn in a building's wall within the time it takes to
+/// fade, where it would be drawn on its way at once.
+bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
+    for (float t = 0; aside != Vec2{} && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+        const Vec2 onTheWay = view.WhereIn(elapsed + t);
+        if (grounds.InWall(onTheWay + aside) && !grounds.InWall(onTheWay)) return true;
+    }
+    return false;
+}
+
+/// Where a walker is drawn aside this frame. A step toward its side, or back onto its way, that would bring its feet
+/// under a building's picture sooner than it could fade out waits where it is drawn, while its feet stay clear there
+/// for longer and out of the walls: it fades, as it looks along the step, and steps on once it can. Otherwise a new
+/// step, or one given up as others pass, where its way goes on behind a building, would bring it onto the roof in
+/// sight.
+Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
+    const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kPace * elapsed);
+    if (to == from || !view.IsMoving()) return to;
+    const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
+    if (!under || *under >= view.Shown() * kFadeTime) return to;
+    const std::optional<float> underWhereDrawn = UnderARoofIn(view, grounds, from, from, elapsed);
+    const bool waits = (!underWhereDrawn || *underWhereDrawn > *under) && !IntoAWallIn(view, grounds, from, elapsed);
+    return waits ? from : to;
+}
+
+/// Whether a walker drawn `aside` of its way fades out (-1) or back into sight (1). Behind a building, with its feet
+/// under its roof, it would seem to stand on it: it is out of sight there, and has faded by the time its feet go under,
+/// looking along its step and where it is drawn now, as it may give up a step just begun at its next look. It comes
+/// back once its feet would stay clear in both.
+float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
+    if (!view.IsMoving()) return 1;
+    const bool under = UnderARoofIn(view, grounds, aside, view.AsideAim(), elapsed) ||
+                       UnderARoofIn(view, grounds, aside, aside, elapsed);
+    return under ? -1 : 1;
+}
+
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
                float elapsed) {
@@ -349,8 +412,6 @@ void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<R
 } // namespace
 
 void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float elapsed) {
-    // It goes out of sight, or comes back, in a fifth of a second.
-    constexpr float kFadeTime = 0.2f;
     std::vector<Ref<CharacterView>> views;
     Surroundings around;
     for (const Ref<CharacterController>& each : figures) {
@@ -376,24 +437,16 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             view.AimAside(ClearestAside(view, around, i, ground));
             MakeWay(i, around);
         }
-        Vec2 aside = Toward(view.DrawnAside(), view.AsideAim(), kPace * elapsed);
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
         // is drawn on its way then. That is judged where it is drawn, once it has walked on this frame, round a bend
         // and no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
+        Vec2 aside = StepTowardAside(view, around.grounds, elapsed);
         if (aside != Vec2{} && around.grounds.InWall(drawnOnTheWay + aside) && !around.grounds.InWall(drawnOnTheWay))
             aside = {};
         view.DrawAside(aside);
-        // Behind a building, with the feet under its roof, it would seem to stand on it: it is out of sight there, and
-        // has faded by the time its feet go under.
         const Vec2 feet = onTheWay + aside;
-        // Frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
-        // fifth of a second; and where it is drawn as it steps toward its side or back onto its way, which a step
-        // aside that is given up leaves to the way itself.
-        bool hidden = false;
-        for (float t = 0; view.IsMoving() && !hidden && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach)
-            hidden = around.grounds.OutOfSight(view.WhereIn(t) + Toward(aside, view.AsideAim(), kPace * t));
-        view.SetShown(Clamp01(view.Shown() + (hidden ? -elapsed : elapsed) / kFadeTime));
+        view.SetShown(Clamp01(view.Shown() + Fading(view, around.grounds, aside, elapsed) * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
