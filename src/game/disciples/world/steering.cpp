@@ -391,6 +391,19 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     return under ? -1 : 1;
 }
 
+/// The pictures and walls about where a walker may be drawn within the time it takes to fade, on its way or off it as
+/// far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about, found once a
+/// frame.
+DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
+    Vec2 low = view.WhereIn(elapsed), high = low;
+    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+        const Vec2 at = view.WhereIn(elapsed + t);
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)}, high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    const float aside = std::max(view.DrawnAside().Length(), view.AsideAim().Length()) + 0.01f;
+    return grounds.WallsNear({low.x - aside, low.y - aside, high.x - low.x + 2 * aside, high.y - low.y + 2 * aside});
+}
+
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
                float elapsed) {
@@ -441,12 +454,13 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // is drawn on its way then. That is judged where it is drawn, once it has walked on this frame, round a bend
         // and no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
-        Vec2 aside = StepTowardAside(view, around.grounds, elapsed);
+        const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
+        Vec2 aside = StepTowardAside(view, about, elapsed);
         if (aside != Vec2{} && around.grounds.InWall(drawnOnTheWay + aside) && !around.grounds.InWall(drawnOnTheWay))
             aside = {};
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
-        view.SetShown(Clamp01(view.Shown() + Fading(view, around.grounds, aside, elapsed) * elapsed / kFadeTime));
+        view.SetShown(Clamp01(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
