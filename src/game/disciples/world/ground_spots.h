@@ -47,6 +47,8 @@ public:
     bool OutOfSight(Vec2 feet) const;
 
     const std::vector<Rect>& marks() const { return m_Marks; }
+    /// Whether it holds no building's picture, so that feet are neither out of sight nor in a wall anywhere on it.
+    bool NoPictures() const { return m_Pictures.empty(); }
     /// The pictures and footprints that bear on whether feet within `region` are in a wall, to ask many times there.
     DrawnGrounds WallsNear(Rect region) const;
 

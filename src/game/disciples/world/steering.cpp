@@ -372,7 +372,7 @@ bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 as
 /// sight.
 Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
     const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kPace * elapsed);
-    if (to == from || !view.IsMoving()) return to;
+    if (to == from || !view.IsMoving() || grounds.NoPictures()) return to;
     const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
     if (!under || *under >= view.Shown() * kFadeTime) return to;
     const std::optional<float> underWhereDrawn = UnderARoofIn(view, grounds, from, from, elapsed);
@@ -385,9 +385,9 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
 /// looking along its step and where it is drawn now, as it may give up a step just begun at its next look. It comes
 /// back once its feet would stay clear in both.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
-    if (!view.IsMoving()) return 1;
+    if (!view.IsMoving() || grounds.NoPictures()) return 1;
     const bool under = UnderARoofIn(view, grounds, aside, view.AsideAim(), elapsed) ||
-                       UnderARoofIn(view, grounds, aside, aside, elapsed);
+                       (view.AsideAim() != aside && UnderARoofIn(view, grounds, aside, aside, elapsed));
     return under ? -1 : 1;
 }
 
