@@ -263,7 +263,7 @@ TEST(FiguresApart, InAMidAndALateSectNoneIsDrawnOnAnotherOrUnderAMarkOrInTheWron
     // Where a crowd meets on a stair or at either end, there is not always room to step aside: a walker's head may pass
     // through another's, in one look at a walker in fifty at most. How often swings with how the bot played and with
     // the minute looked at: on the late sects of eight of its games, from one in 34 to one in 200 in a minute, and in
-    // ten minutes from one in 68 to one in 99, so that ten hold the bound with room where a change of play is no worse.
+    // ten minutes from one in 77 to one in 97, so that ten hold the bound with room where a change of play is no worse.
     InAMidAndALateSect([](Driver& driver) {
         const Faults faults = FaultsIn(driver);
         EXPECT_THAT(faults.tangled, testing::IsEmpty());
