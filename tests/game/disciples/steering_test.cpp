@@ -59,6 +59,23 @@ protected:
         }
         return false;
     }
+
+    struct TwoOnAStair {
+        CharacterView& climber;
+        CharacterView& descender;
+    };
+
+    /// Two who walk only where they are sent: each is taken off its stroll, so that no idle time ends and sends it
+    /// elsewhere while it climbs.
+    TwoOnAStair TakenOffTheirStrolls() {
+        const int up = Enrol()->id, down = Enrol()->id;
+        const TwoOnAStair two{*controller(up).characterView(), *controller(down).characterView()};
+        for (const auto& [view, id] : {std::pair{&two.climber, up}, {&two.descender, down}}) {
+            EXPECT_TRUE(WaitUntilStrolling(*view, id));
+            view->StepTo(view->node().position().xy(), {});
+        }
+        return two;
+    }
 };
 
 TEST_F(Steering, OneThatStepsAsideByABuildingsCornerIsDrawnNeitherInItsWallNorJumpingBack) {
@@ -180,14 +197,7 @@ TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
 }
 
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
-    const int up = Enrol()->id, down = Enrol()->id;
-    CharacterView& climber = *controller(up).characterView();
-    CharacterView& descender = *controller(down).characterView();
-    // Each is taken off its stroll, so that no idle time ends and sends it elsewhere while it climbs.
-    for (const auto& [view, id] : {std::pair{&climber, up}, {&descender, down}}) {
-        ASSERT_TRUE(WaitUntilStrolling(*view, id));
-        view->StepTo(view->node().position().xy(), {});
-    }
+    const auto [climber, descender] = TakenOffTheirStrolls();
     for (const Stair& stair : StairsOfTheSect()) {
         const Vec2 foot = stair.foot, head = stair.head;
         SCOPED_TRACE(fmt::format("on the stair from {},{} to {},{}", foot.x, foot.y, head.x, head.y));
@@ -218,13 +228,7 @@ TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
 TEST_F(Steering, TwoWhoMeetOnAStairAsOneTurnsOntoItPartAsTheyWouldHeadOn) {
     // One climbs the stair, and the other comes along the terrace above and turns down it at its head, or the other
     // way about: neither walks at the other until its turn, yet their heads come together between the rails.
-    const int up = Enrol()->id, down = Enrol()->id;
-    CharacterView& climber = *controller(up).characterView();
-    CharacterView& descender = *controller(down).characterView();
-    for (const auto& [view, id] : {std::pair{&climber, up}, {&descender, down}}) {
-        ASSERT_TRUE(WaitUntilStrolling(*view, id));
-        view->StepTo(view->node().position().xy(), {});
-    }
+    const auto [climber, descender] = TakenOffTheirStrolls();
     constexpr float kPassing = 0.3f;
     int met = 0;
     for (const Stair& stair : StairsOfTheSect())
