@@ -159,6 +159,46 @@ TEST_F(Pacing, AFileOfThreeOnAStairIsApartByItsHeadAndArrivesInTime) {
         }
 }
 
+TEST_F(Pacing, DISABLED_NoneInAFileOfSixOnAStairCrawls) {
+    // Up the steps close on each other's heels, each falls back, and none walks at half its pace or less for three
+    // seconds, which reads as a crawl. Off for now: each is clear of the one ahead only about half a second after that
+    // one is clear of the one ahead of it, as the one ahead walks at most two fifths of its pace until then, so that
+    // the last of six walks at a fifth of its pace for about three seconds on one of the stairs.
+    constexpr size_t kFile = 6;
+    constexpr float kWalk = 1.5f, kBehind = 0.2f, kCrawl = 0.5f, kLongest = 3, kFrame = 1.f / 60;
+    std::array<int, kFile> ids{};
+    for (int& id : ids) id = Enrol()->id;
+    for (const Stair& stair : StairsOfTheSect()) {
+        SCOPED_TRACE(fmt::format("up the stair from {:.2f},{:.2f}", stair.foot.x, stair.foot.y));
+        std::vector<CharacterView*> file;
+        for (const int id : ids) {
+            CharacterView& view = *controller(id).characterView();
+            ASSERT_TRUE(WaitUntilIdle(view, id));
+            view.StopAllRoutines();
+            file.push_back(&view);
+        }
+        const Vec2 way = (stair.head - stair.foot).Normalized();
+        std::vector<Vec2> were;
+        for (size_t i = 0; i < kFile; ++i) {
+            were.push_back(stair.foot - way * (kBehind * static_cast<float>(i)));
+            file[i]->SetPosition(Vec3(were.back()));
+            file[i]->MoveTo(stair.head + way * 2, {});
+        }
+        std::array<float, kFile> slowFor{}, longest{};
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            game().Step();
+            for (size_t i = 0; i < kFile; ++i) {
+                const Vec2 at = file[i]->node().position().xy();
+                const bool crawls = file[i]->IsMoving() && Distance(at, were[i]) / kFrame <= kWalk * kCrawl;
+                slowFor[i] = crawls ? slowFor[i] + kFrame : 0;
+                longest[i] = std::max(longest[i], slowFor[i]);
+                were[i] = at;
+            }
+        }
+        for (size_t i = 1; i < kFile; ++i) EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
+    }
+}
+
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
     struct Walker {
         Vec2 at;
