@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace Moxhaven::Game {
 namespace {
@@ -24,6 +25,18 @@ protected:
             game().Wait(0.25);
         }
         return false;
+    }
+
+    /// Those of `ids`, each once idle and taken off its stroll, to be set walking in a file.
+    std::vector<CharacterView*> FileOf(std::span<const int> ids) {
+        std::vector<CharacterView*> file;
+        for (const int id : ids) {
+            CharacterView& view = *controller(id).characterView();
+            EXPECT_TRUE(WaitUntilIdle(view, id));
+            view.StopAllRoutines();
+            file.push_back(&view);
+        }
+        return file;
     }
 };
 
@@ -123,13 +136,7 @@ TEST_F(Pacing, AFileOfThreeOnAStairIsApartByItsHeadAndArrivesInTime) {
         for (const bool lastRuns : {false, true}) {
             SCOPED_TRACE(fmt::format("up the stair from {:.2f},{:.2f}, the last {}", stair.foot.x, stair.foot.y,
                                      lastRuns ? "running" : "walking"));
-            std::vector<CharacterView*> file;
-            for (const int id : ids) {
-                CharacterView& view = *controller(id).characterView();
-                ASSERT_TRUE(WaitUntilIdle(view, id));
-                view.StopAllRoutines();
-                file.push_back(&view);
-            }
+            const std::vector<CharacterView*> file = FileOf(ids);
             const Vec2 way = (stair.head - stair.foot).Normalized();
             int arrived = 0, frames = 0, lastArrivedAt = 0;
             for (size_t i = 0; i < file.size(); ++i) {
@@ -170,13 +177,7 @@ TEST_F(Pacing, DISABLED_NoneInAFileOfSixOnAStairCrawls) {
     for (int& id : ids) id = Enrol()->id;
     for (const Stair& stair : StairsOfTheSect()) {
         SCOPED_TRACE(fmt::format("up the stair from {:.2f},{:.2f}", stair.foot.x, stair.foot.y));
-        std::vector<CharacterView*> file;
-        for (const int id : ids) {
-            CharacterView& view = *controller(id).characterView();
-            ASSERT_TRUE(WaitUntilIdle(view, id));
-            view.StopAllRoutines();
-            file.push_back(&view);
-        }
+        const std::vector<CharacterView*> file = FileOf(ids);
         const Vec2 way = (stair.head - stair.foot).Normalized();
         std::vector<Vec2> were;
         for (size_t i = 0; i < kFile; ++i) {
