@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <span>
@@ -70,7 +71,9 @@ struct Building {
         float left = feet.x, right = feet.x;
         while (right - left < kFeet && opaque({left - texel, feet.y})) left -= texel;
         while (right - left < kFeet && opaque({right + texel, feet.y})) right += texel;
-        return right - left >= kFeet - texel || !opaque({feet.x, feet.y + kChest});
+        // The chest as high as the picture's texels reach it, as the game reads the picture.
+        const float chest = std::ceil(kChest / texel) * texel;
+        return right - left >= kFeet - texel || !opaque({feet.x, feet.y + chest});
     }
 };
 
