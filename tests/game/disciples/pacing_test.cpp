@@ -166,11 +166,10 @@ TEST_F(Pacing, AFileOfThreeOnAStairIsApartByItsHeadAndArrivesInTime) {
         }
 }
 
-TEST_F(Pacing, DISABLED_NoneInAFileOfSixOnAStairCrawls) {
+TEST_F(Pacing, NoneInAFileOfSixOnAStairCrawls) {
     // Up the steps close on each other's heels, each falls back, and none walks at half its pace or less for three
-    // seconds, which reads as a crawl. Off for now: each is clear of the one ahead only about half a second after that
-    // one is clear of the one ahead of it, as the one ahead walks at most two fifths of its pace until then, so that
-    // the last of six walks at a fifth of its pace for about three seconds on one of the stairs.
+    // seconds, which reads as a crawl. Each can fall back from the one ahead only once that one is clear of the one
+    // ahead of it, as it walks at most two fifths of its pace until then, so the last waits for all those ahead.
     constexpr size_t kFile = 6;
     constexpr float kWalk = 1.5f, kBehind = 0.2f, kCrawl = 0.5f, kLongest = 3, kFrame = 1.f / 60;
     std::array<int, kFile> ids{};

@@ -27,6 +27,12 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // slower than the one ahead walks, a runner too, and one behind another that falls back; but never slower than a
     // fifth of its pace, behind one that has only just set off or a long file.
     constexpr float kBehind = 0.8f, kByAStair = 0.4f, kNearAStair = 1, kStalls = 0.2f;
+    // On a stair a head is most of a unit back along the steps, as the steps climb steeply and a head is taller than it
+    // is wide: one in a file that fell back until its head was wholly clear would hold the next back for over half a
+    // second, and the last of a long file would crawl for as long as all those ahead of it took. So there it falls back
+    // only until their heads are on each other by no more than a brush, a fourteenth of a face, and the file thins out
+    // about a third sooner.
+    constexpr float kBrush = 0.07f;
     const WalkMap* map = WalkMap::Current();
     std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
@@ -38,11 +44,14 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     constexpr float kSameWay = 0.7f;
     for (size_t i = 0; i < walkers.size(); ++i) {
         const auto& [view, feet, heading] = walkers[i];
+        const bool byAStair = map && map->FromStairs(feet) < kNearAStair;
+        const Rect face = FaceAt(feet);
         // How fast the slowest of those it is behind walks, as they were paced a frame ago.
         std::optional<float> aheadWalks;
         for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet, way = walkers[j].heading;
-            if (j == i || Dot(way, heading) <= kSameWay || !FaceAt(feet).Overlaps(FaceAt(there))) continue;
+            if (j == i || Dot(way, heading) <= kSameWay) continue;
+            if (face.Intersection(FaceAt(there)).Area() <= face.Area() * (byAStair ? kBrush : 0)) continue;
             // Along the way they share, halfway between their headings, so that of two a little apart in heading
             // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
             const float ahead = Dot(there - feet, heading + way);
@@ -53,7 +62,6 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             view->FallBehind(1);
             continue;
         }
-        const bool byAStair = map && map->FromStairs(feet) < kNearAStair;
         view->FallBehind(byAStair ? std::clamp(kBehind * *aheadWalks / view->Pace(), kStalls, kByAStair) : kBehind);
     }
 }

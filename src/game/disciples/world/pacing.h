@@ -11,7 +11,7 @@ namespace Moxhaven::Game {
 class CharacterController;
 
 /// Slows each figure on the grounds that walks with its head on the head of another going its way ahead of it, the more
-/// on a stair or by its ends, and gives each other walker its walk's own pace.
+/// on a stair or by its ends, where only more than a brush counts, and gives each other walker its walk's own pace.
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures);
 
 } // namespace Moxhaven::Game
