@@ -118,6 +118,52 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneThatPassesBehindTheBulletinBoardUnderItsMarkKeepsToOneSide) {
+    // Just behind the board its tip mark comes over the face whichever way the walker steps, each side-step a little
+    // before or after the next, and every one is covered about as much as the next. It keeps to the side it steps to:
+    // an aim that swings across its way and back is seen as a walk that bends one way and then the other.
+    Build(FacilityType::BulletinBoard);
+    managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    // A swing goes back within a fifth of a second.
+    constexpr int kSwing = 12;
+    std::vector<std::string> swings;
+    int aimedAside = 0;
+    // Along the back of the board, either way, a little higher or lower and more or less aslant, and down past its
+    // east end.
+    for (const auto& [from, to] : {std::pair{Vec2{1.9f, 1.95f}, Vec2{4.6f, 1.55f}},
+                                   {{2.f, 1.85f}, {4.6f, 1.7f}},
+                                   {{2.5f, 2.04f}, {4.6f, 1.6f}},
+                                   {{2.5f, 1.92f}, {4.5f, 1.4f}},
+                                   {{4.6f, 1.55f}, {1.9f, 1.95f}},
+                                   {{4.6f, 1.65f}, {2.f, 1.8f}},
+                                   {{4.6f, 1.48f}, {1.9f, 1.84f}},
+                                   {{4.6f, 1.76f}, {2.f, 2.22f}},
+                                   {{4.2f, 3.1f}, {4.7f, 1.3f}}}) {
+        ASSERT_TRUE(WaitUntilIdle(walker, walks));
+        walker.StopAllRoutines();
+        walker.SetPosition(Vec3(from));
+        walker.StepTo(to, {});
+        // Each frame at which it turns its aim to the other side of its way, and to which side.
+        std::vector<std::pair<int, bool>> turns;
+        for (int frame = 0; frame < 240 && walker.IsMoving(); ++frame) {
+            game().Step();
+            const Vec2 velocity = walker.Velocity(), aim = walker.AsideAim();
+            const float toTheRight = Dot(aim, Vec2{velocity.y, -velocity.x}.Normalized());
+            if (std::abs(toTheRight) < 0.05f) continue;
+            ++aimedAside;
+            if (turns.empty() || turns.back().second != toTheRight > 0) turns.emplace_back(frame, toTheRight > 0);
+        }
+        for (size_t i = 2; i < turns.size(); ++i)
+            if (turns[i].first - turns[i - 1].first <= kSwing)
+                swings.push_back(fmt::format("from {},{} to {},{}: across its way at frame {} and back at frame {}",
+                                             from.x, from.y, to.x, to.y, turns[i - 1].first, turns[i].first));
+    }
+    EXPECT_GT(aimedAside, 60);
+    EXPECT_THAT(swings, testing::IsEmpty());
+}
+
 TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
     // Up past the kitchen's east end and on behind it, a little east of where its roof hides the ground behind it, by
     // one standing a little east of the way: the walker steps aside west, toward the roof, which its way only passes.

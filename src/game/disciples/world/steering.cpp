@@ -20,6 +20,25 @@ float Share(const Rect& face, const Rect& other) {
     return both.IsEmpty() ? 0 : both.width * both.height / (face.width * face.height);
 }
 
+/// The share of a walk straight from `from` to `to` along which the face is under `mark`.
+float ShareUnder(Vec2 from, Vec2 to, const Rect& mark) {
+    const Rect face = FaceAt(from);
+    const Vec2 walk = to - from;
+    float low = 0, high = 1;
+    for (const auto& [faceLow, faceHigh, markLow, markHigh, along] :
+         {std::array{face.x, face.max().x, mark.x, mark.max().x, walk.x},
+          std::array{face.y, face.max().y, mark.y, mark.max().y, walk.y}}) {
+        if (along == 0) {
+            if (faceLow >= markHigh || faceHigh <= markLow) return 0;
+            continue;
+        }
+        // Between these two points of the walk the face overlaps the mark along this axis.
+        const float in = (markLow - faceHigh) / along, out = (markHigh - faceLow) / along;
+        low = std::max(low, std::min(in, out)), high = std::min(high, std::max(in, out));
+    }
+    return std::max(0.f, high - low);
+}
+
 /// How far ahead a walker looks, and what it looks at each moment, those nearer in time counting more.
 constexpr std::array kAhead{0.f, 0.2f, 0.4f, 0.6f};
 constexpr float kLater = 0.8f;
@@ -170,19 +189,31 @@ struct Nearby {
     /// How much of the walker's face their faces and the marks cover with it drawn `aside` of where it walks, no
     /// farther than a side-step.
     float Covered(Vec2 aside) const {
-        // A mark is drawn over everyone: no share of it on a face is small.
-        constexpr float kUnderMark = 2;
         float total = 0, weight = 1;
         for (size_t moment = 0; moment < kAhead.size(); ++moment) {
             const Rect face = FaceAt(way[moment] + aside);
             float covered = 0;
             for (const Rect& other : faces[moment]) covered += Share(face, other);
-            for (const Rect& mark : marks)
-                if (face.Overlaps(mark)) covered += kUnderMark + Share(face, mark);
+            for (const Rect& mark : marks) covered += UnderMark(moment, aside, mark) + Share(face, mark);
             total += weight * covered;
             weight *= kLater;
         }
         return total;
+    }
+
+    /// What it costs that `mark` is on the walker's face about a moment ahead, drawn `aside`. A mark is drawn over
+    /// everyone: a face a hair under it costs as much as one well under it. It costs for as much of the time about
+    /// that moment, from halfway from the one before to halfway to the one after, as the face is under the mark, not
+    /// for all of it or none as the face is at the moment itself: where every side-step comes under the mark, each a
+    /// little before the next, as behind a building that bears one, each in turn would seem clearer by a whole mark,
+    /// and the walker's aim would swing across its way and back.
+    float UnderMark(size_t moment, Vec2 aside, const Rect& mark) const {
+        constexpr float kUnderMark = 2;
+        const Vec2 at = way[moment] + aside;
+        float under = 0, halves = 0;
+        if (moment > 0) under += ShareUnder((way[moment - 1] + aside + at) / 2, at, mark), ++halves;
+        if (moment + 1 < way.size()) under += ShareUnder(at, (at + way[moment + 1] + aside) / 2, mark), ++halves;
+        return kUnderMark * under / halves;
     }
 
     /// Where the walker walks at each moment ahead.
