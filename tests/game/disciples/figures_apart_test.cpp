@@ -96,11 +96,17 @@ std::vector<Building> Buildings() {
 }
 
 struct Figure {
-    std::string who;
+    CharacterStateID state;
+    int id;
     Vec2 feet; ///< As drawn, which a walker's side-step moves off its way.
     bool walking;
     float shown;
     Vec2 velocity;
+
+    /// Who it is, doing what and where, as a fault names it; told only when one is seen.
+    std::string Who() const {
+        return fmt::format("{} {} {}at {:.2f},{:.2f}", EnumName(state), id, walking ? "walking " : "", feet.x, feet.y);
+    }
 };
 
 std::vector<Figure> Figures() {
@@ -108,20 +114,15 @@ std::vector<Figure> Figures() {
     for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
-        const Vec2 feet = view->Body()->position().xy();
-        figures.push_back({fmt::format("{} {} {}at {:.2f},{:.2f}", EnumName(each->CurState()), each->CharacterId(),
-                                       view->IsMoving() ? "walking " : "", feet.x, feet.y),
-                           feet, view->IsMoving(), view->Shown(), view->Velocity()});
+        figures.push_back({each->CurState(), each->CharacterId(), view->Body()->position().xy(), view->IsMoving(),
+                           view->Shown(), view->Velocity()});
     }
     return figures;
 }
 
 /// Whether the picture of a building, of a level or a ruin, hides the feet of a walker within a fifth of a second of
 /// where they are, the time in which it fades, or more as the edge of a picture is drawn softly.
-bool HiddenNear(const Figure& walker) {
-    std::vector<DrawnPicture> pictures;
-    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>())
-        std::ranges::copy(view->ShownPictures(), std::back_inserter(pictures));
+bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
     for (float t = -0.3f; t <= 0.3f; t += 0.02f) {
         const Vec2 there = walker.feet + walker.velocity * t;
         if (std::ranges::any_of(pictures, [&](const DrawnPicture& picture) {
@@ -161,7 +162,7 @@ void LookAtPassing(Faults& faults, std::span<const Figure> inSight) {
                 FaceAt(figure.feet).Intersection(FaceAt(other.feet)).Area() / FaceAt(figure.feet).Area();
             if (share > 0.3f)
                 faults.passing.insert(
-                    fmt::format("{} and {}: faces {:.0f}% on each other", figure.who, other.who, share * 100));
+                    fmt::format("{} and {}: faces {:.0f}% on each other", figure.Who(), other.Who(), share * 100));
         }
     }
 }
@@ -170,36 +171,42 @@ void LookAtPassing(Faults& faults, std::span<const Figure> inSight) {
 void Look(Faults& faults, bool standing) {
     std::vector<Figure> figures = Figures();
     std::vector<Rect> marks;
-    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>())
+    std::vector<DrawnPicture> pictures;
+    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>()) {
         if (const auto mark = view->ShownTipBounds(); mark && view->TipOpacity() > 0.5f) marks.push_back(*mark);
+        std::ranges::copy(view->ShownPictures(), std::back_inserter(pictures));
+    }
     const std::vector<Building> buildings = Buildings();
 
     // One that has gone out of sight behind a building is not seen on anything; in the open it must be seen. One that
     // fades, for a fifth of a second, is on its way.
     for (const Figure& figure : figures)
-        if (figure.shown == 0 && !HiddenNear(figure))
-            faults.tangled.insert(fmt::format("{}: out of sight where nothing hides it", figure.who));
+        if (figure.shown == 0 && !HiddenNear(figure, pictures))
+            faults.tangled.insert(fmt::format("{}: out of sight where nothing hides it", figure.Who()));
     figures = InSight(std::move(figures));
     LookAtPassing(faults, figures);
 
     for (size_t i = 0; i < figures.size(); ++i) {
-        const auto& [who, feet, walking, shown, velocity] = figures[i];
+        const Figure& figure = figures[i];
+        const Vec2 feet = figure.feet;
+        const bool walking = figure.walking;
         if (standing && !walking)
             for (const Figure& other : std::span(figures).subspan(i + 1)) {
                 const float share = FaceAt(feet).Intersection(FaceAt(other.feet)).Area() / FaceAt(feet).Area();
                 if (!other.walking && share > 0.2f)
                     faults.tangled.insert(
-                        fmt::format("{} and {}: faces {:.0f}% on each other", who, other.who, share * 100));
+                        fmt::format("{} and {}: faces {:.0f}% on each other", figure.Who(), other.Who(), share * 100));
             }
         if (!standing && !walking) continue;
         for (const Rect& mark : marks)
             if (FaceAt(feet).Overlaps(mark))
-                faults.tangled.insert(fmt::format("{}: a tip mark at {:.2f},{:.2f} on the face", who, mark.x, mark.y));
+                faults.tangled.insert(
+                    fmt::format("{}: a tip mark at {:.2f},{:.2f} on the face", figure.Who(), mark.x, mark.y));
         for (const Building& building : buildings) {
             if (!BodyAt(feet).Overlaps(building.drawn)) continue;
             if (building.Hides(feet))
                 faults.tangled.insert(
-                    fmt::format("{}: its feet hidden by {}, it seems to stand on it", who, building.name));
+                    fmt::format("{}: its feet hidden by {}, it seems to stand on it", figure.Who(), building.name));
             const std::optional<float> base = BaseLineAt(building.footprint, feet.x);
             if (!base) continue;
             // Within a hair of either line, neither way of drawing it looks wrong.
@@ -207,7 +214,7 @@ void Look(Faults& faults, bool standing) {
             const bool drawnInFront = feet.y < building.sortedAt, standsInFront = feet.y < *base;
             if (drawnInFront != standsInFront && std::abs(feet.y - building.sortedAt) > kHair &&
                 std::abs(feet.y - *base) > kHair)
-                faults.tangled.insert(fmt::format("{}: drawn {} {}, but stands {} it", who,
+                faults.tangled.insert(fmt::format("{}: drawn {} {}, but stands {} it", figure.Who(),
                                                   drawnInFront ? "in front of" : "behind", building.name,
                                                   standsInFront ? "in front of" : "behind"));
         }
@@ -412,7 +419,7 @@ TEST(FiguresApart, InAMidAndALateSectNoneMoreThanHalfShownHasItsFeetUnderARoofIn
             for (const Figure& figure : Figures())
                 for (const Building& building : buildings)
                     if (figure.shown > 0.5f && building.Hides(figure.feet))
-                        underARoof.insert(fmt::format("{}, {:.0f}% shown: its feet under {}", figure.who,
+                        underARoof.insert(fmt::format("{}, {:.0f}% shown: its feet under {}", figure.Who(),
                                                       figure.shown * 100, building.name));
         }
         EXPECT_THAT(underARoof, testing::IsEmpty());
