@@ -2,6 +2,7 @@
 
 #include "engine/navigation/walk_map.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 #include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
@@ -201,6 +202,38 @@ TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
         EXPECT_FALSE(faded && !wentUnder) << "faded and came back, its feet never under the roof";
     }
     EXPECT_GT(asideFrames, 100);
+}
+
+TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSeenOnIt) {
+    // Down past the east corner of the west living room, behind it, as another comes down from the east: the walker
+    // steps aside west, toward the room. A tip of the eaves, narrower than a side-step, lies between that side and its
+    // way, and held at its side it would soon come to the room's wall, which its way passes by: it would have to step
+    // back across the tip. The other sets off a little farther along its way each time.
+    Build(FacilityType::LivableRoomWest1, 6);
+    Build(FacilityType::BulletinBoard);
+    const int walks = Enrol()->id, passes = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& passer = *controller(passes).characterView();
+    const Vec2 passersWay = Vec2{-0.91f, -0.42f}.Normalized();
+    int asideFrames = 0;
+    for (const float ahead : {0.03f, 0.06f, 0.09f, 0.12f}) {
+        SCOPED_TRACE(fmt::format("the other {} farther on", ahead));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(passer, passes));
+        walker.StopAllRoutines(), passer.StopAllRoutines();
+        // Walkers look for their side in turn, every fourth frame: each walk sets off at the same point of the turn.
+        while (Time::frameCount() % 4 != 1) game().Step();
+        walker.DrawAside({}), passer.DrawAside({});
+        walker.SetPosition(Vec3(1.13f, 3.78f, 0)), passer.SetPosition(Vec3(Vec2{2.47f, 3.2f} + passersWay * ahead));
+        walker.StepTo({0.83f, 2.82f}, {}), passer.StepTo({0, 2.07f}, {});
+        for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+            game().Step();
+            asideFrames += walker.DrawnAside().x < 0;
+            const Vec2 feet = walker.Body()->position().xy();
+            EXPECT_FALSE(DrawnGrounds().OutOfSight(feet) && walker.Shown() > 0) << fmt::format(
+                "seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
+        }
+    }
+    EXPECT_GT(asideFrames, 60);
 }
 
 TEST_F(Steering, OneThatPassesBehindTheGreatHallsBannerPoleStaysInSight) {

@@ -93,6 +93,8 @@ Vec2 Toward(Vec2 from, Vec2 to, float most) {
 /// near enough to be drawn in. A building's wall may be thinner than a tenth of a second's walk.
 struct WayAhead {
     static constexpr float kEach = 1.f / 60, kLooksAgain = 0.1f;
+    /// It looks for its side every few frames.
+    static constexpr size_t kLooksEvery = 4;
 
     WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
         : points(Ahead(view)), walls(grounds.WallsNear(Around(points))), from(view.DrawnAside()) {}
@@ -116,33 +118,51 @@ struct WayAhead {
         return Rect::FromCorners(low - most, high + most);
     }
 
-    /// Whether, stepping from `from` toward `aim` until it looks again and then back onto its way, it would be drawn
-    /// in front of a building that its way is behind, in the building's wall. A step that is clear now must not carry
-    /// it into a wall further on, nor cross one on its way out or back, where it would have to jump back onto its way:
-    /// in front of a building a wall may be a band no wider than a side-step.
-    bool IntoWall(Vec2 from, Vec2 aim) const {
-        const auto looksAgain = static_cast<size_t>(std::lround(kLooksAgain / kEach));
-        Vec2 aside = from;
-        for (size_t i = 1; i < points.size() && (i <= looksAgain || aside != Vec2{}); ++i) {
+    /// Whether `at(i, aside)` holds for a frame `i` ahead as it steps from being drawn `drawn` aside of its way at
+    /// frame `first` toward `aim` until it looks again and then back onto its way, drawn `aside` of it that frame.
+    template <typename At>
+    bool OnAStepOutAndBack(size_t first, Vec2 drawn, Vec2 aim, At at) const {
+        const size_t looksAgain = first + static_cast<size_t>(std::lround(kLooksAgain / kEach));
+        Vec2 aside = drawn;
+        for (size_t i = first + 1; i < points.size() && (i <= looksAgain || aside != Vec2{}); ++i) {
             aside = Toward(aside, i <= looksAgain ? aim : Vec2{}, kPace * kEach);
-            if (walls.InWall(points[i] + aside) && !walls.InWall(points[i])) return true;
+            if (at(i, aside)) return true;
         }
         return false;
     }
 
+    /// Whether, drawn `aside` of its way at frame `i` ahead, it would be drawn in front of a building that its way is
+    /// behind, in the building's wall.
+    bool InAWall(size_t i, Vec2 aside) const { return walls.InWall(points[i] + aside) && !walls.InWall(points[i]); }
+
+    /// Whether, stepping from where it is drawn toward `aim` until it looks again and then back onto its way, it would
+    /// be drawn in a building's wall. A step that is clear now must not carry it into a wall further on, nor cross one
+    /// on its way out or back, where it would have to jump back onto its way: in front of a building a wall may be a
+    /// band no wider than a side-step.
+    bool IntoWall(Vec2 aim) const {
+        return OnAStepOutAndBack(0, from, aim, [&](size_t i, Vec2 aside) { return InAWall(i, aside); });
+    }
+
     /// Whether, drawn `aside` of its way, it would go under the roof of a building that its way only passes by: held
     /// there, or frame by frame on its step there from where it is drawn, as a thin corner of a picture may lie
-    /// between. It fades out before its feet go under, looking along its way at the side it is drawn: it would fade and
-    /// come back once it stepped elsewhere, without ever having gone behind the building.
+    /// between; or, where held there it would come to a wall, on its step back onto its way, which it takes at the
+    /// first look that finds its step out and back running into the wall, across whatever lies between then, as a tip
+    /// of the roof. It fades out before its feet go under, looking along its way at the side it is drawn: it would fade
+    /// and come back once it stepped elsewhere, without ever having gone behind the building.
     bool UnderRoof(Vec2 aside) const {
-        Vec2 stepping = from;
+        const auto under = [&](size_t i, Vec2 drawn) {
+            return walls.OutOfSight(points[i] + drawn) && !walls.OutOfSight(points[i]);
+        };
+        std::vector<Vec2> held(points.size(), from);
+        bool comesToAWall = false;
         for (size_t i = 0; i < points.size(); ++i) {
-            if (i > 0) stepping = Toward(stepping, aside, kPace * kEach);
-            const auto under = [&](Vec2 drawn) {
-                return walls.OutOfSight(points[i] + drawn) && !walls.OutOfSight(points[i]);
-            };
-            if (under(aside) || under(stepping)) return true;
+            if (i > 0) held[i] = Toward(held[i - 1], aside, kPace * kEach);
+            if (under(i, aside) || under(i, held[i])) return true;
+            comesToAWall = comesToAWall || InAWall(i, held[i]);
         }
+        for (size_t look = 0; comesToAWall && look < points.size(); look += kLooksEvery)
+            if (OnAStepOutAndBack(look, held[look], aside, [&](size_t i, Vec2 drawn) { return InAWall(i, drawn); }))
+                return OnAStepOutAndBack(look, held[look], {}, under);
         return false;
     }
 
@@ -243,7 +263,8 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     if (!map || map->FromStairs(feet) >= kNearAStair)
         for (size_t moment = 0; moment < kAhead.size(); ++moment) way[moment] = feet + velocity * kAhead[moment];
     const Nearby nearby(way, velocity, around, self);
-    if (nearby.Covered({}) == 0 && (from == Vec2{} || !wayAhead().IntoWall(from, {}))) return {};
+    if (nearby.Covered({}) == 0 && (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
+        return {};
     const bool wayInWall = around.grounds.InWall(feet);
     Vec2 best;
     float least = std::numeric_limits<float>::max();
@@ -258,10 +279,13 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
         // would hide its feet: it does not step under a roof that its way passes by, now or as it walks on.
-        if (k != 0 && ((ground && !ground->IsWalkable(feet + aside)) ||
-                       (!wayInWall && around.grounds.InWall(feet + aside)) || wayAhead().UnderRoof(aside)))
+        if (k != 0 &&
+            ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside))))
             continue;
-        if ((k != 0 || from != Vec2{}) && wayAhead().IntoWall(from, aside)) continue;
+        // Nor does it step back toward its way under such a roof, where it can keep clear of it: it might not fade in
+        // time, as held where it is drawn it may be about to come to a wall.
+        if ((k != 0 || from != Vec2{}) && wayAhead().UnderRoof(aside)) continue;
+        if ((k != 0 || from != Vec2{}) && wayAhead().IntoWall(aside)) continue;
         least = cost, best = aside;
     }
     return best;
@@ -471,7 +495,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
     const WalkGraph* ground = map ? &map->graph() : nullptr;
 
     // Each walker looks for its side every few frames, in turn, which is soon enough at the pace it steps aside.
-    constexpr int64_t kEvery = 4;
+    constexpr auto kEvery = static_cast<int64_t>(WayAhead::kLooksEvery);
     for (size_t i = 0; i < views.size(); ++i) {
         CharacterView& view = *views[i];
         if (!view.IsMoving() && view.DrawnAside() == Vec2{} && view.Shown() == 1) continue;
