@@ -6,6 +6,7 @@
 #include "game/disciples/world/character_controller.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
+#include "game/disciples/world/way_ahead.h"
 #include "game/facilities/buildings/facility_view.h"
 
 #include <array>
@@ -76,99 +77,6 @@ struct Surroundings {
         return everyone ? *everyone : everyone.emplace(Scene::FindComponents<CharacterView>());
     }
     mutable std::optional<std::vector<Ref<CharacterView>>> everyone;
-};
-
-constexpr int kSteps = 5;
-constexpr float kStep = 0.1f; // Up to half a unit either side.
-// A side-step at two thirds of a walk's pace reads as a step, not a slide.
-constexpr float kPace = 1;
-
-Vec2 Toward(Vec2 from, Vec2 to, float most) {
-    const float distance = Distance(from, to);
-    return distance <= most ? to : from + (to - from) * (most / distance);
-}
-
-/// Where a walker will be on its way, round its bends, frame by frame as it is drawn, for as long as it could take to
-/// come back onto it from its farthest side-step, and a tenth of a second more, in which it looks again; with the walls
-/// near enough to be drawn in. A building's wall may be thinner than a tenth of a second's walk.
-struct WayAhead {
-    static constexpr float kEach = 1.f / 60, kLooksAgain = 0.1f;
-    /// It looks for its side every few frames.
-    static constexpr size_t kLooksEvery = 4;
-
-    WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
-        : points(Ahead(view)), walls(grounds.WallsNear(Around(points))), from(view.DrawnAside()) {}
-
-    static std::vector<Vec2> Ahead(const CharacterView& view) {
-        std::vector<Vec2> points;
-        const float until = kSteps * kStep / kPace + kLooksAgain;
-        points.reserve(static_cast<size_t>(until / kEach) + 2);
-        for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
-        return points;
-    }
-
-    /// Where it could be drawn on the way ahead.
-    static Rect Around(const std::vector<Vec2>& points) {
-        Vec2 low = points.front(), high = points.front();
-        for (const Vec2 point : points) {
-            low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-            high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-        }
-        const Vec2 most{kSteps * kStep, kSteps * kStep};
-        return Rect::FromCorners(low - most, high + most);
-    }
-
-    /// Whether `at(i, aside)` holds for a frame `i` ahead as it steps from being drawn `drawn` aside of its way at
-    /// frame `first` toward `aim` until it looks again and then back onto its way, drawn `aside` of it that frame.
-    template <typename At>
-    bool OnAStepOutAndBack(size_t first, Vec2 drawn, Vec2 aim, At at) const {
-        const size_t looksAgain = first + static_cast<size_t>(std::lround(kLooksAgain / kEach));
-        Vec2 aside = drawn;
-        for (size_t i = first + 1; i < points.size() && (i <= looksAgain || aside != Vec2{}); ++i) {
-            aside = Toward(aside, i <= looksAgain ? aim : Vec2{}, kPace * kEach);
-            if (at(i, aside)) return true;
-        }
-        return false;
-    }
-
-    /// Whether, drawn `aside` of its way at frame `i` ahead, it would be drawn in front of a building that its way is
-    /// behind, in the building's wall.
-    bool InAWall(size_t i, Vec2 aside) const { return walls.InWall(points[i] + aside) && !walls.InWall(points[i]); }
-
-    /// Whether, stepping from where it is drawn toward `aim` until it looks again and then back onto its way, it would
-    /// be drawn in a building's wall. A step that is clear now must not carry it into a wall further on, nor cross one
-    /// on its way out or back, where it would have to jump back onto its way: in front of a building a wall may be a
-    /// band no wider than a side-step.
-    bool IntoWall(Vec2 aim) const {
-        return OnAStepOutAndBack(0, from, aim, [&](size_t i, Vec2 aside) { return InAWall(i, aside); });
-    }
-
-    /// Whether, drawn `aside` of its way, it would go under the roof of a building that its way only passes by: held
-    /// there, or frame by frame on its step there from where it is drawn, as a thin corner of a picture may lie
-    /// between; or, where held there it would come to a wall, on its step back onto its way, which it takes at the
-    /// first look that finds its step out and back running into the wall, across whatever lies between then, as a tip
-    /// of the roof. It fades out before its feet go under, looking along its way at the side it is drawn: it would fade
-    /// and come back once it stepped elsewhere, without ever having gone behind the building.
-    bool UnderRoof(Vec2 aside) const {
-        const auto under = [&](size_t i, Vec2 drawn) {
-            return walls.OutOfSight(points[i] + drawn) && !walls.OutOfSight(points[i]);
-        };
-        std::vector<Vec2> held(points.size(), from);
-        bool comesToAWall = false;
-        for (size_t i = 0; i < points.size(); ++i) {
-            if (i > 0) held[i] = Toward(held[i - 1], aside, kPace * kEach);
-            if (under(i, aside) || under(i, held[i])) return true;
-            comesToAWall = comesToAWall || InAWall(i, held[i]);
-        }
-        for (size_t look = 0; comesToAWall && look < points.size(); look += kLooksEvery)
-            if (OnAStepOutAndBack(look, held[look], aside, [&](size_t i, Vec2 drawn) { return InAWall(i, drawn); }))
-                return OnAStepOutAndBack(look, held[look], {}, under);
-        return false;
-    }
-
-    std::vector<Vec2> points;
-    DrawnGrounds walls;
-    Vec2 from; ///< Where it is drawn aside now.
 };
 
 /// Where a figure drawn `aside` of its way will be drawn at each moment ahead, if it keeps to that side.

@@ -1,0 +1,60 @@
+#include "game/disciples/world/way_ahead.h"
+
+#include "game/disciples/world/character_view.h"
+
+#include <algorithm>
+
+namespace Moxhaven::Game {
+
+Vec2 Toward(Vec2 from, Vec2 to, float most) {
+    const float distance = Distance(from, to);
+    return distance <= most ? to : from + (to - from) * (most / distance);
+}
+
+WayAhead::WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
+    : points(Ahead(view)), walls(grounds.WallsNear(Around(points))), from(view.DrawnAside()) {}
+
+std::vector<Vec2> WayAhead::Ahead(const CharacterView& view) {
+    std::vector<Vec2> points;
+    const float until = kSteps * kStep / kPace + kLooksAgain;
+    points.reserve(static_cast<size_t>(until / kEach) + 2);
+    for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
+    return points;
+}
+
+Rect WayAhead::Around(const std::vector<Vec2>& points) {
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    const Vec2 most{kSteps * kStep, kSteps * kStep};
+    return Rect::FromCorners(low - most, high + most);
+}
+
+bool WayAhead::InAWall(size_t i, Vec2 aside) const {
+    return walls.InWall(points[i] + aside) && !walls.InWall(points[i]);
+}
+
+bool WayAhead::IntoWall(Vec2 aim) const {
+    return OnAStepOutAndBack(0, from, aim, [&](size_t i, Vec2 aside) { return InAWall(i, aside); });
+}
+
+bool WayAhead::UnderRoof(Vec2 aside) const {
+    const auto under = [&](size_t i, Vec2 drawn) {
+        return walls.OutOfSight(points[i] + drawn) && !walls.OutOfSight(points[i]);
+    };
+    std::vector<Vec2> held(points.size(), from);
+    bool comesToAWall = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) held[i] = Toward(held[i - 1], aside, kPace * kEach);
+        if (under(i, aside) || under(i, held[i])) return true;
+        comesToAWall = comesToAWall || InAWall(i, held[i]);
+    }
+    for (size_t look = 0; comesToAWall && look < points.size(); look += kLooksEvery)
+        if (OnAStepOutAndBack(look, held[look], aside, [&](size_t i, Vec2 drawn) { return InAWall(i, drawn); }))
+            return OnAStepOutAndBack(look, held[look], {}, under);
+    return false;
+}
+
+} // namespace Moxhaven::Game
