@@ -92,6 +92,23 @@ TEST_F(InventoryTest, ChangingWeaponsOnFullShelvesNeverLosesTheOldOne) {
     EXPECT_TRUE(disciple->GetEquipmentForType(PropType::Arms)->IsHaveItem(cheap));
 }
 
+TEST_F(InventoryTest, APieceWornAtAClassAsHighAsASaveMayHoldComesOffAtTheLastAndOutlivesARestart) {
+    // A save may hold any class for a worn piece, which shows as at the last. Taken off, it is a piece of the last
+    // class, which the shelves can hold, and not one that the next start would have to leave out of the save.
+    const CharacterItemPtr disciple = Enrol();
+    managers().characterMgr()->AddEquipment(disciple->id, CharacterArms(ArmsType::TuLongDao, Step::Nine));
+    disciple->characeterEquipmentData.CharacterArms.Class = INT_MAX;
+    const ArmsItem last(ArmsType::TuLongDao, Step::Nine), cheap(ArmsType::ShaZhuDao, Step::One);
+    inventory().AddItem(cheap, 1);
+
+    Open(UIID::WearableLearningPanel, Args{PropType::Arms, disciple});
+    game().Tap("WearableLearningPanel/Cell");
+    game().Tap("ArrangeBtn");
+    EXPECT_EQ(Held(last), 1);
+    Restart();
+    EXPECT_EQ(Held(last), 1);
+}
+
 TEST_F(InventoryTest, HoldingPlusRepeatsAndTheSalePaysForTheCount) {
     Give(RawMaterial::Iron, 8);
     inventory().AddItem(HerbItem(HerbType::HuanHunDan), 6);

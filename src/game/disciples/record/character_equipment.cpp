@@ -5,6 +5,8 @@
 #include "game/shell/save/game_data_mgr.h"
 #include "game/tables/equipment_table.h"
 
+#include <algorithm>
+
 namespace Moxhaven::Game {
 
 std::string CharaceterEquipment::GetIconName() const {
@@ -67,10 +69,13 @@ ItemPtr CharaceterEquipmentData::IsHavaEquipment(PropType type) const {
     const auto isWorn = [=](const CharaceterEquipment& piece) {
         return piece.PropType == type && piece.IsHaveEquip() && piece.Class != 0;
     };
-    if (isWorn(CharacterArms))
-        return std::make_shared<ArmsItem>(CharacterArms.ArmsID(), static_cast<Step>(CharacterArms.Class));
-    if (isWorn(CharacterArmor))
-        return std::make_shared<ArmorItem>(CharacterArmor.ArmorID(), static_cast<Step>(CharacterArmor.Class));
+    // A save may hold any class for a worn piece, which shows as at the last: taken off, it is at the last, which the
+    // shelves and their save hold.
+    const auto step = [](const CharaceterEquipment& piece) {
+        return static_cast<Step>(std::clamp(piece.Class, static_cast<int>(Step::One), CharaceterEquipment::MaxLevel));
+    };
+    if (isWorn(CharacterArms)) return std::make_shared<ArmsItem>(CharacterArms.ArmsID(), step(CharacterArms));
+    if (isWorn(CharacterArmor)) return std::make_shared<ArmorItem>(CharacterArmor.ArmorID(), step(CharacterArmor));
     return nullptr;
 }
 
