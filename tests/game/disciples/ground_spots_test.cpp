@@ -63,6 +63,44 @@ TEST_F(GroundSpots, AWayKeepsItsLaneFromTheWallsAndStaysInTheOpen) {
     }
 }
 
+// Up the stair one unit wide and down it again, between the same places, the shortest ways run on one line, round the
+// same corners at its ends: two who meet on it, or by its ends, walk face to face where there is no room to step round
+// each other, and of faces passing through faces in a late sect that is the largest share. Disabled: ways that keep to
+// the right over a stair part them, but a walker loses the rest of a frame's stride at each bend of its way, which
+// they add at both ends; the first of a file that turns off at the head toward the far side crosses ahead of those
+// behind it; and they move where a newcomer steps aside as it comes out of the lobby, where all the open ground about
+// it is under the lobby's picture, onto a spot where it stands in sight.
+TEST_F(GroundSpots, DISABLED_TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMiddle) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    // Heads apart side by side, but for a brush.
+    constexpr float kApart = 0.45f;
+    for (const auto& [below, above] : {std::pair{Vec2{-5, 8}, Vec2{-3, 16}}, {{5, 8}, {-3, 16}}, {{0, 5}, {3, 16}}})
+        // Lanes as narrow and as wide as walks take.
+        for (const float lane : {0.f, 0.2f, 0.45f}) {
+            SCOPED_TRACE(
+                fmt::format("between {},{} and {},{} in a lane of {}", below.x, below.y, above.x, above.y, lane));
+            const std::vector<Vec2> up = WayInLane(below, above, lane), down = WayInLane(above, below, lane);
+            // Where each crosses the steps at each height, to the right of their middle as one climbs.
+            const auto across = [&](Vec2 from, const std::vector<Vec2>& way, float y) {
+                for (const Vec2 next : way) {
+                    EXPECT_TRUE(IsOpen(from, next)) << from.x << "," << from.y << " to " << next.x << "," << next.y;
+                    if ((from.y - y) * (next.y - y) <= 0 && from.y != next.y)
+                        return from.x + (next.x - from.x) * (y - from.y) / (next.y - from.y);
+                    from = next;
+                }
+                ADD_FAILURE() << "does not cross the steps at " << y;
+                return 0.f;
+            };
+            for (float y = 10; y <= 14; y += 0.5f) {
+                const float climbs = across(below, up, y), comesDown = across(above, down, y);
+                EXPECT_GE(climbs - comesDown, kApart)
+                    << fmt::format("at {}: up at {:.2f}, down at {:.2f}", y, climbs, comesDown);
+            }
+        }
+}
+
 TEST_F(GroundSpots, ASpotNearAPointIsOnOpenGroundInViewOfIt) {
     Random::Seed(7);
     std::set<std::pair<float, float>> spots;
