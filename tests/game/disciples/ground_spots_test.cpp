@@ -65,12 +65,9 @@ TEST_F(GroundSpots, AWayKeepsItsLaneFromTheWallsAndStaysInTheOpen) {
 
 // Up the stair one unit wide and down it again, between the same places, the shortest ways run on one line, round the
 // same corners at its ends: two who meet on it, or by its ends, walk face to face where there is no room to step round
-// each other, and of faces passing through faces in a late sect that is the largest share. Disabled: ways that keep to
-// the right over a stair part them, but a walker loses the rest of a frame's stride at each bend of its way, which
-// they add at both ends; the first of a file that turns off at the head toward the far side crosses ahead of those
-// behind it; and they move where a newcomer steps aside as it comes out of the lobby, where all the open ground about
-// it is under the lobby's picture, onto a spot where it stands in sight.
-TEST_F(GroundSpots, DISABLED_TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMiddle) {
+// each other, and of faces passing through faces in a late sect that is the largest share. Each way keeps to its right
+// of the stair's middle, so the two pass side by side.
+TEST_F(GroundSpots, TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMiddle) {
     const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
     stair->foot = {0, 10};
     stair->head = {0, 14};

@@ -117,7 +117,6 @@ namespace {
 
 /// Every walk takes a lane of its own, so that those who cross the same stair do not walk in one file.
 float AnyLane() {
-    constexpr float kWidestLane = 0.45f;
     return Random::Range(0.f, kWidestLane);
 }
 
