@@ -8,6 +8,7 @@
 #include "framework/runtime/events/event_system.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/buildings/facility_view.h"
 #include "game/facilities/gathering/raw_mat_item.h"
 #include "support/scene_test.h"
@@ -248,6 +249,38 @@ TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAreBelowHalfInSightByTheTimeTheirFeet
                 }
         }
     EXPECT_GT(tried, 50);
+}
+
+TEST_F(GroundSpotsOfStrollers, OneWhoStepsAsideWhereAPictureHidesItsFeetStepsWhereTheyShow) {
+    // Behind the lobby the open ground is all within its picture, most of it where the picture hides the feet, and one
+    // who comes out of the lobby may stop there. Stepping aside to stand, it stands where its feet show, if not clear
+    // of the picture: standing, it does not fade. From each such point, at every level of the lobby.
+    constexpr float kStep = 0.1f;
+    const Ref<CharacterView> view = controller(Enrol()->id).characterView();
+    std::string faults;
+    int tried = 0;
+    for (int level = 1; level <= FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby); ++level) {
+        Build(FacilityType::Lobby, level);
+        game().Wait(2);
+        const DrawnGrounds grounds;
+        const WalkGraph& ground = WalkMap::Current()->graph();
+        for (const Ref<FacilityView>& facility : FacilitiesOnTheGrounds()) {
+            if (facility->facilityType != FacilityType::Lobby) continue;
+            for (const DrawnPicture& picture : facility->ShownPictures())
+                for (float x = picture.bounds.x; x <= picture.bounds.max().x; x += kStep)
+                    for (float y = picture.bounds.y; y <= picture.bounds.max().y; y += kStep) {
+                        const Vec2 point{x, y};
+                        if (!ground.IsWalkable(point) || !grounds.OutOfSight(point)) continue;
+                        ++tried;
+                        const Vec2 spot = SpotAside(point, view.get());
+                        if (grounds.OutOfSight(spot))
+                            faults += fmt::format("level {}: from {:.2f},{:.2f} to {:.2f},{:.2f}\n", level, point.x,
+                                                  point.y, spot.x, spot.y);
+                    }
+        }
+    }
+    EXPECT_GT(tried, 100);
+    EXPECT_EQ(faults, "");
 }
 
 /// The sect, with what the lodges and the kitchen cost in store, so that their tip marks show.

@@ -86,11 +86,15 @@ struct Crowd {
 
     /// 1 where a figure stands clear, less the nearer it stands to another, and below 0 where it would be drawn
     /// tangled, by a mark or in the way of those who climb a stair, the lower the more of those, where it is still
-    /// better off apart from the others.
+    /// better off apart from the others. Lowest where a building's picture hides its feet: it stands in sight there,
+    /// seeming to stand on the roof, worse than any other fault, as one that comes out of a door may have only such
+    /// ground about it nearby.
     float RoomAt(Vec2 feet) const {
+        constexpr int kOnTheRoof = 2;
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        const int faults = OnStair(feet) + grounds.NearMark(feet) + (grounds.Tangled(feet) || NearARoof(feet));
+        const int faults = OnStair(feet) + grounds.NearMark(feet) + (grounds.Tangled(feet) || NearARoof(feet)) +
+                           (grounds.OutOfSight(feet) ? kOnTheRoof : 0);
         return room - 2.f * static_cast<float>(faults);
     }
 
