@@ -161,7 +161,8 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Vec2 from = view.DrawnAside();
     std::optional<WayAhead> ahead; // Only for a side-step that would serve.
     const auto wayAhead = [&]() -> const WayAhead& { return ahead ? *ahead : ahead.emplace(view, around.grounds); };
-    // With nobody near it goes back onto its way, unless a wall lies between: then it keeps as near as it can.
+    // With nobody near it goes back onto its way, unless a wall lies between, or a tip of a roof that it might not
+    // fade under in time: then it keeps as near as it can.
     // The others it sees round their bends. Itself it sees so within a unit of a stair's steps, where it turns onto
     // them or off them as those it meets do; elsewhere straight along its heading, so that its side-step stays across
     // the way it walks now.
@@ -192,8 +193,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
             continue;
         // Nor does it step back toward its way under such a roof, where it can keep clear of it: it might not fade in
         // time, as held where it is drawn it may be about to come to a wall.
-        if ((k != 0 || from != Vec2{}) && wayAhead().UnderRoof(aside)) continue;
-        if ((k != 0 || from != Vec2{}) && wayAhead().IntoWall(aside)) continue;
+        if ((k != 0 || from != Vec2{}) && (wayAhead().UnderRoof(aside) || wayAhead().IntoWall(aside))) continue;
         least = cost, best = aside;
     }
     return best;
@@ -208,7 +208,7 @@ std::vector<Vec2> DrawnAhead(const CharacterView& walker, float seconds) {
     std::vector<Vec2> feet;
     feet.reserve(static_cast<size_t>(seconds / kMoment) + 2);
     for (float t = 0; t < seconds + kMoment / 2; t += kMoment)
-        feet.push_back(walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kPace * t));
+        feet.push_back(walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kAsidePace * t));
     return feet;
 }
 
@@ -310,7 +310,7 @@ constexpr float kFadeTime = 0.2f;
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
                                   float elapsed) {
     for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kPace * t);
+        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
         if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
                                                                                                        : drawn))
             return t;
@@ -334,7 +334,7 @@ bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 as
 /// step, or one given up as others pass, where its way goes on behind a building, would bring it onto the roof in
 /// sight.
 Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
-    const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kPace * elapsed);
+    const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kAsidePace * elapsed);
     if (to == from || !view.IsMoving() || grounds.NoPictures()) return to;
     const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
     if (!under || *under >= view.Shown() * kFadeTime) return to;
