@@ -152,7 +152,7 @@ bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
     for (float t = 0; t <= kNear; t += kEach) {
         const Vec2 onTheWay = view.WhereIn(t);
         if (hidden(onTheWay + view.DrawnAside()) ||
-            hidden(onTheWay + Toward(view.DrawnAside(), view.AsideAim(), kPace * t)))
+            hidden(onTheWay + Toward(view.DrawnAside(), view.AsideAim(), kAsidePace * t)))
             return true;
     }
     return false;
