@@ -119,6 +119,51 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneThatStepsBackOntoItsWayWhereItBendsByTheEastPracticeFieldIsNotDrawnOnItAtOnce) {
+    // West toward the field's east corner, where the way bends to run along below the field, stepping back onto its way
+    // from its right, where the field's picture reaches over the ground: a step back that would bring its feet under
+    // the picture sooner than it can fade waits while it fades. Past the corner, a band where it would be drawn in
+    // front of the field while walking below it lies within a step of its way, and a step back taken only after that
+    // wait comes to it before it is back: it would be drawn on its way at once. The walk sets off farther east, so
+    // that its way bends by the corner, and it is drawn at its side from a little before it.
+    Build(FacilityType::PracticeFieldEast, 6), Build(FacilityType::Lobby, 8);
+    // The field's tip mark, which it would step away from, is not up.
+    FacilityController& field = *managers().facilityMgr()->GetFacilityController(FacilityType::PracticeFieldEast);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const Vec2 bend{4.616f, -0.5f}, slope{1, 0.081f};
+    int asideFrames = 0;
+    for (const float from : {5.36f, 5.37f, 5.38f, 5.39f, 5.4f, 5.41f, 5.42f, 5.43f, 5.44f, 5.45f, 5.46f})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("from {} along, at frame {} of the turn", from, turn));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            // Walkers look for their side in turn, every fourth frame: each walk sets off at another point of the turn.
+            while (Time::frameCount() % 4 != turn) game().Step();
+            walker.SetPosition(Vec3(bend + slope * (5.8f - bend.x)));
+            walker.StepTo({3.2f, -0.5f}, {});
+            while (walker.node().position().x > from) game().Step();
+            walker.DrawAside({-0.041f, 0.498f});
+            Vec2 wasAside = walker.DrawnAside();
+            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                field.RefreshExclamatoryMark(false);
+                game().Step();
+                const DrawnGrounds grounds;
+                const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
+                asideFrames += aside != Vec2{};
+                EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
+                    "drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
+                EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f) << fmt::format(
+                    "seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
+                EXPECT_TRUE(Distance(aside, wasAside) <= 1.f / 60 + 0.01f || walker.Shown() == 0)
+                    << fmt::format("at {:.3f},{:.3f} jumps from {:.3f},{:.3f} aside to {:.3f},{:.3f}, {:.0f}% shown",
+                                   way.x, way.y, wasAside.x, wasAside.y, aside.x, aside.y, walker.Shown() * 100);
+                wasAside = aside;
+            }
+        }
+    EXPECT_GT(asideFrames, 400);
+}
+
 TEST_F(Steering, OneThatPassesBehindTheBulletinBoardUnderItsMarkKeepsToOneSide) {
     // Just behind the board its tip mark comes over the face whichever way the walker steps, each side-step a little
     // before or after the next, and every one is covered about as much as the next. It keeps to the side it steps to:
