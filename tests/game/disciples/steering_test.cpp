@@ -28,9 +28,7 @@ protected:
     }
 
     /// Sets the one walking off from `from` to `to`, and the other standing in its way, and follows the walk frame by
-    /// frame: it is never drawn in a wall that its way is out of, never more than half in sight with its feet under a
-    /// building's picture, and steps aside and back at a unit a second. Counts the frames it is drawn aside, or the
-    /// test would show nothing.
+    /// frame, as `ExpectDrawnSoundly` checks it. Counts the frames it is drawn aside, or the test would show nothing.
     int Walk(CharacterView& walker, CharacterView& standing, Vec2 from, Vec2 to, Vec2 stander) {
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
@@ -39,18 +37,26 @@ protected:
         int asideFrames = 0;
         for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
             game().Step();
-            const DrawnGrounds grounds;
-            const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
-            asideFrames += aside != Vec2{};
-            EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
-                "drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
-            EXPECT_LE(Distance(aside, wasAside), 1.f / 60 + 0.01f) << fmt::format(
-                "jumps from {:.2f},{:.2f} aside to {:.2f},{:.2f}", wasAside.x, wasAside.y, aside.x, aside.y);
-            EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f) << fmt::format(
-                "seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
-            wasAside = aside;
+            wasAside = ExpectDrawnSoundly(walker, wasAside);
+            asideFrames += wasAside != Vec2{};
         }
         return asideFrames;
+    }
+
+    /// After a frame, that `walker`, drawn `wasAside` of its way the frame before, is not drawn in a wall that its way
+    /// is out of, nor more than half in sight with its feet under a building's picture, and while in sight steps aside
+    /// and back at a unit a second. Answers where it is drawn aside now.
+    static Vec2 ExpectDrawnSoundly(const CharacterView& walker, Vec2 wasAside) {
+        const DrawnGrounds grounds;
+        const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
+        EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way))
+            << fmt::format("drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
+        EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f)
+            << fmt::format("seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
+        EXPECT_TRUE(Distance(aside, wasAside) <= 1.f / 60 + 0.01f || walker.Shown() == 0)
+            << fmt::format("at {:.3f},{:.3f} jumps from {:.3f},{:.3f} aside to {:.3f},{:.3f}, {:.0f}% shown", way.x,
+                           way.y, wasAside.x, wasAside.y, aside.x, aside.y, walker.Shown() * 100);
+        return aside;
     }
 
     bool WaitUntilStrolling(CharacterView& view, int id) {
@@ -148,17 +154,8 @@ TEST_F(Steering, OneThatStepsBackOntoItsWayWhereItBendsByTheEastPracticeFieldIsN
             for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
                 field.RefreshExclamatoryMark(false);
                 game().Step();
-                const DrawnGrounds grounds;
-                const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
-                asideFrames += aside != Vec2{};
-                EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
-                    "drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
-                EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f) << fmt::format(
-                    "seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
-                EXPECT_TRUE(Distance(aside, wasAside) <= 1.f / 60 + 0.01f || walker.Shown() == 0)
-                    << fmt::format("at {:.3f},{:.3f} jumps from {:.3f},{:.3f} aside to {:.3f},{:.3f}, {:.0f}% shown",
-                                   way.x, way.y, wasAside.x, wasAside.y, aside.x, aside.y, walker.Shown() * 100);
-                wasAside = aside;
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                asideFrames += wasAside != Vec2{};
             }
         }
     EXPECT_GT(asideFrames, 400);
