@@ -9,10 +9,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/disciples/character_mgr.h"
+#include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_controller.h"
 #include "game/disciples/world/character_loader.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
+#include "game/disciples/world/way_ahead.h"
 #include "game/facilities/buildings/facility_view.h"
 #include "game/model/random_way_points.h"
 #include "game/model/saved/recruit_data.h"
@@ -102,6 +104,7 @@ struct Figure {
     bool walking;
     float shown;
     Vec2 velocity;
+    Ref<CharacterView> view; ///< Where it will be drawn, as it walks on and steps aside.
 
     /// Who it is, doing what and where, as a fault names it; told only when one is seen.
     std::string Who() const {
@@ -109,31 +112,58 @@ struct Figure {
     }
 };
 
+/// As `each` is drawn now.
+Figure FigureOf(const CharacterController& each) {
+    const Ref<CharacterView>& view = each.characterView();
+    return {each.CurState(),
+            each.CharacterId(),
+            view->Body()->position().xy(),
+            view->IsMoving(),
+            view->Shown(),
+            view->Velocity(),
+            view};
+}
+
 std::vector<Figure> Figures() {
     std::vector<Figure> figures;
-    for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList()) {
-        const Ref<CharacterView>& view = each->characterView();
-        if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
-        figures.push_back({each->CurState(), each->CharacterId(), view->Body()->position().xy(), view->IsMoving(),
-                           view->Shown(), view->Velocity()});
-    }
+    for (const Ref<CharacterController>& each : MainGameMgr::S().characterMgr()->CharacterControllerList())
+        if (each->CurState() != CharacterStateID::Battle && each->characterView()->Body()->activeInHierarchy())
+            figures.push_back(FigureOf(*each));
     return figures;
 }
 
 /// Whether the picture of a building, of a level or a ruin, hides the feet of a walker within a fifth of a second of
-/// where they are, the time in which it fades, or more as the edge of a picture is drawn softly.
+/// where they are drawn, the time in which it fades, or more as the edge of a picture is drawn softly: ahead where it
+/// will be drawn as it walks on, held where it is drawn aside or stepping toward its side or back onto its way, and
+/// behind along its heading.
 bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
-    for (float t = -0.3f; t <= 0.3f; t += 0.02f) {
-        const Vec2 there = walker.feet + walker.velocity * t;
-        if (std::ranges::any_of(pictures, [&](const DrawnPicture& picture) {
-                const Rect& drawn = picture.bounds;
-                return picture.building && there.y > picture.sortedAt && drawn.Contains(there) &&
-                       picture.look->AlphaAt({(there.x - drawn.x) / drawn.width, (there.y - drawn.y) / drawn.height}) >
-                           0.3f;
-            }))
+    const auto hidden = [&](Vec2 there) {
+        return std::ranges::any_of(pictures, [&](const DrawnPicture& picture) {
+            const Rect& drawn = picture.bounds;
+            return picture.building && there.y > picture.sortedAt && drawn.Contains(there) &&
+                   picture.look->AlphaAt({(there.x - drawn.x) / drawn.width, (there.y - drawn.y) / drawn.height}) >
+                       0.3f;
+        });
+    };
+    constexpr float kNear = 0.3f, kEach = 0.02f;
+    const CharacterView& view = *walker.view;
+    for (float t = kEach; t <= kNear; t += kEach)
+        if (hidden(walker.feet - walker.velocity * t)) return true;
+    for (float t = 0; t <= kNear; t += kEach) {
+        const Vec2 onTheWay = view.WhereIn(t);
+        if (hidden(onTheWay + view.DrawnAside()) ||
+            hidden(onTheWay + Toward(view.DrawnAside(), view.AsideAim(), kAsidePace * t)))
             return true;
     }
     return false;
+}
+
+/// The pictures of the buildings, as they are drawn now.
+std::vector<DrawnPicture> ShownPictures() {
+    std::vector<DrawnPicture> pictures;
+    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>())
+        std::ranges::copy(view->ShownPictures(), std::back_inserter(pictures));
+    return pictures;
 }
 
 /// What is seen wrong, each fault named so that the same one seen again counts once.
@@ -171,11 +201,9 @@ void LookAtPassing(Faults& faults, std::span<const Figure> inSight) {
 void Look(Faults& faults, bool standing) {
     std::vector<Figure> figures = Figures();
     std::vector<Rect> marks;
-    std::vector<DrawnPicture> pictures;
-    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>()) {
+    for (const Ref<FacilityView>& view : Scene::FindComponents<FacilityView>())
         if (const auto mark = view->ShownTipBounds(); mark && view->TipOpacity() > 0.5f) marks.push_back(*mark);
-        std::ranges::copy(view->ShownPictures(), std::back_inserter(pictures));
-    }
+    const std::vector<DrawnPicture> pictures = ShownPictures();
     const std::vector<Building> buildings = Buildings();
 
     // One that has gone out of sight behind a building is not seen on anything; in the open it must be seen. One that
@@ -219,6 +247,34 @@ void Look(Faults& faults, bool standing) {
                                                   standsInFront ? "in front of" : "behind"));
         }
     }
+}
+
+class FiguresApartBehindABuilding : public SectTest {};
+
+TEST_F(FiguresApartBehindABuilding, OneFadingAsItStepsBackOntoItsWayUnderARoofIsHiddenThere) {
+    // Along the back of the first east living room's ruin, just inside where its picture hides the ground, drawn a
+    // little aside of its way in the open: as it steps back onto its way, its feet go under the picture. It fades
+    // first, while its feet are still in the open and off its heading, and is out of sight there as a player sees it.
+    const int id = Enrol()->id;
+    CharacterView& walker = *controller(id).characterView();
+    int fadedInTheOpen = 0;
+    const Vec2 from{10.45f, 0.225f}, to{9.5f, 0.41f}, right = Vec2{to.y - from.y, from.x - to.x}.Normalized();
+    for (const float aside : {0.08f, 0.1f, 0.12f}) {
+        SCOPED_TRACE(fmt::format("drawn {} aside", aside));
+        walker.StopAllRoutines();
+        walker.SetShown(1);
+        walker.SetPosition(Vec3(from));
+        walker.StepTo(to, {});
+        walker.DrawAside(right * aside), walker.AimAside(right * aside);
+        for (int frame = 0; frame < 30; ++frame) {
+            game().Step();
+            const Figure figure = FigureOf(controller(id));
+            if (figure.shown > 0 || DrawnGrounds().OutOfSight(figure.feet)) continue;
+            ++fadedInTheOpen;
+            EXPECT_TRUE(HiddenNear(figure, ShownPictures())) << figure.Who() << ": out of sight where nothing hides it";
+        }
+    }
+    EXPECT_GT(fadedInTheOpen, 0);
 }
 
 /// A game on a copy of the bot's `sect` in `folder`, the morning after its `days` of play, in English.

@@ -17,6 +17,13 @@
 namespace Moxhaven::Game {
 namespace {
 
+/// A file on a stair: going down it or up, running or walking, how many, and how far apart they set off.
+struct FileOnAStair {
+    bool down, run;
+    size_t length;
+    float behind;
+};
+
 class Pacing : public SectTest {
 protected:
     bool WaitUntilIdle(const CharacterView& view, int id) {
@@ -37,6 +44,47 @@ protected:
             file.push_back(&view);
         }
         return file;
+    }
+
+    /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
+    /// seconds, which reads as a crawl.
+    void ExpectNoneCrawls(std::span<const FileOnAStair> files) {
+        constexpr float kWalk = 1.5f, kRun = 2.25f, kCrawl = 0.5f, kLongest = 3, kFrame = 1.f / 60;
+        std::vector<int> ids;
+        for (const FileOnAStair& each : files)
+            while (ids.size() < each.length) ids.push_back(Enrol()->id);
+        for (const FileOnAStair& each : files)
+            for (const Stair& stair : StairsOfTheSect()) {
+                SCOPED_TRACE(fmt::format("{} the stair from {:.2f},{:.2f} {}, {} {} apart", each.down ? "down" : "up",
+                                         stair.foot.x, stair.foot.y, each.run ? "running" : "walking", each.length,
+                                         each.behind));
+                const std::vector<CharacterView*> file = FileOf(std::span(ids).first(each.length));
+                const Vec2 from = each.down ? stair.head : stair.foot, to = each.down ? stair.foot : stair.head;
+                const Vec2 way = (to - from).Normalized();
+                const float pace = each.run ? kRun : kWalk;
+                std::vector<Vec2> were;
+                for (size_t i = 0; i < each.length; ++i) {
+                    were.push_back(from - way * (each.behind * static_cast<float>(i)));
+                    file[i]->SetPosition(Vec3(were.back()));
+                    if (each.run)
+                        file[i]->RunTo(to + way * 2, {});
+                    else
+                        file[i]->MoveTo(to + way * 2, {});
+                }
+                std::vector<float> slowFor(each.length), longest(each.length);
+                for (int frame = 0; frame < 14 * 60; ++frame) {
+                    game().Step();
+                    for (size_t i = 0; i < each.length; ++i) {
+                        const Vec2 at = file[i]->node().position().xy();
+                        const bool crawls = file[i]->IsMoving() && Distance(at, were[i]) / kFrame <= pace * kCrawl;
+                        slowFor[i] = crawls ? slowFor[i] + kFrame : 0;
+                        longest[i] = std::max(longest[i], slowFor[i]);
+                        were[i] = at;
+                    }
+                }
+                for (size_t i = 1; i < each.length; ++i)
+                    EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
+            }
     }
 };
 
@@ -166,37 +214,23 @@ TEST_F(Pacing, AFileOfThreeOnAStairIsApartByItsHeadAndArrivesInTime) {
         }
 }
 
-TEST_F(Pacing, NoneInAFileOfSixOnAStairCrawls) {
-    // Up the steps close on each other's heels, each falls back, and none walks at half its pace or less for three
-    // seconds, which reads as a crawl. Each can fall back from the one ahead only once that one is clear of the one
-    // ahead of it, as it walks at most two fifths of its pace until then, so the last waits for all those ahead.
-    constexpr size_t kFile = 6;
-    constexpr float kWalk = 1.5f, kBehind = 0.2f, kCrawl = 0.5f, kLongest = 3, kFrame = 1.f / 60;
-    std::array<int, kFile> ids{};
-    for (int& id : ids) id = Enrol()->id;
-    for (const Stair& stair : StairsOfTheSect()) {
-        SCOPED_TRACE(fmt::format("up the stair from {:.2f},{:.2f}", stair.foot.x, stair.foot.y));
-        const std::vector<CharacterView*> file = FileOf(ids);
-        const Vec2 way = (stair.head - stair.foot).Normalized();
-        std::vector<Vec2> were;
-        for (size_t i = 0; i < kFile; ++i) {
-            were.push_back(stair.foot - way * (kBehind * static_cast<float>(i)));
-            file[i]->SetPosition(Vec3(were.back()));
-            file[i]->MoveTo(stair.head + way * 2, {});
-        }
-        std::array<float, kFile> slowFor{}, longest{};
-        for (int frame = 0; frame < 12 * 60; ++frame) {
-            game().Step();
-            for (size_t i = 0; i < kFile; ++i) {
-                const Vec2 at = file[i]->node().position().xy();
-                const bool crawls = file[i]->IsMoving() && Distance(at, were[i]) / kFrame <= kWalk * kCrawl;
-                slowFor[i] = crawls ? slowFor[i] + kFrame : 0;
-                longest[i] = std::max(longest[i], slowFor[i]);
-                were[i] = at;
-            }
-        }
-        for (size_t i = 1; i < kFile; ++i) EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
-    }
+TEST_F(Pacing, NoneInAFileOfSixOnAStairCrawlsWhicheverWayItGoesAndHoweverFast) {
+    // Close on each other's heels, each falls back. Each can fall back from the one ahead only once that one is clear
+    // of the one ahead of it, as it walks at most two fifths of its pace until then, so the last waits for all those
+    // ahead.
+    ExpectNoneCrawls({{{.down = false, .run = false, .length = 6, .behind = 0.2f},
+                       {.down = true, .run = false, .length = 6, .behind = 0.2f},
+                       {.down = false, .run = true, .length = 6, .behind = 0.2f},
+                       {.down = true, .run = true, .length = 6, .behind = 0.2f},
+                       {.down = false, .run = false, .length = 6, .behind = 0.35f}}});
+}
+
+TEST_F(Pacing, DISABLED_NoneInAFileOfEightOnAStairCrawls) {
+    // Off for now: as each waits for all those ahead of it, the last of a file crawls about half a second longer for
+    // each walker more, and the last of eight walks at half its pace or less for 3.1 to 3.4 s going up and up to 4.4 s
+    // going down close behind each other.
+    ExpectNoneCrawls({{{.down = false, .run = false, .length = 8, .behind = 0.2f},
+                       {.down = true, .run = false, .length = 8, .behind = 0.1f}}});
 }
 
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {

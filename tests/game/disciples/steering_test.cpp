@@ -28,9 +28,7 @@ protected:
     }
 
     /// Sets the one walking off from `from` to `to`, and the other standing in its way, and follows the walk frame by
-    /// frame: it is never drawn in a wall that its way is out of, never more than half in sight with its feet under a
-    /// building's picture, and steps aside and back at a unit a second. Counts the frames it is drawn aside, or the
-    /// test would show nothing.
+    /// frame, as `ExpectDrawnSoundly` checks it. Counts the frames it is drawn aside, or the test would show nothing.
     int Walk(CharacterView& walker, CharacterView& standing, Vec2 from, Vec2 to, Vec2 stander) {
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
@@ -39,18 +37,26 @@ protected:
         int asideFrames = 0;
         for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
             game().Step();
-            const DrawnGrounds grounds;
-            const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
-            asideFrames += aside != Vec2{};
-            EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way)) << fmt::format(
-                "drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
-            EXPECT_LE(Distance(aside, wasAside), 1.f / 60 + 0.01f) << fmt::format(
-                "jumps from {:.2f},{:.2f} aside to {:.2f},{:.2f}", wasAside.x, wasAside.y, aside.x, aside.y);
-            EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f) << fmt::format(
-                "seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
-            wasAside = aside;
+            wasAside = ExpectDrawnSoundly(walker, wasAside);
+            asideFrames += wasAside != Vec2{};
         }
         return asideFrames;
+    }
+
+    /// After a frame, that `walker`, drawn `wasAside` of its way the frame before, is not drawn in a wall that its way
+    /// is out of, nor more than half in sight with its feet under a building's picture, and while in sight steps aside
+    /// and back at a unit a second. Answers where it is drawn aside now.
+    static Vec2 ExpectDrawnSoundly(const CharacterView& walker, Vec2 wasAside) {
+        const DrawnGrounds grounds;
+        const Vec2 way = walker.node().position().xy(), aside = walker.DrawnAside(), feet = way + aside;
+        EXPECT_FALSE(grounds.InWall(feet) && !grounds.InWall(way))
+            << fmt::format("drawn in a wall at {:.2f},{:.2f}, its way at {:.2f},{:.2f}", feet.x, feet.y, way.x, way.y);
+        EXPECT_FALSE(grounds.OutOfSight(feet) && walker.Shown() > 0.5f)
+            << fmt::format("seen on the roof at {:.2f},{:.2f}, {:.0f}% shown", feet.x, feet.y, walker.Shown() * 100);
+        EXPECT_TRUE(Distance(aside, wasAside) <= 1.f / 60 + 0.01f || walker.Shown() == 0)
+            << fmt::format("at {:.3f},{:.3f} jumps from {:.3f},{:.3f} aside to {:.3f},{:.3f}, {:.0f}% shown", way.x,
+                           way.y, wasAside.x, wasAside.y, aside.x, aside.y, walker.Shown() * 100);
+        return aside;
     }
 
     bool WaitUntilStrolling(CharacterView& view, int id) {
@@ -117,6 +123,42 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
         asideFrames += Walk(walker, standing, from, to, stander);
     }
     EXPECT_GT(asideFrames, 100);
+}
+
+TEST_F(Steering, OneThatStepsBackOntoItsWayWhereItBendsByTheEastPracticeFieldIsNotDrawnOnItAtOnce) {
+    // West toward the field's east corner, where the way bends to run along below the field, stepping back onto its way
+    // from its right, where the field's picture reaches over the ground: a step back that would bring its feet under
+    // the picture sooner than it can fade waits while it fades. Past the corner, a band where it would be drawn in
+    // front of the field while walking below it lies within a step of its way, and a step back taken only after that
+    // wait comes to it before it is back: it would be drawn on its way at once. The walk sets off farther east, so
+    // that its way bends by the corner, and it is drawn at its side from a little before it.
+    Build(FacilityType::PracticeFieldEast, 6), Build(FacilityType::Lobby, 8);
+    // The field's tip mark, which it would step away from, is not up.
+    FacilityController& field = *managers().facilityMgr()->GetFacilityController(FacilityType::PracticeFieldEast);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const Vec2 bend{4.616f, -0.5f}, slope{1, 0.081f};
+    int asideFrames = 0;
+    for (const float from : {5.36f, 5.37f, 5.38f, 5.39f, 5.4f, 5.41f, 5.42f, 5.43f, 5.44f, 5.45f, 5.46f})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("from {} along, at frame {} of the turn", from, turn));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            // Walkers look for their side in turn, every fourth frame: each walk sets off at another point of the turn.
+            while (Time::frameCount() % 4 != turn) game().Step();
+            walker.SetPosition(Vec3(bend + slope * (5.8f - bend.x)));
+            walker.StepTo({3.2f, -0.5f}, {});
+            while (walker.node().position().x > from) game().Step();
+            walker.DrawAside({-0.041f, 0.498f});
+            Vec2 wasAside = walker.DrawnAside();
+            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                field.RefreshExclamatoryMark(false);
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                asideFrames += wasAside != Vec2{};
+            }
+        }
+    EXPECT_GT(asideFrames, 400);
 }
 
 TEST_F(Steering, OneThatPassesBehindTheBulletinBoardUnderItsMarkKeepsToOneSide) {

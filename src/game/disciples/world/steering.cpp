@@ -161,7 +161,8 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Vec2 from = view.DrawnAside();
     std::optional<WayAhead> ahead; // Only for a side-step that would serve.
     const auto wayAhead = [&]() -> const WayAhead& { return ahead ? *ahead : ahead.emplace(view, around.grounds); };
-    // With nobody near it goes back onto its way, unless a wall lies between: then it keeps as near as it can.
+    // With nobody near it goes back onto its way, unless a wall lies between, or a tip of a roof that it might not
+    // fade under in time: then it keeps as near as it can.
     // The others it sees round their bends. Itself it sees so within a unit of a stair's steps, where it turns onto
     // them or off them as those it meets do; elsewhere straight along its heading, so that its side-step stays across
     // the way it walks now.
@@ -192,8 +193,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
             continue;
         // Nor does it step back toward its way under such a roof, where it can keep clear of it: it might not fade in
         // time, as held where it is drawn it may be about to come to a wall.
-        if ((k != 0 || from != Vec2{}) && wayAhead().UnderRoof(aside)) continue;
-        if ((k != 0 || from != Vec2{}) && wayAhead().IntoWall(aside)) continue;
+        if ((k != 0 || from != Vec2{}) && (wayAhead().UnderRoof(aside) || wayAhead().IntoWall(aside))) continue;
         least = cost, best = aside;
     }
     return best;
@@ -208,7 +208,7 @@ std::vector<Vec2> DrawnAhead(const CharacterView& walker, float seconds) {
     std::vector<Vec2> feet;
     feet.reserve(static_cast<size_t>(seconds / kMoment) + 2);
     for (float t = 0; t < seconds + kMoment / 2; t += kMoment)
-        feet.push_back(walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kPace * t));
+        feet.push_back(walker.WhereIn(t) + Toward(walker.DrawnAside(), walker.AsideAim(), kAsidePace * t));
     return feet;
 }
 
@@ -310,7 +310,7 @@ constexpr float kFadeTime = 0.2f;
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
                                   float elapsed) {
     for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kPace * t);
+        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
         if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
                                                                                                        : drawn))
             return t;
@@ -318,28 +318,42 @@ std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds&
     return std::nullopt;
 }
 
-/// Whether a walker held `aside` of its way would come to be drawn in a building's wall within the time it takes to
-/// fade, where it would be drawn on its way at once.
-bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
-    for (float t = 0; aside != Vec2{} && t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 onTheWay = view.WhereIn(elapsed + t);
-        if (grounds.InWall(onTheWay + aside) && !grounds.InWall(onTheWay)) return true;
+/// How long a walker may wait where it is drawn as it fades, and then step out toward `aim` until it looks again and
+/// back onto its way from there.
+float WaitAndStepOutAndBack(Vec2 aside, Vec2 aim) {
+    return kFadeTime + WayAhead::kLooksAgain + (Distance(aside, aim) + aim.Length()) / kAsidePace;
+}
+
+/// Whether a walker that waits `aside` of its way while it fades, and then steps toward `aim` until it looks again and
+/// back onto its way, would come to be drawn in a building's wall, where it would be drawn on its way at once: the step
+/// that it waits to take must still be clear once it takes it, as its way may have come to a wall by then.
+bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim, float elapsed) {
+    const auto frames = [](float seconds) { return static_cast<size_t>(std::lround(seconds / WayAhead::kEach)); };
+    const size_t waits = frames(kFadeTime), looksAgain = waits + frames(WayAhead::kLooksAgain),
+                 until = frames(WaitAndStepOutAndBack(aside, aim)) + 1;
+    Vec2 drawn = aside;
+    for (size_t i = 0; i <= until && (i <= looksAgain || drawn != Vec2{}); ++i) {
+        if (i > waits) drawn = Toward(drawn, i <= looksAgain ? aim : Vec2{}, kAsidePace * WayAhead::kEach);
+        const Vec2 onTheWay = view.WhereIn(elapsed + static_cast<float>(i) * WayAhead::kEach);
+        if (drawn != Vec2{} && grounds.InWall(onTheWay + drawn) && !grounds.InWall(onTheWay)) return true;
     }
     return false;
 }
 
 /// Where a walker is drawn aside this frame. A step toward its side, or back onto its way, that would bring its feet
 /// under a building's picture sooner than it could fade out waits where it is drawn, while its feet stay clear there
-/// for longer and out of the walls: it fades, as it looks along the step, and steps on once it can. Otherwise a new
+/// for longer and neither the wait nor the step taken after it comes to a wall: it fades, as it looks along the step,
+/// and steps on once it can. Otherwise a new
 /// step, or one given up as others pass, where its way goes on behind a building, would bring it onto the roof in
 /// sight.
 Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
-    const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kPace * elapsed);
+    const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kAsidePace * elapsed);
     if (to == from || !view.IsMoving() || grounds.NoPictures()) return to;
     const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
     if (!under || *under >= view.Shown() * kFadeTime) return to;
     const std::optional<float> underWhereDrawn = UnderARoofIn(view, grounds, from, from, elapsed);
-    const bool waits = (!underWhereDrawn || *underWhereDrawn > *under) && !IntoAWallIn(view, grounds, from, elapsed);
+    const bool waits =
+        (!underWhereDrawn || *underWhereDrawn > *under) && !IntoAWallIn(view, grounds, from, aim, elapsed);
     return waits ? from : to;
 }
 
@@ -354,12 +368,13 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     return under ? -1 : 1;
 }
 
-/// The pictures and walls about where a walker may be drawn within the time it takes to fade, on its way or off it as
-/// far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about, found once a
-/// frame.
+/// The pictures and walls about where a walker may be drawn while it waits to fade and then steps out and back, on its
+/// way or off it as far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about,
+/// found once a frame.
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
     Vec2 low = view.WhereIn(elapsed), high = low;
-    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+    const float until = WaitAndStepOutAndBack(view.DrawnAside(), view.AsideAim());
+    for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach) {
         const Vec2 at = view.WhereIn(elapsed + t);
         low = {std::min(low.x, at.x), std::min(low.y, at.y)}, high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }

@@ -16,7 +16,7 @@ WayAhead::WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
 
 std::vector<Vec2> WayAhead::Ahead(const CharacterView& view) {
     std::vector<Vec2> points;
-    const float until = kSteps * kStep / kPace + kLooksAgain;
+    const float until = kSteps * kStep / kAsidePace + kLooksAgain;
     points.reserve(static_cast<size_t>(until / kEach) + 2);
     for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
     return points;
@@ -47,7 +47,7 @@ bool WayAhead::UnderRoof(Vec2 aside) const {
     std::vector<Vec2> held(points.size(), from);
     bool comesToAWall = false;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (i > 0) held[i] = Toward(held[i - 1], aside, kPace * kEach);
+        if (i > 0) held[i] = Toward(held[i - 1], aside, kAsidePace * kEach);
         if (under(i, aside) || under(i, held[i])) return true;
         comesToAWall = comesToAWall || InAWall(i, held[i]);
     }

@@ -17,7 +17,7 @@ class CharacterView;
 constexpr int kSteps = 5;
 constexpr float kStep = 0.1f; // Up to half a unit either side.
 // A side-step at two thirds of a walk's pace reads as a step, not a slide.
-constexpr float kPace = 1;
+constexpr float kAsidePace = 1;
 
 /// `from` moved toward `to` by no more than `most`.
 Vec2 Toward(Vec2 from, Vec2 to, float most);
@@ -44,7 +44,7 @@ struct WayAhead {
         const size_t looksAgain = first + static_cast<size_t>(std::lround(kLooksAgain / kEach));
         Vec2 aside = drawn;
         for (size_t i = first + 1; i < points.size() && (i <= looksAgain || aside != Vec2{}); ++i) {
-            aside = Toward(aside, i <= looksAgain ? aim : Vec2{}, kPace * kEach);
+            aside = Toward(aside, i <= looksAgain ? aim : Vec2{}, kAsidePace * kEach);
             if (at(i, aside)) return true;
         }
         return false;
