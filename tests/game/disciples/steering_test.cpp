@@ -328,6 +328,31 @@ TEST_F(Steering, OneThatPassesBehindTheGreatHallsBannerPoleStaysInSight) {
     }
 }
 
+TEST_F(Steering, OneThatFadesBehindTheGreatHallGoesWhollyOutOfSightAndComesWhollyBack) {
+    // Behind the hall's wall it fades out frame by frame in a fifth of a second, and back once it stands. At the end of
+    // each fade it is drawn wholly out of sight, or wholly in it, not a hair off: a step aside that it may take once
+    // out of sight would be seen.
+    Build(FacilityType::Lobby, 8);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    ASSERT_TRUE(WaitUntilIdle(walker, walks));
+    walker.StopAllRoutines();
+    walker.SetPosition({4.3f, 3.3f, 0});
+    walker.StepTo({5, 3.3f}, {});
+    constexpr float kFrame = 1.f / 12; // Of a fade.
+    int out = 0, back = 0;
+    for (int frame = 0, stood = 0; frame < 300 && stood < 30; ++frame) {
+        game().Step();
+        stood += !walker.IsMoving();
+        const float shown = walker.Shown();
+        EXPECT_TRUE(shown == 0 || shown == 1 || (shown > kFrame / 2 && shown < 1 - kFrame / 2))
+            << fmt::format("{:.9f} shown at frame {}", shown, frame);
+        out += shown == 0, back += out > 0 && shown == 1;
+    }
+    EXPECT_GT(out, 0);
+    EXPECT_GT(back, 0);
+}
+
 TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
     // A walk that ends, drawn aside of its way, less than a frame's walk short of the lobby's west wall: a frame
     // farther it would be drawn in the wall, but it stops where its way ends, so it stays aside. The other stands far
