@@ -27,18 +27,20 @@ void PathAgent::Plan() {
 void PathAgent::EachFrame() {
     if (!m_Destination || Time::frameCount() == m_RequestFrame || Time::deltaTime() == 0) return;
     if (node().position().xy() != m_LeftAt) Plan();
-    Walk();
+    const float left = Walk(std::max(maxSpeed, 0.f) * Time::deltaTime());
     if (!m_Way.empty()) return;
 
     const Action onArrival = m_OnArrival;
     Stop();
     onArrival();
     onDestinationReached();
+    // Sent on from here at once, it walks the rest of this frame's stride toward the next destination, or it would
+    // lose pace at every corner of a way walked a destination at a time.
+    if (m_Destination && m_RequestFrame == Time::frameCount()) Walk(left);
 }
 
-void PathAgent::Walk() {
+float PathAgent::Walk(float stride) {
     Vec2 position = m_LeftAt;
-    float stride = std::max(maxSpeed, 0.f) * Time::deltaTime();
     while (!m_Way.empty() && Distance(position, m_Way.back()) <= stride) {
         stride -= Distance(position, m_Way.back());
         position = m_Way.back();
@@ -48,7 +50,9 @@ void PathAgent::Walk() {
         const Vec2 direction = (m_Way.back() - position).Normalized();
         position += direction * stride;
         m_Velocity = direction * maxSpeed;
+        stride = 0;
     }
     node().SetPosition({position, node().position().z});
     m_LeftAt = node().position().xy();
+    return stride;
 }

@@ -32,7 +32,8 @@ protected:
 
 private:
     void Plan();
-    void Walk();
+    /// Walks up to `stride` along the way, and returns what is left of it at the destination.
+    float Walk(float stride);
 
     std::optional<Vec2> m_Destination;
     Action m_OnArrival;

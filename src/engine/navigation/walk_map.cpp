@@ -24,9 +24,13 @@ const WalkGraph& WalkMap::graph() {
 
 float WalkMap::FromStairs(Vec2 point) const {
     float nearest = std::numeric_limits<float>::infinity();
-    if (!m_Stairs) m_Stairs = GetComponentsInChildren<WalkStair>();
-    for (const Ref<WalkStair>& stair : *m_Stairs) nearest = std::min(nearest, stair->DistanceTo(point));
+    for (const Ref<WalkStair>& stair : stairs()) nearest = std::min(nearest, stair->DistanceTo(point));
     return nearest;
+}
+
+const std::vector<Ref<WalkStair>>& WalkMap::stairs() const {
+    if (!m_Stairs) m_Stairs = GetComponentsInChildren<WalkStair>();
+    return *m_Stairs;
 }
 
 void WalkMap::WhenEnabled() {

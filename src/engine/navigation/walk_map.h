@@ -22,6 +22,8 @@ public:
     void Invalidate() { m_Graph.reset(), m_Stairs.reset(); }
     /// How far `point`, in world coordinates, is from the steps of the nearest of its stairs; infinite without one.
     float FromStairs(Vec2 point) const;
+    /// The stairs below it.
+    const std::vector<Ref<WalkStair>>& stairs() const;
 
     Polygon outline;
 

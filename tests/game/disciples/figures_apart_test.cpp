@@ -135,7 +135,8 @@ std::vector<Figure> Figures() {
 /// Whether the picture of a building, of a level or a ruin, hides the feet of a walker within a fifth of a second of
 /// where they are drawn, the time in which it fades, or more as the edge of a picture is drawn softly: ahead where it
 /// will be drawn as it walks on, held where it is drawn aside or stepping toward its side or back onto its way, and
-/// behind along its heading.
+/// behind along its heading; and on its way wherever it would be drawn in a building's wall there, as it is then.
+/// Frame by frame, as the walker looks: the tip of a post may be thinner than its walk in a frame and a half.
 bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
     const auto hidden = [&](Vec2 there) {
         return std::ranges::any_of(pictures, [&](const DrawnPicture& picture) {
@@ -145,14 +146,18 @@ bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
                        0.3f;
         });
     };
-    constexpr float kNear = 0.3f, kEach = 0.02f;
+    constexpr float kNear = 0.3f, kEach = WayAhead::kEach;
     const CharacterView& view = *walker.view;
     for (float t = kEach; t <= kNear; t += kEach)
         if (hidden(walker.feet - walker.velocity * t)) return true;
+    const DrawnGrounds grounds;
     for (float t = 0; t <= kNear; t += kEach) {
         const Vec2 onTheWay = view.WhereIn(t);
-        if (hidden(onTheWay + view.DrawnAside()) ||
-            hidden(onTheWay + Toward(view.DrawnAside(), view.AsideAim(), kAsidePace * t)))
+        const auto drawn = [&](Vec2 aside) {
+            return grounds.InWall(onTheWay + aside) && !grounds.InWall(onTheWay) ? onTheWay : onTheWay + aside;
+        };
+        if (hidden(drawn(view.DrawnAside())) ||
+            hidden(drawn(Toward(view.DrawnAside(), view.AsideAim(), kAsidePace * t))))
             return true;
     }
     return false;

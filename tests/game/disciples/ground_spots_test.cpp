@@ -8,6 +8,7 @@
 #include "framework/runtime/events/event_system.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
+#include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/buildings/facility_view.h"
 #include "game/facilities/gathering/raw_mat_item.h"
 #include "support/scene_test.h"
@@ -61,6 +62,41 @@ TEST_F(GroundSpots, AWayKeepsItsLaneFromTheWallsAndStaysInTheOpen) {
             EXPECT_GE(fromWall, test.nearestWall) << "lane " << test.lane << " bend " << bend.x << "," << bend.y;
         }
     }
+}
+
+// Up the stair one unit wide and down it again, between the same places, the shortest ways run on one line, round the
+// same corners at its ends: two who meet on it, or by its ends, walk face to face where there is no room to step round
+// each other, and of faces passing through faces in a late sect that is the largest share. Each way keeps to its right
+// of the stair's middle, so the two pass side by side.
+TEST_F(GroundSpots, TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMiddle) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    // Heads apart side by side, but for a brush.
+    constexpr float kApart = 0.45f;
+    for (const auto& [below, above] : {std::pair{Vec2{-5, 8}, Vec2{-3, 16}}, {{5, 8}, {-3, 16}}, {{0, 5}, {3, 16}}})
+        // Lanes as narrow and as wide as walks take.
+        for (const float lane : {0.f, 0.2f, 0.45f}) {
+            SCOPED_TRACE(
+                fmt::format("between {},{} and {},{} in a lane of {}", below.x, below.y, above.x, above.y, lane));
+            const std::vector<Vec2> up = WayInLane(below, above, lane), down = WayInLane(above, below, lane);
+            // Where each crosses the steps at each height, to the right of their middle as one climbs.
+            const auto across = [&](Vec2 from, const std::vector<Vec2>& way, float y) {
+                for (const Vec2 next : way) {
+                    EXPECT_TRUE(IsOpen(from, next)) << from.x << "," << from.y << " to " << next.x << "," << next.y;
+                    if ((from.y - y) * (next.y - y) <= 0 && from.y != next.y)
+                        return from.x + (next.x - from.x) * (y - from.y) / (next.y - from.y);
+                    from = next;
+                }
+                ADD_FAILURE() << "does not cross the steps at " << y;
+                return 0.f;
+            };
+            for (float y = 10; y <= 14; y += 0.5f) {
+                const float climbs = across(below, up, y), comesDown = across(above, down, y);
+                EXPECT_GE(climbs - comesDown, kApart)
+                    << fmt::format("at {}: up at {:.2f}, down at {:.2f}", y, climbs, comesDown);
+            }
+        }
 }
 
 TEST_F(GroundSpots, ASpotNearAPointIsOnOpenGroundInViewOfIt) {
@@ -213,6 +249,38 @@ TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAreBelowHalfInSightByTheTimeTheirFeet
                 }
         }
     EXPECT_GT(tried, 50);
+}
+
+TEST_F(GroundSpotsOfStrollers, OneWhoStepsAsideWhereAPictureHidesItsFeetStepsWhereTheyShow) {
+    // Behind the lobby the open ground is all within its picture, most of it where the picture hides the feet, and one
+    // who comes out of the lobby may stop there. Stepping aside to stand, it stands where its feet show, if not clear
+    // of the picture: standing, it does not fade. From each such point, at every level of the lobby.
+    constexpr float kStep = 0.1f;
+    const Ref<CharacterView> view = controller(Enrol()->id).characterView();
+    std::string faults;
+    int tried = 0;
+    for (int level = 1; level <= FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby); ++level) {
+        Build(FacilityType::Lobby, level);
+        game().Wait(2);
+        const DrawnGrounds grounds;
+        const WalkGraph& ground = WalkMap::Current()->graph();
+        for (const Ref<FacilityView>& facility : FacilitiesOnTheGrounds()) {
+            if (facility->facilityType != FacilityType::Lobby) continue;
+            for (const DrawnPicture& picture : facility->ShownPictures())
+                for (float x = picture.bounds.x; x <= picture.bounds.max().x; x += kStep)
+                    for (float y = picture.bounds.y; y <= picture.bounds.max().y; y += kStep) {
+                        const Vec2 point{x, y};
+                        if (!ground.IsWalkable(point) || !grounds.OutOfSight(point)) continue;
+                        ++tried;
+                        const Vec2 spot = SpotAside(point, view.get());
+                        if (grounds.OutOfSight(spot))
+                            faults += fmt::format("level {}: from {:.2f},{:.2f} to {:.2f},{:.2f}\n", level, point.x,
+                                                  point.y, spot.x, spot.y);
+                    }
+        }
+    }
+    EXPECT_GT(tried, 100);
+    EXPECT_EQ(faults, "");
 }
 
 /// The sect, with what the lodges and the kitchen cost in store, so that their tip marks show.

@@ -278,6 +278,34 @@ TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSe
     EXPECT_GT(asideFrames, 60);
 }
 
+TEST_F(Steering, OneSentOffWhileItStepsOutOfAWayPastARoofIsNotSeenOnIt) {
+    // An idler steps out of a walker's way down past the west corner of the patrol room, and its idle time ends while
+    // it steps: it is sent off east. Halfway through its step its feet are a few frames' walk from where the roof hides
+    // them, too few to fade in; where its step ends they are not.
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    int walked = 0;
+    for (int level = 1; level <= FacilityMgr::GetFacilityMaxLevel(FacilityType::PatrolRoom); ++level) {
+        SCOPED_TRACE(fmt::format("at level {}", level));
+        Build(FacilityType::PatrolRoom, level);
+        for (const float sentAt : {-4.4f, -4.5f, -4.6f}) {
+            SCOPED_TRACE(fmt::format("sent off at {} down", sentAt));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            walker.SetPosition({-1.81f, -4.12f, 0});
+            walker.StepTo({-1.46f, -5.08f}, {});
+            while (walker.IsMoving() && walker.node().position().y > sentAt) game().Step();
+            walker.MoveTo({13.8f, -7.55f}, {});
+            Vec2 wasAside = walker.DrawnAside();
+            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame, ++walked) {
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+            }
+        }
+    }
+    EXPECT_GT(walked, 1000);
+}
+
 TEST_F(Steering, OneThatPassesBehindTheGreatHallsBannerPoleStaysInSight) {
     // Just behind the pole at the hall's west corner, thinner than a figure's feet: the pole is drawn over them, and
     // the figure stays in sight. Farther up, the hall's wall hides the feet, and there it fades.
@@ -298,6 +326,31 @@ TEST_F(Steering, OneThatPassesBehindTheGreatHallsBannerPoleStaysInSight) {
         }
         EXPECT_EQ(least < 1, fades) << fmt::format("{:.0f}% shown at the least", least * 100);
     }
+}
+
+TEST_F(Steering, OneThatFadesBehindTheGreatHallGoesWhollyOutOfSightAndComesWhollyBack) {
+    // Behind the hall's wall it fades out frame by frame in a fifth of a second, and back once it stands. At the end of
+    // each fade it is drawn wholly out of sight, or wholly in it, not a hair off: a step aside that it may take once
+    // out of sight would be seen.
+    Build(FacilityType::Lobby, 8);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    ASSERT_TRUE(WaitUntilIdle(walker, walks));
+    walker.StopAllRoutines();
+    walker.SetPosition({4.3f, 3.3f, 0});
+    walker.StepTo({5, 3.3f}, {});
+    constexpr float kFrame = 1.f / 12; // Of a fade.
+    int out = 0, back = 0;
+    for (int frame = 0, stood = 0; frame < 300 && stood < 30; ++frame) {
+        game().Step();
+        stood += !walker.IsMoving();
+        const float shown = walker.Shown();
+        EXPECT_TRUE(shown == 0 || shown == 1 || (shown > kFrame / 2 && shown < 1 - kFrame / 2))
+            << fmt::format("{:.9f} shown at frame {}", shown, frame);
+        out += shown == 0, back += out > 0 && shown == 1;
+    }
+    EXPECT_GT(out, 0);
+    EXPECT_GT(back, 0);
 }
 
 TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {

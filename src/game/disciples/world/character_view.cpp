@@ -117,7 +117,6 @@ namespace {
 
 /// Every walk takes a lane of its own, so that those who cross the same stair do not walk in one file.
 float AnyLane() {
-    constexpr float kWidestLane = 0.45f;
     return Random::Range(0.f, kWidestLane);
 }
 
@@ -140,12 +139,16 @@ void CharacterView::StepTo(Vec2 point, Action onArrival) {
 }
 
 void CharacterView::SetOff(Vec2 point, float pace, float lane, Action onArrival) {
+    // Sent off while it steps, it finishes its step first: where the step ends it stands clear of the roofs, which
+    // halfway may be too near for it to fade before its feet go under.
+    const std::optional<Vec2> stepsTo = Steps() ? std::optional(m_Goal) : std::nullopt;
     m_IsMoving = true, m_Steps = false;
     m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
     m_OnReachDestinationCallback = std::move(onArrival);
     m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
     m_NavAgent->maxSpeed = m_Pace;
-    m_Way = WayInLane(node().position().xy(), point, lane);
+    m_Way = WayInLane(stepsTo.value_or(node().position().xy()), point, lane);
+    if (stepsTo) m_Way.insert(m_Way.begin(), *stepsTo);
     m_Goal = m_Way.back();
     std::ranges::reverse(m_Way);
     WalkOn();

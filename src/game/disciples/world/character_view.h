@@ -37,8 +37,12 @@ public:
     /// A walk to a spot in plain view, straight, and so taking no lane by chance.
     void StepTo(Vec2 point, Action onArrival);
     /// At once, and through anything.
-    void Move(Vec2 offset) const { SetPosition(node().position() + Vec3(offset)); }
-    void SetPosition(Vec3 position) const { node().SetPosition(position); }
+    void Move(Vec2 offset) { SetPosition(node().position() + Vec3(offset)); }
+    /// Moved so while it steps, it no longer does, and a walk sent then sets off from there.
+    void SetPosition(Vec3 position) {
+        node().SetPosition(position);
+        m_Steps = false;
+    }
     bool IsMoving() const { return m_IsMoving; }
     /// Whether it walks a step, straight to a spot in plain view, rather than a walk that takes a lane.
     bool Steps() const { return m_IsMoving && m_Steps; }

@@ -86,11 +86,15 @@ struct Crowd {
 
     /// 1 where a figure stands clear, less the nearer it stands to another, and below 0 where it would be drawn
     /// tangled, by a mark or in the way of those who climb a stair, the lower the more of those, where it is still
-    /// better off apart from the others.
+    /// better off apart from the others. Lowest where a building's picture hides its feet: it stands in sight there,
+    /// seeming to stand on the roof, worse than any other fault, as one that comes out of a door may have only such
+    /// ground about it nearby.
     float RoomAt(Vec2 feet) const {
+        constexpr int kOnTheRoof = 2;
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        const int faults = OnStair(feet) + grounds.NearMark(feet) + (grounds.Tangled(feet) || NearARoof(feet));
+        const int faults = OnStair(feet) + grounds.NearMark(feet) + (grounds.Tangled(feet) || NearARoof(feet)) +
+                           (grounds.OutOfSight(feet) ? kOnTheRoof : 0);
         return room - 2.f * static_cast<float>(faults);
     }
 
@@ -331,13 +335,86 @@ bool IsTaken(Vec2 point) {
     });
 }
 
+namespace {
+
+/// The shortest way from `from` to `to`, each bend kept up to `lane` from the wall it turns at.
+std::vector<Vec2> ShortestInLane(const WalkGraph& ground, Vec2 from, Vec2 to, float lane) {
+    std::vector<Vec2> way = ground.FindPath(from, to);
+    // Each bend is moved from where the last one now stands, so that the way stays in the open.
+    for (size_t i = 0; i + 1 < way.size(); ++i)
+        way[i] = Widen(ground, i == 0 ? from : way[i - 1], way[i], way[i + 1], lane);
+    return way;
+}
+
+/// Where a way that climbs or comes down a stair's steps goes onto them and off them.
+struct OverAStair {
+    Vec2 on, off;
+    float along; ///< How far along the way it goes onto them, to take the stairs of one way in turn.
+};
+
+/// Where a way through `points` that climbs or comes down the steps of `stair`, from one end to the other, goes onto
+/// them and off them, kept to the right of their middle, so that two who meet there walk apart, where the rails and
+/// the ground by its ends leave no room to step round each other. The farther its `lane`, the nearer the wall. None
+/// where the way does not go over the steps, or begins or ends within a unit of them, where it walks straight on.
+std::optional<OverAStair> KeptRight(const WalkGraph& ground, const WalkStair& stair, const std::vector<Vec2>& points,
+                                    float lane) {
+    constexpr float kEach = 0.1f;
+    const Affine& toWorld = stair.node().localToWorld();
+    const Vec2 foot = toWorld.Point(stair.foot), head = toWorld.Point(stair.head);
+    const float length = Distance(foot, head);
+    const Vec2 up = (head - foot) / length;
+    // The first and the last of the way's points on the steps, by how far along the stair each is.
+    std::optional<float> first, last;
+    float walked = 0, firstWalked = 0;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const float leg = Distance(points[i], points[i + 1]);
+        for (float t = 0; t < leg; t += kEach) {
+            const Vec2 at = Lerp(points[i], points[i + 1], t / leg);
+            if (stair.DistanceTo(at) > 0) continue;
+            if (!first) first = Dot(at - foot, up), firstWalked = walked + t;
+            last = Dot(at - foot, up);
+        }
+        walked += leg;
+    }
+    constexpr float kEnd = 0.2f;
+    if (!first || std::abs(*first - *last) < length - 2 * kEnd) return std::nullopt;
+    const bool climbs = *first < *last;
+    const Vec2 onEnd = climbs ? foot : head, offEnd = climbs ? head : foot, heading = climbs ? up : -up;
+    const Vec2 right{heading.y, -heading.x};
+    constexpr float kNear = 1;
+    if (Distance(onEnd, points.front()) < kNear || Distance(points.back(), offEnd) < kNear) return std::nullopt;
+    // Across its steps, between its walls.
+    float room = 0;
+    const Vec2 middle = (foot + head) / 2;
+    while (room < stair.width / 2 && ground.IsWalkable(middle + right * (room + kEach / 5))) room += kEach / 5;
+    // Of the right half, the outer half, and as near its wall as the lane keeps.
+    constexpr float kNearest = 0.5f, kFarthest = 0.95f;
+    const float aside = room * (kNearest + (kFarthest - kNearest) * std::clamp(lane, 0.f, kWidestLane) / kWidestLane);
+    const Vec2 on = onEnd + right * aside, off = offEnd + right * aside;
+    if (IsOpen(ground, on, off)) return OverAStair{on, off, firstWalked};
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane) {
     WalkMap* map = WalkMap::Current();
     if (!map) return {goal};
-    std::vector<Vec2> way = map->graph().FindPath(from, goal);
-    // Each bend is moved from where the last one now stands, so that the way stays in the open.
-    for (size_t i = 0; i + 1 < way.size(); ++i)
-        way[i] = Widen(map->graph(), i == 0 ? from : way[i - 1], way[i], way[i + 1], lane);
+    const WalkGraph& ground = map->graph();
+    std::vector<Vec2> points = ground.FindPath(from, goal);
+    points.insert(points.begin(), from);
+    std::vector<OverAStair> stairs;
+    for (const Ref<WalkStair>& stair : map->stairs())
+        if (const auto over = KeptRight(ground, *stair, points, lane)) stairs.push_back(*over);
+    std::ranges::sort(stairs, {}, &OverAStair::along);
+    std::vector<Vec2> way;
+    Vec2 at = from;
+    for (const auto& [on, off, along] : stairs) {
+        std::ranges::copy(ShortestInLane(ground, at, on, lane), std::back_inserter(way));
+        way.push_back(off);
+        at = off;
+    }
+    std::ranges::copy(ShortestInLane(ground, at, goal, lane), std::back_inserter(way));
     return way;
 }
 

@@ -98,8 +98,12 @@ bool StandsClear(Vec2 feet, const CharacterView* who);
 /// Whether someone stands at `point`, or is walking there.
 bool IsTaken(Vec2 point);
 
+/// The farthest from the walls that a walk keeps its lane.
+constexpr float kWidestLane = 0.45f;
+
 /// The shortest way from `from` to `goal`, with each bend kept up to `lane` farther from the wall that it turns at, as
-/// far as the ground allows. The last point is the goal as the map reaches it.
+/// far as the ground allows, and over a stair to the right of its middle. The last point is the goal as the map
+/// reaches it.
 std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane);
 
 } // namespace Moxhaven::Game

@@ -368,6 +368,13 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     return under ? -1 : 1;
 }
 
+/// How opaque a fade leaves a figure, once its frames have added up to `shown`: a fifth of a second's frames add up to
+/// a hair off wholly out of sight or in it, where it would be drawn a hair in sight for a frame, or a hair faint.
+float Faded(float shown) {
+    constexpr float kHair = 1e-4f;
+    return shown < kHair ? 0 : shown > 1 - kHair ? 1 : shown;
+}
+
 /// The pictures and walls about where a walker may be drawn while it waits to fade and then steps out and back, on its
 /// way or off it as far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about,
 /// found once a frame.
@@ -438,7 +445,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             aside = {};
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
-        view.SetShown(Clamp01(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
+        view.SetShown(Faded(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
