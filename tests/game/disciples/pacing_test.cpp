@@ -7,6 +7,7 @@
 #include "game/disciples/world/ground_spots.h"
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
@@ -44,6 +45,35 @@ protected:
             file.push_back(&view);
         }
         return file;
+    }
+
+    /// Of `walkers`, walking for `seconds`, each time one takes up again within a fifth of a second the pace it has
+    /// just left, and how often any fell back.
+    std::pair<std::vector<std::string>, int> Flickers(std::span<CharacterView* const> walkers, float seconds) {
+        constexpr float kFrame = 1.f / 60, kHolds = 0.2f, kSame = 0.05f;
+        struct Paced {
+            float pace = 0, left = 0, heldFor = 0;
+        };
+        std::vector<Paced> paced(walkers.size());
+        std::vector<std::string> flickers;
+        int fellBack = 0;
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            game().Step();
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                auto& [pace, left, heldFor] = paced[i];
+                const float now = walkers[i]->Velocity().Length();
+                heldFor += kFrame;
+                if (std::abs(now - pace) <= kSame) continue;
+                if (pace > 0 && now > 0) {
+                    fellBack += now < pace;
+                    if (heldFor < kHolds && std::abs(now - left) <= kSame)
+                        flickers.push_back(fmt::format("walker {} from {:.2f} to {:.2f} and back in {:.2f} s", i, left,
+                                                       pace, heldFor));
+                }
+                left = pace, pace = now, heldFor = 0;
+            }
+        }
+        return {flickers, fellBack};
     }
 
     /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
@@ -276,6 +306,53 @@ TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
             EXPECT_EQ(pace < kPace * 0.9f, walkers[i].fallsBack) << "walker " << i << " at a pace of " << pace;
         }
     }
+}
+
+TEST_F(Pacing, OneThatComesUpOnTheEdgeOfAFaceAheadHoldsItsPaceUntilClearlyApart) {
+    // One a little askew of the walker behind draws away along its own way more slowly than that one walks, and faster
+    // than that one falls back; in a file on a stair each walks as fast as the one ahead lets it. The one behind comes
+    // up on the edge of the face ahead and falls back, is clear and walks on, and comes up again. It never takes up
+    // again within a fifth of a second the pace it has just left: its pace would flicker, and its side-step, which
+    // looks ahead at that pace, would misjudge where it will be.
+    struct Askew {
+        std::string what;
+        Vec2 ahead; ///< Where the one ahead sets off from, from the one behind.
+        float degrees;
+    };
+    const std::vector<Askew> pairs{
+        {"turned away from the one behind", {0.8f, -0.3f}, 30},
+        {"turned a little away, beside the one behind", {0.8f, 0}, 20},
+        {"turned toward the one behind", {0.8f, 0.3f}, -30},
+    };
+    const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id};
+    for (const auto& [what, ahead, degrees] : pairs) {
+        SCOPED_TRACE(what);
+        const std::vector<CharacterView*> pair = FileOf(std::span(ids).first(2));
+        const Vec2 ground{2, -7.5f};
+        const float radians = degrees * std::numbers::pi_v<float> / 180;
+        pair[0]->SetPosition(Vec3(ground + ahead));
+        pair[0]->MoveTo(ground + ahead + Vec2{std::cos(radians), std::sin(radians)} * 4, {});
+        pair[1]->SetPosition(Vec3(ground));
+        pair[1]->MoveTo(ground + Vec2{4, 0}, {});
+        const auto [flickers, fellBack] = Flickers(pair, 2);
+        EXPECT_GT(fellBack, 0) << "none came up on the face ahead";
+        EXPECT_THAT(flickers, testing::IsEmpty());
+    }
+    for (const Stair& stair : StairsOfTheSect())
+        for (const bool down : {false, true}) {
+            SCOPED_TRACE(fmt::format("a file of three {} the stair from {:.2f},{:.2f}", down ? "down" : "up",
+                                     stair.foot.x, stair.foot.y));
+            const std::vector<CharacterView*> file = FileOf(ids);
+            const Vec2 from = down ? stair.head : stair.foot, to = down ? stair.foot : stair.head;
+            const Vec2 way = (to - from).Normalized();
+            for (size_t i = 0; i < file.size(); ++i) {
+                file[i]->SetPosition(Vec3(from - way * (0.2f * static_cast<float>(i))));
+                file[i]->MoveTo(to + way * 2, {});
+            }
+            const auto [flickers, fellBack] = Flickers(file, 6);
+            EXPECT_GT(fellBack, 0) << "none came up on the face ahead";
+            EXPECT_THAT(flickers, testing::IsEmpty());
+        }
 }
 
 } // namespace

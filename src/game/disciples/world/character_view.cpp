@@ -65,10 +65,19 @@ Vec2 CharacterView::JustStepped() const {
     return !m_IsMoving && Time::time() - m_StoppedAt < kSettles ? m_Stepped : Vec2{};
 }
 
-void CharacterView::FallBehind(float share) const {
+void CharacterView::FallBehind(float share) {
+    if (share < Share()) m_SlowedAt = Time::time();
     m_NavAgent->maxSpeed = m_Pace * share;
     // Its steps slow with it, so that its feet do not slide.
     m_SkeletonAnim->SetRate(share);
+}
+
+float CharacterView::Share() const {
+    return m_IsMoving && m_Pace > 0 ? m_NavAgent->maxSpeed / m_Pace : 1;
+}
+
+double CharacterView::SlowedFor() const {
+    return Time::time() - m_SlowedAt;
 }
 
 void CharacterView::DrawAside(Vec2 offset) const {

@@ -63,7 +63,11 @@ public:
     float Pace() const { return m_Pace; }
     /// Walks at `share` of its walk's own pace, with its steps as slow: less than 1 while behind another, 1 to walk at
     /// that pace again.
-    void FallBehind(float share) const;
+    void FallBehind(float share);
+    /// The share of its walk's own pace that it walks at: 1 unless it has fallen behind another.
+    float Share() const;
+    /// How long since it last walked slower than the frame before.
+    double SlowedFor() const;
 
     /// How far from its feet the figure and what hangs over its head are drawn: a walker's side-step, which leaves
     /// where it walks as it was.
@@ -122,6 +126,7 @@ private:
     Vec2 m_SetOffFrom;       ///< Where the walk began, as drawn.
     Vec2 m_Stepped;          ///< The last walk, when it was a step that ended.
     double m_StoppedAt = 0;  ///< When it ended.
+    double m_SlowedAt = 0;   ///< When it last walked slower than the frame before.
     float m_Pace = 0;        ///< The walk's own, in world units a second.
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Vec2 m_AsideAim;

@@ -6,8 +6,6 @@
 #include "game/disciples/world/ground_spots.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace Moxhaven::Game {
 namespace {
@@ -15,8 +13,8 @@ namespace {
 /// Where a walker walks, whatever the steering draws: it may part two across their way for a moment, and only falling
 /// back parts them along it.
 struct Walker {
-    const CharacterView* view;
-    Vec2 feet, heading;
+    CharacterView* view;
+    Vec2 feet, velocity, heading;
 };
 
 } // namespace
@@ -33,36 +31,46 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // only until their heads are on each other by no more than a brush, a fourteenth of a face, and the file thins out
     // about a third sooner.
     constexpr float kBrush = 0.07f;
+    // At the edge of a face ahead that draws away more slowly than it walks, one would be on it one frame and clear the
+    // next, and its pace would flicker. So it falls back only from a face that it would still be on in a fifth of a
+    // second at its own pace; once clear, it keeps pace with the one ahead until it would stay clear for as long at its
+    // own pace; and it walks no faster for a fifth of a second after it has slowed.
+    constexpr float kSoon = 0.2f;
     const WalkMap* map = WalkMap::Current();
     std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() != CharacterStateID::Battle && view->Body()->activeInHierarchy() && view->IsMoving())
-            walkers.push_back({view.get(), view->node().position().xy(), view->Velocity().Normalized()});
+            walkers.push_back(
+                {view.get(), view->node().position().xy(), view->Velocity(), view->Velocity().Normalized()});
     }
     // Within about 45 degrees of each other's way.
     constexpr float kSameWay = 0.7f;
     for (size_t i = 0; i < walkers.size(); ++i) {
-        const auto& [view, feet, heading] = walkers[i];
-        const bool byAStair = map && map->FromStairs(feet) < kNearAStair;
-        const Rect face = FaceAt(feet);
-        // How fast the slowest of those it is behind walks, as they were paced a frame ago.
-        std::optional<float> aheadWalks;
+        const auto& [view, feet, velocity, heading] = walkers[i];
+        const bool byAStair = map && map->FromStairs(feet) < kNearAStair, behind = view->Share() < 1;
+        const float brush = FaceAt({}).Area() * (byAStair ? kBrush : 0);
+        const Rect face = FaceAt(feet), soon = FaceAt(feet + heading * (view->Pace() * kSoon));
+        float share = 1;
         for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet, way = walkers[j].heading;
             if (j == i || Dot(way, heading) <= kSameWay) continue;
-            if (face.Intersection(FaceAt(there)).Area() <= face.Area() * (byAStair ? kBrush : 0)) continue;
             // Along the way they share, halfway between their headings, so that of two a little apart in heading
             // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
             const float ahead = Dot(there - feet, heading + way);
-            if (ahead > 0 || (ahead == 0 && j < i))
-                aheadWalks = std::min(aheadWalks.value_or(INFINITY), walkers[j].view->Velocity().Length());
+            if (ahead < 0 || (ahead == 0 && j > i)) continue;
+            const bool onItNow = face.Intersection(FaceAt(there)).Area() > brush;
+            const bool onItSoon = soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > brush;
+            // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way.
+            const float aheadWalks = walkers[j].velocity.Length() / view->Pace();
+            const float drawsAway = std::max(Dot(walkers[j].velocity, heading), 0.f) / view->Pace();
+            if (onItNow && (onItSoon || behind))
+                share = std::min(share, byAStair ? std::clamp(kBehind * aheadWalks, kStalls, kByAStair) : kBehind);
+            else if (onItSoon && behind)
+                share = std::min(share, drawsAway);
         }
-        if (!aheadWalks) {
-            view->FallBehind(1);
-            continue;
-        }
-        view->FallBehind(byAStair ? std::clamp(kBehind * *aheadWalks / view->Pace(), kStalls, kByAStair) : kBehind);
+        if (share > view->Share() && view->SlowedFor() < kSoon) share = view->Share();
+        view->FallBehind(share);
     }
 }
 
