@@ -17,6 +17,32 @@
 namespace Moxhaven::Game {
 namespace {
 
+/// A walker's aim across its way, frame by frame, and each swing: an aim across its way and back within a fifth of a
+/// second, which is seen as a walk that bends one way and then the other.
+struct AimsAcross {
+    /// A new walk, told so in its swings.
+    void Walk(std::string what) { walk = std::move(what), turns.clear(); }
+
+    void Look(const CharacterView& walker, int frame) {
+        constexpr int kSwing = 12;
+        const Vec2 velocity = walker.Velocity();
+        const float toTheRight = Dot(walker.AsideAim(), Vec2{velocity.y, -velocity.x}.Normalized());
+        if (std::abs(toTheRight) < 0.05f) return;
+        ++aimedAside;
+        if (!turns.empty() && turns.back().second == toTheRight > 0) return;
+        turns.emplace_back(frame, toTheRight > 0);
+        if (const size_t n = turns.size(); n > 2 && turns[n - 1].first - turns[n - 2].first <= kSwing)
+            swings.push_back(fmt::format("{}: across its way at frame {} and back at frame {}", walk,
+                                         turns[n - 2].first, turns[n - 1].first));
+    }
+
+    std::string walk;
+    /// Each frame at which it turns its aim to the other side of its way, and to which side.
+    std::vector<std::pair<int, bool>> turns;
+    std::vector<std::string> swings;
+    int aimedAside = 0;
+};
+
 class Steering : public SectTest {
 protected:
     bool WaitUntilIdle(CharacterView& view, int id) {
@@ -169,10 +195,7 @@ TEST_F(Steering, OneThatPassesBehindTheBulletinBoardUnderItsMarkKeepsToOneSide) 
     managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    // A swing goes back within a fifth of a second.
-    constexpr int kSwing = 12;
-    std::vector<std::string> swings;
-    int aimedAside = 0;
+    AimsAcross aims;
     // Along the back of the board, either way, a little higher or lower and more or less aslant, and down past its
     // east end.
     for (const auto& [from, to] : {std::pair{Vec2{1.9f, 1.95f}, Vec2{4.6f, 1.55f}},
@@ -188,23 +211,60 @@ TEST_F(Steering, OneThatPassesBehindTheBulletinBoardUnderItsMarkKeepsToOneSide) 
         walker.StopAllRoutines();
         walker.SetPosition(Vec3(from));
         walker.StepTo(to, {});
-        // Each frame at which it turns its aim to the other side of its way, and to which side.
-        std::vector<std::pair<int, bool>> turns;
+        aims.Walk(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
         for (int frame = 0; frame < 240 && walker.IsMoving(); ++frame) {
             game().Step();
-            const Vec2 velocity = walker.Velocity(), aim = walker.AsideAim();
-            const float toTheRight = Dot(aim, Vec2{velocity.y, -velocity.x}.Normalized());
-            if (std::abs(toTheRight) < 0.05f) continue;
-            ++aimedAside;
-            if (turns.empty() || turns.back().second != toTheRight > 0) turns.emplace_back(frame, toTheRight > 0);
+            aims.Look(walker, frame);
         }
-        for (size_t i = 2; i < turns.size(); ++i)
-            if (turns[i].first - turns[i - 1].first <= kSwing)
-                swings.push_back(fmt::format("from {},{} to {},{}: across its way at frame {} and back at frame {}",
-                                             from.x, from.y, to.x, to.y, turns[i - 1].first, turns[i].first));
     }
-    EXPECT_GT(aimedAside, 60);
-    EXPECT_THAT(swings, testing::IsEmpty());
+    EXPECT_GT(aims.aimedAside, 60);
+    EXPECT_THAT(aims.swings, testing::IsEmpty());
+}
+
+TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairSideBySideKeepsToOneSide) {
+    // It comes up from below the stair's foot, or from beside it, and turns onto the stair as the two come down it a
+    // little apart, from the terrace a little farther above each time: either side of its way is about as clear as the
+    // other, and it would aim to one side at one look and to the other at the next. Each keeps to the side it steps to.
+    // The stair's foot and head are where the walk map marks them.
+    std::vector<CharacterView*> three;
+    for (int i = 0; i < 3; ++i) {
+        const int id = Enrol()->id;
+        three.push_back(controller(id).characterView().get());
+        ASSERT_TRUE(WaitUntilStrolling(*three.back(), id));
+        three.back()->StepTo(three.back()->node().position().xy(), {});
+    }
+    CharacterView &climber = *three[0], &oneDown = *three[1], &otherDown = *three[2];
+    const Vec2 foot{5.267f, -3.78f}, head{6.253f, -1.95f}, climb = (head - foot).Normalized(), right{climb.y, -climb.x};
+    std::array<AimsAcross, 3> aims;
+    for (const Vec2 from : {foot - climb * 1.5f, foot + Vec2{-0.9f, -1}})
+        for (const float apart : {0.3f, 0.5f, 0.7f})
+            for (const float farther : {0.f, 0.2f, 0.4f})
+                for (const int64_t turn : {0, 1, 2, 3}) {
+                    game().Wait(0.5);
+                    // Walkers look for their side in turn, every fourth frame: each walk sets off at another point.
+                    while (Time::frameCount() % 4 != turn) game().Step();
+                    climber.SetPosition(Vec3(from));
+                    oneDown.SetPosition(Vec3(head + climb * (0.5f + farther) + right * (apart / 2)));
+                    otherDown.SetPosition(Vec3(head + climb * (0.7f + farther) - right * (apart / 2)));
+                    climber.StepTo(head + climb * 1.5f, {});
+                    oneDown.StepTo(foot - climb * 1.5f + right * (apart / 2), {});
+                    otherDown.StepTo(foot - climb * 1.5f - right * (apart / 2), {});
+                    for (size_t i = 0; i < three.size(); ++i) {
+                        three[i]->DrawAside({});
+                        aims[i].Walk(fmt::format("{} of three, up from {:.2f},{:.2f}, {} apart, {} farther, at frame "
+                                                 "{} of the turn",
+                                                 i + 1, from.x, from.y, apart, farther, turn));
+                    }
+                    for (int frame = 0; frame < 60 * 6; ++frame) {
+                        game().Step();
+                        for (size_t i = 0; i < three.size(); ++i)
+                            if (three[i]->IsMoving()) aims[i].Look(*three[i], frame);
+                    }
+                }
+    for (const AimsAcross& each : aims) {
+        EXPECT_GT(each.aimedAside, 60);
+        EXPECT_THAT(each.swings, testing::IsEmpty());
+    }
 }
 
 TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {

@@ -151,10 +151,21 @@ struct Nearby {
     std::vector<Rect> marks;
 };
 
+/// How far a side-step `aside` goes onto the other side of a walker's way from the side it aims at. Reckoned only from
+/// where it is drawn, a change would cost nothing more for turning its aim across its way while it is still drawn near
+/// it; where either side is about as clear as the other, as when it meets two who come side by side, it would aim to
+/// one side at one look and to the other at the next, and its walk would bend one way and then the other.
+float OntoTheOtherSide(Vec2 aside, Vec2 aim, Vec2 right) {
+    // Past a bend of its way, its aim lies aslant of the way it walks now, and tells neither side.
+    constexpr float kAcrossItsWay = 0.97f;
+    const float across = Dot(aim, right);
+    return std::abs(across) >= kAcrossItsWay * aim.Length() && Dot(aside, right) * across < 0 ? aside.Length() : 0;
+}
+
 /// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
 /// would do as well, and to its right where both sides serve, so that two who meet pass on either hand.
 Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t self, const WalkGraph* ground) {
-    constexpr float kAsideCost = 0.1f, kChangeCost = 0.2f, kLeftCost = 0.01f;
+    constexpr float kAsideCost = 0.1f, kChangeCost = 0.2f, kAcrossCost = 0.1f, kLeftCost = 0.01f;
     const Vec2 feet = view.node().position().xy(), velocity = view.Velocity();
     const Vec2 right = Vec2{velocity.y, -velocity.x}.Normalized();
     if (right == Vec2{}) return {};
@@ -179,7 +190,9 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
         const Vec2 aside = right * (static_cast<float>(k) * kStep);
-        const float away = kAsideCost * aside.Length(), change = kChangeCost * Distance(aside, view.DrawnAside()),
+        const float away = kAsideCost * aside.Length(),
+                    change = kChangeCost * Distance(aside, from) +
+                             kAcrossCost * OntoTheOtherSide(aside, view.AsideAim(), right),
                     left = k < 0 ? kLeftCost : 0;
         // What a face covers is never below 0: a step that would cost no less without it is not looked at.
         if (away + change + left >= least) continue;
