@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "dev/node_query.h"
 #include "dev/text_fit.h"
 #include "engine/input/pan_zoom.h"
 #include "engine/render/camera.h"
@@ -10,6 +11,7 @@
 #include "framework/data/app/app_config.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/model/event_id.h"
+#include "game/model/saved/clan_data.h"
 #include "game/model/ui_id.h"
 #include "game/shell/camera/fixed_follow_camera.h"
 #include "game/shell/panels/log_panel.h"
@@ -207,6 +209,56 @@ TEST_F(ShellScreenTest, TalkBubblesOfSpeakersSideBySideKeepApartAndOnTheScreen) 
         for (const Ref<Node>& speaker : speakers) speaker->Destroy();
         game().Wait(3);
     }
+}
+
+TEST_F(ShellScreenTest, ATalkBubbleComesWholeOutFromUnderEachPartOfTheHudOrWaitsWhereItWouldComeDownOnItsSpeaker) {
+    clan().SetClanName("Snowglen");
+    game().Wait(0.5);
+    const auto part = [&](const char* name) {
+        return NodeQuery::ScreenRect(game().Find("MainMenuPanel/" + std::string(name)));
+    };
+    const std::vector<const char*> parts{"NamePlate", "Counters", "Side", "Buttons"};
+    const Rect screen = Rect::FromCorners({}, Screen::size());
+    const Ref<Node> speaker = Node::Create("Speaker");
+    speaker->SetPosition({6, 2.2f});
+    WorldUIPanel::S->ShowWorkText(speaker, "Chopping is sabre practice too.");
+    game().Wait(0.1);
+    // Where the bubble stands over its speaker, unmoved, in the middle of the view.
+    const Camera& camera = *Camera::Main();
+    const Rect unmoved = NodeQuery::ScreenRect(game().Find("WorldUIPanel/Bubble"));
+    const Vec2 rise = unmoved.center() - camera.WorldToScreenPoint({6, 2.2f});
+    std::vector<std::string> hidden;
+    for (const char* name : parts) {
+        // Its unmoved bubble in the middle of the part, and with a quarter of it in across the edge that faces the
+        // sect.
+        const Rect hud = part(name);
+        const bool isHigh = hud.center().y > screen.center().y;
+        const float edge = isHigh ? hud.y - unmoved.height / 4 : hud.max().y + unmoved.height / 4;
+        for (const auto& [where, y] : {std::pair{"middle", hud.center().y}, {"edge", edge}}) {
+            const std::string aim = fmt::format("{} {}", name, where);
+            speaker->SetPosition(Vec3(camera.ScreenToWorldPoint(Vec2{hud.center().x, y} - rise)));
+            game().Step();
+            game().Step();
+            if (!IsShown("WorldUIPanel/Bubble")) {
+                hidden.push_back(aim);
+                continue;
+            }
+            const Rect bubble = NodeQuery::ScreenRect(game().Find("WorldUIPanel/Bubble"));
+            EXPECT_TRUE(bubble.x >= 0 && bubble.y >= 0 && bubble.max().x <= screen.max().x &&
+                        bubble.max().y <= screen.max().y)
+                << aim << ": the bubble at " << bubble.x << "," << bubble.y << " runs off the screen";
+            for (const char* other : parts)
+                EXPECT_FALSE(part(other).Overlaps(bubble))
+                    << aim << ": the bubble at " << bubble.x << "," << bubble.y << " lies under the HUD's " << other;
+            // Out from under a bar above, it comes down no lower than the top of its speaker's face.
+            EXPECT_LE(rise.y - (bubble.center().y - camera.WorldToScreenPoint(speaker->position().xy()).y),
+                      0.45f * camera.pixelsPerUnit() + 1)
+                << aim;
+        }
+    }
+    // Under the bars across the top it would have to come down on its speaker's face.
+    EXPECT_EQ(hidden, (std::vector<std::string>{"NamePlate middle", "Counters middle"}));
+    speaker->Destroy();
 }
 
 TEST_F(ShellScreenTest, ASecondMaskRequestRestartsItsTime) {
