@@ -99,6 +99,34 @@ TEST_F(GroundSpots, TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMidd
         }
 }
 
+TEST_F(GroundSpots, TwoWhoStepOverAStairSideBySideTheSameWayStaySideBySide) {
+    // A step goes straight to a spot in plain view, in no lane. Two who step down or up a stair side by side, their
+    // heads apart but for a brush, keep so all the way over it: drawn onto one line along its right half, one would
+    // walk on the other's head from one end to the other.
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    constexpr float kApart = 0.45f;
+    for (const auto& [from, to] : {std::pair{Vec2{0, 16}, Vec2{0, 7}}, {Vec2{0, 7}, Vec2{0, 16}}}) {
+        SCOPED_TRACE(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
+        const Vec2 aside{kApart / 2 + 0.05f, 0};
+        const std::vector<Vec2> one = StepWay(from - aside, to - aside), other = StepWay(from + aside, to + aside);
+        const auto across = [](Vec2 at, const std::vector<Vec2>& way, float y) {
+            for (const Vec2 next : way) {
+                if ((at.y - y) * (next.y - y) <= 0 && at.y != next.y)
+                    return at.x + (next.x - at.x) * (y - at.y) / (next.y - at.y);
+                at = next;
+            }
+            ADD_FAILURE() << "does not cross the steps at " << y;
+            return 0.f;
+        };
+        for (float y = 10; y <= 14; y += 0.5f) {
+            const float left = across(from - aside, one, y), right = across(from + aside, other, y);
+            EXPECT_GE(right - left, kApart) << fmt::format("at {}: one at {:.2f}, the other at {:.2f}", y, left, right);
+        }
+    }
+}
+
 TEST_F(GroundSpots, ASpotNearAPointIsOnOpenGroundInViewOfIt) {
     Random::Seed(7);
     std::set<std::pair<float, float>> spots;

@@ -143,20 +143,20 @@ void CharacterView::RunTo(Vec2 point, Action onArrival) {
 
 void CharacterView::StepTo(Vec2 point, Action onArrival) {
     PlayWalkAnim();
-    SetOff(point, 1, 0, std::move(onArrival));
-    m_Steps = true;
+    SetOff(point, 1, std::nullopt, std::move(onArrival));
 }
 
-void CharacterView::SetOff(Vec2 point, float pace, float lane, Action onArrival) {
+void CharacterView::SetOff(Vec2 point, float pace, std::optional<float> lane, Action onArrival) {
     // Sent off while it steps, it finishes its step first: where the step ends it stands clear of the roofs, which
     // halfway may be too near for it to fade before its feet go under.
     const std::optional<Vec2> stepsTo = Steps() ? std::optional(m_Goal) : std::nullopt;
-    m_IsMoving = true, m_Steps = false;
+    m_IsMoving = true, m_Steps = !lane;
     m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
     m_OnReachDestinationCallback = std::move(onArrival);
     m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
     m_NavAgent->maxSpeed = m_Pace;
-    m_Way = WayInLane(stepsTo.value_or(node().position().xy()), point, lane);
+    const Vec2 from = stepsTo.value_or(node().position().xy());
+    m_Way = lane ? WayInLane(from, point, *lane) : StepWay(from, point);
     if (stepsTo) m_Way.insert(m_Way.begin(), *stepsTo);
     m_Goal = m_Way.back();
     std::ranges::reverse(m_Way);

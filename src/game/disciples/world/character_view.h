@@ -109,7 +109,8 @@ public:
 
 private:
     void EachFrame() override;
-    void SetOff(Vec2 point, float pace, float lane, Action onArrival);
+    /// Sets off in a walk's `lane`, or as a step where there is none.
+    void SetOff(Vec2 point, float pace, std::optional<float> lane, Action onArrival);
     void WalkOn();
     void OnReach();
     void HandleEvent(const std::string& animName) const;

@@ -418,4 +418,9 @@ std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane) {
     return way;
 }
 
+std::vector<Vec2> StepWay(Vec2 from, Vec2 goal) {
+    WalkMap* map = WalkMap::Current();
+    return map ? map->graph().FindPath(from, goal) : std::vector{goal};
+}
+
 } // namespace Moxhaven::Game

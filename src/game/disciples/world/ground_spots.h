@@ -106,4 +106,8 @@ constexpr float kWidestLane = 0.45f;
 /// reaches it.
 std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane);
 
+/// The way of a step from `from` to `goal`, which it sees: straight on, over a stair too, to the goal as the map
+/// reaches it.
+std::vector<Vec2> StepWay(Vec2 from, Vec2 goal);
+
 } // namespace Moxhaven::Game
