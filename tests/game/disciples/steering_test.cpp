@@ -430,6 +430,40 @@ TEST_F(Steering, OneThatArrivesAsideJustShortOfAWallStaysWhereItIsDrawn) {
     EXPECT_GT(asideFrames, 10);
 }
 
+TEST_F(Steering, OneSlowedBehindAnotherByTheLobbysWestCornerStepsBackInTimeOnceLetGo) {
+    // North-west past the lobby's west corner, stepping aside toward it round one who stands on its way, and slowed to
+    // four fifths as behind one ahead, until pacing lets it go a fifth of a second later: it then walks on at its own
+    // pace and comes to the lobby's wall sooner than it would have at the pace it looked ahead at. A side-step held
+    // while it was slowed must still leave it time to step back before the wall, or it is drawn on its way at once.
+    const int walks = Enrol()->id, stands = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    const Vec2 heading = Vec2{-0.41f, 0.91f}.Normalized(), right{heading.y, -heading.x}, corner{4.78f, 1.97f};
+    int asideFrames = 0;
+    for (const float slowedAt : {0.3f, 0.4f, 0.5f, 0.6f})
+        for (const float stander : {0.3f, 0.4f, 0.5f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("slowed {} short of the corner, by one {} past it, at frame {} of the turn",
+                                         slowedAt, stander, turn));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(standing, stands));
+                walker.StopAllRoutines(), standing.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                standing.SetPosition(Vec3(corner + heading * stander - right * 0.03f));
+                walker.SetPosition(Vec3(corner - heading * 0.9f));
+                walker.StepTo(corner + heading * 0.6f, {});
+                Vec2 wasAside = walker.DrawnAside();
+                bool slowed = false;
+                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                    if (!slowed && Dot(corner - walker.node().position().xy(), heading) < slowedAt)
+                        walker.FallBehind(0.8f), slowed = true;
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    asideFrames += wasAside != Vec2{};
+                }
+            }
+    EXPECT_GT(asideFrames, 1000);
+}
+
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     const auto [climber, descender] = TakenOffTheirStrolls();
     for (const Stair& stair : StairsOfTheSect()) {

@@ -47,9 +47,16 @@ Vec2 CharacterView::Velocity() const {
 }
 
 Vec2 CharacterView::WhereIn(float seconds) const {
+    return WhereAfter(m_NavAgent->maxSpeed * seconds);
+}
+
+Vec2 CharacterView::WhereAtItsPaceIn(float seconds) const {
+    return WhereAfter(m_Pace * seconds);
+}
+
+Vec2 CharacterView::WhereAfter(float stride) const {
     Vec2 at = node().position().xy();
     if (!m_IsMoving) return at;
-    float stride = m_NavAgent->maxSpeed * seconds;
     // Each list holds its next point last: first the corners to the point now walked to, then the points after it.
     for (const std::span<const Vec2> points : {m_NavAgent->corners(), std::span<const Vec2>(m_Way)})
         for (auto next = points.rbegin(); next != points.rend() && stride > 0; ++next) {

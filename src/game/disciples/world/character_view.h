@@ -59,6 +59,8 @@ public:
     Vec2 Velocity() const;
     /// Where it will be on its way, round its bends, in `seconds` at its pace; where the walk ends if that is sooner.
     Vec2 WhereIn(float seconds) const;
+    /// Where it will be on its way in `seconds` at its walk's own pace, as once it is no longer slowed.
+    Vec2 WhereAtItsPaceIn(float seconds) const;
     /// Its walk's own pace, in world units a second, however it is slowed.
     float Pace() const { return m_Pace; }
     /// Walks at `share` of its walk's own pace, with its steps as slow: less than 1 while behind another, 1 to walk at
@@ -111,6 +113,8 @@ private:
     void EachFrame() override;
     /// Sets off in a walk's `lane`, or as a step where there is none.
     void SetOff(Vec2 point, float pace, std::optional<float> lane, Action onArrival);
+    /// Where it will be once it has walked on `stride` along its way, round its bends; where the walk ends if sooner.
+    Vec2 WhereAfter(float stride) const;
     void WalkOn();
     void OnReach();
     void HandleEvent(const std::string& animName) const;

@@ -339,7 +339,8 @@ float WaitAndStepOutAndBack(Vec2 aside, Vec2 aim) {
 
 /// Whether a walker that waits `aside` of its way while it fades, and then steps toward `aim` until it looks again and
 /// back onto its way, would come to be drawn in a building's wall, where it would be drawn on its way at once: the step
-/// that it waits to take must still be clear once it takes it, as its way may have come to a wall by then.
+/// that it waits to take must still be clear once it takes it, as its way may have come to a wall by then. Slowed
+/// behind another, it may walk on at its walk's own pace before then, and come to the wall sooner.
 bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim, float elapsed) {
     const auto frames = [](float seconds) { return static_cast<size_t>(std::lround(seconds / WayAhead::kEach)); };
     const size_t waits = frames(kFadeTime), looksAgain = waits + frames(WayAhead::kLooksAgain),
@@ -347,8 +348,9 @@ bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 as
     Vec2 drawn = aside;
     for (size_t i = 0; i <= until && (i <= looksAgain || drawn != Vec2{}); ++i) {
         if (i > waits) drawn = Toward(drawn, i <= looksAgain ? aim : Vec2{}, kAsidePace * WayAhead::kEach);
-        const Vec2 onTheWay = view.WhereIn(elapsed + static_cast<float>(i) * WayAhead::kEach);
-        if (drawn != Vec2{} && grounds.InWall(onTheWay + drawn) && !grounds.InWall(onTheWay)) return true;
+        const float t = elapsed + static_cast<float>(i) * WayAhead::kEach;
+        for (const Vec2 onTheWay : {view.WhereIn(t), view.WhereAtItsPaceIn(t)})
+            if (drawn != Vec2{} && grounds.InWall(onTheWay + drawn) && !grounds.InWall(onTheWay)) return true;
     }
     return false;
 }
@@ -390,12 +392,13 @@ float Faded(float shown) {
 
 /// The pictures and walls about where a walker may be drawn while it waits to fade and then steps out and back, on its
 /// way or off it as far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about,
-/// found once a frame.
+/// found once a frame. Its way is looked along as far as its walk's own pace would take it, which is no shorter than
+/// where it goes slowed.
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
     Vec2 low = view.WhereIn(elapsed), high = low;
     const float until = WaitAndStepOutAndBack(view.DrawnAside(), view.AsideAim());
     for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 at = view.WhereIn(elapsed + t);
+        const Vec2 at = view.WhereAtItsPaceIn(elapsed + t);
         low = {std::min(low.x, at.x), std::min(low.y, at.y)}, high = {std::max(high.x, at.x), std::max(high.y, at.y)};
     }
     const float aside = std::max(view.DrawnAside().Length(), view.AsideAim().Length()) + 0.01f;

@@ -12,13 +12,16 @@ Vec2 Toward(Vec2 from, Vec2 to, float most) {
 }
 
 WayAhead::WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
-    : points(Ahead(view)), walls(grounds.WallsNear(Around(points))), from(view.DrawnAside()) {}
+    : points(Ahead(view, &CharacterView::WhereIn)),
+      atItsPace(view.Share() < 1 ? Ahead(view, &CharacterView::WhereAtItsPaceIn) : std::vector<Vec2>{}),
+      walls(grounds.WallsNear(Around(atItsPace.empty() ? points : atItsPace))),
+      from(view.DrawnAside()) {}
 
-std::vector<Vec2> WayAhead::Ahead(const CharacterView& view) {
+std::vector<Vec2> WayAhead::Ahead(const CharacterView& view, Vec2 (CharacterView::*whereIn)(float) const) {
     std::vector<Vec2> points;
     const float until = kSteps * kStep / kAsidePace + kLooksAgain;
     points.reserve(static_cast<size_t>(until / kEach) + 2);
-    for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back(view.WhereIn(t));
+    for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back((view.*whereIn)(t));
     return points;
 }
 
@@ -33,7 +36,8 @@ Rect WayAhead::Around(const std::vector<Vec2>& points) {
 }
 
 bool WayAhead::InAWall(size_t i, Vec2 aside) const {
-    return walls.InWall(points[i] + aside) && !walls.InWall(points[i]);
+    const auto inAWall = [&](Vec2 onTheWay) { return walls.InWall(onTheWay + aside) && !walls.InWall(onTheWay); };
+    return inAWall(points[i]) || (!atItsPace.empty() && inAWall(atItsPace[i]));
 }
 
 bool WayAhead::IntoWall(Vec2 aim) const {

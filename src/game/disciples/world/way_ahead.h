@@ -32,7 +32,8 @@ struct WayAhead {
 
     WayAhead(const CharacterView& view, const DrawnGrounds& grounds);
 
-    static std::vector<Vec2> Ahead(const CharacterView& view);
+    /// Frame by frame, where `whereIn` puts it.
+    static std::vector<Vec2> Ahead(const CharacterView& view, Vec2 (CharacterView::*whereIn)(float) const);
 
     /// Where it could be drawn on the way ahead.
     static Rect Around(const std::vector<Vec2>& points);
@@ -51,7 +52,8 @@ struct WayAhead {
     }
 
     /// Whether, drawn `aside` of its way at frame `i` ahead, it would be drawn in front of a building that its way is
-    /// behind, in the building's wall.
+    /// behind, in the building's wall: at the pace it walks now, or at its walk's own pace where it is slowed behind
+    /// another, as it may walk on at that pace before it can step back.
     bool InAWall(size_t i, Vec2 aside) const;
 
     /// Whether, stepping from where it is drawn toward `aim` until it looks again and then back onto its way, it would
@@ -69,6 +71,7 @@ struct WayAhead {
     bool UnderRoof(Vec2 aside) const;
 
     std::vector<Vec2> points;
+    std::vector<Vec2> atItsPace; ///< The same at its walk's own pace, while it is slowed; empty otherwise.
     DrawnGrounds walls;
     Vec2 from; ///< Where it is drawn aside now.
 };
