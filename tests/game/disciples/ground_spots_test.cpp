@@ -35,6 +35,17 @@ protected:
         return true;
     }
 
+    /// Where a way from `from` first crosses the height y.
+    static float CrossesAt(Vec2 from, const std::vector<Vec2>& way, float y) {
+        for (const Vec2 next : way) {
+            if ((from.y - y) * (next.y - y) <= 0 && from.y != next.y)
+                return from.x + (next.x - from.x) * (y - from.y) / (next.y - from.y);
+            from = next;
+        }
+        ADD_FAILURE() << "does not cross the steps at " << y;
+        return 0.f;
+    }
+
     Ref<WalkMap> m_Map = Node::Create("Map")->AddComponent<WalkMap>();
 };
 
@@ -80,19 +91,16 @@ TEST_F(GroundSpots, TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMidd
             SCOPED_TRACE(
                 fmt::format("between {},{} and {},{} in a lane of {}", below.x, below.y, above.x, above.y, lane));
             const std::vector<Vec2> up = WayInLane(below, above, lane), down = WayInLane(above, below, lane);
-            // Where each crosses the steps at each height, to the right of their middle as one climbs.
-            const auto across = [&](Vec2 from, const std::vector<Vec2>& way, float y) {
+            for (const auto& [from, way] : {std::pair{below, up}, {above, down}}) {
+                Vec2 at = from;
                 for (const Vec2 next : way) {
-                    EXPECT_TRUE(IsOpen(from, next)) << from.x << "," << from.y << " to " << next.x << "," << next.y;
-                    if ((from.y - y) * (next.y - y) <= 0 && from.y != next.y)
-                        return from.x + (next.x - from.x) * (y - from.y) / (next.y - from.y);
-                    from = next;
+                    EXPECT_TRUE(IsOpen(at, next)) << at.x << "," << at.y << " to " << next.x << "," << next.y;
+                    at = next;
                 }
-                ADD_FAILURE() << "does not cross the steps at " << y;
-                return 0.f;
-            };
+            }
+            // Where each crosses the steps at each height, to the right of their middle as one climbs.
             for (float y = 10; y <= 14; y += 0.5f) {
-                const float climbs = across(below, up, y), comesDown = across(above, down, y);
+                const float climbs = CrossesAt(below, up, y), comesDown = CrossesAt(above, down, y);
                 EXPECT_GE(climbs - comesDown, kApart)
                     << fmt::format("at {}: up at {:.2f}, down at {:.2f}", y, climbs, comesDown);
             }
@@ -111,17 +119,8 @@ TEST_F(GroundSpots, TwoWhoStepOverAStairSideBySideTheSameWayStaySideBySide) {
         SCOPED_TRACE(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
         const Vec2 aside{kApart / 2 + 0.05f, 0};
         const std::vector<Vec2> one = StepWay(from - aside, to - aside), other = StepWay(from + aside, to + aside);
-        const auto across = [](Vec2 at, const std::vector<Vec2>& way, float y) {
-            for (const Vec2 next : way) {
-                if ((at.y - y) * (next.y - y) <= 0 && at.y != next.y)
-                    return at.x + (next.x - at.x) * (y - at.y) / (next.y - at.y);
-                at = next;
-            }
-            ADD_FAILURE() << "does not cross the steps at " << y;
-            return 0.f;
-        };
         for (float y = 10; y <= 14; y += 0.5f) {
-            const float left = across(from - aside, one, y), right = across(from + aside, other, y);
+            const float left = CrossesAt(from - aside, one, y), right = CrossesAt(from + aside, other, y);
             EXPECT_GE(right - left, kApart) << fmt::format("at {}: one at {:.2f}, the other at {:.2f}", y, left, right);
         }
     }
