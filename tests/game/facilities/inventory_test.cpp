@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "game/facilities/seats/seated_controller.h"
 #include "support/economy_test.h"
 
@@ -126,6 +127,17 @@ TEST_F(InventoryTest, HoldingPlusRepeatsAndTheSalePaysForTheCount) {
     game().Tap("SellBtn");
     EXPECT_EQ(Held(HerbItem(HerbType::HuanHunDan)), 1);
     EXPECT_EQ(player().GetCoinNum(), 5 * HerbItem(HerbType::HuanHunDan).Price);
+}
+
+TEST_F(InventoryTest, AShelfCountAsLongAsTheShelvesHoldStaysClearOfItsIcon) {
+    Build(FacilityType::Warehouse);
+    Give(RawMaterial::Iron, 99999);
+    Open(UIID::WarehousePanel);
+    const Rect icon = NodeQuery::ScreenRect(game().Find("WarehousePanel/Shelf[0]/Icon"));
+    Text& count = *game().Find("WarehousePanel/Shelf[0]/Nums").GetComponent<Text>();
+    EXPECT_EQ(count.text(), "99999");
+    // The letters keep within the count's rectangle, which the size checks of every text see to.
+    EXPECT_LE(NodeQuery::ScreenRect(count.node()).max().y, icon.min().y);
 }
 
 } // namespace

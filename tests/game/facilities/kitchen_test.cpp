@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "framework/data/language/tr.h"
 #include "game/facilities/countdown/countdown_system.h"
 #include "game/facilities/kitchen/food_buff_system.h"
@@ -143,6 +144,22 @@ TEST_F(WorkshopTest, WithoutTheIngredientsMakingLooksSpentAndATapSaysWhatIsMissi
         game().Wait(1);
         for (const ItemPtr& held : std::vector(inventory().GetAllInventoryItemList()))
             inventory().RemoveItem(*held, held->Number);
+    }
+}
+
+TEST_F(WorkshopTest, AForgeIngredientThatIsShortShowsItsCountInRed) {
+    Build(FacilityType::ForgeHouse);
+    const CostItem first = Workshop::Forge().Products().front().recipe.front();
+    for (const int held : {first.value - 1, first.value}) {
+        SCOPED_TRACE(held);
+        Give(static_cast<RawMaterial>(first.itemId), held - Held(static_cast<RawMaterial>(first.itemId)));
+        Open(UIID::ForgeHousePanel);
+        const std::string count =
+            NodeQuery::Find("ForgeHousePanel/Recipe[0]/Value").front()->GetComponent<Text>()->text();
+        EXPECT_TRUE(Contains(count, std::to_string(first.value))) << count;
+        EXPECT_EQ(Contains(count, "<color="), held < first.value) << count;
+        UIMgr::S().ClosePanelAsUIID(UIID::ForgeHousePanel);
+        game().Wait(1);
     }
 }
 

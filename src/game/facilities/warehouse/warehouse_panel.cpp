@@ -29,6 +29,7 @@ void WarehouseItem::OnInit(AbstractPage& panel) {
 void WarehouseItem::AddItemToWarehouse(ItemPtr item) {
     CurItemBase = std::move(item);
     m_GoodsBtn->SetActive(CurItemBase != nullptr);
+    m_Nums->SetActive(CurItemBase != nullptr);
     if (!CurItemBase) return;
     ShowItemIcon(*m_WarehousePanel, *CurItemBase, *m_GoodsImg, *m_KungfuName);
     m_Nums->SetText(std::to_string(CurItemBase->Number));

@@ -72,8 +72,8 @@ void RecipeRow::SetMakeNeedRes() {
 std::string RecipeRow::CountText(const CostItem& ingredient) const {
     const int held = MainGameMgr::S().inventoryMgr()->GetRawMaterialNumberForID(ingredient.itemId);
     const std::string needed = std::to_string(ingredient.value);
-    return (held > ingredient.value ? needed : CommonUIMethod::GetStrForColor("#A35953", std::to_string(held))) + "/" +
-           needed;
+    return (held > ingredient.value ? needed : CommonUIMethod::GetStrForColor(kShortColor, std::to_string(held))) +
+           "/" + needed;
 }
 
 std::string RecipeRow::GetTimeDesc(int minutes) {

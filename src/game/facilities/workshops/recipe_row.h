@@ -31,6 +31,8 @@ protected:
     virtual bool IsAdvertMade() const { return false; }
 
     static std::string GetTimeDesc(int minutes);
+    /// The colour of an ingredient that is short.
+    static constexpr std::string_view kShortColor = "#A35953";
     const Product& product() const { return m_Product; }
 
     Ref<Text> m_MakeTimeText;

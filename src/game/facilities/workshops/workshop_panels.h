@@ -37,7 +37,8 @@ public:
 
 private:
     std::string LockCondition() const override;
-    std::string CountText(const CostItem& ingredient) const override { return std::to_string(ingredient.value); }
+    /// The count needed alone, in red while fewer are held.
+    std::string CountText(const CostItem& ingredient) const override;
 };
 
 class BaicaohuPanel : public RecipePanel {
