@@ -15,6 +15,8 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
+
 namespace Moxhaven::Game {
 namespace {
 
@@ -173,6 +175,29 @@ TEST_F(GroundSpots, WhereThriceTheReachIsFullTheCrowdStandsApartFartherOut) {
         for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(here, crowd[j]->StandingPoint()), 0.65f) << i << " and " << j;
     }
     EXPECT_GT(fartherOut, 0) << "forty do not stand apart within 2.1 of one point";
+}
+
+// Along a ledge lined with those who stand a little more than two heads apart, hardly any spot tried about a point
+// stands clear, and the roomiest of them only a hair farther from the one beside it does: it stands there, clear of
+// all, in view of the point.
+TEST_F(GroundSpots, WhereNoSpotTriedStandsClearItStandsClearOfTheOneItIsNearest) {
+    m_Map->outline = ParseAs<Polygon>("-10,4.9 10,4.9 10,5.1 -10,5.1");
+    m_Map->Invalidate();
+    std::vector<Ref<CharacterView>> lined;
+    for (int i = -3; i <= 3; ++i) {
+        lined.push_back(Node::Create("Disciple")->AddComponent<CharacterView>());
+        lined.back()->SetPosition({1.45f * static_cast<float>(i), 5, 0});
+    }
+    Random::Seed(7);
+    for (const float x : {0.3f, -0.5f, 2.1f}) {
+        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+        const Vec2 spot = SpotNear({x, 5}, 0.7f, view.get());
+        const auto nearest = std::ranges::min(lined | std::views::transform([&](const Ref<CharacterView>& other) {
+                                                  return Distance(spot, other->StandingPoint());
+                                              }));
+        EXPECT_TRUE(StandsClear(spot, view.get()) && IsOpen({x, 5}, spot))
+            << fmt::format("about {:.2f} at {:.2f},{:.2f}, {:.3f} from the nearest", x, spot.x, spot.y, nearest);
+    }
 }
 
 TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {

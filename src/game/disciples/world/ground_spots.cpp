@@ -98,6 +98,19 @@ struct Crowd {
         return room - 2.f * static_cast<float>(faults);
     }
 
+    /// `feet` moved straight off the one whose berth it stands deepest in, to a hair beyond that berth; where it stands
+    /// too near nobody, `feet` as they are.
+    Vec2 OffTheNearest(Vec2 feet) const {
+        constexpr float kHair = 0.01f;
+        const auto nearest = std::ranges::min_element(standing, {}, [&](const std::pair<Vec2, float>& other) {
+            return Distance(feet, other.first) / other.second;
+        });
+        if (nearest == standing.end()) return feet;
+        const auto& [other, berth] = *nearest;
+        if (other == feet || Distance(feet, other) >= berth) return feet;
+        return other + (feet - other).Normalized() * (berth + kHair);
+    }
+
     /// Where a fifth of a second's walk onto open ground, whichever way, takes its feet under a building's picture:
     /// one that set off that way would be on the roof before it had faded out of sight. Looked at finer than the thin
     /// corner of a roof, where a picture is near.
@@ -187,7 +200,9 @@ std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius,
 }
 
 /// A spot clear of the others and of the gathering places, a face's diagonal from those who stroll where there is room
-/// for that, and else only as clear as any others keep; the roomiest of both when neither is clear.
+/// for that, and else only as clear as any others keep. Where neither is clear, the roomiest of both is most often too
+/// near only one, and a hair farther off that one, where it is in view of the point, it stands clear; else the
+/// roomiest.
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
@@ -200,7 +215,9 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     if (roomyRoom >= 1) return roomy;
     const Crowd crowd = ByTheGatheringPlaces(Crowd(who, everyone, grounds), places);
     const auto [closer, room] = RoomiestSpot(isOpen, point, radius, crowd, 0);
-    return room >= crowd.RoomAt(roomy) ? closer : roomy;
+    const Vec2 roomiest = room >= crowd.RoomAt(roomy) ? closer : roomy;
+    const Vec2 off = crowd.OffTheNearest(roomiest);
+    return off != roomiest && IsOpen(map->graph(), point, off) && crowd.RoomAt(off) >= 1 ? off : roomiest;
 }
 
 } // namespace
