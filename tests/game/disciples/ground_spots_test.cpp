@@ -322,6 +322,19 @@ protected:
         EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
         game().Wait(1);
     }
+
+    /// Each bubble up as though there were something to tap, over a raw material, a building's work or a find, or
+    /// each down; and where those up are.
+    std::vector<Rect> SetTheBubbles(bool up) {
+        for (Node* node : game().Find("Sect").Subtree(true))
+            if (node->layer() == static_cast<int>(Layer::Bubble)) node->SetActive(up);
+        game().Wait(0.1);
+        std::vector<Rect> bubbles;
+        for (const Ref<Collider>& bubble : game().Find("Sect").GetComponentsInChildren<Collider>())
+            if (bubble->node().layer() == static_cast<int>(Layer::Bubble) && bubble->enabled())
+                bubbles.push_back(bubble->bounds());
+        return bubbles;
+    }
 };
 
 TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetOffBeforeItFades) {
@@ -344,14 +357,7 @@ TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetO
 }
 
 TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesOffTheBubblesOverTheGroundsWhereThereIsAClearSpot) {
-    // Each bubble up as though there were something to tap: over a raw material, a building's work or a find.
-    for (Node* node : game().Find("Sect").Subtree(true))
-        if (node->layer() == static_cast<int>(Layer::Bubble)) node->SetActive(true);
-    game().Wait(0.1);
-    std::vector<Rect> bubbles;
-    for (const Ref<Collider>& bubble : game().Find("Sect").GetComponentsInChildren<Collider>())
-        if (bubble->node().layer() == static_cast<int>(Layer::Bubble) && bubble->enabled())
-            bubbles.push_back(bubble->bounds());
+    const std::vector<Rect> bubbles = SetTheBubbles(true);
     ASSERT_GT(bubbles.size(), 20);
     const WalkGraph& ground = WalkMap::Current()->graph();
     const auto inView = [&](Vec2 from, Vec2 to) {
@@ -386,6 +392,30 @@ TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesOffTheBubblesOverTheGrou
             }
     EXPECT_GT(tried, 300);
     EXPECT_LE(underWhereClear * 100, tried) << underWhereClear << " of " << tried << ", as " << example;
+}
+
+TEST_F(GroundSpotsByTheMarks, AFaceJustClearOfABubbleStandsClearThere) {
+    // A bubble never fades as a tip mark does: one who stops just below it or beside it, its face a little clear of
+    // it, stands clear there, so that a crowd by a bubble does not spread farther than it must.
+    constexpr float kJustClear = 0.15f;
+    const Rect face = FaceAt({});
+    const std::vector<Rect> bubbles = SetTheBubbles(true);
+    std::vector<Vec2> spots;
+    for (const Rect& bubble : bubbles)
+        for (const Vec2 feet : {Vec2{bubble.center().x, bubble.y - kJustClear - face.max().y},
+                                Vec2{bubble.x - kJustClear - face.max().x, bubble.center().y - face.center().y},
+                                Vec2{bubble.max().x + kJustClear - face.x, bubble.center().y - face.center().y}})
+            spots.push_back(feet);
+    // Of those where nothing else is in the way, nor another bubble on the face.
+    SetTheBubbles(false);
+    std::erase_if(spots, [&](Vec2 feet) {
+        return !StandsClear(feet, nullptr) ||
+               std::ranges::any_of(bubbles, [&](const Rect& bubble) { return bubble.Overlaps(FaceAt(feet)); });
+    });
+    ASSERT_GT(spots.size(), 10);
+    SetTheBubbles(true);
+    for (const Vec2 feet : spots)
+        EXPECT_TRUE(StandsClear(feet, nullptr)) << fmt::format("at {:.2f},{:.2f}", feet.x, feet.y);
 }
 
 } // namespace

@@ -246,9 +246,10 @@ DrawnGrounds::DrawnGrounds(Part) {}
 DrawnGrounds::~DrawnGrounds() = default;
 
 bool DrawnGrounds::NearMark(Vec2 feet) const {
-    const Rect face = FaceAt(feet).Expanded(kNearAMark);
-    const auto onFace = [&](const Rect& mark) { return mark.Overlaps(face); };
-    return std::ranges::any_of(m_Marks, onFace) || std::ranges::any_of(m_Bubbles, onFace);
+    // A bubble never fades, so that only one on the face itself is in the way.
+    const Rect face = FaceAt(feet), near = face.Expanded(kNearAMark);
+    return std::ranges::any_of(m_Marks, [&](const Rect& mark) { return mark.Overlaps(near); }) ||
+           std::ranges::any_of(m_Bubbles, [&](const Rect& bubble) { return bubble.Overlaps(face); });
 }
 
 bool DrawnGrounds::Tangled(Vec2 feet) const {

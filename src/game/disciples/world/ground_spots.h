@@ -36,7 +36,8 @@ public:
 
     /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there, or
     /// stands so near it that the face would come under the mark as the figure sets off, before the mark has faded;
-    /// or a bubble to tap over the grounds (a raw material's, a building's work, a find), drawn over everyone too.
+    /// or a bubble to tap over the grounds (a raw material's, a building's work, a find), drawn over everyone too,
+    /// covers some of it.
     bool NearMark(Vec2 feet) const;
     /// Whether a figure with its feet there, drawn behind a picture, seems to stand on its roof, or drawn in front of
     /// it while behind its footprint, seems to stand in its wall.
