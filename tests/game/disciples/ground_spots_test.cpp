@@ -3,7 +3,9 @@
 #include "base/enum_names.h"
 #include "base/field_text.h"
 #include "base/random.h"
+#include "engine/input/collider.h"
 #include "engine/navigation/walk_map.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "framework/runtime/events/event_system.h"
 #include "game/disciples/sect_test.h"
@@ -345,6 +347,19 @@ protected:
         EventSystem::S().Send(EventID::OnRawMaterialChangeEvent);
         game().Wait(1);
     }
+
+    /// Each bubble up as though there were something to tap, over a raw material, a building's work or a find, or
+    /// each down; and where those up are.
+    std::vector<Rect> SetTheBubbles(bool up) {
+        for (Node* node : game().Find("Sect").Subtree(true))
+            if (node->layer() == static_cast<int>(Layer::Bubble)) node->SetActive(up);
+        game().Wait(0.1);
+        std::vector<Rect> bubbles;
+        for (const Ref<Collider>& bubble : game().Find("Sect").GetComponentsInChildren<Collider>())
+            if (bubble->node().layer() == static_cast<int>(Layer::Bubble) && bubble->enabled())
+                bubbles.push_back(bubble->bounds());
+        return bubbles;
+    }
 };
 
 TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetOffBeforeItFades) {
@@ -364,6 +379,68 @@ TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetO
                     << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
             }
     EXPECT_GT(tried, 10);
+}
+
+TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesOffTheBubblesOverTheGroundsWhereThereIsAClearSpot) {
+    const std::vector<Rect> bubbles = SetTheBubbles(true);
+    ASSERT_GT(bubbles.size(), 20);
+    const WalkGraph& ground = WalkMap::Current()->graph();
+    const auto inView = [&](Vec2 from, Vec2 to) {
+        for (float t = 0; t <= 1; t += 0.02f)
+            if (!ground.IsWalkable(from + (to - from) * t)) return false;
+        return true;
+    };
+    // Whether any open ground in view of the point, as far as a crowd spreads, has a spot that stands clear.
+    const auto anyClear = [&](Vec2 point) {
+        constexpr float kReach = 3 * kAroundWayPoint, kStep = 0.1f;
+        for (float x = -kReach; x <= kReach; x += kStep)
+            for (float y = -kReach; y <= kReach; y += kStep)
+                if (const Vec2 spot = point + Vec2{x, y};
+                    Vec2{x, y}.Length() <= kReach && inView(point, spot) && StandsClear(spot, nullptr))
+                    return true;
+        return false;
+    };
+    // The search for a spot tries so many, and may miss a small pocket of clear ground among the bubbles.
+    int tried = 0, underWhereClear = 0;
+    std::string example;
+    for (const Rect& bubble : bubbles)
+        for (float x = -1; x <= 1; x += 0.25f)
+            for (float y = -1; y <= 1; y += 0.25f) {
+                const Vec2 point = bubble.center() - FaceAt({}).center() + Vec2{x, y};
+                if (!ground.IsWalkable(point)) continue;
+                ++tried;
+                const Vec2 spot = SpotNear(point, kAroundWayPoint);
+                if (!FaceAt(spot).Overlaps(bubble) || !anyClear(point)) continue;
+                ++underWhereClear;
+                example = fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}, under the bubble at {:.2f},{:.2f}", point.x,
+                                      point.y, spot.x, spot.y, bubble.x, bubble.y);
+            }
+    EXPECT_GT(tried, 300);
+    EXPECT_LE(underWhereClear * 100, tried) << underWhereClear << " of " << tried << ", as " << example;
+}
+
+TEST_F(GroundSpotsByTheMarks, AFaceJustClearOfABubbleStandsClearThere) {
+    // A bubble never fades as a tip mark does: one who stops just below it or beside it, its face a little clear of
+    // it, stands clear there, so that a crowd by a bubble does not spread farther than it must.
+    constexpr float kJustClear = 0.15f;
+    const Rect face = FaceAt({});
+    const std::vector<Rect> bubbles = SetTheBubbles(true);
+    std::vector<Vec2> spots;
+    for (const Rect& bubble : bubbles)
+        for (const Vec2 feet : {Vec2{bubble.center().x, bubble.y - kJustClear - face.max().y},
+                                Vec2{bubble.x - kJustClear - face.max().x, bubble.center().y - face.center().y},
+                                Vec2{bubble.max().x + kJustClear - face.x, bubble.center().y - face.center().y}})
+            spots.push_back(feet);
+    // Of those where nothing else is in the way, nor another bubble on the face.
+    SetTheBubbles(false);
+    std::erase_if(spots, [&](Vec2 feet) {
+        return !StandsClear(feet, nullptr) ||
+               std::ranges::any_of(bubbles, [&](const Rect& bubble) { return bubble.Overlaps(FaceAt(feet)); });
+    });
+    ASSERT_GT(spots.size(), 10);
+    SetTheBubbles(true);
+    for (const Vec2 feet : spots)
+        EXPECT_TRUE(StandsClear(feet, nullptr)) << fmt::format("at {:.2f},{:.2f}", feet.x, feet.y);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "base/polygon.h"
 #include "base/random.h"
+#include "engine/input/collider.h"
 #include "engine/navigation/walk_map.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/disciples/world/character_view.h"
 #include "game/facilities/buildings/facility_view.h"
@@ -222,10 +224,19 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
 
 } // namespace
 
-std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds() {
+namespace {
+
+/// The node that holds the grounds of the walk map and all that stands on them, or the scene's root without one.
+const Node& Grounds() {
     const WalkMap* map = WalkMap::Current();
     const Node* grounds = map ? map->node().parent() : nullptr;
-    return (grounds ? *grounds : Scene::Root()).GetComponentsInChildren<FacilityView>();
+    return grounds ? *grounds : Scene::Root();
+}
+
+} // namespace
+
+std::vector<Ref<FacilityView>> FacilitiesOnTheGrounds() {
+    return Grounds().GetComponentsInChildren<FacilityView>();
 }
 
 DrawnGrounds::DrawnGrounds() : DrawnGrounds(FacilitiesOnTheGrounds()) {}
@@ -235,6 +246,9 @@ DrawnGrounds::DrawnGrounds(const std::vector<Ref<FacilityView>>& facilities) {
         std::ranges::copy(facility->ShownPictures(), std::back_inserter(m_Pictures));
         if (const auto mark = facility->ShownTipBounds()) m_Marks.push_back(*mark);
     }
+    for (const Ref<Collider>& bubble : Grounds().GetComponentsInChildren<Collider>())
+        if (bubble->node().layer() == static_cast<int>(Layer::Bubble) && bubble->enabled())
+            m_Bubbles.push_back(bubble->bounds());
     // The footprints are the obstacles of the ground that they stand on.
     if (const WalkMap* map = WalkMap::Current())
         for (const Ref<WalkObstacle>& obstacle : map->GetComponentsInChildren<WalkObstacle>()) {
@@ -249,8 +263,10 @@ DrawnGrounds::DrawnGrounds(Part) {}
 DrawnGrounds::~DrawnGrounds() = default;
 
 bool DrawnGrounds::NearMark(Vec2 feet) const {
-    const Rect face = FaceAt(feet).Expanded(kNearAMark);
-    return std::ranges::any_of(m_Marks, [&](const Rect& mark) { return mark.Overlaps(face); });
+    // A bubble never fades, so that only one on the face itself is in the way.
+    const Rect face = FaceAt(feet), near = face.Expanded(kNearAMark);
+    return std::ranges::any_of(m_Marks, [&](const Rect& mark) { return mark.Overlaps(near); }) ||
+           std::ranges::any_of(m_Bubbles, [&](const Rect& bubble) { return bubble.Overlaps(face); });
 }
 
 bool DrawnGrounds::Tangled(Vec2 feet) const {

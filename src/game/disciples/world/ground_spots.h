@@ -26,7 +26,7 @@ inline Rect FaceAt(Vec2 feet) {
 /// As far as a walker comes in the time that a tip mark takes to fade, whichever way it turns or steps aside.
 constexpr float kNearAMark = 0.3f;
 
-/// The buildings' pictures and footprints and the tip marks, as they are drawn at one moment.
+/// The buildings' pictures and footprints, the tip marks and the bubbles over the grounds, as drawn at one moment.
 class DrawnGrounds {
 public:
     DrawnGrounds();
@@ -35,7 +35,9 @@ public:
     ~DrawnGrounds();
 
     /// Whether a tip mark, which is drawn over everyone, covers some of the face of a figure with its feet there, or
-    /// stands so near it that the face would come under the mark as the figure sets off, before the mark has faded.
+    /// stands so near it that the face would come under the mark as the figure sets off, before the mark has faded;
+    /// or a bubble to tap over the grounds (a raw material's, a building's work, a find), drawn over everyone too,
+    /// covers some of it.
     bool NearMark(Vec2 feet) const;
     /// Whether a figure with its feet there, drawn behind a picture, seems to stand on its roof, or drawn in front of
     /// it while behind its footprint, seems to stand in its wall.
@@ -62,6 +64,8 @@ private:
     };
 
     std::vector<Rect> m_Marks;
+    /// Which never fade, and which those who stop keep clear of; a walker passes under them as under a roof's eaves.
+    std::vector<Rect> m_Bubbles;
     std::vector<DrawnPicture> m_Pictures;
     std::vector<Footprint> m_Footprints;
 };
