@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <span>
 
@@ -76,10 +77,32 @@ protected:
         return {flickers, fellBack};
     }
 
+    /// How long each of `walkers` walked at half `pace` or less at the longest, over `frames` frames, each after
+    /// `setOff` is told the frame's number. Over three seconds reads as a crawl.
+    std::vector<float> LongestCrawls(std::span<CharacterView* const> walkers, float pace, int frames,
+                                     const std::function<void(int)>& setOff = {}) {
+        constexpr float kCrawl = 0.5f, kFrame = 1.f / 60;
+        std::vector<Vec2> were;
+        for (const CharacterView* each : walkers) were.push_back(each->node().position().xy());
+        std::vector<float> slowFor(walkers.size()), longest(walkers.size());
+        for (int frame = 0; frame < frames; ++frame) {
+            if (setOff) setOff(frame);
+            game().Step();
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                const Vec2 at = walkers[i]->node().position().xy();
+                const bool crawls = walkers[i]->IsMoving() && Distance(at, were[i]) / kFrame <= pace * kCrawl;
+                slowFor[i] = crawls ? slowFor[i] + kFrame : 0;
+                longest[i] = std::max(longest[i], slowFor[i]);
+                were[i] = at;
+            }
+        }
+        return longest;
+    }
+
     /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
     /// seconds, which reads as a crawl.
     void ExpectNoneCrawls(std::span<const FileOnAStair> files) {
-        constexpr float kWalk = 1.5f, kRun = 2.25f, kCrawl = 0.5f, kLongest = 3, kFrame = 1.f / 60;
+        constexpr float kWalk = 1.5f, kRun = 2.25f, kLongest = 3;
         std::vector<int> ids;
         for (const FileOnAStair& each : files)
             while (ids.size() < each.length) ids.push_back(Enrol()->id);
@@ -91,27 +114,14 @@ protected:
                 const std::vector<CharacterView*> file = FileOf(std::span(ids).first(each.length));
                 const Vec2 from = each.down ? stair.head : stair.foot, to = each.down ? stair.foot : stair.head;
                 const Vec2 way = (to - from).Normalized();
-                const float pace = each.run ? kRun : kWalk;
-                std::vector<Vec2> were;
                 for (size_t i = 0; i < each.length; ++i) {
-                    were.push_back(from - way * (each.behind * static_cast<float>(i)));
-                    file[i]->SetPosition(Vec3(were.back()));
+                    file[i]->SetPosition(Vec3(from - way * (each.behind * static_cast<float>(i))));
                     if (each.run)
                         file[i]->RunTo(to + way * 2, {});
                     else
                         file[i]->MoveTo(to + way * 2, {});
                 }
-                std::vector<float> slowFor(each.length), longest(each.length);
-                for (int frame = 0; frame < 14 * 60; ++frame) {
-                    game().Step();
-                    for (size_t i = 0; i < each.length; ++i) {
-                        const Vec2 at = file[i]->node().position().xy();
-                        const bool crawls = file[i]->IsMoving() && Distance(at, were[i]) / kFrame <= pace * kCrawl;
-                        slowFor[i] = crawls ? slowFor[i] + kFrame : 0;
-                        longest[i] = std::max(longest[i], slowFor[i]);
-                        were[i] = at;
-                    }
-                }
+                const std::vector<float> longest = LongestCrawls(file, each.run ? kRun : kWalk, 14 * 60);
                 for (size_t i = 1; i < each.length; ++i)
                     EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
             }
@@ -265,6 +275,40 @@ TEST_F(Pacing, DISABLED_NoneInAFileOfEightOnAStairCrawls) {
     // round it.
     ExpectNoneCrawls({{{.down = false, .run = false, .length = 8, .behind = 0.2f},
                        {.down = true, .run = false, .length = 8, .behind = 0.1f}}});
+}
+
+TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
+    // As on a late sect: from the west, from below and along its foot from the east, seven come onto the east stair's
+    // foot within about a second, and go up it in one file. One that comes up from below behind those ahead keeps its
+    // place in the file, though those who come along the foot from the east walk on there, and does not crawl behind
+    // each of them in turn. Each walk takes its lane by the game's chance, so the file forms a little differently at
+    // each try.
+    struct Comes {
+        Vec2 from, to;
+        float after; ///< Seconds after the first sets off.
+    };
+    const std::array<Comes, 7> comers{{
+        {{-1.12f, -5.62f}, {16.08f, 1.94f}, 0},
+        {{12.35f, -5.88f}, {-1.78f, -0.23f}, 0.48f},
+        {{8.24f, -7.93f}, {5.36f, 1.47f}, 1.33f},
+        {{7.42f, -7.90f}, {10.84f, 1.58f}, 1.48f},
+        {{3.37f, -5.88f}, {12.63f, -1.30f}, 2.43f},
+        {{4.21f, -5.66f}, {4.79f, -1.52f}, 2.78f},
+        {{6.95f, -4.46f}, {7.72f, 1.25f}, 4.02f},
+    }};
+    constexpr float kWalk = 1.5f, kLongest = 3;
+    std::vector<int> ids;
+    while (ids.size() < comers.size()) ids.push_back(Enrol()->id);
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        SCOPED_TRACE(fmt::format("try {}", attempt));
+        const std::vector<CharacterView*> file = FileOf(ids);
+        for (size_t i = 0; i < file.size(); ++i) file[i]->SetPosition(Vec3(comers[i].from));
+        const std::vector<float> longest = LongestCrawls(file, kWalk, 16 * 60, [&](int frame) {
+            for (size_t i = 0; i < file.size(); ++i)
+                if (frame == static_cast<int>(comers[i].after * 60)) file[i]->MoveTo(comers[i].to, {});
+        });
+        for (size_t i = 0; i < file.size(); ++i) EXPECT_LE(longest[i], kLongest) << "walker " << i;
+    }
 }
 
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {

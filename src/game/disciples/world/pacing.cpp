@@ -17,6 +17,21 @@ struct Walker {
     Vec2 feet, velocity, heading;
 };
 
+/// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
+/// there is no room to step round the one ahead. Coming up to a stair's foot from below, only within 0.7 of its steps:
+/// farther out the ground beside the foot is open still, and those who come along the foot from the side would come
+/// onto the steps before one that fell back there at the stair's pace, which would then crawl behind each in turn.
+bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
+    constexpr float kNear = 1, kComingUp = 0.7f;
+    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
+        const float from = stair->DistanceTo(feet);
+        if (from >= kNear) return false;
+        const Affine& toWorld = stair->node().localToWorld();
+        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
+        return from < kComingUp || Dot(feet - foot, up) >= 0 || Dot(heading, up) <= 0;
+    });
+}
+
 } // namespace
 
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
@@ -24,7 +39,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // by its ends, where there is no room to step round the one ahead, it falls back within the few steps there are,
     // slower than the one ahead walks, a runner too, and one behind another that falls back; but never slower than a
     // fifth of its pace, behind one that has only just set off or a long file.
-    constexpr float kBehind = 0.8f, kByAStair = 0.4f, kNearAStair = 1, kStalls = 0.2f;
+    constexpr float kBehind = 0.8f, kByAStair = 0.4f, kStalls = 0.2f;
     // On a stair a head is most of a unit back along the steps, as the steps climb steeply and a head is taller than it
     // is wide: one in a file that fell back until its head was wholly clear would hold the next back for over half a
     // second, and the last of a long file would crawl for as long as all those ahead of it took. So there it falls back
@@ -48,7 +63,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     constexpr float kSameWay = 0.7f;
     for (size_t i = 0; i < walkers.size(); ++i) {
         const auto& [view, feet, velocity, heading] = walkers[i];
-        const bool byAStair = map && map->FromStairs(feet) < kNearAStair, behind = view->Share() < 1;
+        const bool byAStair = map && ByAStair(*map, feet, heading), behind = view->Share() < 1;
         const float brush = FaceAt({}).Area() * (byAStair ? kBrush : 0);
         const Rect face = FaceAt(feet), soon = FaceAt(feet + heading * (view->Pace() * kSoon));
         float share = 1;
