@@ -159,6 +159,9 @@ void CharacterView::SetOff(Vec2 point, float pace, std::optional<float> lane, Ac
     const std::optional<Vec2> stepsTo = Steps() ? std::optional(m_Goal) : std::nullopt;
     m_IsMoving = true, m_Steps = !lane;
     m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
+    // The side-step it aimed at was for its last way, which may have gone elsewhere: until it looks along this one, it
+    // steps back toward it, as stepping on could take it too near a wall to step back in time.
+    m_AsideAim = {};
     m_OnReachDestinationCallback = std::move(onArrival);
     m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
     m_NavAgent->maxSpeed = m_Pace;
