@@ -464,6 +464,67 @@ TEST_F(Steering, OneSlowedBehindAnotherByTheLobbysWestCornerStepsBackInTimeOnceL
     EXPECT_GT(asideFrames, 1000);
 }
 
+TEST_F(Steering, OneThatSetsOffAStepAsItStopsAsideByARoomsCornerStepsBackOntoItsNewWayInTime) {
+    // Just west of the second west living room, stopped from a walk drawn aside toward the room's west corner, and
+    // aiming farther aside still, it sets off at once east along the room's front, as one sent out of a walker's way
+    // does. The side-step it aimed at was for the walk that ended: stepping on toward it until it next looks, it would
+    // come too near the corner to step back before it, and be drawn on its new way at once.
+    const int steps = Enrol()->id;
+    CharacterView& stepper = *controller(steps).characterView();
+    const Vec2 stands{-1.781f, -0.227f}, toward = Vec2{0.18f, 0.98f}.Normalized();
+    int asideFrames = 0;
+    for (const float aside : {0.34f, 0.38f, 0.42f})
+        for (const Vec2 to : {Vec2{-0.78f, -0.38f}, Vec2{-0.8f, -0.33f}})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("drawn {} aside, to {},{}, at frame {} of the turn", aside, to.x, to.y, turn));
+                ASSERT_TRUE(WaitUntilIdle(stepper, steps));
+                stepper.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                stepper.SetPosition(Vec3(stands));
+                stepper.DrawAside(toward * aside), stepper.AimAside(toward * 0.5f);
+                stepper.StepTo(to, {});
+                Vec2 wasAside = stepper.DrawnAside();
+                for (int frame = 0; frame < 60 && stepper.IsMoving(); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(stepper, wasAside);
+                    asideFrames += wasAside != Vec2{};
+                }
+            }
+    EXPECT_GT(asideFrames, 200);
+}
+
+TEST_F(Steering, OneJustStoppedFarAsideThatStepsOutOfAWalkersWayTowardARoomsCornerIsDrawnNeitherInItsWallNorJumping) {
+    // West of the second west living room, stopped from a walk drawn half a unit aside toward the room, it idles where
+    // one who walks north-east would pass through its face. The spot across that walker's way is clear from where it is
+    // drawn, but it steps there from where it stands, coming back onto its feet at a side-step's pace as it goes, and
+    // would be drawn in the room's side wall before it is back on them.
+    Build(FacilityType::LivableRoomWest2);
+    const int walks = Enrol()->id, idles = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& idler = *controller(idles).characterView();
+    const Vec2 stands{-2.18f, 0.22f}, toward = Vec2{0.88f, 0.48f}.Normalized();
+    const Vec2 heading = Vec2{0.86f, 0.5f}.Normalized(), left{-heading.y, heading.x};
+    for (const float aside : {0.44f, 0.48f})
+        for (const float off : {0.2f, 0.27f, 0.34f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("drawn {} aside, the walker's way {} to its left, at frame {} of the turn",
+                                         aside, off, turn));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(idler, idles));
+                walker.StopAllRoutines(), idler.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                idler.SetPosition(Vec3(stands));
+                idler.DrawAside(toward * aside);
+                const Vec2 passes = stands + toward * aside - heading * 1.28f + left * off;
+                walker.SetPosition(Vec3(passes));
+                walker.StepTo(passes + heading * 2.5f, {});
+                Vec2 wasAside = idler.DrawnAside();
+                for (int frame = 0; frame < 120 && (walker.IsMoving() || idler.IsMoving()); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(idler, wasAside);
+                }
+            }
+}
+
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     const auto [climber, descender] = TakenOffTheirStrolls();
     for (const Stair& stair : StairsOfTheSect()) {

@@ -50,6 +50,10 @@ Vec2 CharacterView::WhereIn(float seconds) const {
     return WhereAfter(m_NavAgent->maxSpeed * seconds);
 }
 
+float CharacterView::WalkPace() const {
+    return m_Controller->characterModel().MoveSpeed();
+}
+
 Vec2 CharacterView::WhereAtItsPaceIn(float seconds) const {
     return WhereAfter(m_Pace * seconds);
 }
@@ -159,8 +163,11 @@ void CharacterView::SetOff(Vec2 point, float pace, std::optional<float> lane, Ac
     const std::optional<Vec2> stepsTo = Steps() ? std::optional(m_Goal) : std::nullopt;
     m_IsMoving = true, m_Steps = !lane;
     m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
+    // The side-step it aimed at was for its last way, which may have gone elsewhere: until it looks along this one, it
+    // steps back toward it, as stepping on could take it too near a wall to step back in time.
+    m_AsideAim = {};
     m_OnReachDestinationCallback = std::move(onArrival);
-    m_Pace = m_Controller->characterModel().MoveSpeed() * pace;
+    m_Pace = WalkPace() * pace;
     m_NavAgent->maxSpeed = m_Pace;
     const Vec2 from = stepsTo.value_or(node().position().xy());
     m_Way = lane ? WayInLane(from, point, *lane) : StepWay(from, point);

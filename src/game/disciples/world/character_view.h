@@ -63,6 +63,8 @@ public:
     Vec2 WhereAtItsPaceIn(float seconds) const;
     /// Its walk's own pace, in world units a second, however it is slowed.
     float Pace() const { return m_Pace; }
+    /// The pace of a walk or a step that it sets off on, in world units a second; a run is half as fast again.
+    float WalkPace() const;
     /// Walks at `share` of its walk's own pace, with its steps as slow: less than 1 while behind another, 1 to walk at
     /// that pace again.
     void FallBehind(float share);

@@ -7,6 +7,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/scene.h"
 #include "game/disciples/world/character_view.h"
+#include "game/disciples/world/way_ahead.h"
 #include "game/facilities/buildings/facility_view.h"
 #include "game/facilities/buildings/picture_masks.h"
 #include "game/facilities/gathering/raw_mat_item.h"
@@ -323,6 +324,32 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
     return FindSpot(feet, kAroundWayPoint, who, 0);
 }
 
+namespace {
+
+/// Whether `who`, stepping to `spot` from where it stands, would come to be drawn in a building's wall before it is
+/// back on its feet. Just stopped from a walk, it may still be drawn aside of them, and it comes back onto them at a
+/// side-step's pace as it steps; the step is open from where it is drawn, but past a building's corner its feet may go
+/// on below a wall that it is still drawn in, and it would be drawn on them at once.
+bool StepsIntoAWall(const CharacterView& who, Vec2 spot, const DrawnGrounds& grounds) {
+    Vec2 at = who.node().position().xy(), aside = who.DrawnAside();
+    const float stride = who.WalkPace() * WayAhead::kEach;
+    const std::vector<Vec2> way = StepWay(at, spot);
+    auto next = way.begin();
+    while (aside != Vec2{}) {
+        for (float left = stride; left > 0 && next != way.end();) {
+            const Vec2 to = Toward(at, *next, left);
+            left = to == *next ? left - Distance(at, to) : 0;
+            at = to;
+            if (left > 0) ++next;
+        }
+        aside = Toward(aside, {}, kAsidePace * WayAhead::kEach);
+        if (aside != Vec2{} && grounds.InWall(at + aside) && !grounds.InWall(at)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
                                     const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
                                     const std::function<float(Vec2)>& clearFor, Vec2 stepped) {
@@ -349,6 +376,7 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
                 if (came != Vec2{} && Dot((spot - feet).Normalized(), came) < kOnward) continue;
                 const float clearThere = clearFor(spot);
                 if (clearThere <= longest || !IsOpen(map->graph(), feet, spot) ||
+                    (who && StepsIntoAWall(*who, spot, grounds)) ||
                     (crowd ? *crowd : crowd.emplace(who, everyone, grounds)).RoomAt(spot) < 1)
                     continue;
                 if (clearThere == std::numeric_limits<float>::infinity()) return spot;
