@@ -348,6 +348,17 @@ protected:
         game().Wait(1);
     }
 
+    /// The points of open ground with a figure's feet at which its face would be under `over` or beside it.
+    static std::vector<Vec2> FeetWithTheFaceAbout(const Rect& over) {
+        const WalkGraph& ground = WalkMap::Current()->graph();
+        std::vector<Vec2> feet;
+        for (float x = -1; x <= 1; x += 0.25f)
+            for (float y = -1; y <= 1; y += 0.25f)
+                if (const Vec2 point = over.center() - FaceAt({}).center() + Vec2{x, y}; ground.IsWalkable(point))
+                    feet.push_back(point);
+        return feet;
+    }
+
     /// Each bubble up as though there were something to tap, over a raw material, a building's work or a find, or
     /// each down; and where those up are.
     std::vector<Rect> SetTheBubbles(bool up) {
@@ -365,19 +376,15 @@ protected:
 TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesFarEnoughFromAMarkToSetOffBeforeItFades) {
     const DrawnGrounds grounds;
     ASSERT_FALSE(grounds.marks().empty());
-    const WalkGraph& ground = WalkMap::Current()->graph();
     int tried = 0;
     // From every point of open ground where a face would be under a mark or beside it.
     for (const Rect& mark : grounds.marks())
-        for (float x = -1; x <= 1; x += 0.25f)
-            for (float y = -1; y <= 1; y += 0.25f) {
-                const Vec2 point = mark.center() - FaceAt({}).center() + Vec2{x, y};
-                if (!ground.IsWalkable(point)) continue;
-                ++tried;
-                const Vec2 spot = SpotNear(point, kAroundWayPoint);
-                EXPECT_FALSE(FaceAt(spot).Expanded(kNearAMark).Overlaps(mark))
-                    << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
-            }
+        for (const Vec2 point : FeetWithTheFaceAbout(mark)) {
+            ++tried;
+            const Vec2 spot = SpotNear(point, kAroundWayPoint);
+            EXPECT_FALSE(FaceAt(spot).Expanded(kNearAMark).Overlaps(mark))
+                << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
+        }
     EXPECT_GT(tried, 10);
 }
 
@@ -404,17 +411,14 @@ TEST_F(GroundSpotsByTheMarks, ThoseWhoStopKeepTheirFacesOffTheBubblesOverTheGrou
     int tried = 0, underWhereClear = 0;
     std::string example;
     for (const Rect& bubble : bubbles)
-        for (float x = -1; x <= 1; x += 0.25f)
-            for (float y = -1; y <= 1; y += 0.25f) {
-                const Vec2 point = bubble.center() - FaceAt({}).center() + Vec2{x, y};
-                if (!ground.IsWalkable(point)) continue;
-                ++tried;
-                const Vec2 spot = SpotNear(point, kAroundWayPoint);
-                if (!FaceAt(spot).Overlaps(bubble) || !anyClear(point)) continue;
-                ++underWhereClear;
-                example = fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}, under the bubble at {:.2f},{:.2f}", point.x,
-                                      point.y, spot.x, spot.y, bubble.x, bubble.y);
-            }
+        for (const Vec2 point : FeetWithTheFaceAbout(bubble)) {
+            ++tried;
+            const Vec2 spot = SpotNear(point, kAroundWayPoint);
+            if (!FaceAt(spot).Overlaps(bubble) || !anyClear(point)) continue;
+            ++underWhereClear;
+            example = fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}, under the bubble at {:.2f},{:.2f}", point.x,
+                                  point.y, spot.x, spot.y, bubble.x, bubble.y);
+        }
     EXPECT_GT(tried, 300);
     EXPECT_LE(underWhereClear * 100, tried) << underWhereClear << " of " << tried << ", as " << example;
 }
