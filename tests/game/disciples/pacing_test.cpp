@@ -26,6 +26,12 @@ struct FileOnAStair {
     float behind;
 };
 
+/// One who comes onto a stair: where it sets off from, where it walks to, and how many seconds after the first.
+struct Comes {
+    Vec2 from, to;
+    float after;
+};
+
 class Pacing : public SectTest {
 protected:
     bool WaitUntilIdle(const CharacterView& view, int id) {
@@ -125,6 +131,26 @@ protected:
                 for (size_t i = 1; i < each.length; ++i)
                     EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
             }
+    }
+
+    /// Each of `comers` sets off as it says, and none walks at half its pace or less for three seconds over `seconds`,
+    /// at each of twelve tries, as each walk takes its lane by the game's chance and the file forms a little
+    /// differently at each.
+    void ExpectNoneCrawls(std::span<const Comes> comers, float seconds) {
+        constexpr float kWalk = 1.5f, kLongest = 3;
+        std::vector<int> ids;
+        while (ids.size() < comers.size()) ids.push_back(Enrol()->id);
+        for (int attempt = 0; attempt < 12; ++attempt) {
+            SCOPED_TRACE(fmt::format("try {}", attempt));
+            const std::vector<CharacterView*> file = FileOf(ids);
+            for (size_t i = 0; i < file.size(); ++i) file[i]->SetPosition(Vec3(comers[i].from));
+            const std::vector<float> longest =
+                LongestCrawls(file, kWalk, static_cast<int>(seconds * 60), [&](int frame) {
+                    for (size_t i = 0; i < file.size(); ++i)
+                        if (frame == static_cast<int>(comers[i].after * 60)) file[i]->MoveTo(comers[i].to, {});
+                });
+            for (size_t i = 0; i < file.size(); ++i) EXPECT_LE(longest[i], kLongest) << "walker " << i;
+        }
     }
 };
 
@@ -283,10 +309,6 @@ TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawl
     // place in the file, though those who come along the foot from the east walk on there, and does not crawl behind
     // each of them in turn. Each walk takes its lane by the game's chance, so the file forms a little differently at
     // each try.
-    struct Comes {
-        Vec2 from, to;
-        float after; ///< Seconds after the first sets off.
-    };
     const std::array<Comes, 7> comers{{
         {{-1.12f, -5.62f}, {16.08f, 1.94f}, 0},
         {{12.35f, -5.88f}, {-1.78f, -0.23f}, 0.48f},
@@ -296,19 +318,22 @@ TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawl
         {{4.21f, -5.66f}, {4.79f, -1.52f}, 2.78f},
         {{6.95f, -4.46f}, {7.72f, 1.25f}, 4.02f},
     }};
-    constexpr float kWalk = 1.5f, kLongest = 3;
-    std::vector<int> ids;
-    while (ids.size() < comers.size()) ids.push_back(Enrol()->id);
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        SCOPED_TRACE(fmt::format("try {}", attempt));
-        const std::vector<CharacterView*> file = FileOf(ids);
-        for (size_t i = 0; i < file.size(); ++i) file[i]->SetPosition(Vec3(comers[i].from));
-        const std::vector<float> longest = LongestCrawls(file, kWalk, 16 * 60, [&](int frame) {
-            for (size_t i = 0; i < file.size(); ++i)
-                if (frame == static_cast<int>(comers[i].after * 60)) file[i]->MoveTo(comers[i].to, {});
-        });
-        for (size_t i = 0; i < file.size(); ++i) EXPECT_LE(longest[i], kLongest) << "walker " << i;
-    }
+    ExpectNoneCrawls(comers, 16);
+}
+
+TEST_F(Pacing, NoneOfSixWhoComeDownOntoTheEastStairsHeadFromEverySideCrawls) {
+    // As on a late sect: one comes down onto the east stair's head along the stair's line, and five others come onto
+    // the head far off that line within two seconds, and all go down the stair in one file. The one on the stair's
+    // line keeps its place, and does not crawl behind each who cuts in ahead of it in turn.
+    const std::array<Comes, 6> comers{{
+        {{5.247f, 0.426f}, {4.84f, -5.33f}, 0},
+        {{4.840f, 0.267f}, {7.12f, -5.37f}, 0.27f},
+        {{7.003f, 0.202f}, {5.30f, -5.36f}, 0.35f},
+        {{7.927f, -0.617f}, {5.06f, -5.33f}, 0.63f},
+        {{5.037f, 0.343f}, {5.81f, -5.34f}, 0.87f},
+        {{5.038f, 0.342f}, {5.87f, -5.35f}, 1.88f},
+    }};
+    ExpectNoneCrawls(comers, 12);
 }
 
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {

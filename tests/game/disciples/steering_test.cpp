@@ -525,6 +525,35 @@ TEST_F(Steering, OneJustStoppedFarAsideThatStepsOutOfAWalkersWayTowardARoomsCorn
             }
 }
 
+TEST_F(Steering, OneJustStoppedFarAsideThatStepsOffAnotherByARoomsCornerIsDrawnNeitherInItsWallNorJumping) {
+    // West of the second west living room, back from a walk drawn half a unit aside toward the room, it finds another
+    // on its feet and steps aside from where it stands, as one back from work does, coming back onto its feet at a
+    // side-step's pace as it goes: past the room's corner it would be drawn in the room's wall before it is back.
+    Build(FacilityType::LivableRoomWest2);
+    const int steps = Enrol()->id, stands = Enrol()->id;
+    CharacterView& stepper = *controller(steps).characterView();
+    CharacterView& standing = *controller(stands).characterView();
+    const Vec2 feet{-1.9f, -0.1f}, toward = Vec2{0.5f, 0.87f}.Normalized();
+    for (const float aside : {0.44f, 0.48f})
+        for (const Vec2 on : {Vec2{-0.1f, 0}, Vec2{0, 0.1f}, Vec2{-0.15f, 0.15f}})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("drawn {} aside, the other {},{} off, at frame {} of the turn", aside, on.x,
+                                         on.y, turn));
+                ASSERT_TRUE(WaitUntilIdle(stepper, steps) && WaitUntilIdle(standing, stands));
+                stepper.StopAllRoutines(), standing.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                standing.SetPosition(Vec3(feet + on));
+                stepper.SetPosition(Vec3(feet));
+                stepper.DrawAside(toward * aside);
+                stepper.StepTo(SpotAside(feet, &stepper), {});
+                Vec2 wasAside = stepper.DrawnAside();
+                for (int frame = 0; frame < 120 && stepper.IsMoving(); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(stepper, wasAside);
+                }
+            }
+}
+
 TEST_F(Steering, TwoWhoMeetHeadOnOnAStairPartAndKeepTheirFeetOnIt) {
     const auto [climber, descender] = TakenOffTheirStrolls();
     for (const Stair& stair : StairsOfTheSect()) {

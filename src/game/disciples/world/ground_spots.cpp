@@ -157,23 +157,55 @@ Crowd ByTheGatheringPlaces(Crowd crowd, const std::vector<Vec2>& places) {
     return crowd;
 }
 
-/// Whether the ground is open from a point to each spot tried about it, kept by the try: a second look about the same
-/// point tries most of the same spots, and sampling the way to one costs far more than weighing its room.
+/// Whether `who`, stepping to `spot` from where it stands, would come to be drawn in a building's wall before it is
+/// back on its feet. Just stopped from a walk, it may still be drawn aside of them, and it comes back onto them at a
+/// side-step's pace as it steps; the step is open from where it is drawn, but past a building's corner its feet may go
+/// on below a wall that it is still drawn in, and it would be drawn on them at once.
+bool StepsIntoAWall(const CharacterView& who, Vec2 spot, const DrawnGrounds& grounds) {
+    Vec2 at = who.node().position().xy(), aside = who.DrawnAside();
+    if (aside == Vec2{}) return false;
+    const float stride = who.WalkPace() * WayAhead::kEach;
+    const std::vector<Vec2> way = StepWay(at, spot);
+    auto next = way.begin();
+    while (aside != Vec2{}) {
+        for (float left = stride; left > 0 && next != way.end();) {
+            const Vec2 to = Toward(at, *next, left);
+            left = to == *next ? left - Distance(at, to) : 0;
+            at = to;
+            if (left > 0) ++next;
+        }
+        aside = Toward(aside, {}, kAsidePace * WayAhead::kEach);
+        if (aside != Vec2{} && grounds.InWall(at + aside) && !grounds.InWall(at)) return true;
+    }
+    return false;
+}
+
+/// Whether the ground is open from a point to each spot tried about it, and a `stepper` standing there steps to the
+/// spot without being drawn in a building's wall, kept by the try: a second look about the same point tries most of
+/// the same spots, and sampling the way to one costs far more than weighing its room.
 class OpenAbout {
 public:
-    OpenAbout(const WalkGraph& ground, Vec2 point) : m_Ground(ground), m_Point(point) {}
+    OpenAbout(const WalkGraph& ground, Vec2 point, const CharacterView* stepper, const DrawnGrounds& grounds)
+        : m_Ground(ground), m_Point(point), m_Stepper(stepper), m_Grounds(grounds) {}
 
+    /// Whether the try `i` of the point's spots, at `spot`, is open, as kept from the last look at it.
     bool operator()(size_t i, Vec2 spot) {
         if (i >= m_Tried.size()) m_Tried.resize(i + 1);
         if (m_Tried[i] && m_Tried[i]->first == spot) return m_Tried[i]->second;
-        const bool open = IsOpen(m_Ground, m_Point, spot);
+        const bool open = At(spot);
         m_Tried[i].emplace(spot, open);
         return open;
+    }
+    /// Whether `spot` is open, looked at afresh.
+    bool At(Vec2 spot) const {
+        return IsOpen(m_Ground, m_Point, spot) && !(m_Stepper && StepsIntoAWall(*m_Stepper, spot, m_Grounds));
     }
 
 private:
     const WalkGraph& m_Ground;
     Vec2 m_Point;
+    const CharacterView* m_Stepper;
+    const DrawnGrounds& m_Grounds;
     std::vector<std::optional<std::pair<Vec2, bool>>> m_Tried;
 };
 
@@ -205,14 +237,15 @@ std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius,
 /// A spot clear of the others and of the gathering places, a face's diagonal from those who stroll where there is room
 /// for that, and else only as clear as any others keep. Where neither is clear, the roomiest of both is most often too
 /// near only one, and a hair farther off that one, where it is in view of the point, it stands clear; else the
-/// roomiest.
-Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries) {
+/// roomiest. Where `who` `steps` there from `point`, its feet, it looks only at spots it steps to without being drawn
+/// in a building's wall.
+Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries, bool steps) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
     const DrawnGrounds grounds;
     const std::vector<Ref<CharacterView>> everyone = Scene::FindComponents<CharacterView>();
     const std::vector<Vec2> places = GatheringPlaces();
-    OpenAbout isOpen(map->graph(), point);
+    OpenAbout isOpen(map->graph(), point, steps ? who : nullptr, grounds);
     const auto [roomy, roomyRoom] = RoomiestSpot(
         isOpen, point, radius, ByTheGatheringPlaces(Crowd(who, everyone, grounds, true), places), byChanceTries);
     if (roomyRoom >= 1) return roomy;
@@ -220,7 +253,7 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     const auto [closer, room] = RoomiestSpot(isOpen, point, radius, crowd, 0);
     const Vec2 roomiest = room >= crowd.RoomAt(roomy) ? closer : roomy;
     const Vec2 off = crowd.OffTheNearest(roomiest);
-    return off != roomiest && IsOpen(map->graph(), point, off) && crowd.RoomAt(off) >= 1 ? off : roomiest;
+    return off != roomiest && isOpen.At(off) && crowd.RoomAt(off) >= 1 ? off : roomiest;
 }
 
 } // namespace
@@ -317,38 +350,12 @@ bool DrawnGrounds::OutOfSight(Vec2 feet) const {
 
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
     constexpr int kByChance = 4;
-    return FindSpot(point, radius, who, kByChance);
+    return FindSpot(point, radius, who, kByChance, false);
 }
 
 Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
-    return FindSpot(feet, kAroundWayPoint, who, 0);
+    return FindSpot(feet, kAroundWayPoint, who, 0, true);
 }
-
-namespace {
-
-/// Whether `who`, stepping to `spot` from where it stands, would come to be drawn in a building's wall before it is
-/// back on its feet. Just stopped from a walk, it may still be drawn aside of them, and it comes back onto them at a
-/// side-step's pace as it steps; the step is open from where it is drawn, but past a building's corner its feet may go
-/// on below a wall that it is still drawn in, and it would be drawn on them at once.
-bool StepsIntoAWall(const CharacterView& who, Vec2 spot, const DrawnGrounds& grounds) {
-    Vec2 at = who.node().position().xy(), aside = who.DrawnAside();
-    const float stride = who.WalkPace() * WayAhead::kEach;
-    const std::vector<Vec2> way = StepWay(at, spot);
-    auto next = way.begin();
-    while (aside != Vec2{}) {
-        for (float left = stride; left > 0 && next != way.end();) {
-            const Vec2 to = Toward(at, *next, left);
-            left = to == *next ? left - Distance(at, to) : 0;
-            at = to;
-            if (left > 0) ++next;
-        }
-        aside = Toward(aside, {}, kAsidePace * WayAhead::kEach);
-        if (aside != Vec2{} && grounds.InWall(at + aside) && !grounds.InWall(at)) return true;
-    }
-    return false;
-}
-
-} // namespace
 
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
                                     const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,

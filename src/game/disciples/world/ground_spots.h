@@ -81,7 +81,8 @@ constexpr float kAroundWayPoint = 0.7f;
 /// roomiest found when none is clear, and `point` itself when the ground has none.
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
-/// A spot as `SpotNear` finds about `feet`, where `who` can step aside to, that draws nothing from the game's chance.
+/// A spot as `SpotNear` finds about `feet`, where `who` can step aside to without being drawn in a building's wall as
+/// it comes back onto its feet, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 
 /// As far from the feet as `SpotOutOfTheWay` looks, for a walker whose face passes through theirs.

@@ -32,6 +32,32 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
     });
 }
 
+/// Whether `one` and `other` both go down one stair, each on its steps or within a unit of its head, and neither past
+/// its foot. Coming down onto a head they may be far apart in heading, one along the stair's line and others cutting in
+/// along the head, and yet they walk down its steps in one file; were they not going the same way, none would fall back
+/// as they came onto the head, and the one behind would then fall back at the stair's pace from each in turn, which
+/// reads as a crawl. Once past the foot they part, each its own way.
+bool DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
+    constexpr float kNear = 1;
+    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
+        const Affine& toWorld = stair->node().localToWorld();
+        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
+        const auto goesDown = [&](const Walker& walker) {
+            return Dot(walker.heading, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
+                   stair->DistanceTo(walker.feet) < kNear;
+        };
+        return goesDown(one) && goesDown(other);
+    });
+}
+
+/// Whether `one` and `other` go the same way: within about 45 degrees of each other's heading, or within 90 down one
+/// stair. Coming up to a foot, those who come along it from the side walk on, as the ground beside it is open.
+bool SameWay(const WalkMap* map, const Walker& one, const Walker& other) {
+    constexpr float kSameWay = 0.7f;
+    const float turned = Dot(one.heading, other.heading);
+    return turned > kSameWay || (turned > 0 && map && DownOneStair(*map, one, other));
+}
+
 } // namespace
 
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
@@ -59,8 +85,6 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             walkers.push_back(
                 {view.get(), view->node().position().xy(), view->Velocity(), view->Velocity().Normalized()});
     }
-    // Within about 45 degrees of each other's way.
-    constexpr float kSameWay = 0.7f;
     for (size_t i = 0; i < walkers.size(); ++i) {
         const auto& [view, feet, velocity, heading] = walkers[i];
         const bool byAStair = map && ByAStair(*map, feet, heading), behind = view->Share() < 1;
@@ -69,7 +93,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
         float share = 1;
         for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet, way = walkers[j].heading;
-            if (j == i || Dot(way, heading) <= kSameWay) continue;
+            if (j == i || !SameWay(map, walkers[i], walkers[j])) continue;
             // Along the way they share, halfway between their headings, so that of two a little apart in heading
             // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
             const float ahead = Dot(there - feet, heading + way);
