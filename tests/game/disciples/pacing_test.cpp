@@ -291,16 +291,21 @@ TEST_F(Pacing, NoneInAFileOfSixOnAStairCrawlsWhicheverWayItGoesAndHoweverFast) {
                        {.down = false, .run = false, .length = 6, .behind = 0.35f}}});
 }
 
-TEST_F(Pacing, DISABLED_NoneInAFileOfEightOnAStairCrawls) {
+TEST_F(Pacing, NoneInAFileOfEightGoingUpAStairCrawls) {
+    // Those still below the foot fall back as on open ground and come onto the steps a little aside of each other.
+    ExpectNoneCrawls({{{.down = false, .run = false, .length = 8, .behind = 0.2f}}});
+}
+
+TEST_F(Pacing, DISABLED_NoneInAFileOfEightGoingDownAStairCrawls) {
     // Off for now: as each waits for all those ahead of it, the last of a file crawls about half a second longer for
-    // each walker more, and the last of eight walks at half its pace or less for 3.3 to 3.8 s going up and 3.5 to 4.8 s
-    // going down close behind each other. No pace alone mends it: on the steep steps a head is clear but for a brush
-    // only some 0.75 back along them, so the last of eight that set off a tenth apart must fall about 4.5 behind the
-    // first, and at a fifth of a walk it falls back from the first by 1.2 a second, which takes over 3.7 s however the
-    // file shares it out. The last ones of a long file would have to walk nearer than 0.6 behind the one ahead, or step
-    // round it.
-    ExpectNoneCrawls({{{.down = false, .run = false, .length = 8, .behind = 0.2f},
-                       {.down = true, .run = false, .length = 8, .behind = 0.1f}}});
+    // each walker more. Going down close behind each other, the last two of eight walk at half their pace or less for
+    // 3.3 to 4.8 s, the longer as one that steps off the stair, where its head must be wholly clear of the one ahead,
+    // falls back again and slows those behind it on the steps once more. No pace alone mends it: on the steep steps a
+    // head is clear but for a brush only some 0.75 back along them, so the last of eight that set off a tenth apart
+    // must fall about 4.5 behind the first, and at a fifth of a walk it falls back from the first by 1.2 a second,
+    // which takes over 3.7 s however the file shares it out. The last ones of a long file would have to walk nearer
+    // than 0.6 behind the one ahead, or step round it.
+    ExpectNoneCrawls({{{.down = true, .run = false, .length = 8, .behind = 0.1f}}});
 }
 
 TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
