@@ -151,6 +151,36 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardCrossesNoWallOnItsWayOut
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneThatStepsAsideBelowTheBulletinBoardWhereEveryStepBackCrossesItsWallComesBackAtAWalk) {
+    // West and a little up below the board, one who steps aside toward it from another who comes east comes near the
+    // band where it would be drawn in the board's wall, and at some frames of its turn to look, every step, back onto
+    // its way too, crosses the band. It holds short of the band until its step is clear, and is not drawn back on its
+    // way at once.
+    const int walks = Enrol()->id, meets = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    CharacterView& other = *controller(meets).characterView();
+    const Vec2 from{3.04f, 0.864f}, to{1.18f, 1.59f};
+    int asideFrames = 0;
+    for (const float y : {1.05f, 1.08f, 1.11f, 1.14f})
+        for (const float x : {-0.03f, 0.f, 0.03f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("the other from {},{}, at frame {} of the turn", x, y, turn));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(other, meets));
+                walker.StopAllRoutines(), other.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                walker.SetPosition(Vec3(from)), walker.DrawAside({});
+                other.SetPosition(Vec3(Vec2{x, y})), other.DrawAside({});
+                walker.StepTo(to, {}), other.StepTo({3.5f, y - 0.03f}, {});
+                Vec2 wasAside{};
+                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    asideFrames += wasAside != Vec2{};
+                }
+            }
+    EXPECT_GT(asideFrames, 100);
+}
+
 TEST_F(Steering, OneThatStepsBackOntoItsWayWhereItBendsByTheEastPracticeFieldIsNotDrawnOnItAtOnce) {
     // West toward the field's east corner, where the way bends to run along below the field, stepping back onto its way
     // from its right, where the field's picture reaches over the ground: a step back that would bring its feet under

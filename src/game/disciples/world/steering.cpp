@@ -372,6 +372,20 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
     return waits ? from : to;
 }
 
+/// Where a walker is drawn aside this frame, once its way has come to `onTheWay`, taking its step `aside` unless that
+/// would carry it into a building's wall that its way is out of. Then it holds where it is drawn while it walks, and
+/// steps on once its way has come where the step is clear: in front of a building the wall can be a band narrower than
+/// a side-step, which every step, back onto its way too, may cross, and drawn on its way at once it would be seen to
+/// jump. Only where it would be in the wall held too, or where it has stopped and its way comes no farther, is it
+/// drawn on its way that frame.
+Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay) {
+    const auto clear = [&](Vec2 each) {
+        return each == Vec2{} || grounds.InWall(onTheWay) || !grounds.InWall(onTheWay + each);
+    };
+    if (clear(aside)) return aside;
+    return view.IsMoving() && clear(view.DrawnAside()) ? view.DrawnAside() : Vec2{};
+}
+
 /// Whether a walker drawn `aside` of its way fades out (-1) or back into sight (1). Behind a building, with its feet
 /// under its roof, it would seem to stand on it: it is out of sight there, and has faded by the time its feet go under,
 /// looking along its step and where it is drawn now, as it may give up a step just begun at its next look. It comes
@@ -452,13 +466,11 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             MakeWay(i, around);
         }
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
-        // is drawn on its way then. That is judged where it is drawn, once it has walked on this frame, round a bend
-        // and no farther than its way's end: where it stops a step short of a wall, it is not in it.
+        // holds short of it then. That is judged where it is drawn, once it has walked on this frame, round a bend and
+        // no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
         const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
-        Vec2 aside = StepTowardAside(view, about, elapsed);
-        if (aside != Vec2{} && around.grounds.InWall(drawnOnTheWay + aside) && !around.grounds.InWall(drawnOnTheWay))
-            aside = {};
+        const Vec2 aside = ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay);
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
         view.SetShown(Faded(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
