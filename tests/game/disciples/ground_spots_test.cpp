@@ -220,6 +220,62 @@ TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
     }
 }
 
+// Within a unit of a stair's steps those who climb it have no room to step round one who stands there: the crowd at a
+// point by either end stands farther out, where the open ground about it has room.
+TEST_F(GroundSpots, ThoseWhoStopByAStairsEndStandAUnitOffItsStepsWhereThereIsRoom) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    Random::Seed(7);
+    for (const Vec2 point : {Vec2{0, 9.5f}, Vec2{0.6f, 9}, Vec2{0, 14.5f}, Vec2{-1, 15}})
+        for (int i = 0; i < 6; ++i) {
+            const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+            view->SetPosition(Vec3(SpotNear(point, 0.7f, view.get())));
+            const Vec2 spot = view->StandingPoint();
+            EXPECT_GE(m_Map->FromStairs(spot), 1.f)
+                << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
+        }
+}
+
+// Where the only open ground in view of a point on a stair lies within a unit of its foot, a crowd that stops there
+// stands by the foot, as near the steps as it must, rather than on them.
+TEST_F(GroundSpots, ThoseWhoStopByAStairsEndWhereThereIsNoRoomStandNearItRatherThanOnItsSteps) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    Node::Create("Wall", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
+        ParseAs<Polygon>("-9,-9 9,-9 9,9.3 -9,9.3");
+    Random::Seed(7);
+    for (int i = 0; i < 8; ++i) {
+        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+        view->SetPosition(Vec3(SpotNear({0, 11}, 0.7f, view.get())));
+        const Vec2 spot = view->StandingPoint();
+        EXPECT_GE(m_Map->FromStairs(spot), 0.4f) << fmt::format("at {:.2f},{:.2f}", spot.x, spot.y);
+    }
+}
+
+// Where the ground a unit off a stair's steps is full, a crowd that stops by its head stands nearer them, on ground
+// that is free, rather than on another's face.
+TEST_F(GroundSpots, ThoseWhoStopByAStairsEndWhereTheGroundAUnitOffIsFullStandNearerRatherThanOnAnother) {
+    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+    stair->foot = {0, 10};
+    stair->head = {0, 14};
+    Node::Create("Back", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
+        ParseAs<Polygon>("-5,15.2 5,15.2 5,19 -5,19");
+    Node::Create("Left", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
+        ParseAs<Polygon>("-5,13.9 -1.6,13.9 -1.6,15.3 -5,15.3");
+    Node::Create("Right", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
+        ParseAs<Polygon>("1.6,13.9 5,13.9 5,15.3 1.6,15.3");
+    Random::Seed(7);
+    for (int i = 0; i < 7; ++i) {
+        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+        view->SetPosition(Vec3(SpotNear({0, 14.7f}, 0.7f, view.get())));
+        const Vec2 spot = view->StandingPoint();
+        EXPECT_TRUE(StandsClear(spot, view.get()))
+            << fmt::format("{} at {:.2f},{:.2f}, {:.2f} off the steps", i, spot.x, spot.y, m_Map->FromStairs(spot));
+    }
+}
+
 /// The sect with disciples who stroll, or patrol as strollers do.
 using GroundSpotsOfStrollers = SectTest;
 

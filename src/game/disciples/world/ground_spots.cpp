@@ -91,14 +91,19 @@ struct Crowd {
     /// tangled, by a mark or in the way of those who climb a stair, the lower the more of those, where it is still
     /// better off apart from the others. Lowest where a building's picture hides its feet: it stands in sight there,
     /// seeming to stand on the roof, worse than any other fault, as one that comes out of a door may have only such
-    /// ground about it nearby.
+    /// ground about it nearby. Where it keeps `clearOfTheSteps`, a spot near a stair's end is as good as one half as
+    /// far from another as it should be: worse than one a unit off with as much room, better than any with one more
+    /// fault, and so than any on the steps.
     float RoomAt(Vec2 feet) const {
         constexpr int kOnTheRoof = 2;
         float room = 1;
         for (const auto& [other, berth] : standing) room = std::min(room, Distance(feet, other) / berth);
-        const int faults = OnStair(feet) + grounds.NearMark(feet) + (grounds.Tangled(feet) || NearARoof(feet)) +
-                           (grounds.OutOfSight(feet) ? kOnTheRoof : 0);
-        return room - 2.f * static_cast<float>(faults);
+        const float fromStairs = map ? map->FromStairs(feet) : std::numeric_limits<float>::infinity();
+        const int faults = (fromStairs < kOffTheSteps) + grounds.NearMark(feet) +
+                           (grounds.Tangled(feet) || NearARoof(feet)) + (grounds.OutOfSight(feet) ? kOnTheRoof : 0);
+        const bool nearTheSteps = clearOfTheSteps && fromStairs >= kOffTheSteps && fromStairs < kClearOfTheSteps;
+        constexpr float kNearTheSteps = 0.5f;
+        return room - 2.f * static_cast<float>(faults) - (nearTheSteps ? kNearTheSteps : 0.f);
     }
 
     /// `feet` moved straight off the one whose berth it stands deepest in, to a hair beyond that berth; where it stands
@@ -131,15 +136,15 @@ struct Crowd {
         return false;
     }
 
-    /// On its steps, or at its head or foot, where those who climb it would have to squeeze past.
-    bool OnStair(Vec2 feet) const {
-        constexpr float kOffTheSteps = 0.4f;
-        return map && map->FromStairs(feet) < kOffTheSteps;
-    }
+    /// How far the feet of one who stands keep off the steps of every stair, where those who climb it would squeeze
+    /// past; and how far one who chooses where to stop keeps off them where there is room, where those who climb it
+    /// fall back behind each other and have no room to step round one who stands there.
+    static constexpr float kOffTheSteps = 0.4f, kClearOfTheSteps = 1;
 
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
     const DrawnGrounds& grounds;
     const WalkMap* map = WalkMap::Current();
+    bool clearOfTheSteps = false; ///< Whether a unit off the steps of every stair is better than 0.4.
 };
 
 /// Where those who gather raw materials stand at work.
@@ -150,10 +155,14 @@ std::vector<Vec2> GatheringPlaces() {
     return places;
 }
 
-/// A crowd that keeps also a head's width from the gathering `places`, as if one stood there: one sent to gather walks
-/// straight to its place, beside whoever stopped there.
-Crowd ByTheGatheringPlaces(Crowd crowd, const std::vector<Vec2>& places) {
+/// What one who chooses where to stop keeps clear of: a head's width from the gathering `places` too, as if one stood
+/// there, as one sent to gather walks straight to its place, beside whoever stopped there; and a unit off the steps of
+/// every stair, where those who climb or come down it have no room to step round one who stands there.
+Crowd WhereToStop(const CharacterView* who, const std::vector<Ref<CharacterView>>& everyone,
+                  const DrawnGrounds& grounds, const std::vector<Vec2>& places, bool roomy) {
+    Crowd crowd(who, everyone, grounds, roomy);
     for (const Vec2 place : places) crowd.standing.emplace_back(place, FaceAt({}).width);
+    crowd.clearOfTheSteps = true;
     return crowd;
 }
 
@@ -235,10 +244,11 @@ std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius,
 }
 
 /// A spot clear of the others and of the gathering places, a face's diagonal from those who stroll where there is room
-/// for that, and else only as clear as any others keep. Where neither is clear, the roomiest of both is most often too
-/// near only one, and a hair farther off that one, where it is in view of the point, it stands clear; else the
-/// roomiest. Where `who` `steps` there from `point`, its feet, it looks only at spots it steps to without being drawn
-/// in a building's wall.
+/// for that, and else only as clear as any others keep, each a unit off the stairs' steps. Where neither is clear, the
+/// roomiest of both is most often too near only one, and a hair farther off that one, where it is in view of the point,
+/// it stands clear; else one clear of the others nearer a stair's end, but not on its steps, rather than on another's
+/// face; else the roomiest. Where `who` `steps` there from `point`, its feet, it looks only at spots it steps to
+/// without being drawn in a building's wall.
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries, bool steps) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
@@ -246,14 +256,19 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     const std::vector<Ref<CharacterView>> everyone = Scene::FindComponents<CharacterView>();
     const std::vector<Vec2> places = GatheringPlaces();
     OpenAbout isOpen(map->graph(), point, steps ? who : nullptr, grounds);
-    const auto [roomy, roomyRoom] = RoomiestSpot(
-        isOpen, point, radius, ByTheGatheringPlaces(Crowd(who, everyone, grounds, true), places), byChanceTries);
+    const auto [roomy, roomyRoom] =
+        RoomiestSpot(isOpen, point, radius, WhereToStop(who, everyone, grounds, places, true), byChanceTries);
     if (roomyRoom >= 1) return roomy;
-    const Crowd crowd = ByTheGatheringPlaces(Crowd(who, everyone, grounds), places);
+    const Crowd crowd = WhereToStop(who, everyone, grounds, places, false);
     const auto [closer, room] = RoomiestSpot(isOpen, point, radius, crowd, 0);
     const Vec2 roomiest = room >= crowd.RoomAt(roomy) ? closer : roomy;
     const Vec2 off = crowd.OffTheNearest(roomiest);
-    return off != roomiest && isOpen.At(off) && crowd.RoomAt(off) >= 1 ? off : roomiest;
+    if (off != roomiest && isOpen.At(off) && crowd.RoomAt(off) >= 1) return off;
+    if (crowd.RoomAt(roomiest) >= 1) return roomiest;
+    Crowd nearTheSteps = crowd;
+    nearTheSteps.clearOfTheSteps = false;
+    const auto [free, freeRoom] = RoomiestSpot(isOpen, point, radius, nearTheSteps, 0);
+    return freeRoom >= 1 ? free : roomiest;
 }
 
 } // namespace
