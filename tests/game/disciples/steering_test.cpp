@@ -884,4 +884,31 @@ TEST_F(Steering, InAWanderingCrowdNoOneStepsBackTheWayItHasJustStepped) {
 }
 
 } // namespace
+TEST_F(Steering, OneJustStoppedAsideByARoofsCornerStepsOutOfAWalkersWayOnlyWhereItsFeetStayInSight) {
+    // The east living room's picture reaches down past its corner. One stopped beside it, drawn 0.44 below its feet,
+    // that stepped east as a walker passes below would come back onto its feet with them under the roof sooner than it
+    // could fade out of sight.
+    Build(FacilityType::LivableRoomEast1, 5);
+    const int idles = Enrol()->id;
+    CharacterView& idler = *controller(idles).characterView();
+    const Vec2 stands{8.91f, 1.36f}, drawn{0.07f, -0.44f}, walker{7.92f, 0.56f}, heading{1, 0};
+    ASSERT_TRUE(WaitUntilIdle(idler, idles));
+    idler.StopAllRoutines();
+    idler.SetPosition(Vec3(stands));
+    idler.DrawAside(drawn);
+    // Only the spots along the walker's way, east of where it stands, are clear of those who pass.
+    const auto clearFor = [&](Vec2 spot) {
+        return spot.x > stands.x + 0.5f ? std::numeric_limits<float>::infinity() : 0.f;
+    };
+    const std::optional<Vec2> spot = SpotOutOfTheWay(
+        stands, walker, heading, &idler, Scene::FindComponents<CharacterView>(), DrawnGrounds{}, clearFor, {});
+    if (!spot) return;
+    idler.StepTo(*spot, {});
+    Vec2 wasAside = idler.DrawnAside();
+    for (int frame = 0; frame < 120 && idler.IsMoving(); ++frame) {
+        game().Step();
+        wasAside = ExpectDrawnSoundly(idler, wasAside);
+    }
+}
+
 } // namespace Moxhaven::Game

@@ -166,11 +166,12 @@ Crowd WhereToStop(const CharacterView* who, const std::vector<Ref<CharacterView>
     return crowd;
 }
 
-/// Whether `who`, stepping to `spot` from where it stands, would come to be drawn in a building's wall before it is
-/// back on its feet. Just stopped from a walk, it may still be drawn aside of them, and it comes back onto them at a
-/// side-step's pace as it steps; the step is open from where it is drawn, but past a building's corner its feet may go
-/// on below a wall that it is still drawn in, and it would be drawn on them at once.
-bool StepsIntoAWall(const CharacterView& who, Vec2 spot, const DrawnGrounds& grounds) {
+/// Whether `who`, stepping to `spot` from where it stands, would come to be drawn in a building's wall, or with its
+/// feet under a roof, before it is back on its feet. Just stopped from a walk, it may still be drawn aside of them, and
+/// it comes back onto them at a side-step's pace as it steps; the step is open from where it is drawn, but past a
+/// building's corner its feet may go on below a wall that it is still drawn in, and it would be drawn on them at once,
+/// or under a roof sooner than it could fade out of sight.
+bool StepsIntoAWallOrUnderARoof(const CharacterView& who, Vec2 spot, const DrawnGrounds& grounds) {
     Vec2 at = who.node().position().xy(), aside = who.DrawnAside();
     if (aside == Vec2{}) return false;
     const float stride = who.WalkPace() * WayAhead::kEach;
@@ -184,7 +185,10 @@ bool StepsIntoAWall(const CharacterView& who, Vec2 spot, const DrawnGrounds& gro
             if (left > 0) ++next;
         }
         aside = Toward(aside, {}, kAsidePace * WayAhead::kEach);
-        if (aside != Vec2{} && grounds.InWall(at + aside) && !grounds.InWall(at)) return true;
+        const Vec2 drawn = at + aside;
+        if (aside != Vec2{} &&
+            ((grounds.InWall(drawn) && !grounds.InWall(at)) || (grounds.OutOfSight(drawn) && !grounds.OutOfSight(at))))
+            return true;
     }
     return false;
 }
@@ -207,7 +211,8 @@ public:
     }
     /// Whether `spot` is open, looked at afresh.
     bool At(Vec2 spot) const {
-        return IsOpen(m_Ground, m_Point, spot) && !(m_Stepper && StepsIntoAWall(*m_Stepper, spot, m_Grounds));
+        return IsOpen(m_Ground, m_Point, spot) &&
+               !(m_Stepper && StepsIntoAWallOrUnderARoof(*m_Stepper, spot, m_Grounds));
     }
 
 private:
@@ -398,7 +403,7 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
                 if (came != Vec2{} && Dot((spot - feet).Normalized(), came) < kOnward) continue;
                 const float clearThere = clearFor(spot);
                 if (clearThere <= longest || !IsOpen(map->graph(), feet, spot) ||
-                    (who && StepsIntoAWall(*who, spot, grounds)) ||
+                    (who && StepsIntoAWallOrUnderARoof(*who, spot, grounds)) ||
                     (crowd ? *crowd : crowd.emplace(who, everyone, grounds)).RoomAt(spot) < 1)
                     continue;
                 if (clearThere == std::numeric_limits<float>::infinity()) return spot;
