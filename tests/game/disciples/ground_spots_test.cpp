@@ -17,6 +17,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <ranges>
 
 namespace Moxhaven::Game {
@@ -30,6 +31,20 @@ protected:
             ParseAs<Polygon>("-10,-10 10,-10 10,10 0.5,10 0.5,14 4,14 4,18 -4,18 -4,14 -0.5,14 -0.5,10 -10,10");
         Node::Create("House", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
             ParseAs<Polygon>("-1,-1 1,-1 1,1 -1,1");
+    }
+
+    /// Marks the way up to the terrace as a stair's steps, from its foot to its head.
+    void AddStair() {
+        const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
+        stair->foot = {0, 10};
+        stair->head = {0, 14};
+    }
+
+    /// One who stops near `point`, standing where it chose to.
+    static Ref<CharacterView> StopsNear(Vec2 point) {
+        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
+        view->SetPosition(Vec3(SpotNear(point, 0.7f, view.get())));
+        return view;
     }
 
     const WalkGraph& ground() const { return m_Map->graph(); }
@@ -84,9 +99,7 @@ TEST_F(GroundSpots, AWayKeepsItsLaneFromTheWallsAndStaysInTheOpen) {
 // each other, and of faces passing through faces in a late sect that is the largest share. Each way keeps to its right
 // of the stair's middle, so the two pass side by side.
 TEST_F(GroundSpots, TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMiddle) {
-    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
-    stair->foot = {0, 10};
-    stair->head = {0, 14};
+    AddStair();
     // Heads apart side by side, but for a brush.
     constexpr float kApart = 0.45f;
     for (const auto& [below, above] : {std::pair{Vec2{-5, 8}, Vec2{-3, 16}}, {{5, 8}, {-3, 16}}, {{0, 5}, {3, 16}}})
@@ -115,9 +128,7 @@ TEST_F(GroundSpots, TwoWhoStepOverAStairSideBySideTheSameWayStaySideBySide) {
     // A step goes straight to a spot in plain view, in no lane. Two who step down or up a stair side by side, their
     // heads apart but for a brush, keep so all the way over it: drawn onto one line along its right half, one would
     // walk on the other's head from one end to the other.
-    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
-    stair->foot = {0, 10};
-    stair->head = {0, 14};
+    AddStair();
     constexpr float kApart = 0.45f;
     for (const auto& [from, to] : {std::pair{Vec2{0, 16}, Vec2{0, 7}}, {Vec2{0, 7}, Vec2{0, 16}}}) {
         SCOPED_TRACE(fmt::format("from {},{} to {},{}", from.x, from.y, to.x, to.y));
@@ -145,12 +156,8 @@ TEST_F(GroundSpots, ASpotNearAPointIsOnOpenGroundInViewOfIt) {
 
 TEST_F(GroundSpots, ThoseWhoStopAtOnePointStandApartAndSpreadFartherWhenItIsCrowded) {
     Random::Seed(7);
-    std::vector<Ref<CharacterView>> crowd;
-    for (int i = 0; i < 8; ++i) {
-        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
-        view->SetPosition(Vec3(SpotNear({-5, 0}, 0.7f, view.get())));
-        crowd.push_back(view);
-    }
+    std::vector<Ref<CharacterView>> crowd(8);
+    std::ranges::generate(crowd, [] { return StopsNear({-5, 0}); });
     float farthest = 0;
     for (size_t i = 0; i < crowd.size(); ++i) {
         const Vec2 here = crowd[i]->StandingPoint();
@@ -163,12 +170,8 @@ TEST_F(GroundSpots, ThoseWhoStopAtOnePointStandApartAndSpreadFartherWhenItIsCrow
 
 TEST_F(GroundSpots, WhereThriceTheReachIsFullTheCrowdStandsApartFartherOut) {
     Random::Seed(7);
-    std::vector<Ref<CharacterView>> crowd;
-    for (int i = 0; i < 40; ++i) {
-        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
-        view->SetPosition(Vec3(SpotNear({-5, 0}, 0.7f, view.get())));
-        crowd.push_back(view);
-    }
+    std::vector<Ref<CharacterView>> crowd(40);
+    std::ranges::generate(crowd, [] { return StopsNear({-5, 0}); });
     int fartherOut = 0;
     for (size_t i = 0; i < crowd.size(); ++i) {
         const Vec2 here = crowd[i]->StandingPoint();
@@ -203,17 +206,13 @@ TEST_F(GroundSpots, WhereNoSpotTriedStandsClearItStandsClearOfTheOneItIsNearest)
 }
 
 TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
-    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
-    stair->foot = {0, 10};
-    stair->head = {0, 14};
+    AddStair();
     EXPECT_FALSE(StandsClear({0, 12}, nullptr)) << "one back from work on the stair steps off it";
     Random::Seed(7);
     // Below its foot, above its head, and on it, where the only open ground in view is past either end.
     for (const auto& [point, crowd] : {std::pair{Vec2{0, 9.8f}, 8}, {Vec2{0, 14.2f}, 8}, {Vec2{0, 12}, 2}}) {
         for (int i = 0; i < crowd; ++i) {
-            const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
-            view->SetPosition(Vec3(SpotNear(point, 0.7f, view.get())));
-            const Vec2 spot = view->StandingPoint();
+            const Vec2 spot = StopsNear(point)->StandingPoint();
             EXPECT_GE(m_Map->FromStairs(spot), 0.4f)
                 << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
         }
@@ -223,15 +222,11 @@ TEST_F(GroundSpots, ThoseWhoStopKeepOffAStairAndItsEnds) {
 // Within a unit of a stair's steps those who climb it have no room to step round one who stands there: the crowd at a
 // point by either end stands farther out, where the open ground about it has room.
 TEST_F(GroundSpots, ThoseWhoStopByAStairsEndStandAUnitOffItsStepsWhereThereIsRoom) {
-    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
-    stair->foot = {0, 10};
-    stair->head = {0, 14};
+    AddStair();
     Random::Seed(7);
     for (const Vec2 point : {Vec2{0, 9.5f}, Vec2{0.6f, 9}, Vec2{0, 14.5f}, Vec2{-1, 15}})
         for (int i = 0; i < 6; ++i) {
-            const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
-            view->SetPosition(Vec3(SpotNear(point, 0.7f, view.get())));
-            const Vec2 spot = view->StandingPoint();
+            const Vec2 spot = StopsNear(point)->StandingPoint();
             EXPECT_GE(m_Map->FromStairs(spot), 1.f)
                 << fmt::format("from {:.2f},{:.2f} at {:.2f},{:.2f}", point.x, point.y, spot.x, spot.y);
         }
@@ -240,16 +235,12 @@ TEST_F(GroundSpots, ThoseWhoStopByAStairsEndStandAUnitOffItsStepsWhereThereIsRoo
 // Where the only open ground in view of a point on a stair lies within a unit of its foot, a crowd that stops there
 // stands by the foot, as near the steps as it must, rather than on them.
 TEST_F(GroundSpots, ThoseWhoStopByAStairsEndWhereThereIsNoRoomStandNearItRatherThanOnItsSteps) {
-    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
-    stair->foot = {0, 10};
-    stair->head = {0, 14};
+    AddStair();
     Node::Create("Wall", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
         ParseAs<Polygon>("-9,-9 9,-9 9,9.3 -9,9.3");
     Random::Seed(7);
     for (int i = 0; i < 8; ++i) {
-        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
-        view->SetPosition(Vec3(SpotNear({0, 11}, 0.7f, view.get())));
-        const Vec2 spot = view->StandingPoint();
+        const Vec2 spot = StopsNear({0, 11})->StandingPoint();
         EXPECT_GE(m_Map->FromStairs(spot), 0.4f) << fmt::format("at {:.2f},{:.2f}", spot.x, spot.y);
     }
 }
@@ -257,9 +248,7 @@ TEST_F(GroundSpots, ThoseWhoStopByAStairsEndWhereThereIsNoRoomStandNearItRatherT
 // Where the ground a unit off a stair's steps is full, a crowd that stops by its head stands nearer them, on ground
 // that is free, rather than on another's face.
 TEST_F(GroundSpots, ThoseWhoStopByAStairsEndWhereTheGroundAUnitOffIsFullStandNearerRatherThanOnAnother) {
-    const Ref<WalkStair> stair = Node::Create("Stair", &m_Map->node())->AddComponent<WalkStair>();
-    stair->foot = {0, 10};
-    stair->head = {0, 14};
+    AddStair();
     Node::Create("Back", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
         ParseAs<Polygon>("-5,15.2 5,15.2 5,19 -5,19");
     Node::Create("Left", &m_Map->node())->AddComponent<WalkObstacle>()->outline =
@@ -268,8 +257,7 @@ TEST_F(GroundSpots, ThoseWhoStopByAStairsEndWhereTheGroundAUnitOffIsFullStandNea
         ParseAs<Polygon>("1.6,13.9 5,13.9 5,15.3 1.6,15.3");
     Random::Seed(7);
     for (int i = 0; i < 7; ++i) {
-        const Ref<CharacterView> view = Node::Create("Disciple")->AddComponent<CharacterView>();
-        view->SetPosition(Vec3(SpotNear({0, 14.7f}, 0.7f, view.get())));
+        const Ref<CharacterView> view = StopsNear({0, 14.7f});
         const Vec2 spot = view->StandingPoint();
         EXPECT_TRUE(StandsClear(spot, view.get()))
             << fmt::format("{} at {:.2f},{:.2f}, {:.2f} off the steps", i, spot.x, spot.y, m_Map->FromStairs(spot));

@@ -194,8 +194,8 @@ bool StepsIntoAWallOrUnderARoof(const CharacterView& who, Vec2 spot, const Drawn
 }
 
 /// Whether the ground is open from a point to each spot tried about it, and a `stepper` standing there steps to the
-/// spot without being drawn in a building's wall, kept by the try: a second look about the same point tries most of
-/// the same spots, and sampling the way to one costs far more than weighing its room.
+/// spot without being drawn in a building's wall or with its feet under a roof, kept by the try: a second look about
+/// the same point tries most of the same spots, and sampling the way to one costs far more than weighing its room.
 class OpenAbout {
 public:
     OpenAbout(const WalkGraph& ground, Vec2 point, const CharacterView* stepper, const DrawnGrounds& grounds)
@@ -253,7 +253,7 @@ std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius,
 /// roomiest of both is most often too near only one, and a hair farther off that one, where it is in view of the point,
 /// it stands clear; else one clear of the others nearer a stair's end, but not on its steps, rather than on another's
 /// face; else the roomiest. Where `who` `steps` there from `point`, its feet, it looks only at spots it steps to
-/// without being drawn in a building's wall.
+/// without being drawn in a building's wall or with its feet under a roof.
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries, bool steps) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;

@@ -81,8 +81,8 @@ constexpr float kAroundWayPoint = 0.7f;
 /// roomiest found when none is clear, and `point` itself when the ground has none.
 Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
 
-/// A spot as `SpotNear` finds about `feet`, where `who` can step aside to without being drawn in a building's wall as
-/// it comes back onto its feet, that draws nothing from the game's chance.
+/// A spot as `SpotNear` finds about `feet`, where `who` can step aside to without being drawn in a building's wall, or
+/// with its feet under a roof, as it comes back onto its feet, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 
 /// As far from the feet as `SpotOutOfTheWay` looks, for a walker whose face passes through theirs.
@@ -90,10 +90,11 @@ constexpr float kOutOfTheWay = 2.5f;
 
 /// A spot a step across a walker's way from `feet`, or across and along it, where `who` stands clear of `everyone` on
 /// the scene and out of the way of a walker drawn at `walker` heading along `heading`, with the grounds drawn as
-/// `grounds`, and to which it steps from where it stands without being drawn in a building's wall as it comes back
-/// onto its feet: the first that is `clearFor` ever, in seconds, of those who pass, or else the one clear for longest;
-/// none when the ground has no such spot near that is clear for longer than `feet`. After `stepped`, a step just taken
-/// to `feet`, it looks only on from there: stepping back, or across, at once would read as a twitch.
+/// `grounds`, and to which it steps from where it stands without being drawn in a building's wall, or with its feet
+/// under a roof, as it comes back onto its feet: the first that is `clearFor` ever, in seconds, of those who pass, or
+/// else the one clear for longest; none when the ground has no such spot near that is clear for longer than `feet`.
+/// After `stepped`, a step just taken to `feet`, it looks only on from there: stepping back, or across, at once would
+/// read as a twitch.
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
                                     const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
                                     const std::function<float(Vec2)>& clearFor, Vec2 stepped);
