@@ -13,6 +13,7 @@
 #include "game/facilities/buildings/facility_mgr.h"
 #include "game/facilities/buildings/facility_view.h"
 #include "game/facilities/gathering/raw_mat_item.h"
+#include "game/model/random_way_points.h"
 #include "support/scene_test.h"
 
 #include <fmt/core.h>
@@ -290,6 +291,58 @@ TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAtOneWayPointStandWithTheirFacesClear
                 EXPECT_TRUE(FaceAt(here).Intersection(FaceAt(there)).IsEmpty())
                     << fmt::format("{:.2f},{:.2f} and {:.2f},{:.2f}", here.x, here.y, there.x, there.y);
             }
+    }
+}
+
+TEST_F(GroundSpotsOfStrollers, OneWhoStandsClearDoesNotStrollToAWayPointWhereItWouldStopOnAnotherHead) {
+    // Where those standing about a way point leave no spot a head's width from each, as far out as a crowd spreads,
+    // one who stands clear strolls to another point that has room, or where there is none, stands on where it is,
+    // rather than stop with its face on another's. With the way point open, it strolls there.
+    struct Case {
+        const char* what;
+        bool crowded, anotherPoint, strolls;
+    };
+    const Case cases[] = {{"crowded, its only way point", true, false, false},
+                          {"crowded, and another point open", true, true, true},
+                          {"open", false, false, true}};
+    const Vec2 point{1.19f, 1.28f}, another{10.88f, 1.06f}, start{16.19f, 1.44f};
+    const Ref<RandomWayPoints> wayPoints = Scene::FindComponent<RandomWayPoints>();
+    const int id = Enrol()->id;
+    CharacterView& stroller = *controller(id).characterView();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Random::Seed(7);
+        wayPoints->wayPointList.clear();
+        for (const Vec2 at : test.anotherPoint ? std::vector{point, another} : std::vector{point}) {
+            wayPoints->wayPointList.push_back(Node::Create("WayPoint"));
+            wayPoints->wayPointList.back()->SetPosition(Vec3(at));
+        }
+        // Feet 0.6 apart, on a grid of triangles, out to past six times the reach about a way point.
+        std::vector<Ref<CharacterView>> crowd;
+        constexpr float kApart = 0.6f, kOut = 4.6f;
+        for (float y = -kOut; test.crowded && y <= kOut; y += kApart * 0.866f)
+            for (float x = -kOut; x <= kOut; x += kApart) {
+                const bool odd = static_cast<int>(std::lround((y + kOut) / (kApart * 0.866f))) % 2 != 0;
+                const Vec2 feet = point + Vec2{x + (odd ? kApart / 2 : 0), y};
+                if (Distance(feet, point) > kOut || !WalkMap::Current()->graph().IsWalkable(feet)) continue;
+                crowd.push_back(Node::Create("Disciple")->AddComponent<CharacterView>());
+                crowd.back()->SetPosition(Vec3(feet));
+            }
+        stroller.SetPosition(Vec3(start));
+        controller(id).SetState(CharacterStateID::Wander);
+        bool strolled = false;
+        for (int frame = 0; frame < 30 * 10; ++frame) {
+            game().Wait(0.1);
+            strolled = strolled || stroller.IsMoving();
+            if (stroller.IsMoving()) continue;
+            const Vec2 feet = stroller.StandingPoint();
+            for (const Ref<CharacterView>& other : crowd)
+                ASSERT_LE(FaceAt(feet).Intersection(FaceAt(other->StandingPoint())).Area(), FaceAt({}).Area() / 5)
+                    << fmt::format("stopped at {:.2f},{:.2f}, one standing at {:.2f},{:.2f}", feet.x, feet.y,
+                                   other->StandingPoint().x, other->StandingPoint().y);
+        }
+        EXPECT_EQ(strolled, test.strolls);
+        for (const Ref<CharacterView>& other : crowd) other->node().Destroy();
     }
 }
 

@@ -48,10 +48,31 @@ void CharacterStateWander::StartCycle() {
 }
 
 Routine CharacterStateWander::IdleThenStroll(int seconds) {
-    co_await WaitSeconds(static_cast<float>(seconds));
-    const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(m_Controller->GetPosition());
-    m_Controller->MoveTo(SpotNear(goal.xy(), kAroundWayPoint, m_Controller->characterView().get()),
-                         {this, &CharacterStateWander::StartCycle});
+    for (;;) {
+        co_await WaitSeconds(static_cast<float>(seconds));
+        if (const std::optional<Vec2> spot = SpotToStrollTo()) {
+            m_Controller->MoveTo(*spot, {this, &CharacterStateWander::StartCycle});
+            co_return;
+        }
+        seconds = Random::Range(3, 8);
+    }
+}
+
+std::optional<Vec2> CharacterStateWander::SpotToStrollTo() const {
+    // Where those about a way point leave no clear spot, the roomiest there may put its face on another's: it tries
+    // a few way points, and where none has room, it stands on where it stands clear.
+    constexpr int kWayPoints = 3;
+    const CharacterView* view = m_Controller->characterView().get();
+    const Vec2 here = m_Controller->GetPosition();
+    std::optional<Vec2> first;
+    for (int i = 0; i < kWayPoints; ++i) {
+        const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(here);
+        const Vec2 spot = SpotNear(goal.xy(), kAroundWayPoint, view);
+        if (StandsClear(spot, view)) return spot;
+        first = first.value_or(spot);
+    }
+    if (StandsClear(here, view)) return std::nullopt;
+    return first;
 }
 
 } // namespace Moxhaven::Game

@@ -1,8 +1,11 @@
 // What a disciple does who may be given any other thing to do.
 #pragma once
 
+#include "base/geometry.h"
 #include "engine/scene/routine.h"
 #include "game/model/character_state.h"
+
+#include <optional>
 
 namespace Moxhaven::Game {
 
@@ -33,6 +36,8 @@ public:
 private:
     void StartCycle();
     Routine IdleThenStroll(int seconds);
+    /// Where it strolls to next; none where it had better stand on a while.
+    std::optional<Vec2> SpotToStrollTo() const;
 
     Ref<CharacterController> m_Controller; ///< Null once left.
     RoutineHandle m_Routine;
