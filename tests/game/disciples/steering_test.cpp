@@ -336,6 +336,37 @@ TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneWhoseWayPassesUnderTheTipOfTheBulletinBoardsRoofForAMomentStaysInSight) {
+    // Up behind the board from its west end toward the woodpile, or back down, across the tip of the board's roof: the
+    // way passes under the tip for a few frames only. Faded out for them and back in, the walker would be seen as a
+    // ghost before the tree for longer than its feet are under the roof; it steps aside off the tip instead.
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const float up : {-0.03f, -0.015f, 0.f, 0.015f})
+        for (const bool climbs : {true, false}) {
+            const Vec2 low{1.2f, 2.88f + up}, high{2.6f, 3.28f + up};
+            const Vec2 from = climbs ? low : high, to = climbs ? high : low;
+            SCOPED_TRACE(fmt::format("from {:.3f},{:.3f} to {:.3f},{:.3f}", from.x, from.y, to.x, to.y));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            walker.SetPosition(Vec3(from)), walker.DrawAside({});
+            walker.StepTo(to, {});
+            int underOnItsWay = 0;
+            float least = 1;
+            Vec2 wasAside{};
+            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                underOnItsWay += DrawnGrounds().OutOfSight(walker.node().position().xy());
+                least = std::min(least, walker.Shown());
+            }
+            // Less than a fifth of a second, the time it takes to fade.
+            ASSERT_THAT(underOnItsWay, testing::AllOf(testing::Gt(0), testing::Lt(12)));
+            EXPECT_EQ(least, 1) << fmt::format("{:.0f}% shown at the least, its way under the roof for {} frames",
+                                               least * 100, underOnItsWay);
+        }
+}
+
 TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSeenOnIt) {
     // Down past the east corner of the west living room, behind it, as another comes down from the east: the walker
     // steps aside west, toward the room. A tip of the eaves, narrower than a side-step, lies between that side and its

@@ -162,10 +162,15 @@ float OntoTheOtherSide(Vec2 aside, Vec2 aim, Vec2 right) {
     return std::abs(across) >= kAcrossItsWay * aim.Length() && Dot(aside, right) * across < 0 ? aside.Length() : 0;
 }
 
+/// It goes out of sight, or comes back, in a fifth of a second.
+constexpr float kFadeTime = 0.2f;
+
 /// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
 /// would do as well, and to its right where both sides serve, so that two who meet pass on either hand.
 Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t self, const WalkGraph* ground) {
-    constexpr float kAsideCost = 0.1f, kChangeCost = 0.2f, kAcrossCost = 0.1f, kLeftCost = 0.01f;
+    // Faded for a graze of a roof, it would be seen faint in the open for a fade out and back: as bad as a face on its
+    // own for a moment.
+    constexpr float kAsideCost = 0.1f, kChangeCost = 0.2f, kAcrossCost = 0.1f, kLeftCost = 0.01f, kGrazeCost = 1;
     const Vec2 feet = view.node().position().xy(), velocity = view.Velocity();
     const Vec2 right = Vec2{velocity.y, -velocity.x}.Normalized();
     if (right == Vec2{}) return {};
@@ -183,7 +188,13 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     if (!map || map->FromStairs(feet) >= kNearAStair)
         for (size_t moment = 0; moment < kAhead.size(); ++moment) way[moment] = feet + velocity * kAhead[moment];
     const Nearby nearby(way, velocity, around, self);
-    if (nearby.Covered({}) == 0 && (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
+    // In sight where its way only grazes a roof, as across the tip of one, it keeps its feet out from under it, and
+    // stays in sight; one that has begun to fade goes on as it would.
+    const auto fadeFrames = static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
+    const bool grazes = view.Shown() == 1 && !around.grounds.NoPictures() && wayAhead().OnlyGrazesARoof(fadeFrames);
+    const auto underARoof = [&](Vec2 aside) { return grazes && wayAhead().FeetUnderARoof(aside) ? kGrazeCost : 0; };
+    if (nearby.Covered({}) + underARoof({}) == 0 &&
+        (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
     Vec2 best;
@@ -196,7 +207,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
                     left = k < 0 ? kLeftCost : 0;
         // What a face covers is never below 0: a step that would cost no less without it is not looked at.
         if (away + change + left >= least) continue;
-        const float cost = nearby.Covered(aside) + away + change + left;
+        const float cost = nearby.Covered(aside) + underARoof(aside) + away + change + left;
         if (cost >= least) continue;
         // Off the open ground it would be drawn in a wall or in the water; in front of a building that its way is
         // behind, in the building's wall, now or as it walks on. Behind one, it goes out of sight where the picture
@@ -312,9 +323,6 @@ void MakeWay(size_t self, const Surroundings& around) {
             other.view->StepTo(*spot, {});
     }
 }
-
-/// It goes out of sight, or comes back, in a fifth of a second.
-constexpr float kFadeTime = 0.2f;
 
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
 /// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its

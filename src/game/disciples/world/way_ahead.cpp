@@ -61,4 +61,26 @@ bool WayAhead::UnderRoof(Vec2 aside) const {
     return false;
 }
 
+bool WayAhead::OnlyGrazesARoof(size_t frames) const {
+    size_t under = 0;
+    bool grazes = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (walls.OutOfSight(points[i])) {
+            if (++under >= frames) return false;
+            continue;
+        }
+        grazes = grazes || under > 0, under = 0;
+    }
+    return grazes && under == 0;
+}
+
+bool WayAhead::FeetUnderARoof(Vec2 aside) const {
+    Vec2 held = from;
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) held = Toward(held, aside, kAsidePace * kEach);
+        if (walls.OutOfSight(points[i] + held)) return true;
+    }
+    return false;
+}
+
 } // namespace Moxhaven::Game

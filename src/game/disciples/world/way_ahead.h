@@ -70,6 +70,15 @@ struct WayAhead {
     /// and come back once it stepped elsewhere, without ever having gone behind the building.
     bool UnderRoof(Vec2 aside) const;
 
+    /// Whether its way passes under a building's picture only for moments shorter than `frames`, as across the tip of
+    /// a roof, and is clear of it again by the end of what it looks along: faded out for them and back in, it would be
+    /// seen faint in the open for longer than its feet are under the picture.
+    bool OnlyGrazesARoof(size_t frames) const;
+
+    /// Whether, stepping from where it is drawn toward `aside` and held there, its feet would come under a building's
+    /// picture, whether or not its way does.
+    bool FeetUnderARoof(Vec2 aside) const;
+
     std::vector<Vec2> points;
     std::vector<Vec2> atItsPace; ///< The same at its walk's own pace, while it is slowed; empty otherwise.
     DrawnGrounds walls;
