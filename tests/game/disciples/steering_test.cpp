@@ -181,6 +181,39 @@ TEST_F(Steering, OneThatStepsAsideBelowTheBulletinBoardWhereEveryStepBackCrosses
     EXPECT_GT(asideFrames, 100);
 }
 
+TEST_F(Steering, OneStepsBackOntoItsWayPastTheBulletinBoardsWestEndWhereItsWallSweepsAcrossItsSideStepAtAWalk) {
+    // Up past the board's west end, drawn a third of a unit aside toward the board with nobody near: every step, out or
+    // back, runs into the band where it would be drawn in the board's wall. The band sweeps out across its side within
+    // a frame, over where it is drawn and over its step back too. It steps round the band at its side-step's pace, and
+    // is not drawn back on its way at once.
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const Vec2 from{1.3f, 0.78f}, to{1.756f, 1.782f}, right{0.91f, -0.415f};
+    const Vec2 along = (to - from).Normalized();
+    int asideFrames = 0;
+    for (const float before : {0.05f, 0.1f})
+        for (const float aside : {0.3f, 0.32f, 0.34f, 0.36f, 0.38f, 0.4f, 0.42f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(
+                    fmt::format("drawn {} aside, {} before the band, at frame {} of the turn", aside, before, turn));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks));
+                walker.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                walker.SetPosition(Vec3(from)), walker.DrawAside({});
+                walker.StepTo(to, {});
+                const float until = Dot(Vec2{1.684f, 1.623f} - from, along) - before;
+                while (Dot(walker.node().position().xy() - from, along) < until) game().Step();
+                walker.DrawAside(right * aside);
+                Vec2 wasAside = walker.DrawnAside();
+                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    asideFrames += wasAside != Vec2{};
+                }
+            }
+    EXPECT_GT(asideFrames, 100);
+}
+
 TEST_F(Steering, OneThatStepsBackOntoItsWayWhereItBendsByTheEastPracticeFieldIsNotDrawnOnItAtOnce) {
     // West toward the field's east corner, where the way bends to run along below the field, stepping back onto its way
     // from its right, where the field's picture reaches over the ground: a step back that would bring its feet under

@@ -380,18 +380,30 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
     return waits ? from : to;
 }
 
-/// Where a walker is drawn aside this frame, once its way has come to `onTheWay`, taking its step `aside` unless that
-/// would carry it into a building's wall that its way is out of. Then it holds where it is drawn while it walks, and
-/// steps on once its way has come where the step is clear: in front of a building the wall can be a band narrower than
-/// a side-step, which every step, back onto its way too, may cross, and drawn on its way at once it would be seen to
-/// jump. Only where it would be in the wall held too, or where it has stopped and its way comes no farther, is it
-/// drawn on its way that frame.
-Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay) {
+/// Where a walker is drawn aside this frame, once its way has come to `onTheWay` in `elapsed`, taking its step `aside`
+/// unless that would carry it into a building's wall that its way is out of. Then it holds where it is drawn while it
+/// walks, and steps on once its way has come where the step is clear: in front of a building the wall can be a band
+/// narrower than a side-step, which every step, back onto its way too, may cross, and drawn on its way at once it would
+/// be seen to jump. Where the band sweeps across where it is drawn, as past the end of one whose edge runs slantwise to
+/// its way, it steps round it at its side-step's pace, to where it comes nearest its step. Only where nothing within a
+/// step of where it is drawn is clear, or where it has stopped and its way comes no farther, is it drawn on its way
+/// that frame.
+Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay, float elapsed) {
     const auto clear = [&](Vec2 each) {
         return each == Vec2{} || grounds.InWall(onTheWay) || !grounds.InWall(onTheWay + each);
     };
     if (clear(aside)) return aside;
-    return view.IsMoving() && clear(view.DrawnAside()) ? view.DrawnAside() : Vec2{};
+    if (!view.IsMoving()) return {};
+    const Vec2 held = view.DrawnAside();
+    if (clear(held)) return held;
+    constexpr int kRound = 16;
+    std::optional<Vec2> nearest;
+    for (int k = 0; k < kRound; ++k) {
+        const float angle = 2 * kPi * static_cast<float>(k) / kRound;
+        const Vec2 each = held + Vec2{std::cos(angle), std::sin(angle)} * (kAsidePace * elapsed);
+        if (clear(each) && (!nearest || Distance(each, aside) < Distance(*nearest, aside))) nearest = each;
+    }
+    return nearest.value_or(Vec2{});
 }
 
 /// Whether a walker drawn `aside` of its way fades out (-1) or back into sight (1). Behind a building, with its feet
@@ -478,7 +490,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
         const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
-        const Vec2 aside = ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay);
+        const Vec2 aside =
+            ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay, elapsed);
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
         view.SetShown(Faded(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
