@@ -346,6 +346,48 @@ TEST_F(GroundSpotsOfStrollers, OneWhoStandsClearDoesNotStrollToAWayPointWhereItW
     }
 }
 
+// By the pond the ground is a lane between its bank and the buildings above, and those who walk to the upper stair or
+// from it come along it by the bank. Those who stop at the pond's way point, which is in that lane, stand where the
+// faces of those who walk by do not pass through theirs, as the lane leaves room for that above their way and beyond
+// it; stood in their way, they would leave those who meet there no room to step round them.
+TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAtAWayPointStandOutOfTheWayOfThoseWhoWalkByWhereThereIsRoom) {
+    struct Walk {
+        Vec2 from, to;
+    };
+    // Along the bank to the stair's head and back, and from the way point beyond the pond.
+    const Walk walks[] = {{{-0.5f, 6.7f}, {4.2f, 5.4f}}, {{4.2f, 5.4f}, {-0.6f, 6.9f}}, {{1.2f, 6.6f}, {4.3f, 5.6f}}};
+    constexpr Vec2 kPond{2.6f, 7};
+    constexpr float kAhead = 3, kEach = 0.1f, kPassing = 0.3f;
+    Random::Seed(7);
+    std::vector<Ref<CharacterView>> walkers;
+    for (const auto& [from, to] : walks) {
+        CharacterController& walker = controller(Enrol()->id);
+        walker.SetState(CharacterStateID::Wander);
+        walker.characterView()->SetPosition(Vec3(from));
+        walker.characterView()->MoveTo(to, {});
+        walkers.push_back(walker.characterView());
+    }
+    for (int i = 0; i < 5; ++i) {
+        CharacterController& stroller = controller(Enrol()->id);
+        stroller.SetState(CharacterStateID::Wander);
+        const Ref<CharacterView>& view = stroller.characterView();
+        view->PlayIdleAnim();
+        const Vec2 spot = SpotNear(kPond, kAroundWayPoint, view.get());
+        view->SetPosition(Vec3(spot));
+        // The most of its face that a walker's covers, and where.
+        float most = 0;
+        Vec2 passes;
+        for (const Ref<CharacterView>& walker : walkers)
+            for (float t = 0; t <= kAhead; t += kEach)
+                if (const float share =
+                        FaceAt(spot).Intersection(FaceAt(walker->WhereIn(t))).Area() / FaceAt({}).Area();
+                    share > most)
+                    most = share, passes = walker->WhereIn(t);
+        EXPECT_LE(most, kPassing) << fmt::format("{} at {:.2f},{:.2f}, a walker at {:.2f},{:.2f}", i, spot.x, spot.y,
+                                                 passes.x, passes.y);
+    }
+}
+
 TEST_F(GroundSpotsOfStrollers, ThoseWhoStopByAGatheringPlaceLeaveItFreeForOneWhoComesToGatherThere) {
     // One sent to gather walks straight to a free place of its own, whoever stands beside it.
     Random::Seed(7);

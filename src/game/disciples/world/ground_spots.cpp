@@ -91,9 +91,10 @@ struct Crowd {
     /// tangled, by a mark or in the way of those who climb a stair, the lower the more of those, where it is still
     /// better off apart from the others. Lowest where a building's picture hides its feet: it stands in sight there,
     /// seeming to stand on the roof, worse than any other fault, as one that comes out of a door may have only such
-    /// ground about it nearby. Where it keeps `clearOfTheSteps`, a spot near a stair's end is as good as one half as
-    /// far from another as it should be: worse than one a unit off with as much room, better than any with one more
-    /// fault, and so than any on the steps.
+    /// ground about it nearby. Where it `leavesRoomToPass`, a spot near a stair's end is as good as one half as far
+    /// from another as it should be: worse than one a unit off with as much room, better than any with one more fault,
+    /// and so than any on the steps; and one clear in all else but in the way of one walking by is only just short of
+    /// clear, as in a crowd one who stood on another's face would be worse off.
     float RoomAt(Vec2 feet) const {
         constexpr int kOnTheRoof = 2;
         float room = 1;
@@ -101,9 +102,10 @@ struct Crowd {
         const float fromStairs = map ? map->FromStairs(feet) : std::numeric_limits<float>::infinity();
         const int faults = (fromStairs < kOffTheSteps) + grounds.NearMark(feet) +
                            (grounds.Tangled(feet) || NearARoof(feet)) + (grounds.OutOfSight(feet) ? kOnTheRoof : 0);
-        const bool nearTheSteps = clearOfTheSteps && fromStairs >= kOffTheSteps && fromStairs < kClearOfTheSteps;
-        constexpr float kNearTheSteps = 0.5f;
-        return room - 2.f * static_cast<float>(faults) - (nearTheSteps ? kNearTheSteps : 0.f);
+        const bool nearTheSteps = leavesRoomToPass && fromStairs >= kOffTheSteps && fromStairs < kClearOfTheSteps;
+        constexpr float kNearTheSteps = 0.5f, kJustShort = 0.99f;
+        const float clear = room - 2.f * static_cast<float>(faults) - (nearTheSteps ? kNearTheSteps : 0.f);
+        return clear >= 1 && leavesRoomToPass && InAWalkersWay(feet) ? kJustShort : clear;
     }
 
     /// `feet` moved straight off the one whose berth it stands deepest in, to a hair beyond that berth; where it stands
@@ -136,6 +138,14 @@ struct Crowd {
         return false;
     }
 
+    /// Whether the face of one walking by would pass more than a brush through that of one standing there.
+    bool InAWalkersWay(Vec2 feet) const {
+        constexpr float kBrush = 0.3f;
+        const Rect face = FaceAt(feet);
+        return std::ranges::any_of(
+            passing, [&](Vec2 walker) { return face.Intersection(FaceAt(walker)).Area() > kBrush * face.Area(); });
+    }
+
     /// How far the feet of one who stands keep off the steps of every stair, where those who climb it would squeeze
     /// past; and how far one who chooses where to stop keeps off them where there is room, where those who climb it
     /// fall back behind each other and have no room to step round one who stands there.
@@ -144,7 +154,11 @@ struct Crowd {
     std::vector<std::pair<Vec2, float>> standing; ///< Each with its berth.
     const DrawnGrounds& grounds;
     const WalkMap* map = WalkMap::Current();
-    bool clearOfTheSteps = false; ///< Whether a unit off the steps of every stair is better than 0.4.
+    /// Where those walking by will be over the next seconds, a tenth of a second apart.
+    std::vector<Vec2> passing;
+    /// Whether a unit off the steps of every stair is better than 0.4, and a spot out of the way of those `passing`
+    /// better than one in it.
+    bool leavesRoomToPass = false;
 };
 
 /// Where those who gather raw materials stand at work.
@@ -156,13 +170,21 @@ std::vector<Vec2> GatheringPlaces() {
 }
 
 /// What one who chooses where to stop keeps clear of: a head's width from the gathering `places` too, as if one stood
-/// there, as one sent to gather walks straight to its place, beside whoever stopped there; and a unit off the steps of
-/// every stair, where those who climb or come down it have no room to step round one who stands there.
+/// there, as one sent to gather walks straight to its place, beside whoever stopped there; a unit off the steps of
+/// every stair, where those who climb or come down it have no room to step round one who stands there; and the ways
+/// of those walking within `reach` of `point` over the next three seconds, as where a building or a mark leaves a
+/// crowd only a lane beside a way point, it would stand in that lane, and those who meet there would have no room to
+/// step round it.
 Crowd WhereToStop(const CharacterView* who, const std::vector<Ref<CharacterView>>& everyone,
-                  const DrawnGrounds& grounds, const std::vector<Vec2>& places, bool roomy) {
+                  const DrawnGrounds& grounds, const std::vector<Vec2>& places, bool roomy, Vec2 point, float reach) {
     Crowd crowd(who, everyone, grounds, roomy);
     for (const Vec2 place : places) crowd.standing.emplace_back(place, FaceAt({}).width);
-    crowd.clearOfTheSteps = true;
+    constexpr float kAhead = 3, kEach = 0.1f;
+    for (const Ref<CharacterView>& other : everyone)
+        if (other.get() != who && other->IsMoving() && !other->Steps())
+            for (float t = 0; t <= kAhead; t += kEach)
+                if (const Vec2 at = other->WhereIn(t); Distance(at, point) < reach) crowd.passing.push_back(at);
+    crowd.leavesRoomToPass = true;
     return crowd;
 }
 
@@ -251,9 +273,11 @@ std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius,
 /// A spot clear of the others and of the gathering places, a face's diagonal from those who stroll where there is room
 /// for that, and else only as clear as any others keep, each a unit off the stairs' steps. Where neither is clear, the
 /// roomiest of both is most often too near only one, and a hair farther off that one, where it is in view of the point,
-/// it stands clear; else one clear of the others nearer a stair's end, but not on its steps, rather than on another's
-/// face; else the roomiest. Where `who` `steps` there from `point`, its feet, it looks only at spots it steps to
-/// without being drawn in a building's wall or with its feet under a roof.
+/// it stands clear; else one clear of the others nearer a stair's end, but not on its steps, or in the way of one
+/// walking by, rather than on another's face, or that hair off the one it is nearest; else the roomier of that one and
+/// the roomiest, weighed without the unit off the steps and the ways of those walking by, as one half a berth from
+/// another would have its face on the other's. Where `who` `steps` there from `point`, its feet, it looks only at
+/// spots it steps to without being drawn in a building's wall or with its feet under a roof.
 Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries, bool steps) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
@@ -261,19 +285,25 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     const std::vector<Ref<CharacterView>> everyone = Scene::FindComponents<CharacterView>();
     const std::vector<Vec2> places = GatheringPlaces();
     OpenAbout isOpen(map->graph(), point, steps ? who : nullptr, grounds);
-    const auto [roomy, roomyRoom] =
-        RoomiestSpot(isOpen, point, radius, WhereToStop(who, everyone, grounds, places, true), byChanceTries);
+    // As far as a crowd spreads, and a face more.
+    constexpr float kSpreads = 6;
+    const float reach = kSpreads * radius + FaceAt({}).height;
+    const auto [roomy, roomyRoom] = RoomiestSpot(
+        isOpen, point, radius, WhereToStop(who, everyone, grounds, places, true, point, reach), byChanceTries);
     if (roomyRoom >= 1) return roomy;
-    const Crowd crowd = WhereToStop(who, everyone, grounds, places, false);
+    const Crowd crowd = WhereToStop(who, everyone, grounds, places, false, point, reach);
     const auto [closer, room] = RoomiestSpot(isOpen, point, radius, crowd, 0);
     const Vec2 roomiest = room >= crowd.RoomAt(roomy) ? closer : roomy;
     const Vec2 off = crowd.OffTheNearest(roomiest);
-    if (off != roomiest && isOpen.At(off) && crowd.RoomAt(off) >= 1) return off;
+    const auto offIsClearOf = [&](const Crowd& of) { return off != roomiest && isOpen.At(off) && of.RoomAt(off) >= 1; };
+    if (offIsClearOf(crowd)) return off;
     if (crowd.RoomAt(roomiest) >= 1) return roomiest;
-    Crowd nearTheSteps = crowd;
-    nearTheSteps.clearOfTheSteps = false;
-    const auto [free, freeRoom] = RoomiestSpot(isOpen, point, radius, nearTheSteps, 0);
-    return freeRoom >= 1 ? free : roomiest;
+    Crowd inTheWay = crowd;
+    inTheWay.leavesRoomToPass = false;
+    const auto [free, freeRoom] = RoomiestSpot(isOpen, point, radius, inTheWay, 0);
+    if (freeRoom >= 1) return free;
+    if (offIsClearOf(inTheWay)) return off;
+    return freeRoom > inTheWay.RoomAt(roomiest) ? free : roomiest;
 }
 
 } // namespace
