@@ -284,6 +284,55 @@ TEST_F(Steering, OneThatPassesBehindTheBulletinBoardUnderItsMarkKeepsToOneSide) 
     EXPECT_THAT(aims.swings, testing::IsEmpty());
 }
 
+TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
+    // Along the back of the board, just behind its lower rail, as walkers go between the plaza and the woodpile: the
+    // feet go in and out behind the board, and the walker fades out and back, its face under the roof and near the
+    // mark. The mark goes faint before a face in sight comes under it; a face out of sight, or all but faded out, it
+    // does not cover, and faint over nothing it would look pale for no reason.
+    Build(FacilityType::BulletinBoard);
+    FacilityController& facility = *managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard);
+    facility.RefreshExclamatoryMark(true);
+    const FacilityView& board = *facility.view();
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    // The frames that a faint mark takes to come back wholly.
+    constexpr int kToBrighten = 10;
+    int hiddenNearIt = 0;
+    for (const auto& [from, to] : {std::pair{Vec2{3.3f, 1.69f}, Vec2{2.f, 1.8f}},
+                                   {{3.3f, 1.72f}, {2.f, 1.82f}},
+                                   {{3.3f, 1.66f}, {2.f, 1.72f}},
+                                   {{2.f, 1.8f}, {3.3f, 1.69f}},
+                                   {{2.f, 1.76f}, {3.3f, 1.64f}},
+                                   {{2.f, 1.72f}, {3.3f, 1.66f}},
+                                   {{2.f, 1.82f}, {3.3f, 1.72f}},
+                                   {{2.f, 1.70f}, {3.3f, 1.62f}}}) {
+        SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}", from.x, from.y, to.x, to.y));
+        ASSERT_TRUE(WaitUntilIdle(walker, walks));
+        walker.StopAllRoutines();
+        walker.SetPosition(Vec3(from)), walker.DrawAside({});
+        walker.StepTo(to, {});
+        int seenNearIt = -kToBrighten;
+        for (int frame = 0; frame < 240 && walker.IsMoving(); ++frame) {
+            game().Step();
+            const std::optional<Rect> mark = board.ShownTipBounds();
+            ASSERT_TRUE(mark);
+            const Rect face = FaceAt(walker.Body()->position().xy());
+            const std::string seen =
+                fmt::format("the mark {:.0f}% opaque at frame {}, the walker {:.0f}% shown at {:.2f},{:.2f}",
+                            board.TipOpacity() * 100, frame, walker.Shown() * 100, walker.Body()->position().x,
+                            walker.Body()->position().y);
+            if (walker.Shown() == 1 && face.Overlaps(*mark)) EXPECT_LE(board.TipOpacity(), 0.5f) << seen;
+            if (!face.Overlaps(mark->Expanded(kNearAMark))) continue;
+            if (walker.Shown() >= 0.5f) seenNearIt = frame;
+            if (frame - seenNearIt <= kToBrighten) continue;
+            ++hiddenNearIt;
+            EXPECT_EQ(board.TipOpacity(), 1) << seen;
+        }
+    }
+    // Which walks fade near the mark turns on the frames at which the walker looks for its side.
+    EXPECT_GT(hiddenNearIt, 20);
+}
+
 TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairSideBySideKeepsToOneSide) {
     // It comes up from below the stair's foot, or from beside it, and turns onto the stair as the two come down it a
     // little apart, from the terrace a little farther above each time: either side of its way is about as clear as the

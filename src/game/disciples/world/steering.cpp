@@ -450,8 +450,13 @@ void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<R
             continue;
         }
         const Rect near = mark->Expanded(kNearAMark);
+        // A face all but faded out behind a building is not covered, and the mark would be seen faint over nothing, as
+        // where one flickers in and out behind the notice board. One that fades back in is counted from halfway, so
+        // that the mark is more than half faded by the time the face is wholly in sight.
+        constexpr float kSeen = 0.5f;
         const auto under = [&](const Ref<CharacterView>& view) {
-            return view->Shown() > 0 && FaceAt(view->Body()->position().xy()).Overlaps(view->IsMoving() ? near : *mark);
+            return view->Shown() >= kSeen &&
+                   FaceAt(view->Body()->position().xy()).Overlaps(view->IsMoving() ? near : *mark);
         };
         facility->FadeTip(std::ranges::any_of(views, under), elapsed);
     }
