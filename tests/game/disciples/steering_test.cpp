@@ -47,7 +47,10 @@ class Steering : public SectTest {
 protected:
     bool WaitUntilIdle(CharacterView& view, int id) {
         for (double waited = 0; waited < 60; waited += 0.25) {
-            if (controller(id).CurState() == CharacterStateID::Wander && !view.IsMoving()) return true;
+            // One on patrol strolls as others do.
+            const CharacterStateID state = controller(id).CurState();
+            if ((state == CharacterStateID::Wander || state == CharacterStateID::Patrol) && !view.IsMoving())
+                return true;
             game().Wait(0.25);
         }
         return false;
@@ -770,32 +773,36 @@ TEST_F(Steering, OneWhoIdlesOnAWalkersWayStepsOutOfItAndIdlesOn) {
     const int walks = Enrol()->id, idles = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
     CharacterView& idler = *controller(idles).characterView();
-    // On open ground, either way, with the one idling on the way or a hair off it, where a side-step alone does not
-    // take a face off another's in the middle of its way; and where the way bends round the east rooms.
-    for (const auto& [from, to, stander] : {std::tuple{Vec2{0, -7}, Vec2{4, -7}, Vec2{2, -7}},
-                                            {{4, -7}, {0, -7}, {2, -6.98f}},
-                                            {{9.5f, -1.75f}, {12.25f, -0.93f}, {10.8f, -1.3f}}}) {
-        SCOPED_TRACE(
-            fmt::format("from {},{} to {},{}, by one at {},{}", from.x, from.y, to.x, to.y, stander.x, stander.y));
-        ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(idler, idles));
-        // Nor does either stroll off when its idle time is up.
-        walker.StopAllRoutines(), idler.StopAllRoutines();
-        idler.SetPosition(Vec3(stander));
-        walker.SetPosition(Vec3(from));
-        walker.StepTo(to, {});
-        float most = 0;
-        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
-            game().Step();
-            const Rect both =
-                FaceAt(walker.Body()->position().xy()).Intersection(FaceAt(idler.Body()->position().xy()));
-            most = std::max(most, both.Area() / FaceAt({}).Area());
+    // One who strolls, or patrols as strollers do and idles at the same way points; on open ground, either way, with
+    // the one idling on the way or a hair off it, where a side-step alone does not take a face off another's in the
+    // middle of its way; and where the way bends round the east rooms.
+    for (const CharacterStateID state : {CharacterStateID::Wander, CharacterStateID::Patrol}) {
+        if (state == CharacterStateID::Patrol) controller(idles).SetState(state);
+        for (const auto& [from, to, stander] : {std::tuple{Vec2{0, -7}, Vec2{4, -7}, Vec2{2, -7}},
+                                                {{4, -7}, {0, -7}, {2, -6.98f}},
+                                                {{9.5f, -1.75f}, {12.25f, -0.93f}, {10.8f, -1.3f}}}) {
+            SCOPED_TRACE(fmt::format("{} from {},{} to {},{}, by one at {},{}", EnumName(state), from.x, from.y, to.x,
+                                     to.y, stander.x, stander.y));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks) && WaitUntilIdle(idler, idles));
+            // Nor does either stroll off when its idle time is up.
+            walker.StopAllRoutines(), idler.StopAllRoutines();
+            idler.SetPosition(Vec3(stander));
+            walker.SetPosition(Vec3(from));
+            walker.StepTo(to, {});
+            float most = 0;
+            for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+                game().Step();
+                const Rect both =
+                    FaceAt(walker.Body()->position().xy()).Intersection(FaceAt(idler.Body()->position().xy()));
+                most = std::max(most, both.Area() / FaceAt({}).Area());
+            }
+            EXPECT_FALSE(walker.IsMoving());
+            // As a walker may brush another that it passes; the other is still idle, a step from where it stood.
+            EXPECT_LE(most, 0.3f) << "heads on each other";
+            EXPECT_EQ(controller(idles).CurState(), state);
+            EXPECT_FALSE(idler.IsMoving());
+            EXPECT_LT(Distance(idler.node().position().xy(), stander), 1.1f);
         }
-        EXPECT_FALSE(walker.IsMoving());
-        // As a walker may brush another that it passes; the other is still idle, a step from where it stood.
-        EXPECT_LE(most, 0.3f) << "heads on each other";
-        EXPECT_EQ(controller(idles).CurState(), CharacterStateID::Wander);
-        EXPECT_FALSE(idler.IsMoving());
-        EXPECT_LT(Distance(idler.node().position().xy(), stander), 1.1f);
     }
 }
 

@@ -471,7 +471,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() == CharacterStateID::Battle || !view->Body()->activeInHierarchy()) continue;
         views.push_back(view);
-        const bool idles = each->CurState() == CharacterStateID::Wander && !view->IsMoving();
+        // One on patrol strolls as a wanderer does, and idles at the same way points.
+        const bool idles = view->Strolls() && !view->IsMoving();
         around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity(),
                                   DrawnAt(*view, view->DrawnAside()), view.get(), idles});
     }
