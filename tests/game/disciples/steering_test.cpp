@@ -59,9 +59,16 @@ protected:
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
         walker.MoveTo(to, {});
-        Vec2 wasAside = walker.DrawnAside(); // It may still be coming back from the last walk's step.
+        return FollowSoundly(walker, 180);
+    }
+
+    /// Follows `walker` frame by frame, for up to `frames` while it walks, as `ExpectDrawnSoundly` checks it, from
+    /// where it is drawn now: it may still be coming back from the last walk's step. Answers the frames it is drawn
+    /// aside.
+    int FollowSoundly(const CharacterView& walker, int frames) {
+        Vec2 wasAside = walker.DrawnAside();
         int asideFrames = 0;
-        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+        for (int frame = 0; frame < frames && walker.IsMoving(); ++frame) {
             game().Step();
             wasAside = ExpectDrawnSoundly(walker, wasAside);
             asideFrames += wasAside != Vec2{};
@@ -171,12 +178,7 @@ TEST_F(Steering, OneThatStepsAsideBelowTheBulletinBoardWhereEveryStepBackCrosses
                 walker.SetPosition(Vec3(from)), walker.DrawAside({});
                 other.SetPosition(Vec3(Vec2{x, y})), other.DrawAside({});
                 walker.StepTo(to, {}), other.StepTo({3.5f, y - 0.03f}, {});
-                Vec2 wasAside{};
-                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(walker, wasAside);
-                    asideFrames += wasAside != Vec2{};
-                }
+                asideFrames += FollowSoundly(walker, 120);
             }
     EXPECT_GT(asideFrames, 100);
 }
@@ -204,12 +206,7 @@ TEST_F(Steering, OneStepsBackOntoItsWayPastTheBulletinBoardsWestEndWhereItsWallS
                 const float until = Dot(Vec2{1.684f, 1.623f} - from, along) - before;
                 while (Dot(walker.node().position().xy() - from, along) < until) game().Step();
                 walker.DrawAside(right * aside);
-                Vec2 wasAside = walker.DrawnAside();
-                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(walker, wasAside);
-                    asideFrames += wasAside != Vec2{};
-                }
+                asideFrames += FollowSoundly(walker, 120);
             }
     EXPECT_GT(asideFrames, 100);
 }
@@ -577,12 +574,7 @@ TEST_F(Steering, OneThatSetsOffAStepAsItStopsAsideByARoomsCornerStepsBackOntoIts
                 stepper.SetPosition(Vec3(stands));
                 stepper.DrawAside(toward * aside), stepper.AimAside(toward * 0.5f);
                 stepper.StepTo(to, {});
-                Vec2 wasAside = stepper.DrawnAside();
-                for (int frame = 0; frame < 60 && stepper.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(stepper, wasAside);
-                    asideFrames += wasAside != Vec2{};
-                }
+                asideFrames += FollowSoundly(stepper, 60);
             }
     EXPECT_GT(asideFrames, 200);
 }
