@@ -62,9 +62,16 @@ protected:
         standing.SetPosition(Vec3(stander));
         walker.SetPosition(Vec3(from));
         walker.MoveTo(to, {});
-        Vec2 wasAside = walker.DrawnAside(); // It may still be coming back from the last walk's step.
+        return FollowSoundly(walker, 180);
+    }
+
+    /// Follows `walker` frame by frame, for up to `frames` while it walks, as `ExpectDrawnSoundly` checks it, from
+    /// where it is drawn now: it may still be coming back from the last walk's step. Answers the frames it is drawn
+    /// aside.
+    int FollowSoundly(const CharacterView& walker, int frames) {
+        Vec2 wasAside = walker.DrawnAside();
         int asideFrames = 0;
-        for (int frame = 0; frame < 180 && walker.IsMoving(); ++frame) {
+        for (int frame = 0; frame < frames && walker.IsMoving(); ++frame) {
             game().Step();
             wasAside = ExpectDrawnSoundly(walker, wasAside);
             asideFrames += wasAside != Vec2{};
@@ -111,6 +118,63 @@ protected:
             view->StepTo(view->node().position().xy(), {});
         }
         return two;
+    }
+
+    /// Sets one walking up past the bulletin board's west end, drawn `aside` toward the board, with nobody near, each
+    /// `before` short of where the band in which it would be drawn in the board's wall comes to its side, at each frame
+    /// of its turn to look, and follows it as it steps back onto its way. Answers the frames it is drawn aside.
+    int StepBackPastTheBoardsWestEnd(std::initializer_list<float> befores, std::initializer_list<float> asides) {
+        const int walks = Enrol()->id;
+        CharacterView& walker = *controller(walks).characterView();
+        const Vec2 from{1.3f, 0.78f}, to{1.756f, 1.782f}, right{0.91f, -0.415f};
+        const Vec2 along = (to - from).Normalized();
+        int asideFrames = 0;
+        for (const float before : befores)
+            for (const float aside : asides)
+                for (const int64_t turn : {0, 1, 2, 3}) {
+                    SCOPED_TRACE(fmt::format("drawn {} aside, {} before the band, at frame {} of the turn", aside,
+                                             before, turn));
+                    EXPECT_TRUE(WaitUntilIdle(walker, walks));
+                    walker.StopAllRoutines();
+                    while (Time::frameCount() % 4 != turn) game().Step();
+                    walker.SetPosition(Vec3(from)), walker.DrawAside({});
+                    walker.StepTo(to, {});
+                    const float until = Dot(Vec2{1.684f, 1.623f} - from, along) - before;
+                    while (Dot(walker.node().position().xy() - from, along) < until) game().Step();
+                    walker.DrawAside(right * aside);
+                    asideFrames += FollowSoundly(walker, 120);
+                }
+        return asideFrames;
+    }
+
+    /// Sets one walking, or running, up behind the bulletin board from its west end toward the woodpile, and back down,
+    /// each `up` from where its way crosses the tip of the board's roof, and follows it: it stays wholly in sight.
+    void CrossTheTipOfTheBoardsRoof(std::initializer_list<float> ups, bool runs) {
+        const int walks = Enrol()->id;
+        CharacterView& walker = *controller(walks).characterView();
+        for (const float up : ups)
+            for (const bool climbs : {true, false}) {
+                const Vec2 low{1.2f, 2.88f + up}, high{2.6f, 3.28f + up};
+                const Vec2 from = climbs ? low : high, to = climbs ? high : low;
+                SCOPED_TRACE(fmt::format("from {:.3f},{:.3f} to {:.3f},{:.3f}", from.x, from.y, to.x, to.y));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks));
+                walker.StopAllRoutines();
+                walker.SetPosition(Vec3(from)), walker.DrawAside({});
+                runs ? walker.RunTo(to, {}) : walker.StepTo(to, {});
+                int underOnItsWay = 0;
+                float least = 1;
+                Vec2 wasAside{};
+                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    underOnItsWay += DrawnGrounds().OutOfSight(walker.node().position().xy());
+                    least = std::min(least, walker.Shown());
+                }
+                // Less than a fifth of a second, the time it takes to fade.
+                ASSERT_THAT(underOnItsWay, testing::AllOf(testing::Gt(0), testing::Lt(12)));
+                EXPECT_EQ(least, 1) << fmt::format("{:.0f}% shown at the least, its way under the roof for {} frames",
+                                                   least * 100, underOnItsWay);
+            }
     }
 };
 
@@ -174,12 +238,7 @@ TEST_F(Steering, OneThatStepsAsideBelowTheBulletinBoardWhereEveryStepBackCrosses
                 walker.SetPosition(Vec3(from)), walker.DrawAside({});
                 other.SetPosition(Vec3(Vec2{x, y})), other.DrawAside({});
                 walker.StepTo(to, {}), other.StepTo({3.5f, y - 0.03f}, {});
-                Vec2 wasAside{};
-                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(walker, wasAside);
-                    asideFrames += wasAside != Vec2{};
-                }
+                asideFrames += FollowSoundly(walker, 120);
             }
     EXPECT_GT(asideFrames, 100);
 }
@@ -189,32 +248,13 @@ TEST_F(Steering, OneStepsBackOntoItsWayPastTheBulletinBoardsWestEndWhereItsWallS
     // back, runs into the band where it would be drawn in the board's wall. The band sweeps out across its side within
     // a frame, over where it is drawn and over its step back too. It steps round the band at its side-step's pace, and
     // is not drawn back on its way at once.
-    const int walks = Enrol()->id;
-    CharacterView& walker = *controller(walks).characterView();
-    const Vec2 from{1.3f, 0.78f}, to{1.756f, 1.782f}, right{0.91f, -0.415f};
-    const Vec2 along = (to - from).Normalized();
-    int asideFrames = 0;
-    for (const float before : {0.05f, 0.1f})
-        for (const float aside : {0.3f, 0.32f, 0.34f, 0.36f, 0.38f, 0.4f, 0.42f})
-            for (const int64_t turn : {0, 1, 2, 3}) {
-                SCOPED_TRACE(
-                    fmt::format("drawn {} aside, {} before the band, at frame {} of the turn", aside, before, turn));
-                ASSERT_TRUE(WaitUntilIdle(walker, walks));
-                walker.StopAllRoutines();
-                while (Time::frameCount() % 4 != turn) game().Step();
-                walker.SetPosition(Vec3(from)), walker.DrawAside({});
-                walker.StepTo(to, {});
-                const float until = Dot(Vec2{1.684f, 1.623f} - from, along) - before;
-                while (Dot(walker.node().position().xy() - from, along) < until) game().Step();
-                walker.DrawAside(right * aside);
-                Vec2 wasAside = walker.DrawnAside();
-                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(walker, wasAside);
-                    asideFrames += wasAside != Vec2{};
-                }
-            }
-    EXPECT_GT(asideFrames, 100);
+    EXPECT_GT(StepBackPastTheBoardsWestEnd({0.05f, 0.1f}, {0.3f, 0.32f, 0.34f, 0.36f, 0.38f, 0.4f, 0.42f}), 100);
+}
+
+TEST_F(Steering, OneStepsBackOntoItsWayPastTheBulletinBoardsWestEndFromAsFarAsItStepsAside) {
+    // As above, drawn farther aside, up to as far as a walker steps aside, and nearer the band, which is deeper there
+    // than its walk and its side-step cover in a frame: nothing a side-step round where it is drawn is clear.
+    EXPECT_GT(StepBackPastTheBoardsWestEnd({0.f, 0.02f, 0.05f}, {0.44f, 0.46f, 0.48f, 0.5f}), 100);
 }
 
 TEST_F(Steering, OneThatStepsBackOntoItsWayWhereItBendsByTheEastPracticeFieldIsNotDrawnOnItAtOnce) {
@@ -425,31 +465,13 @@ TEST_F(Steering, OneWhoseWayPassesUnderTheTipOfTheBulletinBoardsRoofForAMomentSt
     // Up behind the board from its west end toward the woodpile, or back down, across the tip of the board's roof: the
     // way passes under the tip for a few frames only. Faded out for them and back in, the walker would be seen as a
     // ghost before the tree for longer than its feet are under the roof; it steps aside off the tip instead.
-    const int walks = Enrol()->id;
-    CharacterView& walker = *controller(walks).characterView();
-    for (const float up : {-0.03f, -0.015f, 0.f, 0.015f})
-        for (const bool climbs : {true, false}) {
-            const Vec2 low{1.2f, 2.88f + up}, high{2.6f, 3.28f + up};
-            const Vec2 from = climbs ? low : high, to = climbs ? high : low;
-            SCOPED_TRACE(fmt::format("from {:.3f},{:.3f} to {:.3f},{:.3f}", from.x, from.y, to.x, to.y));
-            ASSERT_TRUE(WaitUntilIdle(walker, walks));
-            walker.StopAllRoutines();
-            walker.SetPosition(Vec3(from)), walker.DrawAside({});
-            walker.StepTo(to, {});
-            int underOnItsWay = 0;
-            float least = 1;
-            Vec2 wasAside{};
-            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                game().Step();
-                wasAside = ExpectDrawnSoundly(walker, wasAside);
-                underOnItsWay += DrawnGrounds().OutOfSight(walker.node().position().xy());
-                least = std::min(least, walker.Shown());
-            }
-            // Less than a fifth of a second, the time it takes to fade.
-            ASSERT_THAT(underOnItsWay, testing::AllOf(testing::Gt(0), testing::Lt(12)));
-            EXPECT_EQ(least, 1) << fmt::format("{:.0f}% shown at the least, its way under the roof for {} frames",
-                                               least * 100, underOnItsWay);
-        }
+    CrossTheTipOfTheBoardsRoof({-0.03f, -0.015f, 0.f, 0.015f}, false);
+}
+
+TEST_F(Steering, OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofForAMomentStaysInSight) {
+    // As above, at a run, and a little lower too: the roof comes within a fade of it before its step off the tip is
+    // done, and held where it is drawn then, its feet would go under.
+    CrossTheTipOfTheBoardsRoof({-0.06f, -0.045f, -0.03f, -0.025f, -0.015f, 0.f, 0.015f}, true);
 }
 
 TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSeenOnIt) {
@@ -629,12 +651,7 @@ TEST_F(Steering, OneThatSetsOffAStepAsItStopsAsideByARoomsCornerStepsBackOntoIts
                 stepper.SetPosition(Vec3(stands));
                 stepper.DrawAside(toward * aside), stepper.AimAside(toward * 0.5f);
                 stepper.StepTo(to, {});
-                Vec2 wasAside = stepper.DrawnAside();
-                for (int frame = 0; frame < 60 && stepper.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(stepper, wasAside);
-                    asideFrames += wasAside != Vec2{};
-                }
+                asideFrames += FollowSoundly(stepper, 60);
             }
     EXPECT_GT(asideFrames, 200);
 }

@@ -164,6 +164,10 @@ float OntoTheOtherSide(Vec2 aside, Vec2 aim, Vec2 right) {
 
 /// It goes out of sight, or comes back, in a fifth of a second.
 constexpr float kFadeTime = 0.2f;
+/// The frames it takes to fade.
+size_t FadeFrames() {
+    return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
+}
 
 /// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
 /// would do as well, and to its right where both sides serve, so that two who meet pass on either hand.
@@ -190,8 +194,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Nearby nearby(way, velocity, around, self);
     // In sight where its way only grazes a roof, as across the tip of one, it keeps its feet out from under it, and
     // stays in sight; one that has begun to fade goes on as it would.
-    const auto fadeFrames = static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
-    const bool grazes = view.Shown() == 1 && !around.grounds.NoPictures() && wayAhead().OnlyGrazesARoof(fadeFrames);
+    const bool grazes = view.Shown() == 1 && !around.grounds.NoPictures() && wayAhead().OnlyGrazesARoof(FadeFrames());
     const auto underARoof = [&](Vec2 aside) { return grazes && wayAhead().FeetUnderARoof(aside) ? kGrazeCost : 0; };
     if (nearby.Covered({}) + underARoof({}) == 0 &&
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
@@ -385,9 +388,11 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
 /// walks, and steps on once its way has come where the step is clear: in front of a building the wall can be a band
 /// narrower than a side-step, which every step, back onto its way too, may cross, and drawn on its way at once it would
 /// be seen to jump. Where the band sweeps across where it is drawn, as past the end of one whose edge runs slantwise to
-/// its way, it steps round it at its side-step's pace, to where it comes nearest its step. Only where nothing within a
-/// step of where it is drawn is clear, or where it has stopped and its way comes no farther, is it drawn on its way
-/// that frame.
+/// its way, it steps round it at its side-step's pace, to where it comes nearest its step; where the band is deeper
+/// there than its walk and that step cover in a frame, as held far out toward the building where its edge slants away,
+/// nothing a side-step round is clear, and it hurries its step for that frame, which passes over the band. Only where
+/// nothing within a hurried step of where it is drawn is clear, or where it has stopped and its way comes no farther,
+/// is it drawn on its way that frame.
 Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay, float elapsed) {
     const auto clear = [&](Vec2 each) {
         return each == Vec2{} || grounds.InWall(onTheWay) || !grounds.InWall(onTheWay + each);
@@ -396,25 +401,36 @@ Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 a
     if (!view.IsMoving()) return {};
     const Vec2 held = view.DrawnAside();
     if (clear(held)) return held;
+    // Half as quick again still reads as a step.
+    constexpr float kHurried = 1.5f;
     constexpr int kRound = 16;
-    std::optional<Vec2> nearest;
-    for (int k = 0; k < kRound; ++k) {
-        const float angle = 2 * kPi * static_cast<float>(k) / kRound;
-        const Vec2 each = held + Vec2{std::cos(angle), std::sin(angle)} * (kAsidePace * elapsed);
-        if (clear(each) && (!nearest || Distance(each, aside) < Distance(*nearest, aside))) nearest = each;
+    for (const float step : {kAsidePace * elapsed, kHurried * kAsidePace * elapsed}) {
+        std::optional<Vec2> nearest;
+        for (int k = 0; k < kRound; ++k) {
+            const float angle = 2 * kPi * static_cast<float>(k) / kRound;
+            const Vec2 each = held + Vec2{std::cos(angle), std::sin(angle)} * step;
+            if (clear(each) && (!nearest || Distance(each, aside) < Distance(*nearest, aside))) nearest = each;
+        }
+        if (nearest) return *nearest;
     }
-    return nearest.value_or(Vec2{});
+    return {};
 }
 
 /// Whether a walker drawn `aside` of its way fades out (-1) or back into sight (1). Behind a building, with its feet
 /// under its roof, it would seem to stand on it: it is out of sight there, and has faded by the time its feet go under,
 /// looking along its step and where it is drawn now, as it may give up a step just begun at its next look. It comes
-/// back once its feet would stay clear in both.
+/// back once its feet would stay clear in both. One wholly in sight whose step keeps its feet out from under a roof
+/// that its way only grazes keeps to that step, as it counts one back under the roof as dear as a face: it looks only
+/// along it, or at a run, where the roof comes within a fade before the step is done, it would fade out and back in
+/// the open.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
     if (!view.IsMoving() || grounds.NoPictures()) return 1;
-    const bool under = UnderARoofIn(view, grounds, aside, view.AsideAim(), elapsed) ||
-                       (view.AsideAim() != aside && UnderARoofIn(view, grounds, aside, aside, elapsed));
-    return under ? -1 : 1;
+    const Vec2 aim = view.AsideAim();
+    if (UnderARoofIn(view, grounds, aside, aim, elapsed)) return -1;
+    if (aim == aside || !UnderARoofIn(view, grounds, aside, aside, elapsed)) return 1;
+    if (view.Shown() < 1) return -1;
+    const WayAhead ahead(view, grounds);
+    return ahead.OnlyGrazesARoof(FadeFrames()) && !ahead.FeetUnderARoof(aim) ? 1 : -1;
 }
 
 /// How opaque a fade leaves a figure, once its frames have added up to `shown`: a fifth of a second's frames add up to
