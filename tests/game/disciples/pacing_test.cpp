@@ -341,6 +341,28 @@ TEST_F(Pacing, NoneOfSixWhoComeDownOntoTheEastStairsHeadFromEverySideCrawls) {
     ExpectNoneCrawls(comers, 12);
 }
 
+TEST_F(Pacing, OneComingDownOntoTheEastStairsHeadBehindAnotherDoesNotCrawlAsOthersCutInAlongTheHead) {
+    // As on a late sect: one comes down towards the east stair's head from above, a few steps behind one who comes
+    // along the head from the west and turns down the steps; two more come along it from the west, one from the east
+    // and two from above, and all go down in one file, while three others climb the stair. The one from above, falling
+    // back behind the first while still on the open ground above the head, keeps its place in the file: those who come
+    // along the head fall back behind it as they turn down, and do not walk onto its face and turn down in front of it,
+    // each in turn.
+    const std::array<Comes, 10> comers{{
+        {{3.517f, -1.494f}, {18.56f, -6.57f}, 0.3f},
+        {{5.487f, -4.314f}, {4.36f, -1.41f}, 0},
+        {{8.498f, 0.265f}, {14.10f, -6.08f}, 0.57f},
+        {{5.208f, 0.485f}, {3.23f, -5.86f}, 0.93f},
+        {{4.759f, -5.487f}, {16.31f, -0.94f}, 1.05f},
+        {{8.478f, -1.433f}, {5.60f, -8.97f}, 1.15f},
+        {{3.509f, -0.896f}, {16.76f, -8.26f}, 1.18f},
+        {{5.894f, -5.494f}, {17.80f, 2.52f}, 1.47f},
+        {{3.516f, -0.922f}, {11.25f, -7.15f}, 1.5f},
+        {{5.001f, 0.498f}, {6.10f, -6.88f}, 3.88f},
+    }};
+    ExpectNoneCrawls(comers, 14);
+}
+
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
     struct Walker {
         Vec2 at;

@@ -11,10 +11,11 @@ namespace Moxhaven::Game {
 namespace {
 
 /// Where a walker walks, whatever the steering draws: it may part two across their way for a moment, and only falling
-/// back parts them along it.
+/// back parts them along it. `comesTo` is where its way takes it in the next half second, round any bend: one walking
+/// along a stair's head may be about to turn down the steps.
 struct Walker {
     CharacterView* view;
-    Vec2 feet, velocity, heading;
+    Vec2 feet, velocity, heading, comesTo;
 };
 
 /// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
@@ -36,14 +37,16 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
 /// its foot. Coming down onto a head they may be far apart in heading, one along the stair's line and others cutting in
 /// along the head, and yet they walk down its steps in one file; were they not going the same way, none would fall back
 /// as they came onto the head, and the one behind would then fall back at the stair's pace from each in turn, which
-/// reads as a crawl. Once past the foot they part, each its own way.
+/// reads as a crawl. One that comes along the head, across the stair or even a little uphill, goes down with them once
+/// its way turns down the steps within the next half second, as it would otherwise walk onto the face of one coming
+/// down onto the head and turn down in front of it. Once past the foot they part, each its own way.
 bool DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kNear = 1;
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
         const Affine& toWorld = stair->node().localToWorld();
         const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
         const auto goesDown = [&](const Walker& walker) {
-            return Dot(walker.heading, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
+            return Dot(walker.comesTo - walker.feet, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
                    stair->DistanceTo(walker.feet) < kNear;
         };
         return goesDown(one) && goesDown(other);
@@ -77,16 +80,17 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // second at its own pace; once clear, it keeps pace with the one ahead until it would stay clear for as long at its
     // own pace; and it walks no faster for a fifth of a second after it has slowed.
     constexpr float kSoon = 0.2f;
+    constexpr float kTurns = 0.5f;
     const WalkMap* map = WalkMap::Current();
     std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
         const Ref<CharacterView>& view = each->characterView();
         if (each->CurState() != CharacterStateID::Battle && view->Body()->activeInHierarchy() && view->IsMoving())
-            walkers.push_back(
-                {view.get(), view->node().position().xy(), view->Velocity(), view->Velocity().Normalized()});
+            walkers.push_back({view.get(), view->node().position().xy(), view->Velocity(),
+                               view->Velocity().Normalized(), view->WhereAtItsPaceIn(kTurns)});
     }
     for (size_t i = 0; i < walkers.size(); ++i) {
-        const auto& [view, feet, velocity, heading] = walkers[i];
+        const auto& [view, feet, velocity, heading, comesTo] = walkers[i];
         const bool byAStair = map && ByAStair(*map, feet, heading), behind = view->Share() < 1;
         const float brush = FaceAt({}).Area() * (byAStair ? kBrush : 0);
         const Rect face = FaceAt(feet), soon = FaceAt(feet + heading * (view->Pace() * kSoon));
