@@ -1,6 +1,7 @@
 // How walkers are drawn as they step aside round each other where they pass the buildings.
 
 #include "engine/navigation/walk_map.h"
+#include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "game/disciples/sect_stairs.h"
@@ -12,7 +13,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 namespace Moxhaven::Game {
 namespace {
@@ -41,6 +44,19 @@ struct AimsAcross {
     std::vector<std::pair<int, bool>> turns;
     std::vector<std::string> swings;
     int aimedAside = 0;
+};
+
+/// Calls `then` in the frame `in` frames on, after the walkers have been steered and before any disciple enrolled
+/// later walks, as a task's end does that sends one back to wander.
+class MidFrame : public Component {
+public:
+    std::function<void()> then;
+    int in = -1;
+
+private:
+    void EachFrame() override {
+        if (in >= 0 && in-- == 0) then();
+    }
 };
 
 class Steering : public SectTest {
@@ -1046,6 +1062,47 @@ TEST_F(Steering, OneJustStoppedAsideByARoofsCornerStepsOutOfAWalkersWayOnlyWhere
         game().Step();
         wasAside = ExpectDrawnSoundly(idler, wasAside);
     }
+}
+
+TEST_F(Steering, OneSentBackWhileItsFeetAreStillUnderARoofsEdgeIsNotSeenOnIt) {
+    // South-east past the lower corner of the second west living room, one stepping back onto its way skirts the
+    // corner's east edge: its feet are under the roof where it stands, and out from under it once it walks on within
+    // the frame, and it fades back in. Its task ends in the middle of a frame and sends it back north-west: it stands
+    // that frame where it is, its feet still under the edge. Only walks sent back so are looked at.
+    Build(FacilityType::LivableRoomWest2, FacilityMgr::GetFacilityMaxLevel(FacilityType::LivableRoomWest2));
+    const Ref<MidFrame> midFrame = Node::Create("MidFrame")->AddComponent<MidFrame>();
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const Vec2 from{0.928f, 0.717f}, heading = Vec2{0.415f, -0.91f}.Normalized(), across{-heading.y, heading.x};
+    std::optional<bool> sentUnder;
+    midFrame->then = [&] {
+        sentUnder = DrawnGrounds().OutOfSight(walker.node().position().xy() + walker.DrawnAside());
+        walker.StepTo({-2.29f, 2.27f}, {});
+    };
+    int sentBackUnder = 0;
+    for (const float shown : {0.25f, 0.5f})
+        for (const float off : {-0.01f, -0.005f, 0.f, 0.005f, 0.01f})
+            for (int sentAt = 4; sentAt <= 9; ++sentAt)
+                for (const int64_t turn : {0, 1, 2, 3}) {
+                    SCOPED_TRACE(fmt::format("{} shown, {} east, sent back at frame {}, at frame {} of the turn", shown,
+                                             off, sentAt, turn));
+                    ASSERT_TRUE(WaitUntilIdle(walker, walks));
+                    walker.StopAllRoutines();
+                    while (Time::frameCount() % 4 != turn) game().Step();
+                    walker.SetPosition(Vec3(from + across * off));
+                    walker.MoveTo(from + across * off + heading * 2, {});
+                    walker.DrawAside(Vec2{0.091f, 0.042f});
+                    walker.SetShown(shown);
+                    midFrame->in = sentAt, sentUnder.reset();
+                    Vec2 wasAside = walker.DrawnAside();
+                    for (int frame = 0; frame < 30 && walker.IsMoving() && sentUnder != false; ++frame) {
+                        game().Step();
+                        wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    }
+                    sentBackUnder += sentUnder == true;
+                    walker.StepTo(walker.node().position().xy(), {});
+                }
+    EXPECT_GT(sentBackUnder, 20);
 }
 
 } // namespace Moxhaven::Game

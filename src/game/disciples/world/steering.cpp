@@ -416,21 +416,33 @@ Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 a
     return {};
 }
 
-/// Whether a walker drawn `aside` of its way fades out (-1) or back into sight (1). Behind a building, with its feet
-/// under its roof, it would seem to stand on it: it is out of sight there, and has faded by the time its feet go under,
-/// looking along its step and where it is drawn now, as it may give up a step just begun at its next look. It comes
-/// back once its feet would stay clear in both. One wholly in sight whose step keeps its feet out from under a roof
-/// that its way only grazes keeps to that step, as it counts one back under the roof as dear as a face: it looks only
-/// along it, or at a run, where the roof comes within a fade before the step is done, it would fade out and back in
-/// the open.
+/// Whether one wholly in sight keeps to a step that holds its feet out from under a roof its way only grazes, as it
+/// counts one back under the roof as dear as a face; at a run the roof comes within a fade before the step is done.
+bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aim) {
+    if (view.Shown() < 1) return false;
+    const WayAhead ahead(view, grounds);
+    return ahead.OnlyGrazesARoof(FadeFrames()) && !ahead.FeetUnderARoof(aim);
+}
+
+/// Whether a walker drawn `aside` of its way fades out (-1), holds as it is (0) or comes back into sight (1). Behind a
+/// building, with its feet under its roof, it would seem to stand on it: it is out of sight there, and has faded by the
+/// time its feet go under, looking along its step and where it is drawn now, as it may give up a step just begun at its
+/// next look; one that keeps off a roof its way only grazes looks only along its step, or it would fade out and back in
+/// the open. It comes back once its feet would stay clear in both. Sent elsewhere later in a frame, as when a task
+/// ends, it stands where it is for that frame, its side-step going on, and may then walk back the way it came: one not
+/// wholly in sight also looks as if it stood this frame, and while only that look finds a roof, it comes no more than
+/// half into sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
     if (!view.IsMoving() || grounds.NoPictures()) return 1;
     const Vec2 aim = view.AsideAim();
-    if (UnderARoofIn(view, grounds, aside, aim, elapsed)) return -1;
-    if (aim == aside || !UnderARoofIn(view, grounds, aside, aside, elapsed)) return 1;
-    if (view.Shown() < 1) return -1;
-    const WayAhead ahead(view, grounds);
-    return ahead.OnlyGrazesARoof(FadeFrames()) && !ahead.FeetUnderARoof(aim) ? 1 : -1;
+    const auto alongStep = [&](float walked) { return UnderARoofIn(view, grounds, aside, aim, walked); };
+    const auto whereDrawn = [&](float walked) {
+        return aim != aside && UnderARoofIn(view, grounds, aside, aside, walked);
+    };
+    if (alongStep(elapsed) || (whereDrawn(elapsed) && !KeepsOffAGrazedRoof(view, grounds, aim))) return -1;
+    constexpr float kHalf = 0.5f;
+    if (view.Shown() < 1 && (alongStep(0) || whereDrawn(0))) return view.Shown() > kHalf ? -1 : 0;
+    return 1;
 }
 
 /// How opaque a fade leaves a figure, once its frames have added up to `shown`: a fifth of a second's frames add up to
@@ -442,10 +454,10 @@ float Faded(float shown) {
 
 /// The pictures and walls about where a walker may be drawn while it waits to fade and then steps out and back, on its
 /// way or off it as far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about,
-/// found once a frame. Its way is looked along as far as its walk's own pace would take it, which is no shorter than
-/// where it goes slowed.
+/// found once a frame. Its way is looked along from where it stands before it walks on this frame, as far as its walk's
+/// own pace would take it, which is no shorter than where it goes slowed.
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
-    Vec2 low = view.WhereIn(elapsed), high = low;
+    Vec2 low = view.WhereIn(0), high = low;
     const float until = WaitAndStepOutAndBack(view.DrawnAside(), view.AsideAim());
     for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach) {
         const Vec2 at = view.WhereAtItsPaceIn(elapsed + t);
