@@ -490,6 +490,88 @@ TEST_F(Steering, OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofForAMomentStaysInSi
     CrossTheTipOfTheBoardsRoof({-0.06f, -0.045f, -0.03f, -0.025f, -0.015f, 0.f, 0.015f}, true);
 }
 
+TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlickerInAndOutOfSight) {
+    // Along the back of the board, where its picture hides the way, with the board's tip mark over the face: the walker
+    // steps aside toward the board's front, where its feet show below the picture, short of the band where it would be
+    // drawn in the board's wall. A step far enough to clear its face of the mark crosses that band, at one look or
+    // only after the next. Faded out for such a step at one look and back in for a nearer one at the next, it would be
+    // seen to flicker, its head above the board's roof and its feet below it.
+    Build(FacilityType::BulletinBoard);
+    managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    constexpr int kFadeFrames = 12;
+    for (const float y : {1.7f, 1.75f})
+        for (const float drawn : {0.1f, 0.15f, 0.2f})
+            for (const bool east : {true, false}) {
+                const Vec2 from{east ? 2.2f : 3.6f, y}, to{east ? 3.6f : 2.2f, y};
+                SCOPED_TRACE(
+                    fmt::format("from {},{} to {},{}, drawn {} toward the board", from.x, from.y, to.x, to.y, drawn));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks));
+                walker.StopAllRoutines();
+                walker.SetPosition(Vec3(from)), walker.DrawAside({0, -drawn});
+                walker.StepTo(to, {});
+                Vec2 wasAside = walker.DrawnAside();
+                float was = walker.Shown();
+                int fading = 0, turned = -kFadeFrames - 1;
+                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    const float shown = walker.Shown();
+                    const int now = shown > was ? 1 : shown < was ? -1 : fading;
+                    if (fading != 0 && now != fading) {
+                        const Vec2 feet = walker.Body()->position().xy();
+                        EXPECT_GT(frame - turned, kFadeFrames)
+                            << fmt::format("at {:.2f},{:.2f} turns its fade at {:.0f}% shown, {} frames after the last",
+                                           feet.x, feet.y, shown * 100, frame - turned);
+                        turned = frame;
+                    }
+                    fading = now, was = shown;
+                }
+            }
+}
+
+// Fails: "fades at 3.29,1.38, 92% shown, its feet in sight for a fade". Its fade looks along a step that would bring
+// its feet into the band and judges them there as on its way, under the picture; at its next look it aims nearer its
+// way and never comes to the band.
+TEST_F(Steering, DISABLED_OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
+    // West along the back of the board from the open east of it, drawn aside toward its front: a step on toward the
+    // front comes to the band where it would be drawn in the board's wall, and on its way, behind the board, its feet
+    // would be under the picture. It steps back toward its way before it comes to the band, and its feet stay in
+    // sight, so that nothing hides it while it fades.
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    constexpr int kFadeFrames = 12;
+    for (const float y : {1.6f, 1.7f, 1.8f})
+        for (const float drawn : {0.2f, 0.3f}) {
+            const Vec2 from{4.4f, y}, to{2.f, y};
+            SCOPED_TRACE(
+                fmt::format("from {},{} to {},{}, drawn {} toward the board", from.x, from.y, to.x, to.y, drawn));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            walker.SetPosition(Vec3(from)), walker.DrawAside({0, -drawn});
+            walker.StepTo(to, {});
+            Vec2 wasAside = walker.DrawnAside();
+            std::vector<std::pair<Vec2, float>> frames; // Its feet as drawn, and how far it is shown.
+            for (int frame = 0; frame < 150 && walker.IsMoving(); ++frame) {
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                frames.emplace_back(walker.Body()->position().xy(), walker.Shown());
+            }
+            const DrawnGrounds grounds;
+            for (size_t i = 1; i + kFadeFrames < frames.size(); ++i) {
+                if (frames[i].second >= frames[i - 1].second) continue;
+                const bool hidden = std::any_of(frames.begin() + static_cast<ptrdiff_t>(i),
+                                                frames.begin() + static_cast<ptrdiff_t>(i + kFadeFrames),
+                                                [&](const auto& each) { return grounds.OutOfSight(each.first); });
+                EXPECT_TRUE(hidden) << fmt::format(
+                    "fades at {:.2f},{:.2f}, {:.0f}% shown, its feet in sight for a fade", frames[i].first.x,
+                    frames[i].first.y, frames[i].second * 100);
+                if (!hidden) break;
+            }
+        }
+}
+
 TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSeenOnIt) {
     // Down past the east corner of the west living room, behind it, as another comes down from the east: the walker
     // steps aside west, toward the room. A tip of the eaves, narrower than a side-step, lies between that side and its

@@ -169,6 +169,21 @@ size_t FadeFrames() {
     return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
 }
 
+/// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
+/// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its
+/// way, round its bends, as a corner of a picture may be thinner than its walk in a fifth of a second, and on its way
+/// wherever it would be drawn in a building's wall.
+std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
+                                  float elapsed) {
+    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
+        if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
+                                                                                                       : drawn))
+            return t;
+    }
+    return std::nullopt;
+}
+
 /// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
 /// would do as well, and to its right where both sides serve, so that two who meet pass on either hand.
 Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t self, const WalkGraph* ground) {
@@ -200,6 +215,13 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
+    // Whether a step toward `aim` would make it fade where, held where it is drawn, its feet stay in sight.
+    std::optional<bool> heldInSight; // Only for a step that would serve.
+    const auto fadesOnAStepTo = [&](Vec2 aim) {
+        if (around.grounds.NoPictures()) return false;
+        if (!heldInSight) heldInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0);
+        return *heldInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0).has_value();
+    };
     Vec2 best;
     float least = std::numeric_limits<float>::max();
     for (int k = -kSteps; k <= kSteps; ++k) {
@@ -219,8 +241,12 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
             ((ground && !ground->IsWalkable(feet + aside)) || (!wayInWall && around.grounds.InWall(feet + aside))))
             continue;
         // Nor does it step back toward its way under such a roof, where it can keep clear of it: it might not fade in
-        // time, as held where it is drawn it may be about to come to a wall.
-        if ((k != 0 || from != Vec2{}) && (wayAhead().UnderRoof(aside) || wayAhead().IntoWall(aside))) continue;
+        // time, as held where it is drawn it may be about to come to a wall. Nor does it aim where it would fade while
+        // held where it is drawn its feet stay in sight: behind the notice board, a step that clears its face of the
+        // mark may cross the band of the board's wall at one look and not the next, and it would fade out and back.
+        if ((k != 0 || from != Vec2{}) &&
+            (wayAhead().UnderRoof(aside) || wayAhead().IntoWall(aside) || fadesOnAStepTo(aside)))
+            continue;
         least = cost, best = aside;
     }
     return best;
@@ -325,21 +351,6 @@ void MakeWay(size_t self, const Surroundings& around) {
                                               around.grounds, clearThere, other.view->JustStepped()))
             other.view->StepTo(*spot, {});
     }
-}
-
-/// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
-/// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its
-/// way, round its bends, as a corner of a picture may be thinner than its walk in a fifth of a second, and on its way
-/// wherever it would be drawn in a building's wall.
-std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
-                                  float elapsed) {
-    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
-        if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
-                                                                                                       : drawn))
-            return t;
-    }
-    return std::nullopt;
 }
 
 /// How long a walker may wait where it is drawn as it fades, and then step out toward `aim` until it looks again and
