@@ -133,6 +133,45 @@ protected:
             }
     }
 
+    /// Four set off down each stair of the sect a tenth apart, and one comes up it from a unit and a half below its
+    /// foot, as the first comes down or later, while those behind fall back from the ones ahead: none of the file has
+    /// its head more than a brush on the climber's, `onTheSteps` where it is on the stair's steps or by its head, and
+    /// otherwise where it is below its foot.
+    void ExpectNoneMeetsOneComingUpHeadOn(bool onTheSteps) {
+        constexpr size_t kFile = 4;
+        constexpr float kPassing = 0.3f, kLanding = 0.5f;
+        std::vector<int> ids;
+        while (ids.size() < kFile + 1) ids.push_back(Enrol()->id);
+        for (const Stair& stair : StairsOfTheSect())
+            for (const float after : {0.3f, 0.8f, 1.3f, 2.f}) {
+                const std::vector<CharacterView*> all = FileOf(ids);
+                const Vec2 down = (stair.foot - stair.head).Normalized();
+                for (size_t i = 0; i < kFile; ++i) {
+                    all[i]->SetPosition(Vec3(stair.head - down * (0.1f * static_cast<float>(i))));
+                    all[i]->MoveTo(stair.foot + down * 2, {});
+                }
+                CharacterView& climber = *all[kFile];
+                climber.SetPosition(Vec3(stair.foot + down * 1.5f));
+                float most = 0;
+                std::string who;
+                for (int frame = 0; frame < 10 * 60; ++frame) {
+                    if (frame == static_cast<int>(after * 60)) climber.MoveTo(stair.head - down * 1.5f, {});
+                    game().Step();
+                    for (size_t i = 0; i < kFile && climber.IsMoving(); ++i) {
+                        // The stair's foot and head are half a unit past the ends of its steps.
+                        if ((stair.Along(all[i]->node().position().xy()) >= kLanding) != onTheSteps) continue;
+                        const Rect both = FaceAt(climber.Body()->position().xy())
+                                              .Intersection(FaceAt(all[i]->Body()->position().xy()));
+                        if (both.Area() / FaceAt({}).Area() > most)
+                            most = both.Area() / FaceAt({}).Area(), who = fmt::format("walker {} of the file", i);
+                    }
+                }
+                EXPECT_LE(most, kPassing) << fmt::format("on the stair from {:.2f},{:.2f}, one coming up {} s after "
+                                                         "the file set off, heads on each other: {}",
+                                                         stair.foot.x, stair.foot.y, after, who);
+            }
+    }
+
     /// Each of `comers` sets off as it says, and none walks at half its pace or less for three seconds over `seconds`,
     /// at each of twelve tries, as each walk takes its lane by the game's chance and the file forms a little
     /// differently at each.
@@ -304,8 +343,28 @@ TEST_F(Pacing, DISABLED_NoneInAFileOfEightGoingDownAStairCrawls) {
     // head is clear but for a brush only some 0.75 back along them, so the last of eight that set off a tenth apart
     // must fall about 4.5 behind the first, and at a fifth of a walk it falls back from the first by 1.2 a second,
     // which takes over 3.7 s however the file shares it out. The last ones of a long file would have to walk nearer
-    // than 0.6 behind the one ahead, or step round it.
+    // than 0.6 behind the one ahead, or step round it. It fails on every stair:
+    //   pacing_test.cpp:132: Expected: (longest[i]) <= (kLongest), actual: 4.81667 vs 3
+    //   walker 7 of the file, down the stair from -2.89,-3.47 walking, 8 0.1 apart
     ExpectNoneCrawls({{{.down = true, .run = false, .length = 8, .behind = 0.1f}}});
+}
+
+// Disabled: those of the file set off by the stair's head, where a way keeps to no lane, and walk down the middle of
+// its steps, while the one coming up keeps to the right of the middle; between the rails neither has room to step
+// aside, and their heads meet. It fails in two of the twelve cases:
+//   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.369112 vs 0.3
+//   on the stair from 5.03,-4.22, one coming up 0.8 s after the file set off, heads on each other: walker 2 of the file
+TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) {
+    ExpectNoneMeetsOneComingUpHeadOn(true);
+}
+
+// Disabled: on the ground below the foot, where the way of the one coming up crosses theirs on its way into its lane,
+// or comes round the bend below the west stair, the two may each step aside toward the other rather than apart. It
+// fails in two of the twelve cases:
+//   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.634502 vs 0.3
+//   on the stair from -2.89,-3.47, one coming up 2 s after the file set off, heads on each other: walker 1 of the file
+TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBelowItsFoot) {
+    ExpectNoneMeetsOneComingUpHeadOn(false);
 }
 
 TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
