@@ -173,6 +173,51 @@ protected:
         return asideFrames;
     }
 
+    /// Sets one walking along the back of the bulletin board under its tip mark, east and west, running too where
+    /// `paces` holds true, each of `ys` up and drawn each of `drawns` toward the board's front, at each frame `turns`
+    /// of its turn to look (or as it comes, at -1), and follows it: it turns its fade no sooner than a fade after the
+    /// last turn.
+    void PassBehindTheBoardUnderItsMark(std::initializer_list<float> ys, std::initializer_list<float> drawns,
+                                        std::initializer_list<bool> paces, std::initializer_list<int64_t> turns) {
+        Build(FacilityType::BulletinBoard);
+        managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
+        const int walks = Enrol()->id;
+        CharacterView& walker = *controller(walks).characterView();
+        constexpr int kFadeFrames = 12;
+        for (const bool runs : paces)
+            for (const float y : ys)
+                for (const float drawn : drawns)
+                    for (const bool east : {true, false})
+                        for (const int64_t turn : turns) {
+                            const Vec2 from{east ? 2.2f : 3.6f, y}, to{east ? 3.6f : 2.2f, y};
+                            SCOPED_TRACE(fmt::format(
+                                "from {},{} to {},{}, drawn {} toward the board, {}, at frame {} of the turn", from.x,
+                                from.y, to.x, to.y, drawn, runs ? "running" : "walking", turn));
+                            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+                            walker.StopAllRoutines();
+                            while (turn >= 0 && Time::frameCount() % 4 != turn) game().Step();
+                            walker.SetPosition(Vec3(from)), walker.DrawAside({0, -drawn});
+                            runs ? walker.RunTo(to, {}) : walker.StepTo(to, {});
+                            Vec2 wasAside = walker.DrawnAside();
+                            float was = walker.Shown();
+                            int fading = 0, turned = -kFadeFrames - 1;
+                            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
+                                game().Step();
+                                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                                const float shown = walker.Shown();
+                                const int now = shown > was ? 1 : shown < was ? -1 : fading;
+                                if (fading != 0 && now != fading) {
+                                    const Vec2 feet = walker.Body()->position().xy();
+                                    EXPECT_GT(frame - turned, kFadeFrames) << fmt::format(
+                                        "at {:.2f},{:.2f} turns its fade at {:.0f}% shown, {} frames after the last",
+                                        feet.x, feet.y, shown * 100, frame - turned);
+                                    turned = frame;
+                                }
+                                fading = now, was = shown;
+                            }
+                        }
+    }
+
     /// Sets one walking, or running, up behind the bulletin board from its west end toward the woodpile, and back down,
     /// each `up` from where its way crosses the tip of the board's roof, and follows it: it stays wholly in sight.
     void CrossTheTipOfTheBoardsRoof(std::initializer_list<float> ups, bool runs) {
@@ -494,42 +539,33 @@ TEST_F(Steering, OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofForAMomentStaysInSi
     CrossTheTipOfTheBoardsRoof({-0.06f, -0.045f, -0.03f, -0.025f, -0.015f, 0.f, 0.015f}, true);
 }
 
+// Fails: "0% shown at the least, its way under the roof for 10 frames", from 1.200,2.765 to 2.600,3.165.
+TEST_F(Steering, DISABLED_OneWhoseWayPassesUnderTheTipOfTheBulletinBoardsRoofALittleLowerForAMomentStaysInSight) {
+    // As above, a little lower, where the way is under the tip for more frames, though still fewer than a fade takes.
+    CrossTheTipOfTheBoardsRoof({-0.115f, -0.125f, -0.135f}, false);
+}
+
+// Fails: "0% shown at the least, its way under the roof for 6 frames", from 1.200,2.765 to 2.600,3.165.
+TEST_F(Steering, DISABLED_OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofALittleLowerForAMomentStaysInSight) {
+    // As above, at a run.
+    CrossTheTipOfTheBoardsRoof({-0.115f, -0.12f, -0.13f, -0.14f, -0.15f}, true);
+}
+
 TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlickerInAndOutOfSight) {
     // Along the back of the board, where its picture hides the way, with the board's tip mark over the face: the walker
     // steps aside toward the board's front, where its feet show below the picture, short of the band where it would be
     // drawn in the board's wall. A step far enough to clear its face of the mark crosses that band, at one look or
     // only after the next. Faded out for such a step at one look and back in for a nearer one at the next, it would be
     // seen to flicker, its head above the board's roof and its feet below it.
-    Build(FacilityType::BulletinBoard);
-    managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
-    const int walks = Enrol()->id;
-    CharacterView& walker = *controller(walks).characterView();
-    constexpr int kFadeFrames = 12;
-    for (const float y : {1.7f, 1.75f})
-        for (const float drawn : {0.1f, 0.15f, 0.2f})
-            for (const bool east : {true, false}) {
-                const Vec2 from{east ? 2.2f : 3.6f, y}, to{east ? 3.6f : 2.2f, y};
-                SCOPED_TRACE(
-                    fmt::format("from {},{} to {},{}, drawn {} toward the board", from.x, from.y, to.x, to.y, drawn));
-                ASSERT_TRUE(SetsOff(walker, walks, from, to, Vec2{0, -drawn}));
-                Vec2 wasAside = walker.DrawnAside();
-                float was = walker.Shown();
-                int fading = 0, turned = -kFadeFrames - 1;
-                for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                    game().Step();
-                    wasAside = ExpectDrawnSoundly(walker, wasAside);
-                    const float shown = walker.Shown();
-                    const int now = shown > was ? 1 : shown < was ? -1 : fading;
-                    if (fading != 0 && now != fading) {
-                        const Vec2 feet = walker.Body()->position().xy();
-                        EXPECT_GT(frame - turned, kFadeFrames)
-                            << fmt::format("at {:.2f},{:.2f} turns its fade at {:.0f}% shown, {} frames after the last",
-                                           feet.x, feet.y, shown * 100, frame - turned);
-                        turned = frame;
-                    }
-                    fading = now, was = shown;
-                }
-            }
+    PassBehindTheBoardUnderItsMark({1.7f, 1.75f}, {0.1f, 0.15f, 0.2f}, {false}, {-1});
+}
+
+// Fails: "at 2.85,1.60 turns its fade at 58% shown, 8 frames after the last", walking from 2.2,1.72 at frame 2 of its
+// turn to look, and "at 2.76,1.60 turns its fade at 42% shown, 4 frames after the last", running at frame 1.
+TEST_F(Steering,
+       DISABLED_OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlickerAtAnyFrameOfItsLookOrAtARun) {
+    // As above, a little nearer the board's back rail too, at each frame of its turn to look, walking and running.
+    PassBehindTheBoardUnderItsMark({1.72f, 1.75f}, {0.f, 0.1f}, {false, true}, {0, 1, 2, 3});
 }
 
 // Fails: "fades at 3.29,1.38, 92% shown, its feet in sight for a fade". Its fade looks along a step that would bring
@@ -1180,6 +1216,31 @@ TEST_F(Steering, OneSentBackWhileItsFeetAreStillUnderARoofsEdgeIsNotSeenOnIt) {
                     walker.StepTo(walker.node().position().xy(), {});
                 }
     EXPECT_GT(sentBackUnder, 20);
+}
+
+// Fails: "seen on the roof at 0.79,-4.62, 92% shown", from 1.10,-4.50, and "seen on the roof at 2.17,-0.28, 92%
+// shown", from 2.00,0.00, under the pictures of the patrol room and of the east practice field: held where it is drawn
+// it would come to a wall, and the step round the wall, which looks at walls alone, carries it farther from its way,
+// onto the roof. Before a step round could be hurried it jumped back onto its way there instead.
+TEST_F(Steering, DISABLED_OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoof) {
+    // Every building built, one walks off drawn far aside of its way, wholly in sight, where nothing hides it and it is
+    // clear of every wall: past the patrol room, and past the east practice field.
+    for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
+        Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
+    game().Wait(2);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    ASSERT_TRUE(WaitUntilIdle(walker, walks));
+    for (const auto& [from, to, aside] :
+         {std::tuple{Vec2{1.1f, -4.5f}, Vec2{-0.28f, -6.58f}, -0.25f}, {{2.f, 0.f}, {4.08f, -1.38f}, 0.45f}}) {
+        SCOPED_TRACE(
+            fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}, drawn {} aside", from.x, from.y, to.x, to.y, aside));
+        const Vec2 heading = (to - from).Normalized();
+        walker.StopAllRoutines();
+        walker.SetPosition(Vec3(from)), walker.DrawAside(Vec2{-heading.y, heading.x} * aside), walker.SetShown(1);
+        walker.StepTo(to, {});
+        EXPECT_GT(FollowSoundly(walker, 150), 0);
+    }
 }
 
 } // namespace Moxhaven::Game
