@@ -419,7 +419,9 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
                                    {{2.f, 1.70f}, {3.3f, 1.62f}}}) {
         SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}", from.x, from.y, to.x, to.y));
         ASSERT_TRUE(SetsOff(walker, walks, from, to, Vec2{}));
-        int seenNearIt = -kToBrighten;
+        // Where it stood as the last walk ended, it may have been seen by the mark: the mark is given its time to
+        // brighten from where the walker is set down, as one that fades at once leaves nobody near it.
+        int seenNearIt = board.TipOpacity() < 1 ? 0 : -kToBrighten;
         for (int frame = 0; frame < 240 && walker.IsMoving(); ++frame) {
             game().Step();
             const std::optional<Rect> mark = board.ShownTipBounds();
@@ -1241,6 +1243,39 @@ TEST_F(Steering, DISABLED_OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoo
         walker.StepTo(to, {});
         EXPECT_GT(FollowSoundly(walker, 150), 0);
     }
+}
+
+TEST_F(Steering, OneSentOffFarAsideBesideTheEastPracticeFieldsWestCornerIsOutOfSightByTheTimeItsFeetGoUnderIt) {
+    // Drawn far to the west of its way above the field's west corner, one whose task ends is sent off south-east on
+    // its stroll, stepping back onto its way: a frame or two on, its feet pass under the tip of the corner, far sooner
+    // than a fade. Each walk sets off a little farther back and at another frame of the walkers' turn to look.
+    Build(FacilityType::PracticeFieldEast, FacilityMgr::GetFacilityMaxLevel(FacilityType::PracticeFieldEast));
+    FacilityController& field = *managers().facilityMgr()->GetFacilityController(FacilityType::PracticeFieldEast);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const Vec2 from{1.505f, -0.164f}, heading = Vec2{0.64f, -0.77f}.Normalized(), aside{-0.281f, -0.039f};
+    int underTheCorner = 0;
+    for (const float back : {0.f, 0.01f, 0.02f, 0.03f, 0.04f})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{} back, at frame {} of the turn", back, turn));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            while (Time::frameCount() % 4 != turn) game().Step();
+            const Vec2 start = from - heading * back;
+            walker.SetPosition(Vec3(start)), walker.DrawAside(aside), walker.AimAside({});
+            walker.StepTo(start + heading, {});
+            Vec2 wasAside = walker.DrawnAside();
+            bool under = false;
+            for (int frame = 0; frame < 30 && walker.IsMoving(); ++frame) {
+                field.RefreshExclamatoryMark(false);
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                under = under || DrawnGrounds().OutOfSight(walker.node().position().xy() + walker.DrawnAside());
+            }
+            underTheCorner += under;
+            walker.StepTo(walker.node().position().xy(), {});
+        }
+    EXPECT_GT(underTheCorner, 6);
 }
 
 } // namespace Moxhaven::Game

@@ -435,22 +435,28 @@ bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds,
     return ahead.OnlyGrazesARoof(FadeFrames()) && !ahead.FeetUnderARoof(aim);
 }
 
-/// Whether a walker drawn `aside` of its way fades out (-1), holds as it is (0) or comes back into sight (1). Behind a
-/// building, with its feet under its roof, it would seem to stand on it: it is out of sight there, and has faded by the
-/// time its feet go under, looking along its step and where it is drawn now, as it may give up a step just begun at its
-/// next look; one that keeps off a roof its way only grazes looks only along its step, or it would fade out and back in
-/// the open. It comes back once its feet would stay clear in both. Sent elsewhere later in a frame, as when a task
-/// ends, it stands where it is for that frame, its side-step going on, and may then walk back the way it came: one not
-/// wholly in sight also looks as if it stood this frame, and while only that look finds a roof, it comes no more than
-/// half into sight.
+/// Whether a walker drawn `aside` of its way fades out (below 0), holds as it is (0) or comes back into sight (1), and
+/// how quickly, in fades a fifth of a second long. Behind a building, with its feet under its roof, it would seem to
+/// stand on it: it is out of sight there, and has faded by the time its feet go under, looking along its step and where
+/// it is drawn now, as it may give up a step just begun at its next look; one that keeps off a roof its way only grazes
+/// looks only along its step, or it would fade out and back in the open. Sent off on a new way where its feet come
+/// under a roof sooner than a fade, as when a task ends beside a building's corner while it is drawn far aside, it
+/// fades as much quicker as it must to be out of sight by then. It comes back once its feet would stay clear in both.
+/// Sent elsewhere later in a frame, it stands where it is for that frame, its side-step going on, and may then walk
+/// back the way it came: one not wholly in sight also looks as if it stood this frame, and while only that look finds a
+/// roof, it comes no more than half into sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
     if (!view.IsMoving() || grounds.NoPictures()) return 1;
     const Vec2 aim = view.AsideAim();
     const auto alongStep = [&](float walked) { return UnderARoofIn(view, grounds, aside, aim, walked); };
     const auto whereDrawn = [&](float walked) {
-        return aim != aside && UnderARoofIn(view, grounds, aside, aside, walked);
+        return aim != aside ? UnderARoofIn(view, grounds, aside, aside, walked) : std::nullopt;
     };
-    if (alongStep(elapsed) || (whereDrawn(elapsed) && !KeepsOffAGrazedRoof(view, grounds, aim))) return -1;
+    std::optional<float> under = alongStep(elapsed);
+    if (const std::optional<float> drawn = whereDrawn(elapsed);
+        drawn && (!under || *drawn < *under) && !KeepsOffAGrazedRoof(view, grounds, aim))
+        under = drawn;
+    if (under) return -std::max(1.f, view.Shown() * kFadeTime / std::max(elapsed + *under, WayAhead::kEach));
     constexpr float kHalf = 0.5f;
     if (view.Shown() < 1 && (alongStep(0) || whereDrawn(0))) return view.Shown() > kHalf ? -1 : 0;
     return 1;
