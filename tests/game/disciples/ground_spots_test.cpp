@@ -125,6 +125,28 @@ TEST_F(GroundSpots, TwoWhoWalkOverAStairTheOppositeWaysKeepToEitherSideOfItsMidd
         }
 }
 
+// One who sets off by a stair's head, within a unit of its steps, and walked down their middle, would meet head on one
+// who comes up in its lane, between the rails, where neither has room to step aside. It makes for its own lane straight
+// from where it sets off, wherever by the head that is, and is in it by the foot.
+TEST_F(GroundSpots, OneWhoSetsOffByAStairsHeadIsInItsLaneByItsFoot) {
+    AddStair();
+    // Of the right half of a stair one unit wide, the outer half.
+    constexpr float kInLane = 0.25f;
+    for (const Vec2 from : {Vec2{0, 14.3f}, {0.3f, 14.8f}, {-0.4f, 14.5f}})
+        for (const Vec2 to : {Vec2{0, 5}, {-5, 8}, {5, 8}})
+            for (const float lane : {0.f, 0.45f}) {
+                SCOPED_TRACE(fmt::format("from {},{} to {},{} in a lane of {}", from.x, from.y, to.x, to.y, lane));
+                const std::vector<Vec2> down = WayInLane(from, to, lane);
+                Vec2 at = from;
+                for (const Vec2 next : down) {
+                    EXPECT_TRUE(IsOpen(at, next)) << at.x << "," << at.y << " to " << next.x << "," << next.y;
+                    at = next;
+                }
+                // Going down, its right is to the west.
+                EXPECT_LE(CrossesAt(from, down, 10), -kInLane + 0.01f);
+            }
+}
+
 TEST_F(GroundSpots, TwoWhoStepOverAStairSideBySideTheSameWayStaySideBySide) {
     // A step goes straight to a spot in plain view, in no lane. Two who step down or up a stair side by side, their
     // heads apart but for a brush, keep so all the way over it: drawn onto one line along its right half, one would

@@ -349,20 +349,23 @@ TEST_F(Pacing, DISABLED_NoneInAFileOfEightGoingDownAStairCrawls) {
     ExpectNoneCrawls({{{.down = true, .run = false, .length = 8, .behind = 0.1f}}});
 }
 
-// Disabled: those of the file set off by the stair's head, where a way keeps to no lane, and walk down the middle of
-// its steps, while the one coming up keeps to the right of the middle; between the rails neither has room to step
-// aside, and their heads meet. It fails in two of the twelve cases:
-//   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.369112 vs 0.3
-//   on the stair from 5.03,-4.22, one coming up 0.8 s after the file set off, heads on each other: walker 2 of the file
-TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) {
+TEST_F(Pacing, OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) {
+    // Those of the file set off by the stair's head and make for their lane at its foot: down the middle of the steps
+    // they would meet the one coming up in its lane, and between the rails neither would have room to step aside.
     ExpectNoneMeetsOneComingUpHeadOn(true);
 }
 
-// Disabled: on the ground below the foot, where the way of the one coming up crosses theirs on its way into its lane,
-// or comes round the bend below the west stair, the two may each step aside toward the other rather than apart. It
-// fails in two of the twelve cases:
-//   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.634502 vs 0.3
-//   on the stair from -2.89,-3.47, one coming up 2 s after the file set off, heads on each other: walker 1 of the file
+// Disabled: the two meet where the ground leaves no room to pass. Below the west stair the climber sets off off the
+// walk map and comes onto it on the road to the gate, where the file goes too: the road's mouth below the foot, between
+// the map's edge and the corner of the lower terrace, is about 0.75 wide, hardly more than a head. Below the upper
+// stair the notice board and its tip mark stand on the left of those coming down, a face passing under the mark
+// about 1.5 below the foot: a face under a mark counts three times a face on another's, and a step to that side goes
+// under the board's roof, so the one going down steps to its right, into the one coming up from that side, which the
+// file keeps from stepping to its own right. It fails in three of the twelve cases:
+//   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.670675 vs 0.3
+//   on the stair from -2.89,-3.47, one coming up 0.8 s after the file set off, heads on each other: walker 0 of
+//   the file
+// and 0.624234 on the same stair 2 s after (walker 1), 0.513385 on the stair from 3.36,3.75 2 s after (walker 1).
 TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBelowItsFoot) {
     ExpectNoneMeetsOneComingUpHeadOn(false);
 }

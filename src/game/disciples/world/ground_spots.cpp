@@ -473,7 +473,9 @@ struct OverAStair {
 /// Where a way through `points` that climbs or comes down the steps of `stair`, from one end to the other, goes onto
 /// them and off them, kept to the right of their middle, so that two who meet there walk apart, where the rails and
 /// the ground by its ends leave no room to step round each other. The farther its `lane`, the nearer the wall. None
-/// where the way does not go over the steps, or begins or ends within a unit of them, where it walks straight on.
+/// where the way does not go over the steps, or climbs from within a unit of their foot, or ends within a unit of the
+/// end it comes off at, where it walks straight on; one that sets off within a unit of their head goes onto them where
+/// it sets off.
 std::optional<OverAStair> KeptRight(const WalkGraph& ground, const WalkStair& stair, const std::vector<Vec2>& points,
                                     float lane) {
     constexpr float kEach = 0.1f;
@@ -500,7 +502,8 @@ std::optional<OverAStair> KeptRight(const WalkGraph& ground, const WalkStair& st
     const Vec2 onEnd = climbs ? foot : head, offEnd = climbs ? head : foot, heading = climbs ? up : -up;
     const Vec2 right{heading.y, -heading.x};
     constexpr float kNear = 1;
-    if (Distance(onEnd, points.front()) < kNear || Distance(points.back(), offEnd) < kNear) return std::nullopt;
+    const bool setsOffByIt = Distance(onEnd, points.front()) < kNear;
+    if ((climbs && setsOffByIt) || Distance(points.back(), offEnd) < kNear) return std::nullopt;
     // Across its steps, between its walls.
     float room = 0;
     const Vec2 middle = (foot + head) / 2;
@@ -509,6 +512,10 @@ std::optional<OverAStair> KeptRight(const WalkGraph& ground, const WalkStair& st
     constexpr float kNearest = 0.5f, kFarthest = 0.95f;
     const float aside = room * (kNearest + (kFarthest - kNearest) * std::clamp(lane, 0.f, kWidestLane) / kWidestLane);
     const Vec2 on = onEnd + right * aside, off = offEnd + right * aside;
+    // One that sets off by the head makes for its lane at the foot straight from where it is: down the middle of the
+    // steps it would meet one coming up in its own lane, and between the rails neither would have room to step aside.
+    if (setsOffByIt)
+        return IsOpen(ground, points.front(), off) ? std::optional(OverAStair{points.front(), off, 0}) : std::nullopt;
     if (IsOpen(ground, on, off)) return OverAStair{on, off, firstWalked};
     return std::nullopt;
 }
@@ -528,7 +535,7 @@ std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane) {
     std::vector<Vec2> way;
     Vec2 at = from;
     for (const auto& [on, off, along] : stairs) {
-        std::ranges::copy(ShortestInLane(ground, at, on, lane), std::back_inserter(way));
+        if (on != at) std::ranges::copy(ShortestInLane(ground, at, on, lane), std::back_inserter(way));
         way.push_back(off);
         at = off;
     }
