@@ -184,6 +184,13 @@ std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds&
     return std::nullopt;
 }
 
+/// Whether the way of one wholly in sight only grazes a roof, as across the tip of one, so that it may keep its feet
+/// out from under it; `ahead` answers its way ahead, once it is asked for.
+template <typename Ahead>
+bool GrazesARoof(const CharacterView& view, const DrawnGrounds& grounds, const Ahead& ahead) {
+    return view.Shown() == 1 && !grounds.NoPictures() && ahead().OnlyGrazesARoof(FadeFrames());
+}
+
 /// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
 /// would do as well, and to its right where both sides serve, so that two who meet pass on either hand.
 Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t self, const WalkGraph* ground) {
@@ -209,7 +216,7 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Nearby nearby(way, velocity, around, self);
     // In sight where its way only grazes a roof, as across the tip of one, it keeps its feet out from under it, and
     // stays in sight; one that has begun to fade goes on as it would.
-    const bool grazes = view.Shown() == 1 && !around.grounds.NoPictures() && wayAhead().OnlyGrazesARoof(FadeFrames());
+    const bool grazes = GrazesARoof(view, around.grounds, wayAhead);
     const auto underARoof = [&](Vec2 aside) { return grazes && wayAhead().FeetUnderARoof(aside) ? kGrazeCost : 0; };
     if (nearby.Covered({}) + underARoof({}) == 0 &&
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
@@ -530,9 +537,10 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
     for (size_t i = 0; i < views.size(); ++i) {
         CharacterView& view = *views[i];
         if (!view.IsMoving() && view.DrawnAside() == Vec2{} && view.Shown() == 1) continue;
+        const bool looks = view.IsMoving() && (Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0;
         if (!view.IsMoving()) {
             view.AimAside({});
-        } else if ((Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0) {
+        } else if (looks) {
             view.AimAside(ClearestAside(view, around, i, ground));
             MakeWay(i, around);
         }
@@ -540,12 +548,22 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // holds short of it then. That is judged where it is drawn, once it has walked on this frame, round a bend and
         // no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
-        const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
-        const Vec2 aside =
-            ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay, elapsed);
+        const auto drawnThisFrame = [&] {
+            const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
+            const Vec2 aside =
+                ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay, elapsed);
+            return std::pair{aside, Fading(view, about, aside, elapsed)};
+        };
+        auto [aside, fading] = drawnThisFrame();
+        // Wholly in sight, it would begin to fade between its looks, or before it first looks along a new way, for a
+        // roof its way only grazes: it looks at once, as a step may keep its feet clear of the roof.
+        if (!looks && fading < 0 && GrazesARoof(view, around.grounds, [&] { return WayAhead(view, around.grounds); })) {
+            view.AimAside(ClearestAside(view, around, i, ground));
+            std::tie(aside, fading) = drawnThisFrame();
+        }
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
-        view.SetShown(Faded(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
+        view.SetShown(Faded(view.Shown() + fading * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
