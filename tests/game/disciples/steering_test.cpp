@@ -570,10 +570,7 @@ TEST_F(Steering,
     PassBehindTheBoardUnderItsMark({1.72f, 1.75f}, {0.f, 0.1f}, {false, true}, {0, 1, 2, 3});
 }
 
-// Fails: "fades at 3.29,1.38, 92% shown, its feet in sight for a fade". Its fade looks along a step that would bring
-// its feet into the band and judges them there as on its way, under the picture; at its next look it aims nearer its
-// way and never comes to the band.
-TEST_F(Steering, DISABLED_OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
+TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
     // West along the back of the board from the open east of it, drawn aside toward its front: a step on toward the
     // front comes to the band where it would be drawn in the board's wall, and on its way, behind the board, its feet
     // would be under the picture. It steps back toward its way before it comes to the band, and its feet stay in

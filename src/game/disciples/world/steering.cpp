@@ -170,16 +170,16 @@ size_t FadeFrames() {
 }
 
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
-/// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its
-/// way, round its bends, as a corner of a picture may be thinner than its walk in a fifth of a second, and on its way
-/// wherever it would be drawn in a building's wall.
+/// within `within`, the time it takes to fade unless asked farther, from where it is drawn once it has walked on this
+/// frame: frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
+/// fifth of a second, and on its way wherever it would be drawn in a building's wall, unless `wallsAside` is false:
+/// then only where the picture hides its feet as drawn.
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
-                                  float elapsed) {
-    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+                                  float elapsed, float within = kFadeTime, bool wallsAside = true) {
+    for (float t = 0; t < within + WayAhead::kEach / 2; t += WayAhead::kEach) {
         const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
-        if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
-                                                                                                       : drawn))
-            return t;
+        const bool inAWall = wallsAside && drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay);
+        if (grounds.OutOfSight(inAWall ? onTheWay : drawn)) return t;
     }
     return std::nullopt;
 }
@@ -222,12 +222,18 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
-    // Whether a step toward `aim` would make it fade where, held where it is drawn, its feet stay in sight.
-    std::optional<bool> heldInSight; // Only for a step that would serve.
+    // Whether a step toward `aim` would make it fade where, held where it is drawn or stepping back onto its way, its
+    // feet stay in sight. Its fade looks a fade along its step each frame, and so a few frames farther by its next
+    // look. From the open past the notice board's east end, held where it is drawn it may come to the band of the
+    // board's wall, where it would be drawn on its way behind the board, while stepping back it passes above the band.
+    std::optional<bool> staysInSight; // Only for a step that would serve.
     const auto fadesOnAStepTo = [&](Vec2 aim) {
         if (around.grounds.NoPictures()) return false;
-        if (!heldInSight) heldInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0);
-        return *heldInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0).has_value();
+        if (!staysInSight)
+            staysInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0) ||
+                           !UnderARoofIn(view, wayAhead().walls, from, {}, 0);
+        constexpr float kUntilItLooks = kFadeTime + WayAhead::kLooksEvery * WayAhead::kEach;
+        return *staysInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0, kUntilItLooks).has_value();
     };
     Vec2 best;
     float least = std::numeric_limits<float>::max();
@@ -456,8 +462,9 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     if (!view.IsMoving() || grounds.NoPictures()) return 1;
     const Vec2 aim = view.AsideAim();
     const auto alongStep = [&](float walked) { return UnderARoofIn(view, grounds, aside, aim, walked); };
+    // Held where it is drawn, it would not come to a wall: no look keeps it at a step that does.
     const auto whereDrawn = [&](float walked) {
-        return aim != aside ? UnderARoofIn(view, grounds, aside, aside, walked) : std::nullopt;
+        return aim != aside ? UnderARoofIn(view, grounds, aside, aside, walked, kFadeTime, false) : std::nullopt;
     };
     std::optional<float> under = alongStep(elapsed);
     if (const std::optional<float> drawn = whereDrawn(elapsed);
