@@ -541,15 +541,15 @@ TEST_F(Steering, OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofForAMomentStaysInSi
     CrossTheTipOfTheBoardsRoof({-0.06f, -0.045f, -0.03f, -0.025f, -0.015f, 0.f, 0.015f}, true);
 }
 
-// Fails: "0% shown at the least, its way under the roof for 10 frames", from 1.200,2.765 to 2.600,3.165.
-TEST_F(Steering, DISABLED_OneWhoseWayPassesUnderTheTipOfTheBulletinBoardsRoofALittleLowerForAMomentStaysInSight) {
-    // As above, a little lower, where the way is under the tip for more frames, though still fewer than a fade takes.
-    CrossTheTipOfTheBoardsRoof({-0.115f, -0.125f, -0.135f}, false);
+TEST_F(Steering, OneWhoseWayPassesUnderTheTipOfTheBulletinBoardsRoofALittleLowerForAMomentStaysInSight) {
+    // As above, a little lower, where the way is under the tip for more frames, though still fewer than a fade takes,
+    // and twice: at the look before it would fade for the first, it does not yet see itself come out from under the
+    // second.
+    CrossTheTipOfTheBoardsRoof({-0.115f, -0.125f, -0.13f}, false);
 }
 
-// Fails: "0% shown at the least, its way under the roof for 6 frames", from 1.200,2.765 to 2.600,3.165.
-TEST_F(Steering, DISABLED_OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofALittleLowerForAMomentStaysInSight) {
-    // As above, at a run.
+TEST_F(Steering, OneWhoRunsUnderTheTipOfTheBulletinBoardsRoofALittleLowerForAMomentStaysInSight) {
+    // As above, at a run: the roof comes within a fade of it before its first look along its way.
     CrossTheTipOfTheBoardsRoof({-0.115f, -0.12f, -0.13f, -0.14f, -0.15f}, true);
 }
 
@@ -570,10 +570,7 @@ TEST_F(Steering,
     PassBehindTheBoardUnderItsMark({1.72f, 1.75f}, {0.f, 0.1f}, {false, true}, {0, 1, 2, 3});
 }
 
-// Fails: "fades at 3.29,1.38, 92% shown, its feet in sight for a fade". Its fade looks along a step that would bring
-// its feet into the band and judges them there as on its way, under the picture; at its next look it aims nearer its
-// way and never comes to the band.
-TEST_F(Steering, DISABLED_OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
+TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
     // West along the back of the board from the open east of it, drawn aside toward its front: a step on toward the
     // front comes to the band where it would be drawn in the board's wall, and on its way, behind the board, its feet
     // would be under the picture. It steps back toward its way before it comes to the band, and its feet stay in
@@ -1246,35 +1243,39 @@ TEST_F(Steering, DISABLED_OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoo
 }
 
 TEST_F(Steering, OneSentOffFarAsideBesideTheEastPracticeFieldsWestCornerIsOutOfSightByTheTimeItsFeetGoUnderIt) {
-    // Drawn far to the west of its way above the field's west corner, one whose task ends is sent off south-east on
-    // its stroll, stepping back onto its way: a frame or two on, its feet pass under the tip of the corner, far sooner
-    // than a fade. Each walk sets off a little farther back and at another frame of the walkers' turn to look.
+    // Drawn far to the west of its way above the field's west corner, one whose task ends is sent off on its stroll,
+    // stepping back onto its way: a frame or two on, its feet pass under the tip of the corner, far sooner than a fade.
+    // Sent east, its way runs on under the roof for longer than a fade; sent south-east, its way only grazes the tip,
+    // and it may keep its feet clear instead. Each walk sets off a little farther back and at another frame of the
+    // walkers' turn to look.
     Build(FacilityType::PracticeFieldEast, FacilityMgr::GetFacilityMaxLevel(FacilityType::PracticeFieldEast));
     FacilityController& field = *managers().facilityMgr()->GetFacilityController(FacilityType::PracticeFieldEast);
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    const Vec2 from{1.505f, -0.164f}, heading = Vec2{0.64f, -0.77f}.Normalized(), aside{-0.281f, -0.039f};
+    const Vec2 from{1.505f, -0.164f}, aside{-0.281f, -0.039f};
     int underTheCorner = 0;
-    for (const float back : {0.f, 0.01f, 0.02f, 0.03f, 0.04f})
-        for (const int64_t turn : {0, 1, 2, 3}) {
-            SCOPED_TRACE(fmt::format("{} back, at frame {} of the turn", back, turn));
-            ASSERT_TRUE(WaitUntilIdle(walker, walks));
-            walker.StopAllRoutines();
-            while (Time::frameCount() % 4 != turn) game().Step();
-            const Vec2 start = from - heading * back;
-            walker.SetPosition(Vec3(start)), walker.DrawAside(aside), walker.AimAside({});
-            walker.StepTo(start + heading, {});
-            Vec2 wasAside = walker.DrawnAside();
-            bool under = false;
-            for (int frame = 0; frame < 30 && walker.IsMoving(); ++frame) {
-                field.RefreshExclamatoryMark(false);
-                game().Step();
-                wasAside = ExpectDrawnSoundly(walker, wasAside);
-                under = under || DrawnGrounds().OutOfSight(walker.node().position().xy() + walker.DrawnAside());
+    for (const Vec2 heading : {Vec2{1, 0.1f}.Normalized(), Vec2{0.64f, -0.77f}.Normalized()})
+        for (const float back : {0.f, 0.01f, 0.02f, 0.03f, 0.04f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("heading {:.2f},{:.2f}, {} back, at frame {} of the turn", heading.x,
+                                         heading.y, back, turn));
+                ASSERT_TRUE(WaitUntilIdle(walker, walks));
+                walker.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                const Vec2 start = from - heading * back;
+                walker.SetPosition(Vec3(start)), walker.DrawAside(aside), walker.AimAside({});
+                walker.StepTo(start + heading, {});
+                Vec2 wasAside = walker.DrawnAside();
+                bool under = false;
+                for (int frame = 0; frame < 30 && walker.IsMoving(); ++frame) {
+                    field.RefreshExclamatoryMark(false);
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(walker, wasAside);
+                    under = under || DrawnGrounds().OutOfSight(walker.node().position().xy() + walker.DrawnAside());
+                }
+                underTheCorner += under;
+                walker.StepTo(walker.node().position().xy(), {});
             }
-            underTheCorner += under;
-            walker.StepTo(walker.node().position().xy(), {});
-        }
     EXPECT_GT(underTheCorner, 6);
 }
 

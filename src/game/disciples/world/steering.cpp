@@ -170,18 +170,25 @@ size_t FadeFrames() {
 }
 
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
-/// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its
-/// way, round its bends, as a corner of a picture may be thinner than its walk in a fifth of a second, and on its way
-/// wherever it would be drawn in a building's wall.
+/// within `within`, the time it takes to fade unless asked farther, from where it is drawn once it has walked on this
+/// frame: frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
+/// fifth of a second, and on its way wherever it would be drawn in a building's wall, unless `wallsAside` is false:
+/// then only where the picture hides its feet as drawn.
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
-                                  float elapsed) {
-    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+                                  float elapsed, float within = kFadeTime, bool wallsAside = true) {
+    for (float t = 0; t < within + WayAhead::kEach / 2; t += WayAhead::kEach) {
         const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
-        if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
-                                                                                                       : drawn))
-            return t;
+        const bool inAWall = wallsAside && drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay);
+        if (grounds.OutOfSight(inAWall ? onTheWay : drawn)) return t;
     }
     return std::nullopt;
+}
+
+/// Whether the way of one wholly in sight only grazes a roof, as across the tip of one, so that it may keep its feet
+/// out from under it; `ahead` answers its way ahead, once it is asked for.
+template <typename Ahead>
+bool GrazesARoof(const CharacterView& view, const DrawnGrounds& grounds, const Ahead& ahead) {
+    return view.Shown() == 1 && !grounds.NoPictures() && ahead().OnlyGrazesARoof(FadeFrames());
 }
 
 /// The offset across its way at which a walker is drawn clearest: no farther than it must, with less change than
@@ -209,18 +216,24 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     const Nearby nearby(way, velocity, around, self);
     // In sight where its way only grazes a roof, as across the tip of one, it keeps its feet out from under it, and
     // stays in sight; one that has begun to fade goes on as it would.
-    const bool grazes = view.Shown() == 1 && !around.grounds.NoPictures() && wayAhead().OnlyGrazesARoof(FadeFrames());
+    const bool grazes = GrazesARoof(view, around.grounds, wayAhead);
     const auto underARoof = [&](Vec2 aside) { return grazes && wayAhead().FeetUnderARoof(aside) ? kGrazeCost : 0; };
     if (nearby.Covered({}) + underARoof({}) == 0 &&
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
-    // Whether a step toward `aim` would make it fade where, held where it is drawn, its feet stay in sight.
-    std::optional<bool> heldInSight; // Only for a step that would serve.
+    // Whether a step toward `aim` would make it fade where, held where it is drawn or stepping back onto its way, its
+    // feet stay in sight. Its fade looks a fade along its step each frame, and so a few frames farther by its next
+    // look. From the open past the notice board's east end, held where it is drawn it may come to the band of the
+    // board's wall, where it would be drawn on its way behind the board, while stepping back it passes above the band.
+    std::optional<bool> staysInSight; // Only for a step that would serve.
     const auto fadesOnAStepTo = [&](Vec2 aim) {
         if (around.grounds.NoPictures()) return false;
-        if (!heldInSight) heldInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0);
-        return *heldInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0).has_value();
+        if (!staysInSight)
+            staysInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0) ||
+                           !UnderARoofIn(view, wayAhead().walls, from, {}, 0);
+        constexpr float kUntilItLooks = kFadeTime + WayAhead::kLooksEvery * WayAhead::kEach;
+        return *staysInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0, kUntilItLooks).has_value();
     };
     Vec2 best;
     float least = std::numeric_limits<float>::max();
@@ -449,8 +462,9 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     if (!view.IsMoving() || grounds.NoPictures()) return 1;
     const Vec2 aim = view.AsideAim();
     const auto alongStep = [&](float walked) { return UnderARoofIn(view, grounds, aside, aim, walked); };
+    // Held where it is drawn, it would not come to a wall: no look keeps it at a step that does.
     const auto whereDrawn = [&](float walked) {
-        return aim != aside ? UnderARoofIn(view, grounds, aside, aside, walked) : std::nullopt;
+        return aim != aside ? UnderARoofIn(view, grounds, aside, aside, walked, kFadeTime, false) : std::nullopt;
     };
     std::optional<float> under = alongStep(elapsed);
     if (const std::optional<float> drawn = whereDrawn(elapsed);
@@ -530,9 +544,10 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
     for (size_t i = 0; i < views.size(); ++i) {
         CharacterView& view = *views[i];
         if (!view.IsMoving() && view.DrawnAside() == Vec2{} && view.Shown() == 1) continue;
+        const bool looks = view.IsMoving() && (Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0;
         if (!view.IsMoving()) {
             view.AimAside({});
-        } else if ((Time::frameCount() + static_cast<int64_t>(i)) % kEvery == 0) {
+        } else if (looks) {
             view.AimAside(ClearestAside(view, around, i, ground));
             MakeWay(i, around);
         }
@@ -540,12 +555,22 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // holds short of it then. That is judged where it is drawn, once it has walked on this frame, round a bend and
         // no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
-        const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
-        const Vec2 aside =
-            ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay, elapsed);
+        const auto drawnThisFrame = [&] {
+            const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
+            const Vec2 aside =
+                ClearOfWalls(view, around.grounds, StepTowardAside(view, about, elapsed), drawnOnTheWay, elapsed);
+            return std::pair{aside, Fading(view, about, aside, elapsed)};
+        };
+        auto [aside, fading] = drawnThisFrame();
+        // Wholly in sight, it would begin to fade between its looks, or before it first looks along a new way, for a
+        // roof its way only grazes: it looks at once, as a step may keep its feet clear of the roof.
+        if (!looks && fading < 0 && GrazesARoof(view, around.grounds, [&] { return WayAhead(view, around.grounds); })) {
+            view.AimAside(ClearestAside(view, around, i, ground));
+            std::tie(aside, fading) = drawnThisFrame();
+        }
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
-        view.SetShown(Faded(view.Shown() + Fading(view, about, aside, elapsed) * elapsed / kFadeTime));
+        view.SetShown(Faded(view.Shown() + fading * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
