@@ -8,6 +8,7 @@
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
 #include "game/disciples/world/ground_spots.h"
+#include "game/disciples/world/way_ahead.h"
 #include "game/facilities/buildings/facility_view.h"
 
 #include <fmt/core.h>
@@ -1217,29 +1218,47 @@ TEST_F(Steering, OneSentBackWhileItsFeetAreStillUnderARoofsEdgeIsNotSeenOnIt) {
     EXPECT_GT(sentBackUnder, 20);
 }
 
-// Fails: "seen on the roof at 0.79,-4.62, 92% shown", from 1.10,-4.50, and "seen on the roof at 2.17,-0.28, 92%
-// shown", from 2.00,0.00, under the pictures of the patrol room and of the east practice field: held where it is drawn
-// it would come to a wall, and the step round the wall, which looks at walls alone, carries it farther from its way,
-// onto the roof. Before a step round could be hurried it jumped back onto its way there instead.
-TEST_F(Steering, DISABLED_OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoof) {
+TEST_F(Steering, OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoof) {
     // Every building built, one walks off drawn far aside of its way, wholly in sight, where nothing hides it and it is
-    // clear of every wall: past the patrol room, and past the east practice field.
+    // clear of every wall: past the patrol room, and past the east practice field. Held where it is drawn, it would
+    // come to the band in front of the building where it would be drawn in its wall, and it steps round the band along
+    // its edge, toward the roof. It is never seen on the roof nor jumps, is drawn no farther off its way than it steps
+    // aside, and once it has walked a fifth of a second, as set down it may have to fade quicker, fades no quicker.
     for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
         Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
     game().Wait(2);
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    ASSERT_TRUE(WaitUntilIdle(walker, walks));
+    constexpr int kFadeFrames = 12;
+    constexpr float kFadeFrame = 1.f / kFadeFrames + 1e-3f, kFarthest = kSteps * kStep + 0.01f;
     for (const auto& [from, to, aside] :
-         {std::tuple{Vec2{1.1f, -4.5f}, Vec2{-0.28f, -6.58f}, -0.25f}, {{2.f, 0.f}, {4.08f, -1.38f}, 0.45f}}) {
-        SCOPED_TRACE(
-            fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}, drawn {} aside", from.x, from.y, to.x, to.y, aside));
-        const Vec2 heading = (to - from).Normalized();
-        walker.StopAllRoutines();
-        walker.SetPosition(Vec3(from)), walker.DrawAside(Vec2{-heading.y, heading.x} * aside), walker.SetShown(1);
-        walker.StepTo(to, {});
-        EXPECT_GT(FollowSoundly(walker, 150), 0);
-    }
+         {std::tuple{Vec2{1.1f, -4.5f}, Vec2{-0.28f, -6.58f}, -0.25f}, {{2.f, 0.f}, {4.08f, -1.38f}, 0.45f}})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}, drawn {} aside, at frame {} of the turn",
+                                     from.x, from.y, to.x, to.y, aside, turn));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            while (Time::frameCount() % 4 != turn) game().Step();
+            const Vec2 heading = (to - from).Normalized();
+            walker.SetPosition(Vec3(from)), walker.DrawAside(Vec2{-heading.y, heading.x} * aside), walker.SetShown(1);
+            walker.StepTo(to, {});
+            Vec2 wasAside = walker.DrawnAside();
+            float was = walker.Shown();
+            int asideFrames = 0;
+            for (int frame = 0; frame < 150 && walker.IsMoving(); ++frame) {
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                asideFrames += wasAside != Vec2{};
+                const Vec2 feet = walker.Body()->position().xy();
+                EXPECT_TRUE(frame < kFadeFrames || was - walker.Shown() <= kFadeFrame)
+                    << fmt::format("at {:.2f},{:.2f} fades from {:.0f}% to {:.0f}% shown in a frame", feet.x, feet.y,
+                                   was * 100, walker.Shown() * 100);
+                EXPECT_LE(wasAside.Length(), kFarthest)
+                    << fmt::format("at {:.2f},{:.2f} drawn {:.2f} off its way", feet.x, feet.y, wasAside.Length());
+                was = walker.Shown();
+            }
+            EXPECT_GT(asideFrames, 0);
+        }
 }
 
 TEST_F(Steering, OneSentOffFarAsideBesideTheEastPracticeFieldsWestCornerIsOutOfSightByTheTimeItsFeetGoUnderIt) {

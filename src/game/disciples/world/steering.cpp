@@ -407,6 +407,43 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
     return waits ? from : to;
 }
 
+/// Whether a walker drawn `aside` of its way, which has come to `onTheWay`, is clear of any building's wall that its
+/// way is out of.
+bool ClearOfAWall(const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay) {
+    return aside == Vec2{} || grounds.InWall(onTheWay) || !grounds.InWall(onTheWay + aside);
+}
+
+/// Whether a walker drawn `aside` of its way, which has come to `onTheWay`, has its feet under a roof that its way is
+/// out from under.
+bool UnderARoofOffItsWay(const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay) {
+    return grounds.OutOfSight(onTheWay + aside) && !grounds.OutOfSight(onTheWay);
+}
+
+/// Where a walker held `held` aside of its way, which has come to `onTheWay`, steps round a building's wall in a frame
+/// toward `aside`: one side-step's `pace` round, to where it comes nearest that, or where nothing so near is clear,
+/// half as quick again. While `inSight`, it takes no step round that brings its feet under a roof that its way is out
+/// from under, where it would be seen on the roof: it fades before it comes to one (`CarriedUnderARoofIn`). None where
+/// nothing round is clear.
+std::optional<Vec2> StepRoundAWall(const DrawnGrounds& grounds, Vec2 held, Vec2 aside, Vec2 onTheWay, float pace,
+                                   bool inSight) {
+    // Half as quick again still reads as a step.
+    constexpr float kHurried = 1.5f;
+    constexpr int kRound = 16;
+    const auto sound = [&](Vec2 each) {
+        return ClearOfAWall(grounds, each, onTheWay) && !(inSight && UnderARoofOffItsWay(grounds, each, onTheWay));
+    };
+    for (const float step : {pace, kHurried * pace}) {
+        std::optional<Vec2> nearest;
+        for (int k = 0; k < kRound; ++k) {
+            const float angle = 2 * kPi * static_cast<float>(k) / kRound;
+            const Vec2 each = held + Vec2{std::cos(angle), std::sin(angle)} * step;
+            if (sound(each) && (!nearest || Distance(each, aside) < Distance(*nearest, aside))) nearest = each;
+        }
+        if (nearest) return nearest;
+    }
+    return std::nullopt;
+}
+
 /// Where a walker is drawn aside this frame, once its way has come to `onTheWay` in `elapsed`, taking its step `aside`
 /// unless that would carry it into a building's wall that its way is out of. Then it holds where it is drawn while it
 /// walks, and steps on once its way has come where the step is clear: in front of a building the wall can be a band
@@ -414,30 +451,44 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
 /// be seen to jump. Where the band sweeps across where it is drawn, as past the end of one whose edge runs slantwise to
 /// its way, it steps round it at its side-step's pace, to where it comes nearest its step; where the band is deeper
 /// there than its walk and that step cover in a frame, as held far out toward the building where its edge slants away,
-/// nothing a side-step round is clear, and it hurries its step for that frame, which passes over the band. Only where
-/// nothing within a hurried step of where it is drawn is clear, or where it has stopped and its way comes no farther,
-/// is it drawn on its way that frame.
+/// nothing a side-step round is clear, and it hurries its step for that frame, which passes over the band. Stepping
+/// round the band may carry it along its edge toward a roof, as past a building's front corner, where the band lies
+/// between it and its way: in sight it does not step under the roof, as it fades first, and once out of sight it is
+/// drawn on its way, where nobody sees it come, rather than carried on under the roof, far off its way. Only there, or
+/// where nothing within a hurried step of where it is drawn is clear, or where it has stopped and its way comes no
+/// farther, is it drawn on its way that frame.
 Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay, float elapsed) {
-    const auto clear = [&](Vec2 each) {
-        return each == Vec2{} || grounds.InWall(onTheWay) || !grounds.InWall(onTheWay + each);
-    };
-    if (clear(aside)) return aside;
+    if (ClearOfAWall(grounds, aside, onTheWay)) return aside;
     if (!view.IsMoving()) return {};
     const Vec2 held = view.DrawnAside();
-    if (clear(held)) return held;
-    // Half as quick again still reads as a step.
-    constexpr float kHurried = 1.5f;
-    constexpr int kRound = 16;
-    for (const float step : {kAsidePace * elapsed, kHurried * kAsidePace * elapsed}) {
-        std::optional<Vec2> nearest;
-        for (int k = 0; k < kRound; ++k) {
-            const float angle = 2 * kPi * static_cast<float>(k) / kRound;
-            const Vec2 each = held + Vec2{std::cos(angle), std::sin(angle)} * step;
-            if (clear(each) && (!nearest || Distance(each, aside) < Distance(*nearest, aside))) nearest = each;
+    if (ClearOfAWall(grounds, held, onTheWay)) return held;
+    if (view.Shown() == 0) return {};
+    // A frame's fade from out of sight, it goes out of sight in this frame, and may step under the roof.
+    const bool inSight = view.Shown() > elapsed / kFadeTime + 1e-4f;
+    return StepRoundAWall(grounds, held, aside, onTheWay, kAsidePace * elapsed, inSight).value_or(Vec2{});
+}
+
+/// How soon a walker drawn `aside` of its way, once it has walked on this frame, would be carried with its feet under
+/// a roof that its way is out from under, as it steps round a wall frame by frame toward `aim`: it steps round the band
+/// in front of a building along its edge, which may lead under the roof. It looks no farther than it takes to fade all
+/// but a frame's fade, which it fades as it steps under, so that it is not out of sight in the open before then.
+std::optional<float> CarriedUnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
+                                         float elapsed) {
+    constexpr float kEach = WayAhead::kEach;
+    Vec2 drawn = aside;
+    for (float t = kEach; t < kFadeTime - kEach / 2; t += kEach) {
+        const Vec2 onTheWay = view.WhereIn(elapsed + t), step = Toward(drawn, aim, kAsidePace * kEach);
+        if (ClearOfAWall(grounds, step, onTheWay)) {
+            drawn = step;
+            continue;
         }
-        if (nearest) return *nearest;
+        if (ClearOfAWall(grounds, drawn, onTheWay)) continue;
+        const std::optional<Vec2> round = StepRoundAWall(grounds, drawn, step, onTheWay, kAsidePace * kEach, false);
+        if (!round) return std::nullopt;
+        if (UnderARoofOffItsWay(grounds, *round, onTheWay)) return t;
+        drawn = *round;
     }
-    return {};
+    return std::nullopt;
 }
 
 /// Whether one wholly in sight keeps to a step that holds its feet out from under a roof its way only grazes, as it
@@ -470,6 +521,9 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     if (const std::optional<float> drawn = whereDrawn(elapsed);
         drawn && (!under || *drawn < *under) && !KeepsOffAGrazedRoof(view, grounds, aim))
         under = drawn;
+    if (const std::optional<float> carried = CarriedUnderARoofIn(view, grounds, aside, aim, elapsed);
+        carried && (!under || *carried < *under))
+        under = carried;
     if (under) return -std::max(1.f, view.Shown() * kFadeTime / std::max(elapsed + *under, WayAhead::kEach));
     constexpr float kHalf = 0.5f;
     if (view.Shown() < 1 && (alongStep(0) || whereDrawn(0))) return view.Shown() > kHalf ? -1 : 0;
@@ -555,6 +609,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // holds short of it then. That is judged where it is drawn, once it has walked on this frame, round a bend and
         // no farther than its way's end: where it stops a step short of a wall, it is not in it.
         const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
+        const Vec2 was = view.DrawnAside();
         const auto drawnThisFrame = [&] {
             const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
             const Vec2 aside =
@@ -570,7 +625,11 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         }
         view.DrawAside(aside);
         const Vec2 feet = onTheWay + aside;
-        view.SetShown(Faded(view.Shown() + fading * elapsed / kFadeTime));
+        // Put back on its way out of sight, farther than any step round a wall goes, it comes back into sight from the
+        // next frame on, so that it is seen only where it is put.
+        constexpr float kFartherThanAStep = 2;
+        if (view.Shown() > 0 || Distance(aside, was) <= kFartherThanAStep * kAsidePace * elapsed)
+            view.SetShown(Faded(view.Shown() + fading * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
