@@ -164,18 +164,22 @@ float OntoTheOtherSide(Vec2 aside, Vec2 aim, Vec2 right) {
 
 /// It goes out of sight, or comes back, in a fifth of a second.
 constexpr float kFadeTime = 0.2f;
+/// A walker keeps the aim it takes for its side until it looks again, and each frame until then its fade looks a fifth
+/// of a second ahead: an aim, or a turn of its fade, that holds for a fade and no longer would be undone before it can
+/// look again.
+constexpr float kFadeAndALook = kFadeTime + static_cast<float>(WayAhead::kLooksEvery) * WayAhead::kEach;
 /// The frames it takes to fade.
 size_t FadeFrames() {
     return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
 }
 
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
-/// within the time it takes to fade, from where it is drawn once it has walked on this frame: frame by frame along its
-/// way, round its bends, as a corner of a picture may be thinner than its walk in a fifth of a second, and on its way
-/// wherever it would be drawn in a building's wall.
+/// within `within` seconds (the time it takes to fade, unless told), from where it is drawn once it has walked on this
+/// frame: frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
+/// fifth of a second, and on its way wherever it would be drawn in a building's wall.
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
-                                  float elapsed) {
-    for (float t = 0; t < kFadeTime + WayAhead::kEach / 2; t += WayAhead::kEach) {
+                                  float elapsed, float within = kFadeTime) {
+    for (float t = 0; t < within + WayAhead::kEach / 2; t += WayAhead::kEach) {
         const Vec2 onTheWay = view.WhereIn(elapsed + t), drawn = onTheWay + Toward(aside, aim, kAsidePace * t);
         if (grounds.OutOfSight(drawn != onTheWay && grounds.InWall(drawn) && !grounds.InWall(onTheWay) ? onTheWay
                                                                                                        : drawn))
@@ -215,12 +219,16 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
-    // Whether a step toward `aim` would make it fade where, held where it is drawn, its feet stay in sight.
+    // Whether a step toward `aim` would make it fade before it looks again where, held where it is drawn, its feet
+    // stay in sight as long: looked at as its fade looks at each frame until then, once it has walked on, and as if it
+    // stood that frame, its step gone on.
     std::optional<bool> heldInSight; // Only for a step that would serve.
     const auto fadesOnAStepTo = [&](Vec2 aim) {
         if (around.grounds.NoPictures()) return false;
-        if (!heldInSight) heldInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0);
-        return *heldInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0).has_value();
+        const DrawnGrounds& walls = wayAhead().walls;
+        if (!heldInSight) heldInSight = !UnderARoofIn(view, walls, from, from, 0, kFadeAndALook);
+        const auto fadesFrom = [&](Vec2 drawn) { return UnderARoofIn(view, walls, drawn, aim, 0, kFadeAndALook); };
+        return *heldInSight && (fadesFrom(from) || fadesFrom(Toward(from, aim, kAsidePace * WayAhead::kEach)));
     };
     Vec2 best;
     float least = std::numeric_limits<float>::max();
@@ -441,7 +449,9 @@ bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds,
 /// it is drawn now, as it may give up a step just begun at its next look; one that keeps off a roof its way only grazes
 /// looks only along its step, or it would fade out and back in the open. Sent off on a new way where its feet come
 /// under a roof sooner than a fade, as when a task ends beside a building's corner while it is drawn far aside, it
-/// fades as much quicker as it must to be out of sight by then. It comes back once its feet would stay clear in both.
+/// fades as much quicker as it must to be out of sight by then. It comes back once its feet would stay clear in both,
+/// and along its step until it looks again and for a fade after: come back for less, it would turn back out before it
+/// could step elsewhere.
 /// Sent elsewhere later in a frame, it stands where it is for that frame, its side-step going on, and may then walk
 /// back the way it came: one not wholly in sight also looks as if it stood this frame, and while only that look finds a
 /// roof, it comes no more than half into sight.
@@ -459,6 +469,8 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     if (under) return -std::max(1.f, view.Shown() * kFadeTime / std::max(elapsed + *under, WayAhead::kEach));
     constexpr float kHalf = 0.5f;
     if (view.Shown() < 1 && (alongStep(0) || whereDrawn(0))) return view.Shown() > kHalf ? -1 : 0;
+    // Nor does it come back while its step would bring its feet under before it could look again and step elsewhere.
+    if (view.Shown() < 1 && UnderARoofIn(view, grounds, aside, aim, elapsed, kFadeAndALook)) return -1;
     return 1;
 }
 
