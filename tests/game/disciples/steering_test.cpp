@@ -563,12 +563,21 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlick
     PassBehindTheBoardUnderItsMark({1.7f, 1.75f}, {0.1f, 0.15f, 0.2f}, {false}, {-1});
 }
 
-// Fails: "at 2.85,1.60 turns its fade at 58% shown, 8 frames after the last", walking from 2.2,1.72 at frame 2 of its
-// turn to look, and "at 2.76,1.60 turns its fade at 42% shown, 4 frames after the last", running at frame 1.
-TEST_F(Steering,
-       DISABLED_OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlickerAtAnyFrameOfItsLookOrAtARun) {
-    // As above, a little nearer the board's back rail too, at each frame of its turn to look, walking and running.
-    PassBehindTheBoardUnderItsMark({1.72f, 1.75f}, {0.f, 0.1f}, {false, true}, {0, 1, 2, 3});
+TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlickerAtAnyFrameOfItsLookOrAtARun) {
+    // As above, a little nearer the board's back rail too, at each frame of its turn to look, walking and running. It
+    // keeps its aim until it looks again, and its fade looks a fifth of a second ahead at each frame until then: a step
+    // that would bring its feet into the band only a frame or two past the end of what it looks along at one look would
+    // turn its fade at the next frame, and one that comes back in for a step clear only that long would turn back out.
+    PassBehindTheBoardUnderItsMark({1.72f, 1.74f, 1.75f}, {0.f, 0.1f, 0.2f}, {false, true}, {0, 1, 2, 3});
+}
+
+// Fails in 19 of its 64 cases, as "at 2.40,1.66 turns its fade at 90% shown, 5 frames after the last", from 2.2,1.76
+// drawn 0.05 toward the board, at frame 1 of its turn to look.
+TEST_F(Steering, DISABLED_OneThatStepsAsideBehindTheBulletinBoardNearerItsBackRailDoesNotFlickerPastItsWestEnd) {
+    // As above, nearer the board's back rail still: past the board's west end, the ground where its feet show between
+    // the board's foot and its picture narrows to a wedge a side-step or less across, and the step that keeps them
+    // there changes as it walks on.
+    PassBehindTheBoardUnderItsMark({1.76f, 1.78f}, {0.05f, 0.1f, 0.15f, 0.2f}, {false}, {0, 1, 2, 3});
 }
 
 TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {

@@ -164,13 +164,17 @@ float OntoTheOtherSide(Vec2 aside, Vec2 aim, Vec2 right) {
 
 /// It goes out of sight, or comes back, in a fifth of a second.
 constexpr float kFadeTime = 0.2f;
+/// A walker keeps the aim it takes for its side until it looks again, and each frame until then its fade looks a fifth
+/// of a second ahead: an aim, or a turn of its fade, that holds for a fade and no longer would be undone before it can
+/// look again.
+constexpr float kFadeAndALook = kFadeTime + static_cast<float>(WayAhead::kLooksEvery) * WayAhead::kEach;
 /// The frames it takes to fade.
 size_t FadeFrames() {
     return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
 }
 
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
-/// within `within`, the time it takes to fade unless asked farther, from where it is drawn once it has walked on this
+/// within `within` seconds (the time it takes to fade, unless told), from where it is drawn once it has walked on this
 /// frame: frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
 /// fifth of a second, and on its way wherever it would be drawn in a building's wall, unless `wallsAside` is false:
 /// then only where the picture hides its feet as drawn.
@@ -222,18 +226,21 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
-    // Whether a step toward `aim` would make it fade where, held where it is drawn or stepping back onto its way, its
-    // feet stay in sight. Its fade looks a fade along its step each frame, and so a few frames farther by its next
-    // look. From the open past the notice board's east end, held where it is drawn it may come to the band of the
-    // board's wall, where it would be drawn on its way behind the board, while stepping back it passes above the band.
+    // Whether a step toward `aim` would make it fade before it looks again where, held where it is drawn or stepping
+    // back onto its way, its feet stay in sight for a fade. Its fade looks a fade along its step at each frame until
+    // its next look, once it has walked on, and as if it stood that frame, its step gone on. From the open past the
+    // notice board's east end, held where it is drawn it may come to the band of the board's wall, where it would be
+    // drawn on its way behind the board, while stepping back it passes above the band.
     std::optional<bool> staysInSight; // Only for a step that would serve.
     const auto fadesOnAStepTo = [&](Vec2 aim) {
         if (around.grounds.NoPictures()) return false;
-        if (!staysInSight)
-            staysInSight = !UnderARoofIn(view, wayAhead().walls, from, from, 0) ||
-                           !UnderARoofIn(view, wayAhead().walls, from, {}, 0);
-        constexpr float kUntilItLooks = kFadeTime + WayAhead::kLooksEvery * WayAhead::kEach;
-        return *staysInSight && UnderARoofIn(view, wayAhead().walls, from, aim, 0, kUntilItLooks).has_value();
+        const DrawnGrounds& walls = wayAhead().walls;
+        const auto fadesFrom = [&](Vec2 drawn, Vec2 toward, float within) {
+            return UnderARoofIn(view, walls, drawn, toward, 0, within).has_value();
+        };
+        if (!staysInSight) staysInSight = !fadesFrom(from, from, kFadeTime) || !fadesFrom(from, {}, kFadeTime);
+        const Vec2 aFrameOn = Toward(from, aim, kAsidePace * WayAhead::kEach);
+        return *staysInSight && (fadesFrom(from, aim, kFadeAndALook) || fadesFrom(aFrameOn, aim, kFadeAndALook));
     };
     Vec2 best;
     float least = std::numeric_limits<float>::max();
@@ -505,7 +512,9 @@ bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds,
 /// it is drawn now, as it may give up a step just begun at its next look; one that keeps off a roof its way only grazes
 /// looks only along its step, or it would fade out and back in the open. Sent off on a new way where its feet come
 /// under a roof sooner than a fade, as when a task ends beside a building's corner while it is drawn far aside, it
-/// fades as much quicker as it must to be out of sight by then. It comes back once its feet would stay clear in both.
+/// fades as much quicker as it must to be out of sight by then. It comes back once its feet would stay clear in both,
+/// and along its step until it looks again and for a fade after: come back for less, it would turn back out before it
+/// could step elsewhere.
 /// Sent elsewhere later in a frame, it stands where it is for that frame, its side-step going on, and may then walk
 /// back the way it came: one not wholly in sight also looks as if it stood this frame, and while only that look finds a
 /// roof, it comes no more than half into sight.
@@ -527,6 +536,8 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     if (under) return -std::max(1.f, view.Shown() * kFadeTime / std::max(elapsed + *under, WayAhead::kEach));
     constexpr float kHalf = 0.5f;
     if (view.Shown() < 1 && (alongStep(0) || whereDrawn(0))) return view.Shown() > kHalf ? -1 : 0;
+    // Nor does it come back while its step would bring its feet under before it could look again and step elsewhere.
+    if (view.Shown() < 1 && UnderARoofIn(view, grounds, aside, aim, elapsed, kFadeAndALook)) return -1;
     return 1;
 }
 
