@@ -60,14 +60,15 @@ Routine CharacterStateWander::IdleThenStroll(int seconds) {
 
 std::optional<Vec2> CharacterStateWander::SpotToStrollTo() const {
     // Where those about a way point leave no clear spot, the roomiest there may put its face on another's: it tries
-    // a few way points, and where none has room, it stands on where it stands clear.
+    // a few way points, and where none has room, it stands on where it stands clear. It keeps out of the way of those
+    // who walk by there about when it comes there, seconds after it chooses.
     constexpr int kWayPoints = 3;
     const CharacterView* view = m_Controller->characterView().get();
     const Vec2 here = m_Controller->GetPosition();
     std::optional<Vec2> first;
     for (int i = 0; i < kWayPoints; ++i) {
         const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(here);
-        const Vec2 spot = SpotNear(goal.xy(), kAroundWayPoint, view);
+        const Vec2 spot = SpotNear(goal.xy(), kAroundWayPoint, view, Distance(here, goal.xy()) / view->WalkPace());
         if (StandsClear(spot, view)) return spot;
         first = first.value_or(spot);
     }

@@ -78,8 +78,9 @@ constexpr float kAroundWayPoint = 0.7f;
 
 /// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks, of the
 /// buildings' pictures and of the stairs: within `radius` unless that is crowded, and then up to six times as far; the
-/// roomiest found when none is clear, and `point` itself when the ground has none.
-Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
+/// roomiest found when none is clear, and `point` itself when the ground has none. Where there is room, out of the way
+/// of those walking by from now until three seconds after `who` `comesIn` there, in seconds.
+Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr, float comesIn = 0);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to without being drawn in a building's wall, or
 /// with its feet under a roof, as it comes back onto its feet, that draws nothing from the game's chance.
