@@ -449,6 +449,14 @@ bool StandsClear(Vec2 feet, const CharacterView* who) {
     return Crowd(who, DrawnGrounds()).RoomAt(feet) >= 1;
 }
 
+bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn) {
+    const DrawnGrounds grounds;
+    // No face farther than a face's height and width from `feet` reaches its own.
+    const float reach = FaceAt({}).width + FaceAt({}).height;
+    return WhereToStop(who, Scene::FindComponents<CharacterView>(), grounds, {}, false, feet, reach, comesIn)
+        .InAWalkersWay(feet);
+}
+
 bool IsTaken(Vec2 point) {
     constexpr float kOnIt = 0.3f;
     return std::ranges::any_of(Scene::FindComponents<CharacterView>(), [&](const Ref<CharacterView>& view) {

@@ -103,6 +103,10 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
 /// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);
 
+/// Whether the face of one walking by would pass more than a brush through that of `who` standing at `feet`, from now
+/// until three seconds after it `comesIn` there, in seconds.
+bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn);
+
 /// Whether someone stands at `point`, or is walking there.
 bool IsTaken(Vec2 point);
 
