@@ -19,6 +19,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 namespace Moxhaven::Game {
@@ -371,42 +372,66 @@ TEST_F(GroundSpotsOfStrollers, OneWhoStandsClearDoesNotStrollToAWayPointWhereItW
 // By the pond the ground is a lane between its bank and the buildings above, and those who walk to the upper stair or
 // from it come along it by the bank. Those who stop at the pond's way point, which is in that lane, stand where the
 // faces of those who walk by do not pass through theirs, as the lane leaves room for that above their way and beyond
-// it; stood in their way, they would leave those who meet there no room to step round them.
+// it; stood in their way, they would leave those who meet there no room to step round them. Below the upper stair's
+// foot, the notice board's mark leaves those who stop at its way point only the ground between the mark and the wall
+// beside the stair, the way to and from the stair; one who strolls there from across the grounds chooses where to stop
+// as it sets off, seconds before it comes there, and stands out of the way of those already on their way once it is
+// there, not only while it is still far off.
 TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAtAWayPointStandOutOfTheWayOfThoseWhoWalkByWhereThereIsRoom) {
     struct Walk {
         Vec2 from, to;
     };
-    // Along the bank to the stair's head and back, and from the way point beyond the pond.
-    const Walk walks[] = {{{-0.5f, 6.7f}, {4.2f, 5.4f}}, {{4.2f, 5.4f}, {-0.6f, 6.9f}}, {{1.2f, 6.6f}, {4.3f, 5.6f}}};
-    constexpr Vec2 kPond{2.6f, 7};
+    struct Case {
+        const char* what;
+        Vec2 point;
+        std::optional<Vec2> strollsFrom; ///< Where the strollers set off, or none where they stand by the point.
+        std::vector<Walk> walks;
+    };
+    const Case cases[] = {
+        // Along the bank to the stair's head and back, and from the way point beyond the pond.
+        {"by the pond",
+         {2.6f, 7},
+         std::nullopt,
+         {{{-0.5f, 6.7f}, {4.2f, 5.4f}}, {{4.2f, 5.4f}, {-0.6f, 6.9f}}, {{1.2f, 6.6f}, {4.3f, 5.6f}}}},
+        // Down the stair and on to the east, from the east to the west of the board, and up the stair from the plaza.
+        {"below the upper stair, strolling from afar",
+         {3.84f, 2.38f},
+         Vec2{5.62f, -5.41f},
+         {{{0.5f, 6.43f}, {11.4f, -7.69f}}, {{12.99f, 0.85f}, {1.2f, 2.07f}}, {{8.06f, 0.66f}, {0.78f, 7.61f}}}}};
     constexpr float kAhead = 3, kEach = 0.1f, kPassing = 0.3f;
-    Random::Seed(7);
-    std::vector<Ref<CharacterView>> walkers;
-    for (const auto& [from, to] : walks) {
-        CharacterController& walker = controller(Enrol()->id);
-        walker.SetState(CharacterStateID::Wander);
-        walker.characterView()->SetPosition(Vec3(from));
-        walker.characterView()->MoveTo(to, {});
-        walkers.push_back(walker.characterView());
-    }
-    for (int i = 0; i < 5; ++i) {
-        CharacterController& stroller = controller(Enrol()->id);
-        stroller.SetState(CharacterStateID::Wander);
-        const Ref<CharacterView>& view = stroller.characterView();
-        view->PlayIdleAnim();
-        const Vec2 spot = SpotNear(kPond, kAroundWayPoint, view.get());
-        view->SetPosition(Vec3(spot));
-        // The most of its face that a walker's covers, and where.
-        float most = 0;
-        Vec2 passes;
-        for (const Ref<CharacterView>& walker : walkers)
-            for (float t = 0; t <= kAhead; t += kEach)
-                if (const float share =
-                        FaceAt(spot).Intersection(FaceAt(walker->WhereIn(t))).Area() / FaceAt({}).Area();
-                    share > most)
-                    most = share, passes = walker->WhereIn(t);
-        EXPECT_LE(most, kPassing) << fmt::format("{} at {:.2f},{:.2f}, a walker at {:.2f},{:.2f}", i, spot.x, spot.y,
-                                                 passes.x, passes.y);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Random::Seed(7);
+        std::vector<Ref<CharacterView>> walkers;
+        for (const auto& [from, to] : test.walks) {
+            CharacterController& walker = controller(Enrol()->id);
+            walker.SetState(CharacterStateID::Wander);
+            walker.characterView()->SetPosition(Vec3(from));
+            walker.characterView()->MoveTo(to, {});
+            walkers.push_back(walker.characterView());
+        }
+        for (int i = 0; i < 5; ++i) {
+            CharacterController& stroller = controller(Enrol()->id);
+            stroller.SetState(CharacterStateID::Wander);
+            const Ref<CharacterView>& view = stroller.characterView();
+            view->PlayIdleAnim();
+            const float comesIn = test.strollsFrom ? Distance(*test.strollsFrom, test.point) / view->WalkPace() : 0;
+            const Vec2 spot = SpotNear(test.point, kAroundWayPoint, view.get(), comesIn);
+            view->SetPosition(Vec3(spot));
+            // The most of its face that a walker's covers once it is there, and where.
+            float most = 0;
+            Vec2 passes;
+            for (const Ref<CharacterView>& walker : walkers)
+                for (float t = comesIn; t <= comesIn + kAhead; t += kEach)
+                    if (const float share =
+                            FaceAt(spot).Intersection(FaceAt(walker->WhereIn(t))).Area() / FaceAt({}).Area();
+                        share > most)
+                        most = share, passes = walker->WhereIn(t);
+            EXPECT_LE(most, kPassing) << fmt::format("{} at {:.2f},{:.2f} in {:.1f} s, a walker at {:.2f},{:.2f}", i,
+                                                     spot.x, spot.y, comesIn, passes.x, passes.y);
+        }
+        // They go their ways no more.
+        for (const Ref<CharacterView>& walker : walkers) walker->PlayIdleAnim();
     }
 }
 

@@ -425,6 +425,29 @@ TEST_F(Pacing, OneComingDownOntoTheEastStairsHeadBehindAnotherDoesNotCrawlAsOthe
     ExpectNoneCrawls(comers, 14);
 }
 
+TEST_F(Pacing, OneComingAcrossTheEastStairsHeadFromItsSideDoesNotCrawlBehindThoseHigherUpBesideIt) {
+    // As on a late sect: one comes down onto the east stair's head from the west, well beside its steps and heading
+    // across the stair's line, while others come onto the head from above and from the east, one comes round from
+    // beside the steps below and turns down ahead of it, and others climb the stair. Those who come onto the head
+    // higher up, nearer the stair's line, are ahead of it along its heading but not down the steps, and it does not
+    // fall back behind each of them in turn.
+    const std::array<Comes, 23> comers{{
+        {{5.589f, -0.843f}, {4.76f, -9.13f}, 0},      {{5.244f, -4.846f}, {15.40f, 6.23f}, 0},
+        {{5.592f, 0.003f}, {10.91f, 6.68f}, 0},       {{3.309f, -0.710f}, {0.67f, -0.39f}, 0},
+        {{9.243f, -0.463f}, {17.19f, 0.72f}, 0},      {{5.427f, -2.721f}, {10.27f, -7.80f}, 0},
+        {{4.267f, -1.849f}, {12.07f, -6.24f}, 3.67f}, {{2.772f, -1.702f}, {13.72f, -7.60f}, 0.25f},
+        {{3.484f, -1.970f}, {16.76f, -8.26f}, 0.78f}, {{5.774f, -5.401f}, {17.82f, 2.60f}, 1.00f},
+        {{9.295f, -0.252f}, {5.53f, -7.34f}, 1.05f},  {{5.035f, -5.228f}, {7.84f, 0.23f}, 1.10f},
+        {{6.885f, -0.213f}, {0.35f, -6.69f}, 1.38f},  {{5.647f, -5.394f}, {1.58f, 7.38f}, 1.60f},
+        {{6.071f, 0.979f}, {4.19f, -6.00f}, 1.97f},   {{3.822f, 0.557f}, {17.14f, -7.25f}, 2.03f},
+        {{5.726f, -5.402f}, {15.73f, 1.13f}, 2.25f},  {{7.047f, 0.813f}, {18.56f, -6.57f}, 2.62f},
+        {{6.795f, -5.401f}, {16.64f, -1.06f}, 3.22f}, {{9.363f, -0.374f}, {1.76f, -6.98f}, 5.07f},
+        {{2.819f, -1.375f}, {5.16f, -5.33f}, 5.45f},  {{9.731f, -1.696f}, {6.63f, -7.47f}, 5.65f},
+        {{9.730f, -1.600f}, {7.78f, -8.00f}, 6.13f},
+    }};
+    ExpectNoneCrawls(comers, 16);
+}
+
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
     struct Walker {
         Vec2 at;

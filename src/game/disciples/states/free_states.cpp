@@ -60,17 +60,24 @@ Routine CharacterStateWander::IdleThenStroll(int seconds) {
 
 std::optional<Vec2> CharacterStateWander::SpotToStrollTo() const {
     // Where those about a way point leave no clear spot, the roomiest there may put its face on another's: it tries
-    // a few way points, and where none has room, it stands on where it stands clear.
+    // a few way points, and where none has room, it stands on where it stands clear. Where the only clear ground about
+    // a point is the way of those who walk by there about when it comes there, seconds after it chooses, as below the
+    // upper stair, it strolls to another point that has room out of their way, or else to the first clear one.
     constexpr int kWayPoints = 3;
     const CharacterView* view = m_Controller->characterView().get();
     const Vec2 here = m_Controller->GetPosition();
-    std::optional<Vec2> first;
+    std::optional<Vec2> first, clear;
     for (int i = 0; i < kWayPoints; ++i) {
         const Vec3 goal = Scene::FindComponent<RandomWayPoints>()->GetRandomWayPointPos(here);
-        const Vec2 spot = SpotNear(goal.xy(), kAroundWayPoint, view);
-        if (StandsClear(spot, view)) return spot;
+        const float comesIn = Distance(here, goal.xy()) / view->WalkPace();
+        const Vec2 spot = SpotNear(goal.xy(), kAroundWayPoint, view, comesIn);
+        if (StandsClear(spot, view)) {
+            if (!InTheWayOfThoseWalkingBy(spot, view, comesIn)) return spot;
+            clear = clear.value_or(spot);
+        }
         first = first.value_or(spot);
     }
+    if (clear) return clear;
     if (StandsClear(here, view)) return std::nullopt;
     return first;
 }

@@ -172,17 +172,19 @@ std::vector<Vec2> GatheringPlaces() {
 /// What one who chooses where to stop keeps clear of: a head's width from the gathering `places` too, as if one stood
 /// there, as one sent to gather walks straight to its place, beside whoever stopped there; a unit off the steps of
 /// every stair, where those who climb or come down it have no room to step round one who stands there; and the ways
-/// of those walking within `reach` of `point` over the next three seconds, as where a building or a mark leaves a
-/// crowd only a lane beside a way point, it would stand in that lane, and those who meet there would have no room to
-/// step round it.
+/// of those walking within `reach` of `point` from now until three seconds after it `comesIn` there, as where a
+/// building or a mark leaves a crowd only a lane beside a way point, it would stand in that lane, and those who meet
+/// there would have no room to step round it. One who strolls there from afar chooses as it sets off, and those
+/// already on their way may come by only as it gets there.
 Crowd WhereToStop(const CharacterView* who, const std::vector<Ref<CharacterView>>& everyone,
-                  const DrawnGrounds& grounds, const std::vector<Vec2>& places, bool roomy, Vec2 point, float reach) {
+                  const DrawnGrounds& grounds, const std::vector<Vec2>& places, bool roomy, Vec2 point, float reach,
+                  float comesIn) {
     Crowd crowd(who, everyone, grounds, roomy);
     for (const Vec2 place : places) crowd.standing.emplace_back(place, FaceAt({}).width);
     constexpr float kAhead = 3, kEach = 0.1f;
     for (const Ref<CharacterView>& other : everyone)
         if (other.get() != who && other->IsMoving() && !other->Steps())
-            for (float t = 0; t <= kAhead; t += kEach)
+            for (float t = 0; t <= comesIn + kAhead; t += kEach)
                 if (const Vec2 at = other->WhereIn(t); Distance(at, point) < reach) crowd.passing.push_back(at);
     crowd.leavesRoomToPass = true;
     return crowd;
@@ -277,8 +279,9 @@ std::pair<Vec2, float> RoomiestSpot(OpenAbout& isOpen, Vec2 point, float radius,
 /// walking by, rather than on another's face, or that hair off the one it is nearest; else the roomier of that one and
 /// the roomiest, weighed without the unit off the steps and the ways of those walking by, as one half a berth from
 /// another would have its face on the other's. Where `who` `steps` there from `point`, its feet, it looks only at
-/// spots it steps to without being drawn in a building's wall or with its feet under a roof.
-Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries, bool steps) {
+/// spots it steps to without being drawn in a building's wall or with its feet under a roof. The ways of those walking
+/// by are looked at until three seconds after it `comesIn` there.
+Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTries, bool steps, float comesIn) {
     WalkMap* map = WalkMap::Current();
     if (!map) return point;
     const DrawnGrounds grounds;
@@ -289,9 +292,9 @@ Vec2 FindSpot(Vec2 point, float radius, const CharacterView* who, int byChanceTr
     constexpr float kSpreads = 6;
     const float reach = kSpreads * radius + FaceAt({}).height;
     const auto [roomy, roomyRoom] = RoomiestSpot(
-        isOpen, point, radius, WhereToStop(who, everyone, grounds, places, true, point, reach), byChanceTries);
+        isOpen, point, radius, WhereToStop(who, everyone, grounds, places, true, point, reach, comesIn), byChanceTries);
     if (roomyRoom >= 1) return roomy;
-    const Crowd crowd = WhereToStop(who, everyone, grounds, places, false, point, reach);
+    const Crowd crowd = WhereToStop(who, everyone, grounds, places, false, point, reach, comesIn);
     const auto [closer, room] = RoomiestSpot(isOpen, point, radius, crowd, 0);
     const Vec2 roomiest = room >= crowd.RoomAt(roomy) ? closer : roomy;
     const Vec2 off = crowd.OffTheNearest(roomiest);
@@ -398,13 +401,13 @@ bool DrawnGrounds::OutOfSight(Vec2 feet) const {
     });
 }
 
-Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who) {
+Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who, float comesIn) {
     constexpr int kByChance = 4;
-    return FindSpot(point, radius, who, kByChance, false);
+    return FindSpot(point, radius, who, kByChance, false, comesIn);
 }
 
 Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
-    return FindSpot(feet, kAroundWayPoint, who, 0, true);
+    return FindSpot(feet, kAroundWayPoint, who, 0, true, 0);
 }
 
 std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
@@ -444,6 +447,14 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
 
 bool StandsClear(Vec2 feet, const CharacterView* who) {
     return Crowd(who, DrawnGrounds()).RoomAt(feet) >= 1;
+}
+
+bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn) {
+    const DrawnGrounds grounds;
+    // No face farther than a face's height and width from `feet` reaches its own.
+    const float reach = FaceAt({}).width + FaceAt({}).height;
+    return WhereToStop(who, Scene::FindComponents<CharacterView>(), grounds, {}, false, feet, reach, comesIn)
+        .InAWalkersWay(feet);
 }
 
 bool IsTaken(Vec2 point) {

@@ -78,8 +78,9 @@ constexpr float kAroundWayPoint = 0.7f;
 
 /// A spot on open ground in plain view of `point`, where `who` stands clear of the others, of the tip marks, of the
 /// buildings' pictures and of the stairs: within `radius` unless that is crowded, and then up to six times as far; the
-/// roomiest found when none is clear, and `point` itself when the ground has none.
-Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr);
+/// roomiest found when none is clear, and `point` itself when the ground has none. Where there is room, out of the way
+/// of those walking by from now until three seconds after `who` `comesIn` there, in seconds.
+Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr, float comesIn = 0);
 
 /// A spot as `SpotNear` finds about `feet`, where `who` can step aside to without being drawn in a building's wall, or
 /// with its feet under a roof, as it comes back onto its feet, that draws nothing from the game's chance.
@@ -101,6 +102,10 @@ std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const 
 
 /// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);
+
+/// Whether the face of one walking by would pass more than a brush through that of `who` standing at `feet`, from now
+/// until three seconds after it `comesIn` there, in seconds.
+bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn);
 
 /// Whether someone stands at `point`, or is walking there.
 bool IsTaken(Vec2 point);

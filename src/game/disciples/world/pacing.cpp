@@ -6,6 +6,7 @@
 #include "game/disciples/world/ground_spots.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Moxhaven::Game {
 namespace {
@@ -33,32 +34,45 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
     });
 }
 
-/// Whether `one` and `other` both go down one stair, each on its steps or within a unit of its head, and neither past
-/// its foot. Coming down onto a head they may be far apart in heading, one along the stair's line and others cutting in
-/// along the head, and yet they walk down its steps in one file; were they not going the same way, none would fall back
-/// as they came onto the head, and the one behind would then fall back at the stair's pace from each in turn, which
-/// reads as a crawl. One that comes along the head, across the stair or even a little uphill, goes down with them once
-/// its way turns down the steps within the next half second, as it would otherwise walk onto the face of one coming
-/// down onto the head and turn down in front of it. Once past the foot they part, each its own way.
-bool DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
+/// The way down the stair that `one` and `other` both go down, if they do, each on its steps or within a unit of its
+/// head, and neither past its foot. Coming down onto a head they may be far apart in heading, one along the stair's
+/// line and others cutting in along the head, and yet they walk down its steps in one file; were they not going the
+/// same way, none would fall back as they came onto the head, and the one behind would then fall back at the stair's
+/// pace from each in turn, which reads as a crawl. One that comes along the head, across the stair or even a little
+/// uphill, goes down with them once its way turns down the steps within the next half second, as it would otherwise
+/// walk onto the face of one coming down onto the head and turn down in front of it. Once past the foot they part, each
+/// its own way.
+std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kNear = 1;
-    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
+    for (const Ref<WalkStair>& stair : map.stairs()) {
         const Affine& toWorld = stair->node().localToWorld();
         const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
         const auto goesDown = [&](const Walker& walker) {
             return Dot(walker.comesTo - walker.feet, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
                    stair->DistanceTo(walker.feet) < kNear;
         };
-        return goesDown(one) && goesDown(other);
-    });
+        if (goesDown(one) && goesDown(other)) return -up;
+    }
+    return std::nullopt;
 }
 
-/// Whether `one` and `other` go the same way: within about 45 degrees of each other's heading, or within 90 down one
-/// stair. Coming up to a foot, those who come along it from the side walk on, as the ground beside it is open.
-bool SameWay(const WalkMap* map, const Walker& one, const Walker& other) {
+/// How far `other` is ahead of `one` in the file they walk in, if they go the same way. Within about 45 degrees of
+/// each other's heading, along the way halfway between their headings, so that of two a little apart in heading only
+/// one is behind the other. Within 90 degrees down one stair, the other is ahead only if it is so along that way and
+/// farther down the stair too: one that comes across the head from well beside the steps may have ahead along its own
+/// heading those who come onto the head higher up, nearer the stair's line, and would fall back behind each of them in
+/// turn, at the stair's pace, though none of them is ahead of it down the steps. Of two that are each ahead of the
+/// other one of these ways, neither falls back. Coming up to a foot, those who come along it from the side walk on, as
+/// the ground beside it is open.
+std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& other) {
     constexpr float kSameWay = 0.7f;
     const float turned = Dot(one.heading, other.heading);
-    return turned > kSameWay || (turned > 0 && map && DownOneStair(*map, one, other));
+    const float along = Dot(other.feet - one.feet, one.heading + other.heading);
+    if (turned > kSameWay) return along;
+    if (turned <= 0 || !map) return std::nullopt;
+    const std::optional<Vec2> down = DownOneStair(*map, one, other);
+    if (!down) return std::nullopt;
+    return std::min(along, Dot(other.feet - one.feet, *down));
 }
 
 } // namespace
@@ -96,12 +110,10 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
         const Rect face = FaceAt(feet), soon = FaceAt(feet + heading * (view->Pace() * kSoon));
         float share = 1;
         for (size_t j = 0; j < walkers.size(); ++j) {
-            const Vec2 there = walkers[j].feet, way = walkers[j].heading;
-            if (j == i || !SameWay(map, walkers[i], walkers[j])) continue;
-            // Along the way they share, halfway between their headings, so that of two a little apart in heading
-            // only one is behind the other. Of two on the very same spot, the one later in the list falls back.
-            const float ahead = Dot(there - feet, heading + way);
-            if (ahead < 0 || (ahead == 0 && j > i)) continue;
+            const Vec2 there = walkers[j].feet;
+            const std::optional<float> ahead = j == i ? std::nullopt : Ahead(map, walkers[i], walkers[j]);
+            // Of two on the very same spot, the one later in the list falls back.
+            if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
             const bool onItNow = face.Intersection(FaceAt(there)).Area() > brush;
             const bool onItSoon = soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > brush;
             // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way.
