@@ -1307,4 +1307,36 @@ TEST_F(Steering, OneSentOffFarAsideBesideTheEastPracticeFieldsWestCornerIsOutOfS
     EXPECT_GT(underTheCorner, 6);
 }
 
+TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerIsNotSeenOnItsRoofAsItStepsBackOntoItsFeet) {
+    // A stroll ends below the hall's west corner while the walker is drawn about half a unit aside, down and to the
+    // east: standing, it steps straight back onto its feet, and the step crosses the corner of the hall's picture.
+    // Each stop is a little farther along, at each frame of the walkers' turn to look.
+    Build(FacilityType::Lobby, 8);
+    const int stops = Enrol()->id;
+    CharacterView& stander = *controller(stops).characterView();
+    const Vec2 drawn{0.3f, -0.37f};
+    int underTheCorner = 0;
+    for (const float along : {-0.03f, -0.02f, -0.01f, 0.f})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("{} along, at frame {} of the turn", along, turn));
+            ASSERT_TRUE(WaitUntilIdle(stander, stops));
+            stander.StopAllRoutines();
+            while (Time::frameCount() % 4 != turn) game().Step();
+            const Vec2 feet = Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along;
+            stander.SetPosition(Vec3(feet)), stander.StepTo(feet, {});
+            stander.DrawAside(drawn), stander.SetShown(1);
+            ASSERT_FALSE(DrawnGrounds().OutOfSight(feet + drawn));
+            Vec2 wasAside = stander.DrawnAside();
+            bool under = false;
+            for (int frame = 0; frame < 60; ++frame) {
+                game().Step();
+                wasAside = ExpectDrawnSoundly(stander, wasAside);
+                under = under || DrawnGrounds().OutOfSight(stander.node().position().xy() + stander.DrawnAside());
+            }
+            EXPECT_EQ(stander.DrawnAside(), Vec2{}) << "still drawn aside";
+            underTheCorner += under;
+        }
+    EXPECT_GT(underTheCorner, 12);
+}
+
 } // namespace Moxhaven::Game

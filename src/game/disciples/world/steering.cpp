@@ -517,9 +517,10 @@ bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds,
 /// could step elsewhere.
 /// Sent elsewhere later in a frame, it stands where it is for that frame, its side-step going on, and may then walk
 /// back the way it came: one not wholly in sight also looks as if it stood this frame, and while only that look finds a
-/// roof, it comes no more than half into sight.
+/// roof, it comes no more than half into sight. One that has stopped while drawn aside steps back onto its feet, and
+/// fades along that step as a walker does; once on its feet it is in sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
-    if (!view.IsMoving() || grounds.NoPictures()) return 1;
+    if ((!view.IsMoving() && aside == Vec2{}) || grounds.NoPictures()) return 1;
     const Vec2 aim = view.AsideAim();
     const auto alongStep = [&](float walked) { return UnderARoofIn(view, grounds, aside, aim, walked); };
     // Held where it is drawn, it would not come to a wall: no look keeps it at a step that does.
