@@ -1339,4 +1339,32 @@ TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerIsNotSeenOnIt
     EXPECT_GT(underTheCorner, 12);
 }
 
+// Fails in 5 of its 32 cases, as "at 1.013,-4.748 jumps from -0.114,0.092 aside to 0.000,0.000, 100% shown", from
+// 1.10,-4.50 drawn 0.22 aside, at frame 3 of the turn. Walking, the same walks step round the band
+// soundly.
+TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOnItsRoof) {
+    // As above past the patrol room, at a run: held where it is drawn it comes to the band in front of the building
+    // within a few frames, sooner than it fades, and nothing a step round the band is both clear and in the open.
+    for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
+        Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
+    game().Wait(2);
+    const int runs = Enrol()->id;
+    CharacterView& runner = *controller(runs).characterView();
+    const Vec2 to{-0.28f, -6.58f};
+    for (const Vec2 from : {Vec2{1.1f, -4.5f}, Vec2{1.04f, -4.58f}})
+        for (const float aside : {0.17f, 0.22f, 0.25f, 0.3f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} drawn {} aside, at frame {} of the turn", from.x, from.y,
+                                         aside, turn));
+                ASSERT_TRUE(WaitUntilIdle(runner, runs));
+                runner.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                const Vec2 heading = (to - from).Normalized();
+                runner.SetPosition(Vec3(from)), runner.DrawAside(Vec2{heading.y, -heading.x} * aside),
+                    runner.SetShown(1);
+                runner.RunTo(to, {});
+                EXPECT_GT(FollowSoundly(runner, 150), 0);
+            }
+}
+
 } // namespace Moxhaven::Game
