@@ -1339,4 +1339,68 @@ TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerIsNotSeenOnIt
     EXPECT_GT(underTheCorner, 12);
 }
 
+// Fails in 5 of its 32 cases, as "at 1.013,-4.748 jumps from -0.114,0.092 aside to 0.000,0.000, 100% shown", from
+// 1.10,-4.50 drawn 0.22 aside, at frame 3 of the turn. Walking, the same walks step round the band
+// soundly.
+TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOnItsRoof) {
+    // As above past the patrol room, at a run: held where it is drawn it comes to the band in front of the building
+    // within a few frames, sooner than it fades, and nothing a step round the band is both clear and in the open.
+    for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
+        Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
+    game().Wait(2);
+    const int runs = Enrol()->id;
+    CharacterView& runner = *controller(runs).characterView();
+    const Vec2 to{-0.28f, -6.58f};
+    for (const Vec2 from : {Vec2{1.1f, -4.5f}, Vec2{1.04f, -4.58f}})
+        for (const float aside : {0.17f, 0.22f, 0.25f, 0.3f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} drawn {} aside, at frame {} of the turn", from.x, from.y,
+                                         aside, turn));
+                ASSERT_TRUE(WaitUntilIdle(runner, runs));
+                runner.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                const Vec2 heading = (to - from).Normalized();
+                runner.SetPosition(Vec3(from)), runner.DrawAside(Vec2{heading.y, -heading.x} * aside),
+                    runner.SetShown(1);
+                runner.RunTo(to, {});
+                EXPECT_GT(FollowSoundly(runner, 150), 0);
+            }
+}
+
+// Fails in 21 of its 24 cases, as "at 4.85,2.53 fades from 100% to 50% shown in a frame", drawn 0.30,-0.37 aside, 0
+// along: out of sight in two frames.
+TEST_F(Steering, DISABLED_OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerFadesNoQuickerThanAWalker) {
+    // As above: where its step back onto its feet crosses the corner of the hall's picture within a frame or two, a
+    // walker would wait where it is drawn while it fades, and step on once out of sight; one that stands steps at once
+    // and blinks out.
+    Build(FacilityType::Lobby, 8);
+    const int stops = Enrol()->id;
+    CharacterView& stander = *controller(stops).characterView();
+    constexpr float kFadeFrame = 1.f / 12 + 1e-3f;
+    for (const Vec2 drawn : {Vec2{0.3f, -0.37f}, Vec2{0.21f, -0.26f}, Vec2{0.51f, -0.34f}})
+        for (const float along : {-0.03f, -0.02f, -0.01f, 0.f})
+            for (const int64_t turn : {0, 2}) {
+                SCOPED_TRACE(fmt::format("drawn {:.2f},{:.2f} aside, {} along, at frame {} of the turn", drawn.x,
+                                         drawn.y, along, turn));
+                ASSERT_TRUE(WaitUntilIdle(stander, stops));
+                stander.StopAllRoutines();
+                while (Time::frameCount() % 4 != turn) game().Step();
+                const Vec2 feet = Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along;
+                stander.SetPosition(Vec3(feet)), stander.StepTo(feet, {});
+                stander.DrawAside(drawn), stander.SetShown(1);
+                ASSERT_FALSE(DrawnGrounds().OutOfSight(feet + drawn));
+                Vec2 wasAside = stander.DrawnAside();
+                float was = stander.Shown();
+                for (int frame = 0; frame < 60; ++frame) {
+                    game().Step();
+                    wasAside = ExpectDrawnSoundly(stander, wasAside);
+                    const Vec2 at = stander.node().position().xy() + wasAside;
+                    EXPECT_LE(was - stander.Shown(), kFadeFrame)
+                        << fmt::format("at {:.2f},{:.2f} fades from {:.0f}% to {:.0f}% shown in a frame", at.x, at.y,
+                                       was * 100, stander.Shown() * 100);
+                    was = stander.Shown();
+                }
+            }
+}
+
 } // namespace Moxhaven::Game
