@@ -73,6 +73,25 @@ protected:
         return false;
     }
 
+    /// Every building built, at its highest level.
+    void BuildEverything() {
+        for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
+            Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
+        game().Wait(2);
+    }
+
+    /// Once `walker` idles, sets it off at frame `turn` of the walkers' turn to look, from `from` to `to`, wholly in
+    /// sight and drawn `aside` to its left, walking or running.
+    bool SetsOffHeldAside(CharacterView& walker, int id, Vec2 from, Vec2 to, float aside, int64_t turn, bool runs) {
+        if (!WaitUntilIdle(walker, id)) return false;
+        walker.StopAllRoutines();
+        while (Time::frameCount() % 4 != turn) game().Step();
+        const Vec2 heading = (to - from).Normalized();
+        walker.SetPosition(Vec3(from)), walker.DrawAside(Vec2{-heading.y, heading.x} * aside), walker.SetShown(1);
+        runs ? walker.RunTo(to, {}) : walker.StepTo(to, {});
+        return true;
+    }
+
     /// Once `walker` idles, sets it off at a walk from `from` to `to`, drawn `drawn` aside of its way where given.
     bool SetsOff(CharacterView& walker, int id, Vec2 from, Vec2 to, std::optional<Vec2> drawn = {}) {
         if (!WaitUntilIdle(walker, id)) return false;
@@ -1233,9 +1252,7 @@ TEST_F(Steering, OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoof) {
     // come to the band in front of the building where it would be drawn in its wall, and it steps round the band along
     // its edge, toward the roof. It is never seen on the roof nor jumps, is drawn no farther off its way than it steps
     // aside, and once it has walked a fifth of a second, as set down it may have to fade quicker, fades no quicker.
-    for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
-        Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
-    game().Wait(2);
+    BuildEverything();
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
     constexpr int kFadeFrames = 12;
@@ -1245,12 +1262,7 @@ TEST_F(Steering, OneHeldFarAsideAsItWalksPastABuildingIsNotSeenOnItsRoof) {
         for (const int64_t turn : {0, 1, 2, 3}) {
             SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}, drawn {} aside, at frame {} of the turn",
                                      from.x, from.y, to.x, to.y, aside, turn));
-            ASSERT_TRUE(WaitUntilIdle(walker, walks));
-            walker.StopAllRoutines();
-            while (Time::frameCount() % 4 != turn) game().Step();
-            const Vec2 heading = (to - from).Normalized();
-            walker.SetPosition(Vec3(from)), walker.DrawAside(Vec2{-heading.y, heading.x} * aside), walker.SetShown(1);
-            walker.StepTo(to, {});
+            ASSERT_TRUE(SetsOffHeldAside(walker, walks, from, to, aside, turn, false));
             Vec2 wasAside = walker.DrawnAside();
             float was = walker.Shown();
             int asideFrames = 0;
@@ -1345,9 +1357,7 @@ TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerIsNotSeenOnIt
 TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOnItsRoof) {
     // As above past the patrol room, at a run: held where it is drawn it comes to the band in front of the building
     // within a few frames, sooner than it fades, and nothing a step round the band is both clear and in the open.
-    for (int id = static_cast<int>(FacilityType::Lobby); id < static_cast<int>(FacilityType::TotalCount); ++id)
-        Build(static_cast<FacilityType>(id), FacilityMgr::GetFacilityMaxLevel(static_cast<FacilityType>(id)));
-    game().Wait(2);
+    BuildEverything();
     const int runs = Enrol()->id;
     CharacterView& runner = *controller(runs).characterView();
     const Vec2 to{-0.28f, -6.58f};
@@ -1356,13 +1366,7 @@ TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNo
             for (const int64_t turn : {0, 1, 2, 3}) {
                 SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} drawn {} aside, at frame {} of the turn", from.x, from.y,
                                          aside, turn));
-                ASSERT_TRUE(WaitUntilIdle(runner, runs));
-                runner.StopAllRoutines();
-                while (Time::frameCount() % 4 != turn) game().Step();
-                const Vec2 heading = (to - from).Normalized();
-                runner.SetPosition(Vec3(from)), runner.DrawAside(Vec2{heading.y, -heading.x} * aside),
-                    runner.SetShown(1);
-                runner.RunTo(to, {});
+                ASSERT_TRUE(SetsOffHeldAside(runner, runs, from, to, -aside, turn, true));
                 EXPECT_GT(FollowSoundly(runner, 150), 0);
             }
 }
