@@ -92,6 +92,17 @@ protected:
         return true;
     }
 
+    /// Once `stander` idles, stops it at frame `turn` of the walkers' turn to look, wholly in sight at `feet` and drawn
+    /// `drawn` aside, where it is in sight, or the test would show nothing.
+    bool StopsDrawnAside(CharacterView& stander, int id, Vec2 feet, Vec2 drawn, int64_t turn) {
+        if (!WaitUntilIdle(stander, id)) return false;
+        stander.StopAllRoutines();
+        while (Time::frameCount() % 4 != turn) game().Step();
+        stander.SetPosition(Vec3(feet)), stander.StepTo(feet, {});
+        stander.DrawAside(drawn), stander.SetShown(1);
+        return !DrawnGrounds().OutOfSight(feet + drawn);
+    }
+
     /// Once `walker` idles, sets it off at a walk from `from` to `to`, drawn `drawn` aside of its way where given.
     bool SetsOff(CharacterView& walker, int id, Vec2 from, Vec2 to, std::optional<Vec2> drawn = {}) {
         if (!WaitUntilIdle(walker, id)) return false;
@@ -1331,13 +1342,7 @@ TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerIsNotSeenOnIt
     for (const float along : {-0.03f, -0.02f, -0.01f, 0.f})
         for (const int64_t turn : {0, 1, 2, 3}) {
             SCOPED_TRACE(fmt::format("{} along, at frame {} of the turn", along, turn));
-            ASSERT_TRUE(WaitUntilIdle(stander, stops));
-            stander.StopAllRoutines();
-            while (Time::frameCount() % 4 != turn) game().Step();
-            const Vec2 feet = Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along;
-            stander.SetPosition(Vec3(feet)), stander.StepTo(feet, {});
-            stander.DrawAside(drawn), stander.SetShown(1);
-            ASSERT_FALSE(DrawnGrounds().OutOfSight(feet + drawn));
+            ASSERT_TRUE(StopsDrawnAside(stander, stops, Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along, drawn, turn));
             Vec2 wasAside = stander.DrawnAside();
             bool under = false;
             for (int frame = 0; frame < 60; ++frame) {
@@ -1386,13 +1391,7 @@ TEST_F(Steering, DISABLED_OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerFade
             for (const int64_t turn : {0, 2}) {
                 SCOPED_TRACE(fmt::format("drawn {:.2f},{:.2f} aside, {} along, at frame {} of the turn", drawn.x,
                                          drawn.y, along, turn));
-                ASSERT_TRUE(WaitUntilIdle(stander, stops));
-                stander.StopAllRoutines();
-                while (Time::frameCount() % 4 != turn) game().Step();
-                const Vec2 feet = Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along;
-                stander.SetPosition(Vec3(feet)), stander.StepTo(feet, {});
-                stander.DrawAside(drawn), stander.SetShown(1);
-                ASSERT_FALSE(DrawnGrounds().OutOfSight(feet + drawn));
+                ASSERT_TRUE(StopsDrawnAside(stander, stops, Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along, drawn, turn));
                 Vec2 wasAside = stander.DrawnAside();
                 float was = stander.Shown();
                 for (int frame = 0; frame < 60; ++frame) {
