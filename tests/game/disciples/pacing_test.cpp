@@ -355,17 +355,21 @@ TEST_F(Pacing, OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) 
     ExpectNoneMeetsOneComingUpHeadOn(true);
 }
 
-// Disabled: the two meet where the ground leaves no room to pass. Below the west stair the climber sets off off the
-// walk map and comes onto it on the road to the gate, where the file goes too: the road's mouth below the foot, between
-// the map's edge and the corner of the lower terrace, is about 0.75 wide, hardly more than a head. Below the upper
-// stair the notice board and its tip mark stand on the left of those coming down, a face passing under the mark
-// about 1.5 below the foot: a face under a mark counts three times a face on another's, and a step to that side goes
-// under the board's roof, so the one going down steps to its right, into the one coming up from that side, which the
-// file keeps from stepping to its own right. It fails in three of the twelve cases:
+// Disabled: the two meet where neither has room to step to its right, or where one crosses the other's way. Below the
+// west stair the climber sets off off the walk map and the file walks to a spot off it, and both come onto it in the
+// road to the gate, whose mouth below the foot, between the map's edge and the corner of the lower terrace, is about
+// 0.75 wide, hardly more than a head. The climber comes round that corner and makes aslant for its lane on the east of
+// the foot, while the file comes off its lane on the west of the foot straight for the mouth: their ways are 0.6 apart
+// at the foot and 0.07 at the corner. As they come within sight of each other the first of the file is by the end of
+// the west rail, on its right, and the climber beside the corner, on its right too, and each steps to its left, toward
+// the other; one of the file that the file's own side-steps have drawn to its left comes back onto its way only at a
+// side-step's pace, into the climber. Below the upper stair the climber, idle where the file will pass, steps out of
+// its way to the west; sent off in the middle of that step, it finishes it and then walks back across the file's way
+// toward its lane on the east of the foot. It fails in three of the twelve cases:
 //   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.670675 vs 0.3
-//   on the stair from -2.89,-3.47, one coming up 0.8 s after the file set off, heads on each other: walker 0 of
-//   the file
-// and 0.624234 on the same stair 2 s after (walker 1), 0.513385 on the stair from 3.36,3.75 2 s after (walker 1).
+//   on the stair from -2.89,-3.47, one coming up 0.8 s after the file set off, heads on each other: walker 0 of the
+//   file
+// and 0.624234 on the same stair 2 s after (walker 1), 0.367565 on the stair from 3.36,3.75 2 s after (walker 1).
 TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBelowItsFoot) {
     ExpectNoneMeetsOneComingUpHeadOn(false);
 }
