@@ -435,6 +435,95 @@ TEST_F(GroundSpotsOfStrollers, ThoseWhoStopAtAWayPointStandOutOfTheWayOfThoseWho
     }
 }
 
+// Below the upper stair's foot, with six or seven already standing at its way point, the clear spots left about it are
+// in the way of the files that come down the stair, go up it and cross below it. One who strolls there from across
+// the grounds chooses where to stop as it sets off, seconds before it comes there; stood there, it would have a
+// walker's face pass through its own. It strolls to another way point, one with room out of their way, instead.
+TEST_F(GroundSpotsOfStrollers, OneWhoWouldStopInAFilesWayAtAWayPointStrollsToAnotherThatHasRoom) {
+    struct Walk {
+        Vec2 from, to;
+    };
+    // Down the stair and on to the east, from the east to the west of the board, and up the stair from the plaza.
+    const Walk walks[] = {
+        {{0.5f, 6.43f}, {11.4f, -7.69f}}, {{12.99f, 0.85f}, {1.2f, 2.07f}}, {{8.06f, 0.66f}, {0.78f, 7.61f}}};
+    const Vec2 busy{3.84f, 2.38f}, start{5.62f, -5.41f};
+    const Ref<RandomWayPoints> wayPoints = Scene::FindComponent<RandomWayPoints>();
+    wayPoints->wayPointList.clear();
+    // That one, and two in the open out east.
+    for (const Vec2 at : {busy, Vec2{16.19f, 1.44f}, Vec2{16.81f, -0.75f}}) {
+        wayPoints->wayPointList.push_back(Node::Create("WayPoint"));
+        wayPoints->wayPointList.back()->SetPosition(Vec3(at));
+    }
+    // On each way, a walker sets off every two seconds, and each sets off again once it is there.
+    constexpr int kOnEachWay = 4;
+    constexpr float kApart = 2, kFrame = 0.05f;
+    struct Walker {
+        CharacterView* view;
+        Walk walk;
+        float setsOff;
+    };
+    std::vector<Walker> walkers;
+    for (int i = 0; i < kOnEachWay; ++i)
+        for (const Walk& walk : walks) {
+            CharacterController& walker = controller(Enrol()->id);
+            walker.characterView()->SetPosition(Vec3(walk.from));
+            walker.SetState(CharacterStateID::Wander);
+            walkers.push_back({walker.characterView().get(), walk, kApart * static_cast<float>(i)});
+        }
+    // Once they have stepped apart, they stroll no more of their own.
+    game().Wait(1.5);
+    for (const Walker& walker : walkers) walker.view->StopAllRoutines();
+    float now = 0;
+    const auto walkFor = [&](float seconds) {
+        for (const float until = now + seconds; now < until; now += kFrame) {
+            for (const Walker& walker : walkers)
+                if (now >= walker.setsOff && !walker.view->IsMoving()) {
+                    walker.view->SetPosition(Vec3(walker.walk.from));
+                    walker.view->MoveTo(walker.walk.to, {});
+                }
+            game().Wait(kFrame);
+        }
+    };
+    walkFor(kApart * kOnEachWay);
+    constexpr float kAhead = 3, kEach = 0.1f, kPassing = 0.3f;
+    for (const int standing : {6, 7}) {
+        std::vector<Ref<CharacterView>> crowd;
+        for (int i = 0; i < standing; ++i) {
+            crowd.push_back(Node::Create("Disciple")->AddComponent<CharacterView>());
+            crowd.back()->SetPosition(Vec3(SpotNear(busy, kAroundWayPoint, crowd.back().get())));
+        }
+        for (int seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(fmt::format("{} standing, seed {}", standing, seed));
+            Random::Seed(seed);
+            const int id = Enrol()->id;
+            CharacterView& stroller = *controller(id).characterView();
+            stroller.SetPosition(Vec3(start));
+            controller(id).SetState(CharacterStateID::Wander);
+            // Until it sets off across the grounds, to where it will stop, past any step aside.
+            const auto strolls = [&] { return stroller.IsMoving() && Distance(stroller.StandingPoint(), start) > 2; };
+            for (float waited = 0; waited < 10 && !strolls(); waited += kFrame) walkFor(kFrame);
+            ASSERT_TRUE(strolls());
+            const Vec2 spot = stroller.StandingPoint();
+            const float comesIn = Distance(start, spot) / stroller.WalkPace();
+            // The most of its face that a walker's covers once it is there, and where.
+            float most = 0;
+            Vec2 passes;
+            for (const Walker& walker : walkers)
+                for (float t = comesIn; walker.view->IsMoving() && t <= comesIn + kAhead; t += kEach)
+                    if (const float share =
+                            FaceAt(spot).Intersection(FaceAt(walker.view->WhereIn(t))).Area() / FaceAt({}).Area();
+                        share > most)
+                        most = share, passes = walker.view->WhereIn(t);
+            EXPECT_LE(most, kPassing) << fmt::format("stops at {:.2f},{:.2f} in {:.1f} s, a walker at {:.2f},{:.2f}",
+                                                     spot.x, spot.y, comesIn, passes.x, passes.y);
+            // Off the grounds, out of the next one's way.
+            stroller.StopAllRoutines();
+            stroller.SetPosition(Vec3(40, 40));
+        }
+        for (const Ref<CharacterView>& other : crowd) other->node().Destroy();
+    }
+}
+
 TEST_F(GroundSpotsOfStrollers, ThoseWhoStopByAGatheringPlaceLeaveItFreeForOneWhoComesToGatherThere) {
     // One sent to gather walks straight to a free place of its own, whoever stands beside it.
     Random::Seed(7);

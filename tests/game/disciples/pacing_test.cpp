@@ -429,13 +429,11 @@ TEST_F(Pacing, OneComingDownOntoTheEastStairsHeadBehindAnotherDoesNotCrawlAsOthe
     ExpectNoneCrawls(comers, 14);
 }
 
-TEST_F(Pacing, OneComingAcrossTheEastStairsHeadFromItsSideDoesNotCrawlBehindThoseHigherUpBesideIt) {
-    // As on a late sect: one comes down onto the east stair's head from the west, well beside its steps and heading
-    // across the stair's line, while others come onto the head from above and from the east, one comes round from
-    // beside the steps below and turns down ahead of it, and others climb the stair. Those who come onto the head
-    // higher up, nearer the stair's line, are ahead of it along its heading but not down the steps, and it does not
-    // fall back behind each of them in turn.
-    const std::array<Comes, 23> comers{{
+/// As on a late sect: one comes down onto the east stair's head from the west, well beside its steps and heading across
+/// the stair's line, while others come onto the head from above and from the east, one comes round from beside the
+/// steps below and turns down ahead of it, and others climb the stair.
+std::array<Comes, 23> AcrossTheEastStairsHead() {
+    return {{
         {{5.589f, -0.843f}, {4.76f, -9.13f}, 0},      {{5.244f, -4.846f}, {15.40f, 6.23f}, 0},
         {{5.592f, 0.003f}, {10.91f, 6.68f}, 0},       {{3.309f, -0.710f}, {0.67f, -0.39f}, 0},
         {{9.243f, -0.463f}, {17.19f, 0.72f}, 0},      {{5.427f, -2.721f}, {10.27f, -7.80f}, 0},
@@ -449,7 +447,64 @@ TEST_F(Pacing, OneComingAcrossTheEastStairsHeadFromItsSideDoesNotCrawlBehindThos
         {{2.819f, -1.375f}, {5.16f, -5.33f}, 5.45f},  {{9.731f, -1.696f}, {6.63f, -7.47f}, 5.65f},
         {{9.730f, -1.600f}, {7.78f, -8.00f}, 6.13f},
     }};
-    ExpectNoneCrawls(comers, 16);
+}
+
+TEST_F(Pacing, OneComingAcrossTheEastStairsHeadFromItsSideDoesNotCrawlBehindThoseHigherUpBesideIt) {
+    // Those who come onto the head higher up, nearer the stair's line, are ahead of the one from the west along its
+    // heading but not down the steps, and it does not fall back behind each of them in turn.
+    ExpectNoneCrawls(AcrossTheEastStairsHead(), 16);
+}
+
+TEST_F(Pacing, DISABLED_NoneGoingDownOntoTheEastStairsHeadWalksOnAtItsPaceWithItsFaceOnThatOfOneAheadOfIt) {
+    // In the same scene, one going down onto the head or its steps that has ahead of it, along its heading, one whose
+    // face its own is on by more than a brush falls back, or the other does; it does not walk on at its pace. Most of
+    // the faults are at the head's west corner, where those from the west and those from above come together. Some are
+    // two of whom neither is ahead of the other, the one from the west behind along their headings and ahead down the
+    // steps, walking on as the other falls back behind those ahead of it; but with such a one falling back as those
+    // in a file do, it still fails at most tries, and it then crawls behind those higher up.
+    constexpr float kWalk = 1.5f, kPassing = 0.3f, kNear = 1;
+    const std::array<Comes, 23> comers = AcrossTheEastStairsHead();
+    std::vector<int> ids;
+    while (ids.size() < comers.size()) ids.push_back(Enrol()->id);
+    const std::vector<Stair> stairs = StairsOfTheSect();
+    const Stair& east = *std::ranges::min_element(stairs, {}, [](const Stair& stair) {
+        return Distance(stair.head, Vec2{6.5f, -1.5f});
+    });
+    const Vec2 down = (east.foot - east.head).Normalized();
+    // On its steps or within a unit of its head, going down.
+    const auto goesDown = [&](const CharacterView* view) {
+        const Vec2 feet = view->node().position().xy();
+        return view->IsMoving() && Dot(view->Velocity(), down) > 0 && east.Along(feet) > 0 &&
+               east.Along(feet) < east.Length() + kNear && east.Aside(feet) < east.rails + kNear;
+    };
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        SCOPED_TRACE(fmt::format("try {}", attempt));
+        const std::vector<CharacterView*> file = FileOf(ids);
+        for (size_t i = 0; i < file.size(); ++i) file[i]->SetPosition(Vec3(comers[i].from));
+        float most = 0;
+        std::string who;
+        for (int frame = 0; frame < 16 * 60; ++frame) {
+            for (size_t i = 0; i < file.size(); ++i)
+                if (frame == static_cast<int>(comers[i].after * 60)) file[i]->MoveTo(comers[i].to, {});
+            game().Step();
+            for (size_t i = 0; i < file.size(); ++i)
+                for (size_t j = 0; j < file.size(); ++j) {
+                    // The one at its pace, and the one ahead of it along its heading whose face it is on.
+                    if (i == j || !goesDown(file[i]) || !goesDown(file[j]) ||
+                        file[i]->Velocity().Length() < kWalk * 0.95f)
+                        continue;
+                    const Vec2 at = file[i]->Body()->position().xy(), there = file[j]->Body()->position().xy();
+                    if (Dot(there - at, file[i]->Velocity()) <= 0) continue;
+                    if (const float share = FaceAt(at).Intersection(FaceAt(there)).Area() / FaceAt({}).Area();
+                        share > most)
+                        most = share,
+                        who = fmt::format("walker {} at {:.2f},{:.2f} at its pace, onto walker {} at "
+                                          "{:.2f},{:.2f} at {:.2f}",
+                                          i, at.x, at.y, j, there.x, there.y, file[j]->Velocity().Length() / kWalk);
+                }
+        }
+        EXPECT_LE(most, kPassing) << who;
+    }
 }
 
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
