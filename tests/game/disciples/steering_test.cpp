@@ -1376,25 +1376,26 @@ TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNo
             }
 }
 
-// Fails in 21 of its 24 cases, as "at 4.85,2.53 fades from 100% to 50% shown in a frame", drawn 0.30,-0.37 aside, 0
-// along: out of sight in two frames.
-TEST_F(Steering, DISABLED_OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerFadesNoQuickerThanAWalker) {
-    // As above: where its step back onto its feet crosses the corner of the hall's picture within a frame or two, a
-    // walker would wait where it is drawn while it fades, and step on once out of sight; one that stands steps at once
-    // and blinks out.
+TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerFadesNoQuickerThanAWalker) {
+    // As above: where its step back onto its feet crosses the corner of the hall's picture within a frame or two, it
+    // waits where it is drawn while it fades, as a walker does, and steps once out of sight: stepping at once it would
+    // blink out in two frames. Back on its feet, it is wholly in sight again.
     Build(FacilityType::Lobby, 8);
     const int stops = Enrol()->id;
     CharacterView& stander = *controller(stops).characterView();
     constexpr float kFadeFrame = 1.f / 12 + 1e-3f;
-    for (const Vec2 drawn : {Vec2{0.3f, -0.37f}, Vec2{0.21f, -0.26f}, Vec2{0.51f, -0.34f}})
-        for (const float along : {-0.03f, -0.02f, -0.01f, 0.f})
+    // Drawn farther east, it is out of sight from a little farther down.
+    const std::initializer_list<float> near{-0.03f, -0.02f, -0.01f, 0.f}, farther{-0.05f, -0.04f, -0.03f, -0.02f};
+    for (const auto& [drawn, alongs] :
+         {std::pair{Vec2{0.3f, -0.37f}, near}, {Vec2{0.21f, -0.26f}, near}, {Vec2{0.51f, -0.34f}, farther}})
+        for (const float along : alongs)
             for (const int64_t turn : {0, 2}) {
                 SCOPED_TRACE(fmt::format("drawn {:.2f},{:.2f} aside, {} along, at frame {} of the turn", drawn.x,
                                          drawn.y, along, turn));
                 ASSERT_TRUE(StopsDrawnAside(stander, stops, Vec2{4.55f, 2.9f} + Vec2{0.8f, 0.6f} * along, drawn, turn));
                 Vec2 wasAside = stander.DrawnAside();
                 float was = stander.Shown();
-                for (int frame = 0; frame < 60; ++frame) {
+                for (int frame = 0; frame < 90; ++frame) {
                     game().Step();
                     wasAside = ExpectDrawnSoundly(stander, wasAside);
                     const Vec2 at = stander.node().position().xy() + wasAside;
@@ -1403,6 +1404,8 @@ TEST_F(Steering, DISABLED_OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerFade
                                        was * 100, stander.Shown() * 100);
                     was = stander.Shown();
                 }
+                EXPECT_EQ(stander.DrawnAside(), Vec2{}) << "still drawn aside";
+                EXPECT_EQ(stander.Shown(), 1);
             }
 }
 

@@ -402,10 +402,11 @@ bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 as
 /// for longer and neither the wait nor the step taken after it comes to a wall: it fades, as it looks along the step,
 /// and steps on once it can. Otherwise a new
 /// step, or one given up as others pass, where its way goes on behind a building, would bring it onto the roof in
-/// sight.
+/// sight. One that has stopped while drawn aside waits so too before it steps back onto its feet, as below the Great
+/// Hall's west corner, where that step crosses the corner of the hall's picture within a frame or two.
 Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
     const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kAsidePace * elapsed);
-    if (to == from || !view.IsMoving() || grounds.NoPictures()) return to;
+    if (to == from || grounds.NoPictures()) return to;
     const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
     if (!under || *under >= view.Shown() * kFadeTime) return to;
     const std::optional<float> underWhereDrawn = UnderARoofIn(view, grounds, from, from, elapsed);
@@ -518,7 +519,8 @@ bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds,
 /// Sent elsewhere later in a frame, it stands where it is for that frame, its side-step going on, and may then walk
 /// back the way it came: one not wholly in sight also looks as if it stood this frame, and while only that look finds a
 /// roof, it comes no more than half into sight. One that has stopped while drawn aside steps back onto its feet, and
-/// fades along that step as a walker does; once on its feet it is in sight.
+/// fades along that step as a walker does; where it waits to take that step, held where it is drawn, it fades at a
+/// fade's pace, as it steps only once out of sight; once on its feet it is in sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
     if ((!view.IsMoving() && aside == Vec2{}) || grounds.NoPictures()) return 1;
     const Vec2 aim = view.AsideAim();
@@ -528,6 +530,9 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
         return aim != aside ? UnderARoofIn(view, grounds, aside, aside, walked, kFadeTime, false) : std::nullopt;
     };
     std::optional<float> under = alongStep(elapsed);
+    // One that stands, or whose walk ends this frame, and waits where it is drawn to step back onto its feet, steps
+    // only once out of sight: it fades at a fade's pace.
+    if (under && view.WhereIn(elapsed) == view.StandingPoint() && aside == view.DrawnAside()) return -1;
     if (const std::optional<float> drawn = whereDrawn(elapsed);
         drawn && (!under || *drawn < *under) && !KeepsOffAGrazedRoof(view, grounds, aim))
         under = drawn;
