@@ -601,13 +601,12 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardUnderItsMarkDoesNotFlick
     PassBehindTheBoardUnderItsMark({1.72f, 1.74f, 1.75f}, {0.f, 0.1f, 0.2f}, {false, true}, {0, 1, 2, 3});
 }
 
-// Fails in 19 of its 64 cases, as "at 2.40,1.66 turns its fade at 90% shown, 5 frames after the last", from 2.2,1.76
-// drawn 0.05 toward the board, at frame 1 of its turn to look.
-TEST_F(Steering, DISABLED_OneThatStepsAsideBehindTheBulletinBoardNearerItsBackRailDoesNotFlickerPastItsWestEnd) {
+TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardNearerItsBackRailDoesNotFlickerPastItsWestEnd) {
     // As above, nearer the board's back rail still: past the board's west end, the ground where its feet show between
     // the board's foot and its picture narrows to a wedge a side-step or less across, and the step that keeps them
-    // there changes as it walks on.
-    PassBehindTheBoardUnderItsMark({1.76f, 1.78f}, {0.05f, 0.1f, 0.15f, 0.2f}, {false}, {0, 1, 2, 3});
+    // there changes as it walks on. One that has begun to fade comes back only for a step that keeps its feet in sight
+    // for a fade after it is back, walking and running: back halfway for less, it would go again at once.
+    PassBehindTheBoardUnderItsMark({1.76f, 1.78f}, {0.05f, 0.1f, 0.15f, 0.2f}, {false, true}, {0, 1, 2, 3});
 }
 
 TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {

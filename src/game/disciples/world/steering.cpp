@@ -168,6 +168,9 @@ constexpr float kFadeTime = 0.2f;
 /// of a second ahead: an aim, or a turn of its fade, that holds for a fade and no longer would be undone before it can
 /// look again.
 constexpr float kFadeAndALook = kFadeTime + static_cast<float>(WayAhead::kLooksEvery) * WayAhead::kEach;
+/// One that comes back into sight stays in sight for a fade, and then takes a fade and a look to go again: a step that
+/// it comes back for keeps its feet out from under a picture that long, or it would be seen to flicker.
+constexpr float kBackForAFade = kFadeTime + kFadeAndALook;
 /// The frames it takes to fade.
 size_t FadeFrames() {
     return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
@@ -230,7 +233,11 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     // back onto its way, its feet stay in sight for a fade. Its fade looks a fade along its step at each frame until
     // its next look, once it has walked on, and as if it stood that frame, its step gone on. From the open past the
     // notice board's east end, held where it is drawn it may come to the band of the board's wall, where it would be
-    // drawn on its way behind the board, while stepping back it passes above the band.
+    // drawn on its way behind the board, while stepping back it passes above the band. Nor does one not wholly in sight
+    // aim at a step that it would come back into sight for, clear for a fade and a look, only to fade again before it
+    // had stayed a fade: past the board's west end, the ground where its feet show between the board's foot and its
+    // picture is a wedge no wider than a side-step, which slants away from its way, and a step into it stays clear only
+    // a little longer than that. It would come back halfway and go again; it stays out until a step is clear so long.
     std::optional<bool> staysInSight; // Only for a step that would serve.
     const auto fadesOnAStepTo = [&](Vec2 aim) {
         if (around.grounds.NoPictures()) return false;
@@ -238,6 +245,8 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         const auto fadesFrom = [&](Vec2 drawn, Vec2 toward, float within) {
             return UnderARoofIn(view, walls, drawn, toward, 0, within).has_value();
         };
+        if (view.Shown() < 1 && !fadesFrom(from, aim, kFadeAndALook) && fadesFrom(from, aim, kBackForAFade))
+            return true;
         if (!staysInSight) staysInSight = !fadesFrom(from, from, kFadeTime) || !fadesFrom(from, {}, kFadeTime);
         const Vec2 aFrameOn = Toward(from, aim, kAsidePace * WayAhead::kEach);
         return *staysInSight && (fadesFrom(from, aim, kFadeAndALook) || fadesFrom(aFrameOn, aim, kFadeAndALook));
