@@ -1355,12 +1355,11 @@ TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerIsNotSeenOnIt
     EXPECT_GT(underTheCorner, 12);
 }
 
-// Fails in 5 of its 32 cases, as "at 1.013,-4.748 jumps from -0.114,0.092 aside to 0.000,0.000, 100% shown", from
-// 1.10,-4.50 drawn 0.22 aside, at frame 3 of the turn. Walking, the same walks step round the band
-// soundly.
-TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOnItsRoof) {
+TEST_F(Steering, OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOnItsRoof) {
     // As above past the patrol room, at a run: held where it is drawn it comes to the band in front of the building
-    // within a few frames, sooner than it fades, and nothing a step round the band is both clear and in the open.
+    // within a few frames, sooner than it fades, and nothing a step round the band is both clear and in the open. It
+    // may fade out in the open before it comes there, but it is never seen to jump onto its way, and it comes back
+    // into sight on its way.
     BuildEverything();
     const int runs = Enrol()->id;
     CharacterView& runner = *controller(runs).characterView();
@@ -1372,6 +1371,7 @@ TEST_F(Steering, DISABLED_OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNo
                                          aside, turn));
                 ASSERT_TRUE(SetsOffHeldAside(runner, runs, from, to, -aside, turn, true));
                 EXPECT_GT(FollowSoundly(runner, 150), 0);
+                EXPECT_EQ(runner.Shown(), 1) << "out of sight where it stops";
             }
 }
 

@@ -439,8 +439,8 @@ bool UnderARoofOffItsWay(const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay)
 /// Where a walker held `held` aside of its way, which has come to `onTheWay`, steps round a building's wall in a frame
 /// toward `aside`: one side-step's `pace` round, to where it comes nearest that, or where nothing so near is clear,
 /// half as quick again. While `inSight`, it takes no step round that brings its feet under a roof that its way is out
-/// from under, where it would be seen on the roof: it fades before it comes to one (`CarriedUnderARoofIn`). None where
-/// nothing round is clear.
+/// from under, where it would be seen on the roof: it fades before it comes to one (`RoundAWallOutOfSightIn`). None
+/// where nothing round is clear.
 std::optional<Vec2> StepRoundAWall(const DrawnGrounds& grounds, Vec2 held, Vec2 aside, Vec2 onTheWay, float pace,
                                    bool inSight) {
     // Half as quick again still reads as a step.
@@ -472,8 +472,8 @@ std::optional<Vec2> StepRoundAWall(const DrawnGrounds& grounds, Vec2 held, Vec2 
 /// round the band may carry it along its edge toward a roof, as past a building's front corner, where the band lies
 /// between it and its way: in sight it does not step under the roof, as it fades first, and once out of sight it is
 /// drawn on its way, where nobody sees it come, rather than carried on under the roof, far off its way. Only there, or
-/// where nothing within a hurried step of where it is drawn is clear, or where it has stopped and its way comes no
-/// farther, is it drawn on its way that frame.
+/// where nothing within a hurried step of where it is drawn is clear, for which it fades first, or where it has stopped
+/// and its way comes no farther, is it drawn on its way that frame.
 Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay, float elapsed) {
     if (ClearOfAWall(grounds, aside, onTheWay)) return aside;
     if (!view.IsMoving()) return {};
@@ -485,12 +485,17 @@ Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 a
     return StepRoundAWall(grounds, held, aside, onTheWay, kAsidePace * elapsed, inSight).value_or(Vec2{});
 }
 
-/// How soon a walker drawn `aside` of its way, once it has walked on this frame, would be carried with its feet under
-/// a roof that its way is out from under, as it steps round a wall frame by frame toward `aim`: it steps round the band
-/// in front of a building along its edge, which may lead under the roof. It looks no farther than it takes to fade all
-/// but a frame's fade, which it fades as it steps under, so that it is not out of sight in the open before then.
-std::optional<float> CarriedUnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
-                                         float elapsed) {
+/// What a walker comes to as it steps round a wall: a roof that its way is out from under, or where nothing round is
+/// clear, and how soon, if at all.
+struct RoundAWall {
+    std::optional<float> in;
+    bool nowhereClear = false;
+};
+
+/// What a walker drawn `aside` of its way comes to, once it has walked on this frame, as it steps round a wall frame by
+/// frame toward `aim`. It looks no farther than it takes to fade all but a frame's fade.
+RoundAWall StepsRoundAWall(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
+                           float elapsed) {
     constexpr float kEach = WayAhead::kEach;
     Vec2 drawn = aside;
     for (float t = kEach; t < kFadeTime - kEach / 2; t += kEach) {
@@ -501,11 +506,26 @@ std::optional<float> CarriedUnderARoofIn(const CharacterView& view, const DrawnG
         }
         if (ClearOfAWall(grounds, drawn, onTheWay)) continue;
         const std::optional<Vec2> round = StepRoundAWall(grounds, drawn, step, onTheWay, kAsidePace * kEach, false);
-        if (!round) return std::nullopt;
-        if (UnderARoofOffItsWay(grounds, *round, onTheWay)) return t;
+        if (!round) return {t, true};
+        if (UnderARoofOffItsWay(grounds, *round, onTheWay)) return {t};
         drawn = *round;
     }
-    return std::nullopt;
+    return {};
+}
+
+/// How soon a walker drawn `aside` of its way, once it has walked on this frame, must be out of sight as it steps round
+/// a wall toward `aim`. Stepping round the band in front of a building along its edge may lead under the roof: by then
+/// it has faded all but a frame's fade, which it fades as it steps under, so that it is not out of sight in the open
+/// before then. Or nothing round the band is clear, as at a run held far out toward a building's front, where its way
+/// carries it onto the band quicker than it steps: it is drawn on its way then, and is out of sight a frame before, or
+/// it would be seen to jump. Only so where even stepping straight back onto its way it would come there: otherwise its
+/// next look may aim it clear of the band, and faded for nothing it would be seen faint in the open.
+std::optional<float> RoundAWallOutOfSightIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
+                                            Vec2 aim, float elapsed) {
+    const RoundAWall toward = StepsRoundAWall(view, grounds, aside, aim, elapsed);
+    if (!toward.nowhereClear) return toward.in;
+    if (aim != Vec2{} && !StepsRoundAWall(view, grounds, aside, {}, elapsed).nowhereClear) return std::nullopt;
+    return *toward.in - WayAhead::kEach;
 }
 
 /// Whether one wholly in sight keeps to a step that holds its feet out from under a roof its way only grazes, as it
@@ -545,9 +565,9 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     if (const std::optional<float> drawn = whereDrawn(elapsed);
         drawn && (!under || *drawn < *under) && !KeepsOffAGrazedRoof(view, grounds, aim))
         under = drawn;
-    if (const std::optional<float> carried = CarriedUnderARoofIn(view, grounds, aside, aim, elapsed);
-        carried && (!under || *carried < *under))
-        under = carried;
+    if (const std::optional<float> round = RoundAWallOutOfSightIn(view, grounds, aside, aim, elapsed);
+        round && (!under || *round < *under))
+        under = round;
     if (under) return -std::max(1.f, view.Shown() * kFadeTime / std::max(elapsed + *under, WayAhead::kEach));
     constexpr float kHalf = 0.5f;
     if (view.Shown() < 1 && (alongStep(0) || whereDrawn(0))) return view.Shown() > kHalf ? -1 : 0;
