@@ -507,6 +507,28 @@ TEST_F(Pacing, DISABLED_NoneGoingDownOntoTheEastStairsHeadWalksOnAtItsPaceWithIt
     }
 }
 
+TEST_F(Pacing, OneComingDownOntoTheEastStairsHeadDoesNotCrawlBehindThoseWhoCutAcrossItsHeadingFromAbove) {
+    // As on a late sect: three come down onto the east stair's head from the north-east in a file, while others come
+    // down onto it from above at full pace, cutting in across the file's heading just ahead of it, and others climb
+    // the stair. Each who cuts in hardly draws away along the file's heading, as it walks nearly across it, yet it
+    // clears the file's way as it walks on: the one it cuts in front of does not all but stop behind it, and the one
+    // behind that does not crawl.
+    const std::array<Comes, 22> comers{{
+        {{6.546f, -1.196f}, {16.76f, -8.26f}, 0},     {{9.855f, -0.071f}, {14.66f, -8.34f}, 0},
+        {{8.906f, -0.284f}, {12.86f, -7.69f}, 0},     {{8.202f, -1.448f}, {3.65f, -1.58f}, 1.68f},
+        {{3.864f, 3.162f}, {4.53f, -7.76f}, 0},       {{3.343f, 4.174f}, {1.45f, -6.84f}, 0},
+        {{5.040f, 0.915f}, {10.22f, -6.04f}, 0},      {{0.672f, -0.389f}, {9.77f, -7.41f}, 1.15f},
+        {{4.879f, -0.656f}, {15.54f, -7.23f}, 1.03f}, {{4.874f, -1.546f}, {16.06f, -9.06f}, 0.85f},
+        {{6.051f, 1.629f}, {16.31f, -0.94f}, 2.28f},  {{11.487f, 1.216f}, {7.53f, 0.22f}, 0.6f},
+        {{6.422f, 0.841f}, {14.81f, 1.94f}, 0},       {{5.989f, -1.907f}, {16.01f, -6.32f}, 0},
+        {{14.750f, 0.960f}, {1.05f, -1.52f}, 0},      {{14.044f, 0.495f}, {13.09f, -5.08f}, 0},
+        {{8.525f, -4.765f}, {3.95f, -0.48f}, 0},      {{5.512f, -4.169f}, {14.70f, -0.49f}, 0},
+        {{5.781f, -3.315f}, {12.41f, 5.93f}, 0},      {{5.704f, -7.186f}, {-1.36f, 2.61f}, 0},
+        {{4.918f, -3.569f}, {11.58f, -6.96f}, 0},     {{5.758f, -5.330f}, {1.44f, -0.81f}, 0.68f},
+    }};
+    ExpectNoneCrawls(comers, 9);
+}
+
 TEST_F(Pacing, OfWalkersALittleApartInHeadingOnlyThoseBehindFallBack) {
     struct Walker {
         Vec2 at;

@@ -520,6 +520,53 @@ TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairSideBySideKeepsToOneSide) {
     }
 }
 
+TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairOneAfterTheOtherKeepsToOneSide) {
+    // It comes up from below the stair's foot as two come down in a file, the first near the foot, the second a little
+    // farther up and a little to one side: it steps round the first, which steps round it too, and then meets the
+    // second. Each sees one coming at it where its step aside takes it: seen where it is drawn, the first and the
+    // climber would each step to the side the other steps to, and then both back. Nor does the second, behind the
+    // first, swing its aim with the first's steps out and back.
+    std::vector<CharacterView*> three;
+    for (int i = 0; i < 3; ++i) {
+        const int id = Enrol()->id;
+        three.push_back(controller(id).characterView().get());
+        ASSERT_TRUE(WaitUntilStrolling(*three.back(), id));
+        three.back()->StepTo(three.back()->node().position().xy(), {});
+    }
+    CharacterView &climber = *three[0], &first = *three[1], &second = *three[2];
+    const Vec2 foot{5.267f, -3.78f}, head{6.253f, -1.95f}, climb = (head - foot).Normalized(), right{climb.y, -climb.x};
+    std::array<AimsAcross, 3> aims;
+    for (const Vec2 from : {foot - climb * 1.5f, foot + Vec2{-0.9f, -1}})
+        for (const float firstAt : {0.3f, 0.8f})
+            for (const float behind : {0.8f, 1.2f, 1.6f})
+                for (const float apart : {-0.3f, 0.f, 0.3f})
+                    for (const int64_t turn : {0, 1, 2, 3}) {
+                        game().Wait(0.5);
+                        while (Time::frameCount() % 4 != turn) game().Step();
+                        climber.SetPosition(Vec3(from));
+                        first.SetPosition(Vec3(foot + climb * firstAt));
+                        second.SetPosition(Vec3(foot + climb * (firstAt + behind) + right * apart));
+                        climber.StepTo(head + climb * 1.5f, {});
+                        first.StepTo(foot - climb * 2.f, {});
+                        second.StepTo(foot - climb * 2.f + right * apart, {});
+                        for (size_t i = 0; i < three.size(); ++i) {
+                            three[i]->DrawAside({});
+                            aims[i].Walk(fmt::format("{} of three, up from {:.2f},{:.2f}, the first {} up, the second "
+                                                     "{} behind and {} across, at frame {} of the turn",
+                                                     i + 1, from.x, from.y, firstAt, behind, apart, turn));
+                        }
+                        for (int frame = 0; frame < 60 * 5; ++frame) {
+                            game().Step();
+                            for (size_t i = 0; i < three.size(); ++i)
+                                if (three[i]->IsMoving()) aims[i].Look(*three[i], frame);
+                        }
+                    }
+    for (const AimsAcross& each : aims) {
+        EXPECT_GT(each.aimedAside, 60);
+        EXPECT_THAT(each.swings, testing::IsEmpty());
+    }
+}
+
 TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
     // Up past the kitchen's east end and on behind it, a little east of where its roof hides the ground behind it, by
     // one standing a little east of the way: the walker steps aside west, toward the roof, which its way only passes.

@@ -116,9 +116,13 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
             const bool onItNow = face.Intersection(FaceAt(there)).Area() > brush;
             const bool onItSoon = soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > brush;
-            // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way.
+            // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way,
+            // or across it while it walks at its own pace: one that cuts in front nearly across this heading, coming
+            // down onto a stair's head, hardly draws away along it and yet clears the way as it walks on, where one
+            // that falls back into the file stays in the way.
             const float aheadWalks = walkers[j].velocity.Length() / view->Pace();
-            const float drawsAway = std::max(Dot(walkers[j].velocity, heading), 0.f) / view->Pace();
+            const float across = walkers[j].view->Share() < 1 ? 0 : std::abs(Cross(walkers[j].velocity, heading));
+            const float drawsAway = std::max(Dot(walkers[j].velocity, heading), across) / view->Pace();
             if (onItNow && (onItSoon || behind))
                 share = std::min(share, byAStair ? std::clamp(kBehind * aheadWalks, kStalls, kByAStair) : kBehind);
             else if (onItSoon && behind)

@@ -53,6 +53,8 @@ struct Passer {
     /// Where it is drawn at each moment ahead, round the bends of its way, as one who turns onto a stair comes at
     /// those on it only once it has turned.
     Moments ahead;
+    /// Where it is drawn at each moment ahead as it steps on toward the side it aims at.
+    Moments stepping;
     CharacterView* view = nullptr;
     bool idles = false; ///< It stands idle, and may step out of a walker's way.
 };
@@ -87,6 +89,17 @@ Moments DrawnAt(const CharacterView& view, Vec2 aside) {
     return at;
 }
 
+/// Where a figure drawn `aside` of its way will be drawn at each moment ahead as it steps on toward its aim, at half
+/// the pace of a side-step: it looks again as it goes, and may stop short or turn back.
+Moments SteppingAt(const CharacterView& view, Vec2 aside) {
+    constexpr float kStepsOn = 0.5f;
+    Moments at;
+    for (size_t moment = 0; moment < kAhead.size(); ++moment)
+        at[moment] =
+            view.WhereIn(kAhead[moment]) + Toward(aside, view.AsideAim(), kStepsOn * kAsidePace * kAhead[moment]);
+    return at;
+}
+
 /// Those that a walker may meet within the time it looks ahead, wherever it steps.
 struct Nearby {
     Nearby(const Moments& way, Vec2 velocity, const Surroundings& around, size_t self) : way(way) {
@@ -104,8 +117,9 @@ struct Nearby {
             const Passer& other = around.figures[i];
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
                 continue;
+            const Moments& at = SeenStepping(other, velocity) ? other.stepping : other.ahead;
             for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-                const Rect face = FaceAt(other.ahead[moment]);
+                const Rect face = FaceAt(at[moment]);
                 if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
             }
         }
@@ -113,6 +127,19 @@ struct Nearby {
         for (const Rect& mark : around.grounds.marks())
             if (Distance(mark.center(), FaceAt(feet).center()) < reach + mark.width + mark.height)
                 marks.push_back(mark);
+    }
+
+    /// Whether one walking at `velocity` sees `other` where its side-step takes it, and not where it is drawn. Seen
+    /// only where it is drawn, one coming at it that steps aside would seem to stay on the side it steps from: each
+    /// would step to the side the other steps to, and then both back, and their aims would swing across their ways.
+    /// One that crosses its way is seen so only while it steps out: one that steps back onto its way steps aside
+    /// again whenever it meets another, and seen coming back each time, the walker's aim would swing with its. One
+    /// going the same way, which it comes up on only from behind, is seen where it is drawn.
+    static bool SeenStepping(const Passer& other, Vec2 velocity) {
+        constexpr float kSameWay = 0.7f;
+        const float turned = Dot(other.velocity.Normalized(), velocity.Normalized());
+        if (turned >= kSameWay) return false;
+        return turned < 0 || other.view->AsideAim().Length() >= other.view->DrawnAside().Length();
     }
 
     /// How much of the walker's face their faces and the marks cover with it drawn `aside` of where it walks, no
@@ -386,7 +413,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // One on patrol strolls as a wanderer does, and idles at the same way points.
         const bool idles = view->Strolls() && !view->IsMoving();
         around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity(),
-                                  DrawnAt(*view, view->DrawnAside()), view.get(), idles});
+                                  DrawnAt(*view, view->DrawnAside()), SteppingAt(*view, view->DrawnAside()), view.get(),
+                                  idles});
     }
     if (views.empty()) return;
     WalkMap* map = WalkMap::Current();
@@ -429,9 +457,10 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         constexpr float kFartherThanAStep = 2;
         if (view.Shown() > 0 || Distance(aside, was) <= kFartherThanAStep * kAsidePace * elapsed)
             view.SetShown(Faded(view.Shown() + fading * elapsed / kFadeTime));
-        // Those who come after see where this one is now drawn.
+        // Those who come after see where this one is now drawn, and where its step takes it.
         around.figures[i].feet = feet;
         around.figures[i].ahead = DrawnAt(view, aside);
+        around.figures[i].stepping = SteppingAt(view, aside);
     }
     FadeMarks(views, around.facilities, elapsed);
 }
