@@ -160,6 +160,57 @@ protected:
         return false;
     }
 
+    /// Three who walk where they are sent, one up the east stair and two down it, whose aims across their ways are
+    /// watched. The stair's foot and head are where the walk map marks them.
+    struct ThreeOnTheEastStair {
+        struct Sent {
+            Vec2 from, to;
+        };
+
+        explicit ThreeOnTheEastStair(Steering& test) : test(test) {
+            for (int i = 0; i < 3; ++i) {
+                const int id = Enrol()->id;
+                walkers.push_back(controller(id).characterView().get());
+                EXPECT_TRUE(test.WaitUntilStrolling(*walkers.back(), id));
+                walkers.back()->StepTo(walkers.back()->node().position().xy(), {});
+            }
+        }
+
+        /// Sends each from where to where `sent` says, the walks setting off at frame `turn` of the turn in which
+        /// walkers look for their side, and watches their aims for `seconds`.
+        void Walk(const std::array<Sent, 3>& sent, int64_t turn, int seconds, const std::string& what) {
+            test.game().Wait(0.5);
+            // Walkers look for their side in turn, every fourth frame: each walk sets off at another point.
+            while (Time::frameCount() % 4 != turn) test.game().Step();
+            for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->SetPosition(Vec3(sent[i].from));
+            for (size_t i = 0; i < walkers.size(); ++i) walkers[i]->StepTo(sent[i].to, {});
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                walkers[i]->DrawAside({});
+                aims[i].Walk(fmt::format("{} of three, {}", i + 1, what));
+            }
+            for (int frame = 0; frame < 60 * seconds; ++frame) {
+                test.game().Step();
+                for (size_t i = 0; i < walkers.size(); ++i)
+                    if (walkers[i]->IsMoving()) aims[i].Look(*walkers[i], frame);
+            }
+        }
+
+        void ExpectNoneSwings() const {
+            for (const AimsAcross& each : aims) {
+                EXPECT_GT(each.aimedAside, 60);
+                EXPECT_THAT(each.swings, testing::IsEmpty());
+            }
+        }
+
+        Steering& test;
+        std::vector<CharacterView*> walkers;
+        std::array<AimsAcross, 3> aims;
+        const Vec2 foot{5.267f, -3.78f}, head{6.253f, -1.95f}, climb = (head - foot).Normalized(),
+                                                               right{climb.y, -climb.x};
+        /// From below the stair's foot, and from beside it.
+        const std::array<Vec2, 2> climbsFrom{foot - climb * 1.5f, foot + Vec2{-0.9f, -1}};
+    };
+
     struct TwoOnAStair {
         CharacterView& climber;
         CharacterView& descender;
@@ -478,46 +529,22 @@ TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairSideBySideKeepsToOneSide) {
     // It comes up from below the stair's foot, or from beside it, and turns onto the stair as the two come down it a
     // little apart, from the terrace a little farther above each time: either side of its way is about as clear as the
     // other, and it would aim to one side at one look and to the other at the next. Each keeps to the side it steps to.
-    // The stair's foot and head are where the walk map marks them.
-    std::vector<CharacterView*> three;
-    for (int i = 0; i < 3; ++i) {
-        const int id = Enrol()->id;
-        three.push_back(controller(id).characterView().get());
-        ASSERT_TRUE(WaitUntilStrolling(*three.back(), id));
-        three.back()->StepTo(three.back()->node().position().xy(), {});
-    }
-    CharacterView &climber = *three[0], &oneDown = *three[1], &otherDown = *three[2];
-    const Vec2 foot{5.267f, -3.78f}, head{6.253f, -1.95f}, climb = (head - foot).Normalized(), right{climb.y, -climb.x};
-    std::array<AimsAcross, 3> aims;
-    for (const Vec2 from : {foot - climb * 1.5f, foot + Vec2{-0.9f, -1}})
+    ThreeOnTheEastStair three(*this);
+    for (const Vec2 from : three.climbsFrom)
         for (const float apart : {0.3f, 0.5f, 0.7f})
             for (const float farther : {0.f, 0.2f, 0.4f})
                 for (const int64_t turn : {0, 1, 2, 3}) {
-                    game().Wait(0.5);
-                    // Walkers look for their side in turn, every fourth frame: each walk sets off at another point.
-                    while (Time::frameCount() % 4 != turn) game().Step();
-                    climber.SetPosition(Vec3(from));
-                    oneDown.SetPosition(Vec3(head + climb * (0.5f + farther) + right * (apart / 2)));
-                    otherDown.SetPosition(Vec3(head + climb * (0.7f + farther) - right * (apart / 2)));
-                    climber.StepTo(head + climb * 1.5f, {});
-                    oneDown.StepTo(foot - climb * 1.5f + right * (apart / 2), {});
-                    otherDown.StepTo(foot - climb * 1.5f - right * (apart / 2), {});
-                    for (size_t i = 0; i < three.size(); ++i) {
-                        three[i]->DrawAside({});
-                        aims[i].Walk(fmt::format("{} of three, up from {:.2f},{:.2f}, {} apart, {} farther, at frame "
-                                                 "{} of the turn",
-                                                 i + 1, from.x, from.y, apart, farther, turn));
-                    }
-                    for (int frame = 0; frame < 60 * 6; ++frame) {
-                        game().Step();
-                        for (size_t i = 0; i < three.size(); ++i)
-                            if (three[i]->IsMoving()) aims[i].Look(*three[i], frame);
-                    }
+                    const Vec2 head = three.head, foot = three.foot, climb = three.climb, right = three.right;
+                    three.Walk({{{from, head + climb * 1.5f},
+                                 {head + climb * (0.5f + farther) + right * (apart / 2),
+                                  foot - climb * 1.5f + right * (apart / 2)},
+                                 {head + climb * (0.7f + farther) - right * (apart / 2),
+                                  foot - climb * 1.5f - right * (apart / 2)}}},
+                               turn, 6,
+                               fmt::format("up from {:.2f},{:.2f}, {} apart, {} farther, at frame {} of the turn",
+                                           from.x, from.y, apart, farther, turn));
                 }
-    for (const AimsAcross& each : aims) {
-        EXPECT_GT(each.aimedAside, 60);
-        EXPECT_THAT(each.swings, testing::IsEmpty());
-    }
+    three.ExpectNoneSwings();
 }
 
 TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairOneAfterTheOtherKeepsToOneSide) {
@@ -526,45 +553,23 @@ TEST_F(Steering, OneWhoMeetsTwoComingDownTheEastStairOneAfterTheOtherKeepsToOneS
     // second. Each sees one coming at it where its step aside takes it: seen where it is drawn, the first and the
     // climber would each step to the side the other steps to, and then both back. Nor does the second, behind the
     // first, swing its aim with the first's steps out and back.
-    std::vector<CharacterView*> three;
-    for (int i = 0; i < 3; ++i) {
-        const int id = Enrol()->id;
-        three.push_back(controller(id).characterView().get());
-        ASSERT_TRUE(WaitUntilStrolling(*three.back(), id));
-        three.back()->StepTo(three.back()->node().position().xy(), {});
-    }
-    CharacterView &climber = *three[0], &first = *three[1], &second = *three[2];
-    const Vec2 foot{5.267f, -3.78f}, head{6.253f, -1.95f}, climb = (head - foot).Normalized(), right{climb.y, -climb.x};
-    std::array<AimsAcross, 3> aims;
-    for (const Vec2 from : {foot - climb * 1.5f, foot + Vec2{-0.9f, -1}})
+    ThreeOnTheEastStair three(*this);
+    for (const Vec2 from : three.climbsFrom)
         for (const float firstAt : {0.3f, 0.8f})
             for (const float behind : {0.8f, 1.2f, 1.6f})
                 for (const float apart : {-0.3f, 0.f, 0.3f})
                     for (const int64_t turn : {0, 1, 2, 3}) {
-                        game().Wait(0.5);
-                        while (Time::frameCount() % 4 != turn) game().Step();
-                        climber.SetPosition(Vec3(from));
-                        first.SetPosition(Vec3(foot + climb * firstAt));
-                        second.SetPosition(Vec3(foot + climb * (firstAt + behind) + right * apart));
-                        climber.StepTo(head + climb * 1.5f, {});
-                        first.StepTo(foot - climb * 2.f, {});
-                        second.StepTo(foot - climb * 2.f + right * apart, {});
-                        for (size_t i = 0; i < three.size(); ++i) {
-                            three[i]->DrawAside({});
-                            aims[i].Walk(fmt::format("{} of three, up from {:.2f},{:.2f}, the first {} up, the second "
-                                                     "{} behind and {} across, at frame {} of the turn",
-                                                     i + 1, from.x, from.y, firstAt, behind, apart, turn));
-                        }
-                        for (int frame = 0; frame < 60 * 5; ++frame) {
-                            game().Step();
-                            for (size_t i = 0; i < three.size(); ++i)
-                                if (three[i]->IsMoving()) aims[i].Look(*three[i], frame);
-                        }
+                        const Vec2 head = three.head, foot = three.foot, climb = three.climb, right = three.right;
+                        three.Walk(
+                            {{{from, head + climb * 1.5f},
+                              {foot + climb * firstAt, foot - climb * 2.f},
+                              {foot + climb * (firstAt + behind) + right * apart, foot - climb * 2.f + right * apart}}},
+                            turn, 5,
+                            fmt::format("up from {:.2f},{:.2f}, the first {} up, the second {} behind and {} "
+                                        "across, at frame {} of the turn",
+                                        from.x, from.y, firstAt, behind, apart, turn));
                     }
-    for (const AimsAcross& each : aims) {
-        EXPECT_GT(each.aimedAside, 60);
-        EXPECT_THAT(each.swings, testing::IsEmpty());
-    }
+    three.ExpectNoneSwings();
 }
 
 TEST_F(Steering, OneThatStepsAsideByARoofsEdgeFadesOnlyWhereItsFeetGoUnderIt) {
