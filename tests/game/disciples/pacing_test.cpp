@@ -586,9 +586,9 @@ TEST_F(Pacing, OneThatComesUpOnTheEdgeOfAFaceAheadHoldsItsPaceUntilClearlyApart)
         float degrees;
     };
     const std::vector<Askew> pairs{
-        {"turned away from the one behind", {0.8f, -0.3f}, 30},
-        {"turned a little away, beside the one behind", {0.8f, 0}, 20},
-        {"turned toward the one behind", {0.8f, 0.3f}, -30},
+        {"turned away from the one behind", {0.7f, -0.3f}, 30},
+        {"turned a little away, beside the one behind", {0.7f, -0.2f}, 20},
+        {"turned toward the one behind", {0.7f, 0.3f}, -30},
     };
     const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id};
     for (const auto& [what, ahead, degrees] : pairs) {
@@ -619,6 +619,40 @@ TEST_F(Pacing, OneThatComesUpOnTheEdgeOfAFaceAheadHoldsItsPaceUntilClearlyApart)
             EXPECT_GT(fellBack, 0) << "none came up on the face ahead";
             EXPECT_THAT(flickers, testing::IsEmpty());
         }
+    // One that sets off where another did, so soon after it that it is on its face and falls back on the steps, or half
+    // a second after, on the edge of it. Once it walks at its pace again, its face a brush on the other's as heads may
+    // be on a stair, it holds that pace as the two step off the stair one behind the other, where it would otherwise
+    // fall back for a moment, walk on, and fall back again; as long as the one ahead walks on its way, not turning off
+    // across the other's.
+    constexpr float kSame = 0.05f, kStraightOn = 0.99f;
+    for (const Stair& stair : StairsOfTheSect())
+        for (const bool down : {false, true})
+            for (const float after : {1.f / 60, 1.f / 30, 0.5f}) {
+                SCOPED_TRACE(fmt::format("{} the stair from {:.2f},{:.2f}, the one behind {:.2f} s after",
+                                         down ? "down" : "up", stair.foot.x, stair.foot.y, after));
+                const std::vector<CharacterView*> pair = FileOf(std::span(ids).first(2));
+                CharacterView &ahead = *pair[0], &behind = *pair[1];
+                const Vec2 from = down ? stair.head : stair.foot, to = down ? stair.foot : stair.head;
+                const Vec2 way = (to - from).Normalized();
+                ahead.SetPosition(Vec3(from)), behind.SetPosition(Vec3(from));
+                ahead.MoveTo(to + way * 2, {});
+                game().Wait(after);
+                behind.MoveTo(to + way * 2, {});
+                bool atItsPace = false;
+                std::vector<std::string> slowed;
+                for (int frame = 0; frame < 6 * 60 && ahead.IsMoving(); ++frame) {
+                    const float was = behind.Velocity().Length();
+                    game().Step();
+                    const float now = behind.Velocity().Length(), along = stair.Along(behind.node().position().xy());
+                    const bool offTheStair = along < 0 || along > stair.Length();
+                    const bool straightOn =
+                        Dot(ahead.Velocity().Normalized(), behind.Velocity().Normalized()) > kStraightOn;
+                    if (atItsPace && now < was - kSame && offTheStair && straightOn)
+                        slowed.push_back(fmt::format("from {:.2f} to {:.2f}, {:.2f} along the stair", was, now, along));
+                    atItsPace = atItsPace || now >= behind.Pace() - kSame;
+                }
+                EXPECT_THAT(slowed, testing::IsEmpty());
+            }
 }
 
 } // namespace

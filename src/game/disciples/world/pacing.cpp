@@ -106,7 +106,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     for (size_t i = 0; i < walkers.size(); ++i) {
         const auto& [view, feet, velocity, heading, comesTo] = walkers[i];
         const bool byAStair = map && ByAStair(*map, feet, heading), behind = view->Share() < 1;
-        const float brush = FaceAt({}).Area() * (byAStair ? kBrush : 0);
+        const float brush = FaceAt({}).Area() * kBrush;
         const Rect face = FaceAt(feet), soon = FaceAt(feet + heading * (view->Pace() * kSoon));
         float share = 1;
         for (size_t j = 0; j < walkers.size(); ++j) {
@@ -114,8 +114,13 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             const std::optional<float> ahead = j == i ? std::nullopt : Ahead(map, walkers[i], walkers[j]);
             // Of two on the very same spot, the one later in the list falls back.
             if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
-            const bool onItNow = face.Intersection(FaceAt(there)).Area() > brush;
-            const bool onItSoon = soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > brush;
+            // Off a stair only a face wholly clear counts, but one that walks at its pace falls back only from a face
+            // that it would be on by more than a brush in a fifth of a second: at the edge of one ahead that draws away
+            // nearly as fast as it walks, as two who step off a stair one behind the other are, it holds its pace.
+            const float clear = byAStair ? brush : 0;
+            const bool onItNow = face.Intersection(FaceAt(there)).Area() > clear;
+            const bool onItSoon =
+                soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > (behind ? clear : brush);
             // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way,
             // or across it while it walks at its own pace: one that cuts in front nearly across this heading, coming
             // down onto a stair's head, hardly draws away along it and yet clears the way as it walks on, where one
