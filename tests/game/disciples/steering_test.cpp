@@ -152,6 +152,29 @@ protected:
         return aside;
     }
 
+    /// Follows `walker` frame by frame while it walks, as `ExpectDrawnSoundly` checks it: whenever it fades, its feet
+    /// as drawn go under a building's picture within a fade, or nothing would hide it while it fades.
+    void FollowFadingOnlyAsItsFeetGoUnder(const CharacterView& walker) {
+        constexpr size_t kFadeFrames = 12;
+        Vec2 wasAside = walker.DrawnAside();
+        std::vector<std::pair<Vec2, float>> frames; // Its feet as drawn, and how far it is shown.
+        for (int frame = 0; frame < 150 && walker.IsMoving(); ++frame) {
+            game().Step();
+            wasAside = ExpectDrawnSoundly(walker, wasAside);
+            frames.emplace_back(walker.Body()->position().xy(), walker.Shown());
+        }
+        const DrawnGrounds grounds;
+        for (size_t i = 1; i + kFadeFrames < frames.size(); ++i) {
+            if (frames[i].second >= frames[i - 1].second) continue;
+            const bool hidden = std::any_of(frames.begin() + static_cast<ptrdiff_t>(i),
+                                            frames.begin() + static_cast<ptrdiff_t>(i + kFadeFrames),
+                                            [&](const auto& each) { return grounds.OutOfSight(each.first); });
+            EXPECT_TRUE(hidden) << fmt::format("fades at {:.2f},{:.2f}, {:.0f}% shown, its feet in sight for a fade",
+                                               frames[i].first.x, frames[i].first.y, frames[i].second * 100);
+            if (!hidden) break;
+        }
+    }
+
     bool WaitUntilStrolling(CharacterView& view, int id) {
         for (double waited = 0; waited < 60; waited += 1.f / 60) {
             if (controller(id).CurState() == CharacterStateID::Wander && view.IsMoving()) return true;
@@ -668,32 +691,35 @@ TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInS
     // sight, so that nothing hides it while it fades.
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    constexpr int kFadeFrames = 12;
     for (const float y : {1.6f, 1.7f, 1.8f})
         for (const float drawn : {0.2f, 0.3f}) {
             const Vec2 from{4.4f, y}, to{2.f, y};
             SCOPED_TRACE(
                 fmt::format("from {},{} to {},{}, drawn {} toward the board", from.x, from.y, to.x, to.y, drawn));
             ASSERT_TRUE(SetsOff(walker, walks, from, to, Vec2{0, -drawn}));
-            Vec2 wasAside = walker.DrawnAside();
-            std::vector<std::pair<Vec2, float>> frames; // Its feet as drawn, and how far it is shown.
-            for (int frame = 0; frame < 150 && walker.IsMoving(); ++frame) {
-                game().Step();
-                wasAside = ExpectDrawnSoundly(walker, wasAside);
-                frames.emplace_back(walker.Body()->position().xy(), walker.Shown());
-            }
-            const DrawnGrounds grounds;
-            for (size_t i = 1; i + kFadeFrames < frames.size(); ++i) {
-                if (frames[i].second >= frames[i - 1].second) continue;
-                const bool hidden = std::any_of(frames.begin() + static_cast<ptrdiff_t>(i),
-                                                frames.begin() + static_cast<ptrdiff_t>(i + kFadeFrames),
-                                                [&](const auto& each) { return grounds.OutOfSight(each.first); });
-                EXPECT_TRUE(hidden) << fmt::format(
-                    "fades at {:.2f},{:.2f}, {:.0f}% shown, its feet in sight for a fade", frames[i].first.x,
-                    frames[i].first.y, frames[i].second * 100);
-                if (!hidden) break;
-            }
+            FollowFadingOnlyAsItsFeetGoUnder(walker);
         }
+}
+
+TEST_F(Steering, OneThatSetsOffAlongTheBackOfTheBulletinBoardShortOfItsPictureStaysInSightWhileItStepsOutFromUnderIt) {
+    // Westward along the back of the board, setting off a little east of where its picture hides the way, with its tip
+    // mark over the face: the walker steps aside toward the board's front, where its feet show below the picture, and
+    // they never go under it. Walking or running, it is not seen to fade there and come back while nothing hides it,
+    // as it would if it faded for where it is drawn partway through its step, or for a step on into the band of the
+    // board's wall that it aims at only once it has begun to fade.
+    Build(FacilityType::BulletinBoard);
+    managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const bool runs : {false, true})
+        for (const float x : {3.4f, 3.5f, 3.6f})
+            for (const float y : {1.74f, 1.78f, 1.82f})
+                for (const int64_t turn : {0, 1, 2, 3}) {
+                    SCOPED_TRACE(fmt::format("{} from {},{}, at frame {} of the turn", runs ? "running" : "walking", x,
+                                             y, turn));
+                    ASSERT_TRUE(SetsOffHeldAside(walker, walks, {x, y}, {2.2f, y}, 0, turn, runs));
+                    FollowFadingOnlyAsItsFeetGoUnder(walker);
+                }
 }
 
 TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSeenOnIt) {
