@@ -511,8 +511,8 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
     const FacilityView& board = *facility.view();
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    // The frames that a faint mark takes to come back wholly.
-    constexpr int kToBrighten = 10;
+    // The frames that a faint mark takes to come back wholly, and that a mark takes to go half faint.
+    constexpr int kToBrighten = 10, kToGoFaint = 6;
     int hiddenNearIt = 0;
     for (const auto& [from, to] : {std::pair{Vec2{3.3f, 1.69f}, Vec2{2.f, 1.8f}},
                                    {{3.3f, 1.72f}, {2.f, 1.82f}},
@@ -525,7 +525,9 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
         SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}", from.x, from.y, to.x, to.y));
         ASSERT_TRUE(SetsOff(walker, walks, from, to, Vec2{}));
         // Where it stood as the last walk ended, it may have been seen by the mark: the mark is given its time to
-        // brighten from where the walker is set down, as one that fades at once leaves nobody near it.
+        // brighten from where the walker is set down, as one that fades at once leaves nobody near it. Set down with
+        // its face under the mark in full, where no walker comes in play, it may stay in sight as it steps out from
+        // under the board's picture: the mark is given its time to go faint.
         int seenNearIt = board.TipOpacity() < 1 ? 0 : -kToBrighten;
         for (int frame = 0; frame < 240 && walker.IsMoving(); ++frame) {
             game().Step();
@@ -536,7 +538,8 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
                 fmt::format("the mark {:.0f}% opaque at frame {}, the walker {:.0f}% shown at {:.2f},{:.2f}",
                             board.TipOpacity() * 100, frame, walker.Shown() * 100, walker.Body()->position().x,
                             walker.Body()->position().y);
-            if (walker.Shown() == 1 && face.Overlaps(*mark)) EXPECT_LE(board.TipOpacity(), 0.5f) << seen;
+            if (frame >= kToGoFaint && walker.Shown() == 1 && face.Overlaps(*mark))
+                EXPECT_LE(board.TipOpacity(), 0.5f) << seen;
             if (!face.Overlaps(mark->Expanded(kNearAMark))) continue;
             if (walker.Shown() >= 0.5f) seenNearIt = frame;
             if (frame - seenNearIt <= kToBrighten) continue;

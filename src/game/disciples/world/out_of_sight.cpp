@@ -125,12 +125,12 @@ std::optional<float> RoundAWallOutOfSightIn(const CharacterView& view, const Dra
     return *toward.in - WayAhead::kEach;
 }
 
-/// Whether one wholly in sight keeps to a step that holds its feet out from under a roof its way only grazes, as it
-/// counts one back under the roof as dear as a face; at a run the roof comes within a fade before the step is done.
-bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aim) {
+/// Whether one wholly in sight keeps to a step that holds its feet out from under a roof, as its look gives up no step
+/// that keeps it in sight for one that would fade; at a run the roof comes within a fade before the step is done.
+bool KeepsOffARoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aim) {
     if (view.Shown() < 1) return false;
     const WayAhead ahead(view, grounds);
-    return ahead.OnlyGrazesARoof(FadeFrames()) && !ahead.FeetUnderARoof(aim);
+    return !ahead.FeetUnderARoof(aim);
 }
 
 } // namespace
@@ -170,7 +170,7 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     // only once out of sight: it fades at a fade's pace.
     if (under && view.WhereIn(elapsed) == view.StandingPoint() && aside == view.DrawnAside()) return -1;
     if (const std::optional<float> drawn = whereDrawn(elapsed);
-        drawn && (!under || *drawn < *under) && !KeepsOffAGrazedRoof(view, grounds, aim))
+        drawn && (!under || *drawn < *under) && !KeepsOffARoof(view, grounds, aim))
         under = drawn;
     if (const std::optional<float> round = RoundAWallOutOfSightIn(view, grounds, aside, aim, elapsed);
         round && (!under || *round < *under))
