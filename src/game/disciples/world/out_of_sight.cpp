@@ -5,10 +5,6 @@
 
 namespace Moxhaven::Game {
 
-size_t FadeFrames() {
-    return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
-}
-
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
                                   float elapsed, float within, bool wallsAside) {
     for (float t = 0; t < within + WayAhead::kEach / 2; t += WayAhead::kEach) {
@@ -32,9 +28,8 @@ float WaitAndStepOutAndBack(Vec2 aside, Vec2 aim) {
 /// that it waits to take must still be clear once it takes it, as its way may have come to a wall by then. Slowed
 /// behind another, it may walk on at its walk's own pace before then, and come to the wall sooner.
 bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim, float elapsed) {
-    const auto frames = [](float seconds) { return static_cast<size_t>(std::lround(seconds / WayAhead::kEach)); };
-    const size_t waits = frames(kFadeTime), looksAgain = waits + frames(WayAhead::kLooksAgain),
-                 until = frames(WaitAndStepOutAndBack(aside, aim)) + 1;
+    const size_t waits = WayAhead::Frames(kFadeTime), looksAgain = waits + WayAhead::Frames(WayAhead::kLooksAgain),
+                 until = WayAhead::Frames(WaitAndStepOutAndBack(aside, aim)) + 1;
     Vec2 drawn = aside;
     for (size_t i = 0; i <= until && (i <= looksAgain || drawn != Vec2{}); ++i) {
         if (i > waits) drawn = Toward(drawn, i <= looksAgain ? aim : Vec2{}, kAsidePace * WayAhead::kEach);
@@ -189,14 +184,12 @@ float Faded(float shown) {
 }
 
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
-    Vec2 low = view.WhereIn(0), high = low;
+    std::vector<Vec2> way{view.WhereIn(0)};
     const float until = WaitAndStepOutAndBack(view.DrawnAside(), view.AsideAim());
-    for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 at = view.WhereAtItsPaceIn(elapsed + t);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)}, high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
+    for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach)
+        way.push_back(view.WhereAtItsPaceIn(elapsed + t));
     const float aside = std::max(view.DrawnAside().Length(), view.AsideAim().Length()) + 0.01f;
-    return grounds.WallsNear({low.x - aside, low.y - aside, high.x - low.x + 2 * aside, high.y - low.y + 2 * aside});
+    return grounds.WallsNear(Bounds(way).Expanded(aside));
 }
 
 } // namespace Moxhaven::Game

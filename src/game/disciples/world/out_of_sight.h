@@ -19,9 +19,6 @@ constexpr float kFadeTime = 0.2f;
 /// look again.
 constexpr float kFadeAndALook = kFadeTime + static_cast<float>(WayAhead::kLooksEvery) * WayAhead::kEach;
 
-/// The frames it takes to fade.
-size_t FadeFrames();
-
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
 /// within `within` seconds (the time it takes to fade, unless told), from where it is drawn once it has walked on this
 /// frame: frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
@@ -34,7 +31,7 @@ std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds&
 /// out from under it; `ahead` answers its way ahead, once it is asked for.
 template <typename Ahead>
 bool GrazesARoof(const CharacterView& view, const DrawnGrounds& grounds, const Ahead& ahead) {
-    return view.Shown() == 1 && !grounds.NoPictures() && ahead().OnlyGrazesARoof(FadeFrames());
+    return view.Shown() == 1 && !grounds.NoPictures() && ahead().OnlyGrazesARoof(WayAhead::Frames(kFadeTime));
 }
 
 /// Where a walker is drawn aside this frame. A step toward its side, or back onto its way, that would bring its feet

@@ -109,10 +109,8 @@ struct Nearby {
         // At each moment, only the faces that the walker's face could reach by a side-step, and a hair more, matter.
         constexpr float kReach = kSteps * kStep + 0.01f;
         std::array<Rect, kAhead.size()> reaches;
-        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-            const Rect face = FaceAt(way[moment]);
-            reaches[moment] = {face.x - kReach, face.y - kReach, face.width + 2 * kReach, face.height + 2 * kReach};
-        }
+        for (size_t moment = 0; moment < kAhead.size(); ++moment)
+            reaches[moment] = FaceAt(way[moment]).Expanded(kReach);
         for (size_t i = 0; i < around.figures.size(); ++i) {
             const Passer& other = around.figures[i];
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
@@ -328,12 +326,8 @@ void MakeWay(size_t self, const Surroundings& around) {
         DrawnWay& way = around.ahead[i];
         if (way.feet.empty()) {
             way.feet = DrawnAhead(*around.figures[i].view, kStands);
-            Vec2 low = way.feet.front(), high = low;
-            for (const Vec2 each : way.feet)
-                low = {std::min(low.x, each.x), std::min(low.y, each.y)},
-                high = {std::max(high.x, each.x), std::max(high.y, each.y)};
             // A face farther from each point than a face's size is not passed through.
-            way.faces = Rect::FromCorners(low, high).Expanded(face);
+            way.faces = Bounds(way.feet).Expanded(face);
         }
         return way;
     };
