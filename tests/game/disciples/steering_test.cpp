@@ -1456,6 +1456,24 @@ TEST_F(Steering, OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOn
             }
 }
 
+TEST_F(Steering, OneSentOffAtARunHeldFarAsideByTheGreatHallsEastCornerNeitherJumpsNorIsSeenOnItsRoof) {
+    // Sent off south-west from beside the hall's east corner, drawn far aside toward the hall: held where it is drawn
+    // it comes to the band in front of the hall within a few frames, and stepping round the band along its edge leads
+    // under the roof. It fades before it gets there, and is out of sight by the time nothing round the band is both
+    // clear and in the open, so that it is never seen to jump onto its way.
+    BuildEverything();
+    const int runs = Enrol()->id;
+    CharacterView& runner = *controller(runs).characterView();
+    for (const Vec2 from : {Vec2{9.6f, 2.f}, Vec2{9.56f, 1.97f}, Vec2{9.64f, 2.03f}})
+        for (const float aside : {0.45f, 0.5f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} drawn {} aside, at frame {} of the turn", from.x, from.y,
+                                         aside, turn));
+                ASSERT_TRUE(SetsOffHeldAside(runner, runs, from, {8.1f, 0.95f}, -aside, turn, true));
+                FollowSoundly(runner, 150);
+            }
+}
+
 TEST_F(Steering, OneThatStopsDrawnAsideBelowTheGreatHallsWestCornerFadesNoQuickerThanAWalker) {
     // As above: where its step back onto its feet crosses the corner of the hall's picture within a frame or two, it
     // waits where it is drawn while it fades, as a walker does, and steps once out of sight: stepping at once it would
