@@ -85,12 +85,12 @@ struct RoundAWall {
 };
 
 /// What a walker drawn `aside` of its way comes to, once it has walked on this frame, as it steps round a wall frame by
-/// frame toward `aim`. It looks no farther than it takes to fade all but a frame's fade.
+/// frame toward `aim`. It looks no farther than it takes to fade and a frame, as it is out of sight a frame before.
 RoundAWall StepsRoundAWall(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
                            float elapsed) {
     constexpr float kEach = WayAhead::kEach;
     Vec2 drawn = aside;
-    for (float t = kEach; t < kFadeTime - kEach / 2; t += kEach) {
+    for (float t = kEach; t < kFadeTime + kEach / 2; t += kEach) {
         const Vec2 onTheWay = view.WhereIn(elapsed + t), step = Toward(drawn, aim, kAsidePace * kEach);
         if (ClearOfAWall(grounds, step, onTheWay)) {
             drawn = step;
@@ -106,17 +106,19 @@ RoundAWall StepsRoundAWall(const CharacterView& view, const DrawnGrounds& ground
 }
 
 /// How soon a walker drawn `aside` of its way, once it has walked on this frame, must be out of sight as it steps round
-/// a wall toward `aim`. Stepping round the band in front of a building along its edge may lead under the roof: by then
-/// it has faded all but a frame's fade, which it fades as it steps under, so that it is not out of sight in the open
-/// before then. Or nothing round the band is clear, as at a run held far out toward a building's front, where its way
-/// carries it onto the band quicker than it steps: it is drawn on its way then, and is out of sight a frame before, or
-/// it would be seen to jump. Only so where even stepping straight back onto its way it would come there: otherwise its
-/// next look may aim it clear of the band, and faded for nothing it would be seen faint in the open.
+/// a wall toward `aim`. Stepping round the band in front of a building along its edge may lead under the roof, which in
+/// sight it does not step under; or nothing round the band is clear, as at a run held far out toward a building's
+/// front, where its way carries it onto the band quicker than it steps. Either way it is drawn on its way then, and is
+/// out of sight a frame before, or it would be seen to jump: faded only as it came there, as from beside the Great
+/// Hall's east corner at a run, it would still be a fifth in sight. Where nothing round is clear, only so where even
+/// stepping straight back onto its way it would come there: otherwise its next look may aim it clear of the band, and
+/// faded for nothing it would be seen faint in the open.
 std::optional<float> RoundAWallOutOfSightIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
                                             Vec2 aim, float elapsed) {
     const RoundAWall toward = StepsRoundAWall(view, grounds, aside, aim, elapsed);
-    if (!toward.nowhereClear) return toward.in;
-    if (aim != Vec2{} && !StepsRoundAWall(view, grounds, aside, {}, elapsed).nowhereClear) return std::nullopt;
+    if (!toward.in ||
+        (toward.nowhereClear && aim != Vec2{} && !StepsRoundAWall(view, grounds, aside, {}, elapsed).nowhereClear))
+        return std::nullopt;
     return *toward.in - WayAhead::kEach;
 }
 
