@@ -152,6 +152,29 @@ protected:
         return aside;
     }
 
+    /// Follows `walker` frame by frame while it walks, as `ExpectDrawnSoundly` checks it: whenever it fades, its feet
+    /// as drawn go under a building's picture within a fade, or nothing would hide it while it fades.
+    void FollowFadingOnlyAsItsFeetGoUnder(const CharacterView& walker) {
+        constexpr size_t kFadeFrames = 12;
+        Vec2 wasAside = walker.DrawnAside();
+        std::vector<std::pair<Vec2, float>> frames; // Its feet as drawn, and how far it is shown.
+        for (int frame = 0; frame < 150 && walker.IsMoving(); ++frame) {
+            game().Step();
+            wasAside = ExpectDrawnSoundly(walker, wasAside);
+            frames.emplace_back(walker.Body()->position().xy(), walker.Shown());
+        }
+        const DrawnGrounds grounds;
+        for (size_t i = 1; i + kFadeFrames < frames.size(); ++i) {
+            if (frames[i].second >= frames[i - 1].second) continue;
+            const bool hidden = std::any_of(frames.begin() + static_cast<ptrdiff_t>(i),
+                                            frames.begin() + static_cast<ptrdiff_t>(i + kFadeFrames),
+                                            [&](const auto& each) { return grounds.OutOfSight(each.first); });
+            EXPECT_TRUE(hidden) << fmt::format("fades at {:.2f},{:.2f}, {:.0f}% shown, its feet in sight for a fade",
+                                               frames[i].first.x, frames[i].first.y, frames[i].second * 100);
+            if (!hidden) break;
+        }
+    }
+
     bool WaitUntilStrolling(CharacterView& view, int id) {
         for (double waited = 0; waited < 60; waited += 1.f / 60) {
             if (controller(id).CurState() == CharacterStateID::Wander && view.IsMoving()) return true;
@@ -488,8 +511,8 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
     const FacilityView& board = *facility.view();
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    // The frames that a faint mark takes to come back wholly.
-    constexpr int kToBrighten = 10;
+    // The frames that a faint mark takes to come back wholly, and that a mark takes to go half faint.
+    constexpr int kToBrighten = 10, kToGoFaint = 6;
     int hiddenNearIt = 0;
     for (const auto& [from, to] : {std::pair{Vec2{3.3f, 1.69f}, Vec2{2.f, 1.8f}},
                                    {{3.3f, 1.72f}, {2.f, 1.82f}},
@@ -502,7 +525,9 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
         SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} to {:.2f},{:.2f}", from.x, from.y, to.x, to.y));
         ASSERT_TRUE(SetsOff(walker, walks, from, to, Vec2{}));
         // Where it stood as the last walk ended, it may have been seen by the mark: the mark is given its time to
-        // brighten from where the walker is set down, as one that fades at once leaves nobody near it.
+        // brighten from where the walker is set down, as one that fades at once leaves nobody near it. Set down with
+        // its face under the mark in full, where no walker comes in play, it may stay in sight as it steps out from
+        // under the board's picture: the mark is given its time to go faint.
         int seenNearIt = board.TipOpacity() < 1 ? 0 : -kToBrighten;
         for (int frame = 0; frame < 240 && walker.IsMoving(); ++frame) {
             game().Step();
@@ -513,7 +538,8 @@ TEST_F(Steering, TheBulletinBoardsMarkIsFaintOnlyWhileAFaceInSightIsNearIt) {
                 fmt::format("the mark {:.0f}% opaque at frame {}, the walker {:.0f}% shown at {:.2f},{:.2f}",
                             board.TipOpacity() * 100, frame, walker.Shown() * 100, walker.Body()->position().x,
                             walker.Body()->position().y);
-            if (walker.Shown() == 1 && face.Overlaps(*mark)) EXPECT_LE(board.TipOpacity(), 0.5f) << seen;
+            if (frame >= kToGoFaint && walker.Shown() == 1 && face.Overlaps(*mark))
+                EXPECT_LE(board.TipOpacity(), 0.5f) << seen;
             if (!face.Overlaps(mark->Expanded(kNearAMark))) continue;
             if (walker.Shown() >= 0.5f) seenNearIt = frame;
             if (frame - seenNearIt <= kToBrighten) continue;
@@ -668,32 +694,35 @@ TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInS
     // sight, so that nothing hides it while it fades.
     const int walks = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();
-    constexpr int kFadeFrames = 12;
     for (const float y : {1.6f, 1.7f, 1.8f})
         for (const float drawn : {0.2f, 0.3f}) {
             const Vec2 from{4.4f, y}, to{2.f, y};
             SCOPED_TRACE(
                 fmt::format("from {},{} to {},{}, drawn {} toward the board", from.x, from.y, to.x, to.y, drawn));
             ASSERT_TRUE(SetsOff(walker, walks, from, to, Vec2{0, -drawn}));
-            Vec2 wasAside = walker.DrawnAside();
-            std::vector<std::pair<Vec2, float>> frames; // Its feet as drawn, and how far it is shown.
-            for (int frame = 0; frame < 150 && walker.IsMoving(); ++frame) {
-                game().Step();
-                wasAside = ExpectDrawnSoundly(walker, wasAside);
-                frames.emplace_back(walker.Body()->position().xy(), walker.Shown());
-            }
-            const DrawnGrounds grounds;
-            for (size_t i = 1; i + kFadeFrames < frames.size(); ++i) {
-                if (frames[i].second >= frames[i - 1].second) continue;
-                const bool hidden = std::any_of(frames.begin() + static_cast<ptrdiff_t>(i),
-                                                frames.begin() + static_cast<ptrdiff_t>(i + kFadeFrames),
-                                                [&](const auto& each) { return grounds.OutOfSight(each.first); });
-                EXPECT_TRUE(hidden) << fmt::format(
-                    "fades at {:.2f},{:.2f}, {:.0f}% shown, its feet in sight for a fade", frames[i].first.x,
-                    frames[i].first.y, frames[i].second * 100);
-                if (!hidden) break;
-            }
+            FollowFadingOnlyAsItsFeetGoUnder(walker);
         }
+}
+
+TEST_F(Steering, OneThatSetsOffAlongTheBackOfTheBulletinBoardShortOfItsPictureStaysInSightWhileItStepsOutFromUnderIt) {
+    // Westward along the back of the board, setting off a little east of where its picture hides the way, with its tip
+    // mark over the face: the walker steps aside toward the board's front, where its feet show below the picture, and
+    // they never go under it. Walking or running, it is not seen to fade there and come back while nothing hides it,
+    // as it would if it faded for where it is drawn partway through its step, or for a step on into the band of the
+    // board's wall that it aims at only once it has begun to fade.
+    Build(FacilityType::BulletinBoard);
+    managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const bool runs : {false, true})
+        for (const float x : {3.4f, 3.5f, 3.6f})
+            for (const float y : {1.74f, 1.78f, 1.82f})
+                for (const int64_t turn : {0, 1, 2, 3}) {
+                    SCOPED_TRACE(fmt::format("{} from {},{}, at frame {} of the turn", runs ? "running" : "walking", x,
+                                             y, turn));
+                    ASSERT_TRUE(SetsOffHeldAside(walker, walks, {x, y}, {2.2f, y}, 0, turn, runs));
+                    FollowFadingOnlyAsItsFeetGoUnder(walker);
+                }
 }
 
 TEST_F(Steering, OneThatWouldHaveToStepBackAcrossATipOfARoofBeforeAWallIsNeverSeenOnIt) {
@@ -1424,6 +1453,24 @@ TEST_F(Steering, OneHeldFarAsideAsItRunsPastThePatrolRoomNeitherJumpsNorIsSeenOn
                 ASSERT_TRUE(SetsOffHeldAside(runner, runs, from, to, -aside, turn, true));
                 EXPECT_GT(FollowSoundly(runner, 150), 0);
                 EXPECT_EQ(runner.Shown(), 1) << "out of sight where it stops";
+            }
+}
+
+TEST_F(Steering, OneSentOffAtARunHeldFarAsideByTheGreatHallsEastCornerNeitherJumpsNorIsSeenOnItsRoof) {
+    // Sent off south-west from beside the hall's east corner, drawn far aside toward the hall: held where it is drawn
+    // it comes to the band in front of the hall within a few frames, and stepping round the band along its edge leads
+    // under the roof. It fades before it gets there, and is out of sight by the time nothing round the band is both
+    // clear and in the open, so that it is never seen to jump onto its way.
+    BuildEverything();
+    const int runs = Enrol()->id;
+    CharacterView& runner = *controller(runs).characterView();
+    for (const Vec2 from : {Vec2{9.6f, 2.f}, Vec2{9.56f, 1.97f}, Vec2{9.64f, 2.03f}})
+        for (const float aside : {0.45f, 0.5f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                SCOPED_TRACE(fmt::format("from {:.2f},{:.2f} drawn {} aside, at frame {} of the turn", from.x, from.y,
+                                         aside, turn));
+                ASSERT_TRUE(SetsOffHeldAside(runner, runs, from, {8.1f, 0.95f}, -aside, turn, true));
+                FollowSoundly(runner, 150);
             }
 }
 

@@ -5,10 +5,6 @@
 
 namespace Moxhaven::Game {
 
-size_t FadeFrames() {
-    return static_cast<size_t>(std::lround(kFadeTime / WayAhead::kEach));
-}
-
 std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
                                   float elapsed, float within, bool wallsAside) {
     for (float t = 0; t < within + WayAhead::kEach / 2; t += WayAhead::kEach) {
@@ -32,9 +28,8 @@ float WaitAndStepOutAndBack(Vec2 aside, Vec2 aim) {
 /// that it waits to take must still be clear once it takes it, as its way may have come to a wall by then. Slowed
 /// behind another, it may walk on at its walk's own pace before then, and come to the wall sooner.
 bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim, float elapsed) {
-    const auto frames = [](float seconds) { return static_cast<size_t>(std::lround(seconds / WayAhead::kEach)); };
-    const size_t waits = frames(kFadeTime), looksAgain = waits + frames(WayAhead::kLooksAgain),
-                 until = frames(WaitAndStepOutAndBack(aside, aim)) + 1;
+    const size_t waits = WayAhead::Frames(kFadeTime), looksAgain = waits + WayAhead::Frames(WayAhead::kLooksAgain),
+                 until = WayAhead::Frames(WaitAndStepOutAndBack(aside, aim)) + 1;
     Vec2 drawn = aside;
     for (size_t i = 0; i <= until && (i <= looksAgain || drawn != Vec2{}); ++i) {
         if (i > waits) drawn = Toward(drawn, i <= looksAgain ? aim : Vec2{}, kAsidePace * WayAhead::kEach);
@@ -90,12 +85,12 @@ struct RoundAWall {
 };
 
 /// What a walker drawn `aside` of its way comes to, once it has walked on this frame, as it steps round a wall frame by
-/// frame toward `aim`. It looks no farther than it takes to fade all but a frame's fade.
+/// frame toward `aim`. It looks no farther than it takes to fade and a frame, as it is out of sight a frame before.
 RoundAWall StepsRoundAWall(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, Vec2 aim,
                            float elapsed) {
     constexpr float kEach = WayAhead::kEach;
     Vec2 drawn = aside;
-    for (float t = kEach; t < kFadeTime - kEach / 2; t += kEach) {
+    for (float t = kEach; t < kFadeTime + kEach / 2; t += kEach) {
         const Vec2 onTheWay = view.WhereIn(elapsed + t), step = Toward(drawn, aim, kAsidePace * kEach);
         if (ClearOfAWall(grounds, step, onTheWay)) {
             drawn = step;
@@ -111,26 +106,28 @@ RoundAWall StepsRoundAWall(const CharacterView& view, const DrawnGrounds& ground
 }
 
 /// How soon a walker drawn `aside` of its way, once it has walked on this frame, must be out of sight as it steps round
-/// a wall toward `aim`. Stepping round the band in front of a building along its edge may lead under the roof: by then
-/// it has faded all but a frame's fade, which it fades as it steps under, so that it is not out of sight in the open
-/// before then. Or nothing round the band is clear, as at a run held far out toward a building's front, where its way
-/// carries it onto the band quicker than it steps: it is drawn on its way then, and is out of sight a frame before, or
-/// it would be seen to jump. Only so where even stepping straight back onto its way it would come there: otherwise its
-/// next look may aim it clear of the band, and faded for nothing it would be seen faint in the open.
+/// a wall toward `aim`. Stepping round the band in front of a building along its edge may lead under the roof, which in
+/// sight it does not step under; or nothing round the band is clear, as at a run held far out toward a building's
+/// front, where its way carries it onto the band quicker than it steps. Either way it is drawn on its way then, and is
+/// out of sight a frame before, or it would be seen to jump: faded only as it came there, as from beside the Great
+/// Hall's east corner at a run, it would still be a fifth in sight. Where nothing round is clear, only so where even
+/// stepping straight back onto its way it would come there: otherwise its next look may aim it clear of the band, and
+/// faded for nothing it would be seen faint in the open.
 std::optional<float> RoundAWallOutOfSightIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
                                             Vec2 aim, float elapsed) {
     const RoundAWall toward = StepsRoundAWall(view, grounds, aside, aim, elapsed);
-    if (!toward.nowhereClear) return toward.in;
-    if (aim != Vec2{} && !StepsRoundAWall(view, grounds, aside, {}, elapsed).nowhereClear) return std::nullopt;
+    if (!toward.in ||
+        (toward.nowhereClear && aim != Vec2{} && !StepsRoundAWall(view, grounds, aside, {}, elapsed).nowhereClear))
+        return std::nullopt;
     return *toward.in - WayAhead::kEach;
 }
 
-/// Whether one wholly in sight keeps to a step that holds its feet out from under a roof its way only grazes, as it
-/// counts one back under the roof as dear as a face; at a run the roof comes within a fade before the step is done.
-bool KeepsOffAGrazedRoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aim) {
+/// Whether one wholly in sight keeps to a step that holds its feet out from under a roof, as its look gives up no step
+/// that keeps it in sight for one that would fade; at a run the roof comes within a fade before the step is done.
+bool KeepsOffARoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aim) {
     if (view.Shown() < 1) return false;
     const WayAhead ahead(view, grounds);
-    return ahead.OnlyGrazesARoof(FadeFrames()) && !ahead.FeetUnderARoof(aim);
+    return !ahead.FeetUnderARoof(aim);
 }
 
 } // namespace
@@ -170,7 +167,7 @@ float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside,
     // only once out of sight: it fades at a fade's pace.
     if (under && view.WhereIn(elapsed) == view.StandingPoint() && aside == view.DrawnAside()) return -1;
     if (const std::optional<float> drawn = whereDrawn(elapsed);
-        drawn && (!under || *drawn < *under) && !KeepsOffAGrazedRoof(view, grounds, aim))
+        drawn && (!under || *drawn < *under) && !KeepsOffARoof(view, grounds, aim))
         under = drawn;
     if (const std::optional<float> round = RoundAWallOutOfSightIn(view, grounds, aside, aim, elapsed);
         round && (!under || *round < *under))
@@ -189,14 +186,12 @@ float Faded(float shown) {
 }
 
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
-    Vec2 low = view.WhereIn(0), high = low;
+    std::vector<Vec2> way{view.WhereIn(0)};
     const float until = WaitAndStepOutAndBack(view.DrawnAside(), view.AsideAim());
-    for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach) {
-        const Vec2 at = view.WhereAtItsPaceIn(elapsed + t);
-        low = {std::min(low.x, at.x), std::min(low.y, at.y)}, high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-    }
+    for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach)
+        way.push_back(view.WhereAtItsPaceIn(elapsed + t));
     const float aside = std::max(view.DrawnAside().Length(), view.AsideAim().Length()) + 0.01f;
-    return grounds.WallsNear({low.x - aside, low.y - aside, high.x - low.x + 2 * aside, high.y - low.y + 2 * aside});
+    return grounds.WallsNear(Bounds(way).Expanded(aside));
 }
 
 } // namespace Moxhaven::Game

@@ -19,9 +19,6 @@ constexpr float kFadeTime = 0.2f;
 /// look again.
 constexpr float kFadeAndALook = kFadeTime + static_cast<float>(WayAhead::kLooksEvery) * WayAhead::kEach;
 
-/// The frames it takes to fade.
-size_t FadeFrames();
-
 /// How soon a walker drawn `aside` of its way, and stepping on toward `aim`, has its feet under a building's picture,
 /// within `within` seconds (the time it takes to fade, unless told), from where it is drawn once it has walked on this
 /// frame: frame by frame along its way, round its bends, as a corner of a picture may be thinner than its walk in a
@@ -34,7 +31,7 @@ std::optional<float> UnderARoofIn(const CharacterView& view, const DrawnGrounds&
 /// out from under it; `ahead` answers its way ahead, once it is asked for.
 template <typename Ahead>
 bool GrazesARoof(const CharacterView& view, const DrawnGrounds& grounds, const Ahead& ahead) {
-    return view.Shown() == 1 && !grounds.NoPictures() && ahead().OnlyGrazesARoof(FadeFrames());
+    return view.Shown() == 1 && !grounds.NoPictures() && ahead().OnlyGrazesARoof(WayAhead::Frames(kFadeTime));
 }
 
 /// Where a walker is drawn aside this frame. A step toward its side, or back onto its way, that would bring its feet
@@ -64,17 +61,18 @@ Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 a
 /// Whether a walker drawn `aside` of its way fades out (below 0), holds as it is (0) or comes back into sight (1), and
 /// how quickly, in fades a fifth of a second long. Behind a building, with its feet under its roof, it would seem to
 /// stand on it: it is out of sight there, and has faded by the time its feet go under, looking along its step and where
-/// it is drawn now, as it may give up a step just begun at its next look; one that keeps off a roof its way only grazes
-/// looks only along its step, or it would fade out and back in the open. Sent off on a new way where its feet come
-/// under a roof sooner than a fade, as when a task ends beside a building's corner while it is drawn far aside, it
-/// fades as much quicker as it must to be out of sight by then. It comes back once its feet would stay clear in both,
-/// and along its step until it looks again and for a fade after: come back for less, it would turn back out before it
-/// could step elsewhere.
-/// Sent elsewhere later in a frame, it stands where it is for that frame, its side-step going on, and may then walk
-/// back the way it came: one not wholly in sight also looks as if it stood this frame, and while only that look finds a
-/// roof, it comes no more than half into sight. One that has stopped while drawn aside steps back onto its feet, and
-/// fades along that step as a walker does; where it waits to take that step, held where it is drawn, it fades at a
-/// fade's pace, as it steps only once out of sight; once on its feet it is in sight.
+/// it is drawn now, as it may give up a step just begun at its next look; one wholly in sight whose step keeps its feet
+/// out from under the roofs looks only along its step, as it keeps to such a step, or it would fade out and back in the
+/// open, as along the back of the notice board when it steps out from under the board's mark. Sent off on a new way
+/// where its feet come under a roof sooner than a fade, as when a task ends beside a building's corner while it is
+/// drawn far aside, it fades as much quicker as it must to be out of sight by then. It comes back once its feet would
+/// stay clear in both, and along its step until it looks again and for a fade after: come back for less, it would turn
+/// back out before it could step elsewhere. Sent elsewhere later in a frame, it stands where it is for that frame, its
+/// side-step going on, and may then walk back the way it came: one not wholly in sight also looks as if it stood this
+/// frame, and while only that look finds a roof, it comes no more than half into sight. One that has stopped while
+/// drawn aside steps back onto its feet, and fades along that step as a walker does; where it waits to take that step,
+/// held where it is drawn, it fades at a fade's pace, as it steps only once out of sight; once on its feet it is in
+/// sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed);
 
 /// How opaque a fade leaves a figure, once its frames have added up to `shown`: a fifth of a second's frames add up to

@@ -109,10 +109,8 @@ struct Nearby {
         // At each moment, only the faces that the walker's face could reach by a side-step, and a hair more, matter.
         constexpr float kReach = kSteps * kStep + 0.01f;
         std::array<Rect, kAhead.size()> reaches;
-        for (size_t moment = 0; moment < kAhead.size(); ++moment) {
-            const Rect face = FaceAt(way[moment]);
-            reaches[moment] = {face.x - kReach, face.y - kReach, face.width + 2 * kReach, face.height + 2 * kReach};
-        }
+        for (size_t moment = 0; moment < kAhead.size(); ++moment)
+            reaches[moment] = FaceAt(way[moment]).Expanded(kReach);
         for (size_t i = 0; i < around.figures.size(); ++i) {
             const Passer& other = around.figures[i];
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
@@ -225,15 +223,18 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         (from == Vec2{} || (!wayAhead().IntoWall({}) && !wayAhead().UnderRoof({}))))
         return {};
     const bool wayInWall = around.grounds.InWall(feet);
-    // Whether a step toward `aim` would make it fade before it looks again where, held where it is drawn or stepping
-    // back onto its way, its feet stay in sight for a fade. Its fade looks a fade along its step at each frame until
-    // its next look, once it has walked on, and as if it stood that frame, its step gone on. From the open past the
-    // notice board's east end, held where it is drawn it may come to the band of the board's wall, where it would be
-    // drawn on its way behind the board, while stepping back it passes above the band. Nor does one not wholly in sight
-    // aim at a step that it would come back into sight for, clear for a fade and a look, only to fade again before it
-    // had stayed a fade: past the board's west end, the ground where its feet show between the board's foot and its
-    // picture is a wedge no wider than a side-step, which slants away from its way, and a step into it stays clear only
-    // a little longer than that. It would come back halfway and go again; it stays out until a step is clear so long.
+    // Whether a step toward `aim` would make it fade before it looks again where, held where it is drawn, stepping
+    // back onto its way or stepping on toward its aim, its feet stay in sight for a fade: it gives up no step that
+    // keeps it in sight for one that fades, as setting off along the back of the notice board, where it steps out
+    // from under the board's mark, a step on into the band of the board's wall clears its face too. Its fade looks a
+    // fade along its step at each frame until its next look, once it has walked on, and as if it stood that frame, its
+    // step gone on. From the open past the notice board's east end, held where it is drawn it may come to the band of
+    // the board's wall, where it would be drawn on its way behind the board, while stepping back it passes above the
+    // band. Nor does one not wholly in sight aim at a step that it would come back into sight for, clear for a fade and
+    // a look, only to fade again before it had stayed a fade: past the board's west end, the ground where its feet show
+    // between the board's foot and its picture is a wedge no wider than a side-step, which slants away from its way,
+    // and a step into it stays clear only a little longer than that. It would come back halfway and go again; it stays
+    // out until a step is clear so long.
     std::optional<bool> staysInSight; // Only for a step that would serve.
     const auto fadesOnAStepTo = [&](Vec2 aim) {
         if (around.grounds.NoPictures()) return false;
@@ -243,7 +244,9 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
         };
         if (view.Shown() < 1 && !fadesFrom(from, aim, kFadeAndALook) && fadesFrom(from, aim, kBackForAFade))
             return true;
-        if (!staysInSight) staysInSight = !fadesFrom(from, from, kFadeTime) || !fadesFrom(from, {}, kFadeTime);
+        if (!staysInSight)
+            staysInSight = !fadesFrom(from, from, kFadeTime) || !fadesFrom(from, {}, kFadeTime) ||
+                           !fadesFrom(from, view.AsideAim(), kFadeTime);
         const Vec2 aFrameOn = Toward(from, aim, kAsidePace * WayAhead::kEach);
         return *staysInSight && (fadesFrom(from, aim, kFadeAndALook) || fadesFrom(aFrameOn, aim, kFadeAndALook));
     };
@@ -323,12 +326,8 @@ void MakeWay(size_t self, const Surroundings& around) {
         DrawnWay& way = around.ahead[i];
         if (way.feet.empty()) {
             way.feet = DrawnAhead(*around.figures[i].view, kStands);
-            Vec2 low = way.feet.front(), high = low;
-            for (const Vec2 each : way.feet)
-                low = {std::min(low.x, each.x), std::min(low.y, each.y)},
-                high = {std::max(high.x, each.x), std::max(high.y, each.y)};
             // A face farther from each point than a face's size is not passed through.
-            way.faces = Rect::FromCorners(low, high).Expanded(face);
+            way.faces = Bounds(way.feet).Expanded(face);
         }
         return way;
     };
@@ -444,9 +443,10 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             return std::pair{aside, Fading(view, about, aside, elapsed)};
         };
         auto [aside, fading] = drawnThisFrame();
-        // Wholly in sight, it would begin to fade between its looks, or before it first looks along a new way, for a
-        // roof its way only grazes: it looks at once, as a step may keep its feet clear of the roof.
-        if (!looks && fading < 0 && GrazesARoof(view, around.grounds, [&] { return WayAhead(view, around.grounds); })) {
+        // Wholly in sight, it would begin to fade between its looks, or before it first looks along a new way: it looks
+        // at once, as a step may keep its feet clear of the roof, as of one its way only grazes, or of the bulletin
+        // board's as it sets off along the back of the board a little short of the picture with the mark on its face.
+        if (!looks && fading < 0 && view.IsMoving() && view.Shown() == 1) {
             view.AimAside(ClearestAside(view, around, i, ground));
             std::tie(aside, fading) = drawnThisFrame();
         }

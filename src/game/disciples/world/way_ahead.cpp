@@ -11,10 +11,20 @@ Vec2 Toward(Vec2 from, Vec2 to, float most) {
     return distance <= most ? to : from + (to - from) * (most / distance);
 }
 
+Rect Bounds(const std::vector<Vec2>& points) {
+    Vec2 low = points.front(), high = points.front();
+    for (const Vec2 point : points) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+    return Rect::FromCorners(low, high);
+}
+
 WayAhead::WayAhead(const CharacterView& view, const DrawnGrounds& grounds)
     : points(Ahead(view, &CharacterView::WhereIn)),
       atItsPace(view.Share() < 1 ? Ahead(view, &CharacterView::WhereAtItsPaceIn) : std::vector<Vec2>{}),
-      walls(grounds.WallsNear(Around(atItsPace.empty() ? points : atItsPace))),
+      // Where it could be drawn on the way ahead.
+      walls(grounds.WallsNear(Bounds(atItsPace.empty() ? points : atItsPace).Expanded(kSteps * kStep))),
       from(view.DrawnAside()) {}
 
 std::vector<Vec2> WayAhead::Ahead(const CharacterView& view, Vec2 (CharacterView::*whereIn)(float) const) {
@@ -23,16 +33,6 @@ std::vector<Vec2> WayAhead::Ahead(const CharacterView& view, Vec2 (CharacterView
     points.reserve(static_cast<size_t>(until / kEach) + 2);
     for (float t = 0; t < until + kEach / 2; t += kEach) points.push_back((view.*whereIn)(t));
     return points;
-}
-
-Rect WayAhead::Around(const std::vector<Vec2>& points) {
-    Vec2 low = points.front(), high = points.front();
-    for (const Vec2 point : points) {
-        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
-        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
-    }
-    const Vec2 most{kSteps * kStep, kSteps * kStep};
-    return Rect::FromCorners(low - most, high + most);
 }
 
 bool WayAhead::InAWall(size_t i, Vec2 aside) const {

@@ -22,6 +22,9 @@ constexpr float kAsidePace = 1;
 /// `from` moved toward `to` by no more than `most`.
 Vec2 Toward(Vec2 from, Vec2 to, float most);
 
+/// The bounds of `points`, of which there is at least one.
+Rect Bounds(const std::vector<Vec2>& points);
+
 /// Where a walker will be on its way, round its bends, frame by frame as it is drawn, for as long as it could take to
 /// come back onto it from its farthest side-step, and a tenth of a second more, in which it looks again; with the walls
 /// near enough to be drawn in. A building's wall may be thinner than a tenth of a second's walk.
@@ -30,19 +33,19 @@ struct WayAhead {
     /// It looks for its side every few frames.
     static constexpr size_t kLooksEvery = 4;
 
+    /// The frames, as it is drawn, that `seconds` take.
+    static size_t Frames(float seconds) { return static_cast<size_t>(std::lround(seconds / kEach)); }
+
     WayAhead(const CharacterView& view, const DrawnGrounds& grounds);
 
     /// Frame by frame, where `whereIn` puts it.
     static std::vector<Vec2> Ahead(const CharacterView& view, Vec2 (CharacterView::*whereIn)(float) const);
 
-    /// Where it could be drawn on the way ahead.
-    static Rect Around(const std::vector<Vec2>& points);
-
     /// Whether `at(i, aside)` holds for a frame `i` ahead as it steps from being drawn `drawn` aside of its way at
     /// frame `first` toward `aim` until it looks again and then back onto its way, drawn `aside` of it that frame.
     template <typename At>
     bool OnAStepOutAndBack(size_t first, Vec2 drawn, Vec2 aim, At at) const {
-        const size_t looksAgain = first + static_cast<size_t>(std::lround(kLooksAgain / kEach));
+        const size_t looksAgain = first + Frames(kLooksAgain);
         Vec2 aside = drawn;
         for (size_t i = first + 1; i < points.size() && (i <= looksAgain || aside != Vec2{}); ++i) {
             aside = Toward(aside, i <= looksAgain ? aim : Vec2{}, kAsidePace * kEach);
