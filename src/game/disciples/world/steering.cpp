@@ -47,8 +47,28 @@ constexpr float kLater = 0.8f;
 /// Where a figure is drawn at each moment that a walker looks ahead to, on its way round its bends.
 using Moments = std::array<Vec2, kAhead.size()>;
 
+/// Where a figure drawn `aside` of its way will be drawn at each moment ahead, if it keeps to that side, or if it steps
+/// on toward its aim at `pace`.
+Moments DrawnAt(const CharacterView& view, Vec2 aside, float pace = 0) {
+    Moments at;
+    for (size_t moment = 0; moment < kAhead.size(); ++moment)
+        at[moment] = view.WhereIn(kAhead[moment]) + Toward(aside, view.AsideAim(), pace * kAhead[moment]);
+    return at;
+}
+
 /// A figure as drawn.
 struct Passer {
+    /// Sees where its figure is drawn now, and so where it will be drawn ahead.
+    void SeeDrawn() {
+        // Stepping on toward its aim, it is seen at half the pace of a side-step: it looks again as it goes, and may
+        // stop short or turn back.
+        constexpr float kStepsOn = 0.5f;
+        const Vec2 aside = view->DrawnAside();
+        feet = view->node().position().xy() + aside;
+        ahead = DrawnAt(*view, aside);
+        stepping = DrawnAt(*view, aside, kStepsOn * kAsidePace);
+    }
+
     Vec2 feet, velocity;
     /// Where it is drawn at each moment ahead, round the bends of its way, as one who turns onto a stair comes at
     /// those on it only once it has turned.
@@ -81,24 +101,6 @@ struct Surroundings {
     }
     mutable std::optional<std::vector<Ref<CharacterView>>> everyone;
 };
-
-/// Where a figure drawn `aside` of its way will be drawn at each moment ahead, if it keeps to that side.
-Moments DrawnAt(const CharacterView& view, Vec2 aside) {
-    Moments at;
-    for (size_t moment = 0; moment < kAhead.size(); ++moment) at[moment] = view.WhereIn(kAhead[moment]) + aside;
-    return at;
-}
-
-/// Where a figure drawn `aside` of its way will be drawn at each moment ahead as it steps on toward its aim, at half
-/// the pace of a side-step: it looks again as it goes, and may stop short or turn back.
-Moments SteppingAt(const CharacterView& view, Vec2 aside) {
-    constexpr float kStepsOn = 0.5f;
-    Moments at;
-    for (size_t moment = 0; moment < kAhead.size(); ++moment)
-        at[moment] =
-            view.WhereIn(kAhead[moment]) + Toward(aside, view.AsideAim(), kStepsOn * kAsidePace * kAhead[moment]);
-    return at;
-}
 
 /// Those that a walker may meet within the time it looks ahead, wherever it steps.
 struct Nearby {
@@ -411,9 +413,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         views.push_back(view);
         // One on patrol strolls as a wanderer does, and idles at the same way points.
         const bool idles = view->Strolls() && !view->IsMoving();
-        around.figures.push_back({view->node().position().xy() + view->DrawnAside(), view->Velocity(),
-                                  DrawnAt(*view, view->DrawnAside()), SteppingAt(*view, view->DrawnAside()), view.get(),
-                                  idles});
+        around.figures.push_back({.velocity = view->Velocity(), .view = view.get(), .idles = idles});
+        around.figures.back().SeeDrawn();
     }
     if (views.empty()) return;
     WalkMap* map = WalkMap::Current();
@@ -434,7 +435,7 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         // On its way to the side, or where its way bends, it may pass where it would be drawn in a building's wall: it
         // holds short of it then. That is judged where it is drawn, once it has walked on this frame, round a bend and
         // no farther than its way's end: where it stops a step short of a wall, it is not in it.
-        const Vec2 onTheWay = view.node().position().xy(), drawnOnTheWay = view.WhereIn(elapsed);
+        const Vec2 drawnOnTheWay = view.WhereIn(elapsed);
         const Vec2 was = view.DrawnAside();
         const auto drawnThisFrame = [&] {
             const DrawnGrounds about = AboutAWalker(view, around.grounds, elapsed);
@@ -451,16 +452,13 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             std::tie(aside, fading) = drawnThisFrame();
         }
         view.DrawAside(aside);
-        const Vec2 feet = onTheWay + aside;
         // Put back on its way out of sight, farther than any step round a wall goes, it comes back into sight from the
         // next frame on, so that it is seen only where it is put.
         constexpr float kFartherThanAStep = 2;
         if (view.Shown() > 0 || Distance(aside, was) <= kFartherThanAStep * kAsidePace * elapsed)
             view.SetShown(Faded(view.Shown() + fading * elapsed / kFadeTime));
         // Those who come after see where this one is now drawn, and where its step takes it.
-        around.figures[i].feet = feet;
-        around.figures[i].ahead = DrawnAt(view, aside);
-        around.figures[i].stepping = SteppingAt(view, aside);
+        around.figures[i].SeeDrawn();
     }
     FadeMarks(views, around.facilities, elapsed);
 }
