@@ -75,6 +75,35 @@ std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& 
     return std::min(along, Dot(other.feet - one.feet, *down));
 }
 
+/// The share of its pace at which `one` lets `other` cross its way first, if it does. Where a crowd meets by a stair's
+/// end there is seldom room to step round one who crosses in front, and their faces would pass through each other:
+/// their ways cross, now and in the next half second, round any bend; the other comes toward it, not away; its face
+/// would meet the other's within half a second at its own pace, and waiting where it is, it stays clear of the other;
+/// and the other comes to where their ways cross sooner, or is already past it. It slows only as much as lets the
+/// other be a face past there by the time it comes there itself.
+std::optional<float> LetsCross(const Walker& one, const Walker& other, float brush) {
+    constexpr float kCrosses = 0.7f, kWithin = 0.5f, kEach = 0.1f;
+    const auto crosses = [](Vec2 a, Vec2 b) { return std::abs(Dot(a.Normalized(), b.Normalized())) <= kCrosses; };
+    const float pace = one.view->Pace(), theirPace = other.velocity.Length();
+    if (one.heading == Vec2{} || theirPace == 0 || pace == 0 || !crosses(one.heading, other.heading) ||
+        !crosses(one.comesTo - one.feet, other.comesTo - other.feet) || Dot(other.velocity, other.feet - one.feet) >= 0)
+        return std::nullopt;
+    bool meet = false, waitsClear = true;
+    for (float t = 0; t <= kWithin + kEach / 2; t += kEach) {
+        const Rect theirs = FaceAt(other.feet + other.velocity * t);
+        meet = meet || FaceAt(one.feet + one.heading * (pace * t)).Intersection(theirs).Area() > brush;
+        waitsClear = waitsClear && FaceAt(one.feet).Intersection(theirs).Area() <= brush;
+    }
+    if (!meet || !waitsClear) return std::nullopt;
+    // How far along its heading each is from where their ways cross.
+    const Vec2 between = other.feet - one.feet;
+    const float across = Cross(one.heading, other.heading);
+    const float mine = Cross(between, other.heading) / across, theirs = Cross(between, one.heading) / across;
+    const float face = std::max(FaceAt({}).width, FaceAt({}).height);
+    if (mine < 0 || theirs + face <= 0 || (theirs >= 0 && mine / pace <= theirs / theirPace)) return std::nullopt;
+    return std::max(mine - face, 0.f) / ((theirs + face) / theirPace) / pace;
+}
+
 } // namespace
 
 void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
@@ -112,6 +141,9 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
         for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet;
             const std::optional<float> ahead = j == i ? std::nullopt : Ahead(map, walkers[i], walkers[j]);
+            // One whose way another is about to cross lets it by first.
+            if (const auto lets = j == i || ahead ? std::nullopt : LetsCross(walkers[i], walkers[j], brush))
+                share = std::min(share, std::clamp(*lets, kStalls, 1.f));
             // Of two on the very same spot, the one later in the list falls back.
             if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
             // Off a stair only a face wholly clear counts, but one that walks at its pace falls back only from a face
