@@ -56,6 +56,19 @@ std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Wa
     return std::nullopt;
 }
 
+/// Whether `one`, going down a stair's steps or at their very edge, meets `other` coming up that stair, on it or within
+/// a unit of it. Their ways may cross aslant where the other comes onto the steps at the foot, but they meet there
+/// rather than cross, and one that slowed on the steps to let the other by would only stay in its way.
+bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other) {
+    constexpr float kOnIt = 0.01f, kNear = 1;
+    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
+        const Affine& toWorld = stair->node().localToWorld();
+        const Vec2 up = (toWorld.Point(stair->head) - toWorld.Point(stair->foot)).Normalized();
+        return stair->DistanceTo(one.feet) < kOnIt && stair->DistanceTo(other.feet) < kNear &&
+               Dot(one.comesTo - one.feet, up) < 0 && Dot(other.comesTo - other.feet, up) > 0;
+    });
+}
+
 /// How far `other` is ahead of `one` in the file they walk in, if they go the same way. Within about 45 degrees of
 /// each other's heading, along the way halfway between their headings, so that of two a little apart in heading only
 /// one is behind the other. Within 90 degrees down one stair, the other is ahead only if it is so along that way and
@@ -142,7 +155,8 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             const Vec2 there = walkers[j].feet;
             const std::optional<float> ahead = j == i ? std::nullopt : Ahead(map, walkers[i], walkers[j]);
             // One whose way another is about to cross lets it by first.
-            if (const auto lets = j == i || ahead ? std::nullopt : LetsCross(walkers[i], walkers[j], brush))
+            const bool crossing = j != i && !ahead && !(map && MeetsOneComingUp(*map, walkers[i], walkers[j]));
+            if (const auto lets = crossing ? LetsCross(walkers[i], walkers[j], brush) : std::nullopt)
                 share = std::min(share, std::clamp(*lets, kStalls, 1.f));
             // Of two on the very same spot, the one later in the list falls back.
             if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
