@@ -56,6 +56,19 @@ std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Wa
     return std::nullopt;
 }
 
+/// Whether `one`, going down a stair's steps or at their very edge, meets `other` coming up that stair, on it or within
+/// a unit of it. Their ways may cross aslant where the other comes onto the steps at the foot, but they meet there
+/// rather than cross, and one that slowed on the steps to let the other by would only stay in its way.
+bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other) {
+    constexpr float kOnIt = 0.01f, kNear = 1;
+    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
+        const Affine& toWorld = stair->node().localToWorld();
+        const Vec2 up = (toWorld.Point(stair->head) - toWorld.Point(stair->foot)).Normalized();
+        return stair->DistanceTo(one.feet) < kOnIt && stair->DistanceTo(other.feet) < kNear &&
+               Dot(one.comesTo - one.feet, up) < 0 && Dot(other.comesTo - other.feet, up) > 0;
+    });
+}
+
 /// How far `other` is ahead of `one` in the file they walk in, if they go the same way. Within about 45 degrees of
 /// each other's heading, along the way halfway between their headings, so that of two a little apart in heading only
 /// one is behind the other. Within 90 degrees down one stair, the other is ahead only if it is so along that way and
@@ -73,6 +86,35 @@ std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& 
     const std::optional<Vec2> down = DownOneStair(*map, one, other);
     if (!down) return std::nullopt;
     return std::min(along, Dot(other.feet - one.feet, *down));
+}
+
+/// The share of its pace at which `one` lets `other` cross its way first, if it does. Where a crowd meets by a stair's
+/// end there is seldom room to step round one who crosses in front, and their faces would pass through each other:
+/// their ways cross, now and in the next half second, round any bend; the other comes toward it, not away; its face
+/// would meet the other's within half a second at its own pace, and waiting where it is, it stays clear of the other;
+/// and the other comes to where their ways cross sooner, or is already past it. It slows only as much as lets the
+/// other be a face past there by the time it comes there itself.
+std::optional<float> LetsCross(const Walker& one, const Walker& other, float brush) {
+    constexpr float kCrosses = 0.7f, kWithin = 0.5f, kEach = 0.1f;
+    const auto crosses = [](Vec2 a, Vec2 b) { return std::abs(Dot(a.Normalized(), b.Normalized())) <= kCrosses; };
+    const float pace = one.view->Pace(), theirPace = other.velocity.Length();
+    if (one.heading == Vec2{} || theirPace == 0 || pace == 0 || !crosses(one.heading, other.heading) ||
+        !crosses(one.comesTo - one.feet, other.comesTo - other.feet) || Dot(other.velocity, other.feet - one.feet) >= 0)
+        return std::nullopt;
+    bool meet = false, waitsClear = true;
+    for (float t = 0; t <= kWithin + kEach / 2; t += kEach) {
+        const Rect theirs = FaceAt(other.feet + other.velocity * t);
+        meet = meet || FaceAt(one.feet + one.heading * (pace * t)).Intersection(theirs).Area() > brush;
+        waitsClear = waitsClear && FaceAt(one.feet).Intersection(theirs).Area() <= brush;
+    }
+    if (!meet || !waitsClear) return std::nullopt;
+    // How far along its heading each is from where their ways cross.
+    const Vec2 between = other.feet - one.feet;
+    const float across = Cross(one.heading, other.heading);
+    const float mine = Cross(between, other.heading) / across, theirs = Cross(between, one.heading) / across;
+    const float face = std::max(FaceAt({}).width, FaceAt({}).height);
+    if (mine < 0 || theirs + face <= 0 || (theirs >= 0 && mine / pace <= theirs / theirPace)) return std::nullopt;
+    return std::max(mine - face, 0.f) / ((theirs + face) / theirPace) / pace;
 }
 
 } // namespace
@@ -112,6 +154,10 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
         for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet;
             const std::optional<float> ahead = j == i ? std::nullopt : Ahead(map, walkers[i], walkers[j]);
+            // One whose way another is about to cross lets it by first.
+            const bool crossing = j != i && !ahead && !(map && MeetsOneComingUp(*map, walkers[i], walkers[j]));
+            if (const auto lets = crossing ? LetsCross(walkers[i], walkers[j], brush) : std::nullopt)
+                share = std::min(share, std::clamp(*lets, kStalls, 1.f));
             // Of two on the very same spot, the one later in the list falls back.
             if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
             // Off a stair only a face wholly clear counts, but one that walks at its pace falls back only from a face
