@@ -288,7 +288,6 @@ protected:
         managers().facilityMgr()->GetFacilityController(FacilityType::BulletinBoard)->RefreshExclamatoryMark(true);
         const int walks = Enrol()->id;
         CharacterView& walker = *controller(walks).characterView();
-        constexpr int kFadeFrames = 12;
         for (const bool runs : paces)
             for (const float y : ys)
                 for (const float drawn : drawns)
@@ -303,24 +302,35 @@ protected:
                             while (turn >= 0 && Time::frameCount() % 4 != turn) game().Step();
                             walker.SetPosition(Vec3(from)), walker.DrawAside({0, -drawn});
                             runs ? walker.RunTo(to, {}) : walker.StepTo(to, {});
-                            Vec2 wasAside = walker.DrawnAside();
-                            float was = walker.Shown();
-                            int fading = 0, turned = -kFadeFrames - 1;
-                            for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) {
-                                game().Step();
-                                wasAside = ExpectDrawnSoundly(walker, wasAside);
-                                const float shown = walker.Shown();
-                                const int now = shown > was ? 1 : shown < was ? -1 : fading;
-                                if (fading != 0 && now != fading) {
-                                    const Vec2 feet = walker.Body()->position().xy();
-                                    EXPECT_GT(frame - turned, kFadeFrames) << fmt::format(
-                                        "at {:.2f},{:.2f} turns its fade at {:.0f}% shown, {} frames after the last",
-                                        feet.x, feet.y, shown * 100, frame - turned);
-                                    turned = frame;
-                                }
-                                fading = now, was = shown;
-                            }
+                            FollowTurningItsFadeAFadeApart(walker, 120);
                         }
+    }
+
+    /// Follows `walker` frame by frame, for up to `frames` while it walks, as `ExpectDrawnSoundly` checks it: it turns
+    /// its fade no sooner than a fade after the last turn, or it is seen to flicker. Answers how far it comes back into
+    /// sight at the most once it has been wholly out of it, if it has been.
+    std::optional<float> FollowTurningItsFadeAFadeApart(const CharacterView& walker, int frames) {
+        constexpr int kFadeFrames = 12;
+        Vec2 wasAside = walker.DrawnAside();
+        float was = walker.Shown();
+        std::optional<float> back;
+        int fading = 0, turned = -kFadeFrames - 1;
+        for (int frame = 0; frame < frames && walker.IsMoving(); ++frame) {
+            game().Step();
+            wasAside = ExpectDrawnSoundly(walker, wasAside);
+            const float shown = walker.Shown();
+            const int now = shown > was ? 1 : shown < was ? -1 : fading;
+            if (fading != 0 && now != fading) {
+                const Vec2 feet = walker.Body()->position().xy();
+                EXPECT_GT(frame - turned, kFadeFrames)
+                    << fmt::format("at {:.2f},{:.2f} turns its fade at {:.0f}% shown, {} frames after the last", feet.x,
+                                   feet.y, shown * 100, frame - turned);
+                turned = frame;
+            }
+            fading = now, was = shown;
+            if (back || shown == 0) back = std::max(back.value_or(0), shown);
+        }
+        return back;
     }
 
     /// Sets one walking, or running, up behind the bulletin board from its west end toward the woodpile, and back down,
@@ -685,6 +695,31 @@ TEST_F(Steering, OneThatStepsAsideBehindTheBulletinBoardNearerItsBackRailDoesNot
     // there changes as it walks on. One that has begun to fade comes back only for a step that keeps its feet in sight
     // for a fade after it is back, walking and running: back halfway for less, it would go again at once.
     PassBehindTheBoardUnderItsMark({1.76f, 1.78f}, {0.05f, 0.1f, 0.15f, 0.2f}, {false, true}, {0, 1, 2, 3});
+}
+
+TEST_F(Steering, OneWhoseWayComesOutBetweenTwoBuildingsForLessThanAFadeAfterItIsBackDoesNotFlicker) {
+    // West from behind the warehouse to behind the patrol room, and back east, and up from behind the east practice
+    // field round the bulletin board's east end to behind the board: between the two, its feet are in the open for less
+    // than it takes to come back into sight and stay so for a fade and a look. Back partway and out again, it would be
+    // seen to flicker there; it stays out of sight across the gap. A little lower behind the warehouse the gap is
+    // wider, and it comes wholly back.
+    for (const FacilityType type : {FacilityType::Warehouse, FacilityType::PatrolRoom, FacilityType::PracticeFieldEast})
+        Build(type, FacilityMgr::GetFacilityMaxLevel(type));
+    Build(FacilityType::BulletinBoard);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const auto& [from, to, comesBack] : {std::tuple{Vec2{3.f, -4.f}, Vec2{-0.5f, -4.f}, false},
+                                              {{3.f, -4.2f}, {-0.5f, -4.2f}, false},
+                                              {{-0.5f, -4.2f}, {3.f, -4.2f}, false},
+                                              {{2.5f, 0.8f}, {2.5f, 2.3f}, false},
+                                              {{3.f, -4.4f}, {-0.5f, -4.4f}, true}})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("from {},{} to {},{}, at frame {} of the turn", from.x, from.y, to.x, to.y, turn));
+            ASSERT_TRUE(SetsOffHeldAside(walker, walks, from, to, 0, turn, false));
+            const std::optional<float> back = FollowTurningItsFadeAFadeApart(walker, 240);
+            ASSERT_TRUE(back) << "never out of sight behind the first";
+            EXPECT_EQ(*back, comesBack ? 1 : 0) << fmt::format("back {:.0f}% in sight", *back * 100);
+        }
 }
 
 TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
