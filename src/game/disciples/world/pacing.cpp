@@ -22,15 +22,22 @@ struct Walker {
 /// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
 /// there is no room to step round the one ahead. Coming up to a stair's foot from below, only within 0.7 of its steps:
 /// farther out the ground beside the foot is open still, and those who come along the foot from the side would come
-/// onto the steps before one that fell back there at the stair's pace, which would then crawl behind each in turn.
+/// onto the steps before one that fell back there at the stair's pace, which would then crawl behind each in turn. So
+/// too coming down onto a head from beside it, across the stair's line: keeping to its right round the rail's end, it
+/// falls in behind those who come onto the head from above, and, falling back from a unit out at the stair's pace
+/// behind each of them in turn, it would crawl.
 bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
-    constexpr float kNear = 1, kComingUp = 0.7f;
+    // Across the stair's line: more than about 45 degrees from its way down.
+    constexpr float kNear = 1, kComingUp = 0.7f, kAlongIt = 0.7f;
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
         const float from = stair->DistanceTo(feet);
         if (from >= kNear) return false;
         const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
-        return from < kComingUp || Dot(feet - foot, up) >= 0 || Dot(heading, up) <= 0;
+        const Vec2 foot = toWorld.Point(stair->foot), head = toWorld.Point(stair->head),
+                   up = (head - foot).Normalized();
+        const bool comesUp = Dot(feet - foot, up) < 0 && Dot(heading, up) > 0;
+        const bool comesAcross = Dot(feet - head, up) > 0 && Dot(heading, up) < 0 && Dot(heading, up) > -kAlongIt;
+        return from < kComingUp || !(comesUp || comesAcross);
     });
 }
 
