@@ -392,6 +392,34 @@ TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawl
     ExpectNoneCrawls(comers, 16);
 }
 
+TEST_F(Pacing, NoneOfThoseWhoComeToTheEastStairsFootFromEverySideAtOnceCrawls) {
+    // As on a late sect: many come to the east stair's foot at once, from below and along it from either side, to go
+    // up it, as others come down its steps and cross the ground below. Those about to go up take their places in one
+    // file as they go onto the steps, the one nearer the lowest step first. One that fell back at the stair's pace from
+    // each that came nearer it along its heading, as they fell back behind each other, would crawl behind them all.
+    const std::array<Comes, 18> comers{{
+        {{11.506f, 0.904f}, {7.78f, -8.00f}, 0},
+        {{12.787f, -0.675f}, {-0.78f, -7.03f}, 1.58f},
+        {{14.658f, -8.341f}, {6.00f, 0.58f}, 1.60f},
+        {{13.963f, -7.143f}, {11.48f, 1.10f}, 2.23f},
+        {{11.510f, -8.044f}, {-2.14f, 0.80f}, 3.80f},
+        {{1.077f, 7.490f}, {3.20f, -7.97f}, 4.25f},
+        {{-1.665f, -5.713f}, {11.42f, -0.69f}, 4.41f},
+        {{6.858f, -9.179f}, {12.79f, -0.68f}, 4.91f},
+        {{5.821f, -8.063f}, {16.71f, 0.64f}, 5.70f},
+        {{17.008f, -7.253f}, {12.07f, 6.58f}, 6.03f},
+        {{4.352f, -8.239f}, {16.01f, 1.69f}, 6.18f},
+        {{3.173f, -0.341f}, {6.12f, -8.53f}, 6.20f},
+        {{6.399f, -0.375f}, {4.76f, -9.13f}, 6.60f},
+        {{4.827f, -6.217f}, {14.70f, -0.49f}, 6.93f},
+        {{14.096f, -6.082f}, {13.15f, 6.54f}, 7.11f},
+        {{4.299f, -5.753f}, {0.50f, 6.43f}, 7.55f},
+        {{9.722f, -7.391f}, {-1.67f, 2.48f}, 7.93f},
+        {{-0.441f, -5.445f}, {17.64f, 2.04f}, 9.68f},
+    }};
+    ExpectNoneCrawls(comers, 18);
+}
+
 TEST_F(Pacing, NoneOfSixWhoComeDownOntoTheEastStairsHeadFromEverySideCrawls) {
     // As on a late sect: one comes down onto the east stair's head along the stair's line, and five others come onto
     // the head far off that line within two seconds, and all go down the stair in one file. The one on the stair's

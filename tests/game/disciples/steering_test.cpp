@@ -1,5 +1,6 @@
 // How walkers are drawn as they step aside round each other where they pass the buildings.
 
+#include "base/random.h"
 #include "engine/navigation/walk_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
@@ -1067,6 +1068,41 @@ TEST_F(Steering, TwoWhoMeetOnAStairAsOneTurnsOntoItPartAsTheyWouldHeadOn) {
         }
     // Beside the feet of the east and the west stair, on their left, stands the cliff.
     EXPECT_EQ(met, 10);
+}
+
+TEST_F(Steering, TwoWhoTurnRoundTheEndOfTheEastStairsWestRailTheOppositeWaysPassSideBySide) {
+    // One comes along the terrace from the west and turns down the east stair round the end of its west rail, as the
+    // other climbs it and turns west round the same rail's end. Widened from it alike, each its lane's width by the
+    // game's chance, their ways would lie on one line there, and the one coming down would swing across the middle of
+    // the stair's head into the climber's lane: they would meet head on.
+    const auto [climber, descender] = TakenOffTheirStrolls();
+    const Vec2 foot{5.267f, -3.78f}, head{6.253f, -1.95f}, below = foot - (head - foot).Normalized() * 1.5f;
+    constexpr float kPassing = 0.3f;
+    for (const Vec2 west : {Vec2{3.8f, -1.5f}, {4.5f, -1.2f}, {5, -0.8f}})
+        for (const Vec2 goal : {Vec2{3.8f, -1.5f}, {4.5f, -1.2f}, {5, -0.8f}})
+            // Set off so that they meet by the head, or a little below it.
+            for (const float later : {0.3f, 0.6f, 0.9f})
+                for (const uint64_t lanes : {1, 2}) {
+                    SCOPED_TRACE(fmt::format("from {},{} to {},{}, {} s later, lanes drawn from {}", west.x, west.y,
+                                             goal.x, goal.y, later, lanes));
+                    game().Wait(0.5);
+                    Random::Seed(lanes);
+                    climber.SetPosition(Vec3(below)), descender.SetPosition(Vec3(west));
+                    int arrived = 0;
+                    climber.MoveTo(goal, [&] { ++arrived; });
+                    // The one coming down has as much less far to go to the head as it sets off later.
+                    const float setsOff = (Distance(below, head) - Distance(west, head)) / climber.WalkPace() + later;
+                    float most = 0;
+                    for (int frame = 0; frame < 60 * 8 && arrived < 2; ++frame) {
+                        if (frame == static_cast<int>(setsOff * 60)) descender.MoveTo(below, [&] { ++arrived; });
+                        game().Step();
+                        const Rect both = FaceAt(climber.Body()->position().xy())
+                                              .Intersection(FaceAt(descender.Body()->position().xy()));
+                        most = std::max(most, both.Area() / FaceAt({}).Area());
+                    }
+                    EXPECT_EQ(arrived, 2);
+                    EXPECT_LE(most, kPassing) << "heads on each other";
+                }
 }
 
 TEST_F(Steering, OneWhoIdlesOnAWalkersWayStepsOutOfItAndIdlesOn) {

@@ -466,12 +466,29 @@ bool IsTaken(Vec2 point) {
 
 namespace {
 
-/// The shortest way from `from` to `to`, each bend kept up to `lane` from the wall it turns at.
-std::vector<Vec2> ShortestInLane(const WalkGraph& ground, Vec2 from, Vec2 to, float lane) {
+/// How far from its wall a way bends round the end of a stair's rail as it comes off the steps or goes onto them. As
+/// over the steps, it keeps to its right: one that turns right round the rail's end keeps near it, on its own side of
+/// the steps' middle, and one that turns left keeps wide of it, farther than any that turn right. Widened alike, two
+/// who come round it the opposite ways would bend on one line, and meet head on.
+float RoundARailsEnd(Vec2 before, Vec2 bend, Vec2 after, float lane) {
+    const bool turnsRight = Cross(bend - before, after - bend) < 0;
+    return turnsRight ? lane / 2 : kWidestLane + lane / 2;
+}
+
+/// The shortest way from `from` to `to`, each bend kept up to `lane` from the wall it turns at; where it comes
+/// `offAStair` at `from` or goes `ontoAStair` at `to`, the bend by those steps kept round its rail's end.
+std::vector<Vec2> ShortestInLane(const WalkGraph& ground, Vec2 from, Vec2 to, float lane, bool offAStair = false,
+                                 bool ontoAStair = false) {
+    // As far from where a way goes onto the steps or off them as the ends of their rails stand.
+    constexpr float kByTheSteps = 1.5f;
     std::vector<Vec2> way = ground.FindPath(from, to);
     // Each bend is moved from where the last one now stands, so that the way stays in the open.
-    for (size_t i = 0; i + 1 < way.size(); ++i)
-        way[i] = Widen(ground, i == 0 ? from : way[i - 1], way[i], way[i + 1], lane);
+    for (size_t i = 0; i + 1 < way.size(); ++i) {
+        const Vec2 before = i == 0 ? from : way[i - 1], bend = way[i], after = way[i + 1];
+        const bool byTheSteps = (offAStair && i == 0 && Distance(bend, from) < kByTheSteps) ||
+                                (ontoAStair && i + 2 == way.size() && Distance(bend, to) < kByTheSteps);
+        way[i] = Widen(ground, before, bend, after, byTheSteps ? RoundARailsEnd(before, bend, after, lane) : lane);
+    }
     return way;
 }
 
@@ -479,6 +496,7 @@ std::vector<Vec2> ShortestInLane(const WalkGraph& ground, Vec2 from, Vec2 to, fl
 struct OverAStair {
     Vec2 on, off;
     float along; ///< How far along the way it goes onto them, to take the stairs of one way in turn.
+    bool climbs;
 };
 
 /// Where a way through `points` that climbs or comes down the steps of `stair`, from one end to the other, goes onto
@@ -526,8 +544,9 @@ std::optional<OverAStair> KeptRight(const WalkGraph& ground, const WalkStair& st
     // One that sets off by the head makes for its lane at the foot straight from where it is: down the middle of the
     // steps it would meet one coming up in its own lane, and between the rails neither would have room to step aside.
     if (setsOffByIt)
-        return IsOpen(ground, points.front(), off) ? std::optional(OverAStair{points.front(), off, 0}) : std::nullopt;
-    if (IsOpen(ground, on, off)) return OverAStair{on, off, firstWalked};
+        return IsOpen(ground, points.front(), off) ? std::optional(OverAStair{points.front(), off, 0, climbs})
+                                                   : std::nullopt;
+    if (IsOpen(ground, on, off)) return OverAStair{on, off, firstWalked, climbs};
     return std::nullopt;
 }
 
@@ -545,12 +564,16 @@ std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane) {
     std::ranges::sort(stairs, {}, &OverAStair::along);
     std::vector<Vec2> way;
     Vec2 at = from;
-    for (const auto& [on, off, along] : stairs) {
-        if (on != at) std::ranges::copy(ShortestInLane(ground, at, on, lane), std::back_inserter(way));
+    bool offAStair = false;
+    for (const auto& [on, off, along, climbs] : stairs) {
+        // Those who come onto the steps at their foot fall back into a file there, and keep their lanes' spread round
+        // the rail's end: bunched nearer it, the ones behind would crawl.
+        if (on != at)
+            std::ranges::copy(ShortestInLane(ground, at, on, lane, offAStair, !climbs), std::back_inserter(way));
         way.push_back(off);
-        at = off;
+        at = off, offAStair = true;
     }
-    std::ranges::copy(ShortestInLane(ground, at, goal, lane), std::back_inserter(way));
+    std::ranges::copy(ShortestInLane(ground, at, goal, lane, offAStair), std::back_inserter(way));
     return way;
 }
 

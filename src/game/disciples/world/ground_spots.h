@@ -115,7 +115,9 @@ constexpr float kWidestLane = 0.45f;
 
 /// The shortest way from `from` to `goal`, with each bend kept up to `lane` farther from the wall that it turns at, as
 /// far as the ground allows, and over a stair to the right of its middle; set off by a stair's head, straight from
-/// there to its lane at the foot. The last point is the goal as the map reaches it.
+/// there to its lane at the foot. Round the end of a rail as it comes off the steps, or goes down onto them, it keeps
+/// to its right too: within half `lane` of the rail's end where it turns right round it, and beyond the widest lane
+/// where it turns left. The last point is the goal as the map reaches it.
 std::vector<Vec2> WayInLane(Vec2 from, Vec2 goal, float lane);
 
 /// The way of a step from `from` to `goal`, which it sees: straight on, over a stair too, to the goal as the map

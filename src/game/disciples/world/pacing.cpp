@@ -22,15 +22,22 @@ struct Walker {
 /// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
 /// there is no room to step round the one ahead. Coming up to a stair's foot from below, only within 0.7 of its steps:
 /// farther out the ground beside the foot is open still, and those who come along the foot from the side would come
-/// onto the steps before one that fell back there at the stair's pace, which would then crawl behind each in turn.
+/// onto the steps before one that fell back there at the stair's pace, which would then crawl behind each in turn. So
+/// too coming down onto a head from beside it, across the stair's line: keeping to its right round the rail's end, it
+/// falls in behind those who come onto the head from above, and, falling back from a unit out at the stair's pace
+/// behind each of them in turn, it would crawl.
 bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
-    constexpr float kNear = 1, kComingUp = 0.7f;
+    // Across the stair's line: more than about 45 degrees from its way down.
+    constexpr float kNear = 1, kComingUp = 0.7f, kAlongIt = 0.7f;
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
         const float from = stair->DistanceTo(feet);
         if (from >= kNear) return false;
         const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
-        return from < kComingUp || Dot(feet - foot, up) >= 0 || Dot(heading, up) <= 0;
+        const Vec2 foot = toWorld.Point(stair->foot), head = toWorld.Point(stair->head),
+                   up = (head - foot).Normalized();
+        const bool comesUp = Dot(feet - foot, up) < 0 && Dot(heading, up) > 0;
+        const bool comesAcross = Dot(feet - head, up) > 0 && Dot(heading, up) < 0 && Dot(heading, up) > -kAlongIt;
+        return from < kComingUp || !(comesUp || comesAcross);
     });
 }
 
@@ -56,6 +63,32 @@ std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Wa
     return std::nullopt;
 }
 
+/// How far `other` is ahead of `one` up the stair that both are about to go up, if they are: each short of its head,
+/// on its steps or within a unit of them, and its way going up and onto the steps within the next half second. They
+/// go up in one file, whatever their headings: the one nearer the lowest step goes first, and the other falls back
+/// behind it at the stair's pace. Those who come to the foot side by side, from below and along it from either side,
+/// would otherwise each walk on, or fall back from one that came nearer it along its heading and then from the next,
+/// and meet on the lowest steps.
+std::optional<float> UpOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
+    constexpr float kNear = 1, kOnIt = 0.01f;
+    for (const Ref<WalkStair>& stair : map.stairs()) {
+        const Affine& toWorld = stair->node().localToWorld();
+        const Vec2 foot = toWorld.Point(stair->foot), head = toWorld.Point(stair->head),
+                   up = (head - foot).Normalized();
+        const auto goesUp = [&](const Walker& walker) {
+            return Dot(walker.comesTo - walker.feet, up) > 0 && Dot(walker.feet - head, up) < 0 &&
+                   stair->DistanceTo(walker.feet) < kNear && stair->DistanceTo(walker.comesTo) < kOnIt;
+        };
+        // How far up it is: along the steps once on them, and short of them by as far as it is from them.
+        const auto climbed = [&](const Walker& walker) {
+            const float along = Dot(walker.feet - foot, up);
+            return along >= 0 ? along : -stair->DistanceTo(walker.feet);
+        };
+        if (goesUp(one) && goesUp(other)) return climbed(other) - climbed(one);
+    }
+    return std::nullopt;
+}
+
 /// Whether `one`, going down a stair's steps or at their very edge, meets `other` coming up that stair, on it or within
 /// a unit of it. Their ways may cross aslant where the other comes onto the steps at the foot, but they meet there
 /// rather than cross, and one that slowed on the steps to let the other by would only stay in its way.
@@ -76,7 +109,7 @@ bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other
 /// heading those who come onto the head higher up, nearer the stair's line, and would fall back behind each of them in
 /// turn, at the stair's pace, though none of them is ahead of it down the steps. Of two that are each ahead of the
 /// other one of these ways, neither falls back. Coming up to a foot, those who come along it from the side walk on, as
-/// the ground beside it is open.
+/// the ground beside it is open, until both are about to go up the steps (UpOneStair).
 std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& other) {
     constexpr float kSameWay = 0.7f;
     const float turned = Dot(one.heading, other.heading);
@@ -153,7 +186,10 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
         float share = 1;
         for (size_t j = 0; j < walkers.size(); ++j) {
             const Vec2 there = walkers[j].feet;
-            const std::optional<float> ahead = j == i ? std::nullopt : Ahead(map, walkers[i], walkers[j]);
+            // Two about to go up one stair go up in one file, as on the steps, whatever their headings.
+            const std::optional<float> upFile = j != i && map ? UpOneStair(*map, walkers[i], walkers[j]) : std::nullopt;
+            const std::optional<float> ahead = upFile || j == i ? upFile : Ahead(map, walkers[i], walkers[j]);
+            const bool noRoom = byAStair || upFile;
             // One whose way another is about to cross lets it by first.
             const bool crossing = j != i && !ahead && !(map && MeetsOneComingUp(*map, walkers[i], walkers[j]));
             if (const auto lets = crossing ? LetsCross(walkers[i], walkers[j], brush) : std::nullopt)
@@ -163,7 +199,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             // Off a stair only a face wholly clear counts, but one that walks at its pace falls back only from a face
             // that it would be on by more than a brush in a fifth of a second: at the edge of one ahead that draws away
             // nearly as fast as it walks, as two who step off a stair one behind the other are, it holds its pace.
-            const float clear = byAStair ? brush : 0;
+            const float clear = noRoom ? brush : 0;
             const bool onItNow = face.Intersection(FaceAt(there)).Area() > clear;
             const bool onItSoon =
                 soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > (behind ? clear : brush);
@@ -175,7 +211,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             const float across = walkers[j].view->Share() < 1 ? 0 : std::abs(Cross(walkers[j].velocity, heading));
             const float drawsAway = std::max(Dot(walkers[j].velocity, heading), across) / view->Pace();
             if (onItNow && (onItSoon || behind))
-                share = std::min(share, byAStair ? std::clamp(kBehind * aheadWalks, kStalls, kByAStair) : kBehind);
+                share = std::min(share, noRoom ? std::clamp(kBehind * aheadWalks, kStalls, kByAStair) : kBehind);
             else if (onItSoon && behind)
                 share = std::min(share, drawsAway);
         }
