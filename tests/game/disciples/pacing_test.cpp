@@ -655,5 +655,33 @@ TEST_F(Pacing, OneThatComesUpOnTheEdgeOfAFaceAheadHoldsItsPaceUntilClearlyApart)
             }
 }
 
+TEST_F(Pacing, OneWalksOnAtItsPaceByAnotherThatStopsShortOfItsWay) {
+    // One comes up from the edge of the grounds toward the walker's way and stops short of it. It never crosses, and
+    // the walker does not slow to let it by: it walks on at its pace, its face never more than three tenths on the
+    // other's.
+    constexpr float kPassing = 0.3f;
+    const Vec2 ground{2, -6};
+    const std::array ids{Enrol()->id, Enrol()->id};
+    for (const float shortBy : {0.6f, 0.4f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("{} short of its way", shortBy));
+        const std::vector<CharacterView*> pair = FileOf(ids);
+        CharacterView &walker = *pair[0], &comer = *pair[1];
+        walker.SetPosition(Vec3(ground + Vec2{-2, 0}));
+        walker.MoveTo(ground + Vec2{3, 0}, {});
+        comer.SetPosition(Vec3(ground + Vec2{0, -1.9f}));
+        comer.MoveTo(ground + Vec2{0, -shortBy}, {});
+        float slowest = 1, most = 0;
+        for (int frame = 0; frame < 4 * 60 && walker.IsMoving(); ++frame) {
+            game().Step();
+            slowest = std::min(slowest, walker.Share());
+            const Rect both =
+                FaceAt(walker.Body()->position().xy()).Intersection(FaceAt(comer.Body()->position().xy()));
+            most = std::max(most, both.Area() / FaceAt({}).Area());
+        }
+        EXPECT_EQ(slowest, 1) << "at " << slowest << " of its pace at the slowest";
+        EXPECT_LE(most, kPassing);
+    }
+}
+
 } // namespace
 } // namespace Moxhaven::Game

@@ -92,8 +92,9 @@ std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& 
 /// end there is seldom room to step round one who crosses in front, and their faces would pass through each other:
 /// their ways cross, now and in the next half second, round any bend; the other comes toward it, not away; its face
 /// would meet the other's within half a second at its own pace, and waiting where it is, it stays clear of the other;
-/// and the other comes to where their ways cross sooner, or is already past it. It slows only as much as lets the
-/// other be a face past there by the time it comes there itself.
+/// and the other comes to where their ways cross sooner, or is already past it, and does not stop short of it: one
+/// that stops short never crosses, and it would slow for nothing. It slows only as much as lets the other be a face
+/// past there by the time it comes there itself.
 std::optional<float> LetsCross(const Walker& one, const Walker& other, float brush) {
     constexpr float kCrosses = 0.7f, kWithin = 0.5f, kEach = 0.1f;
     const auto crosses = [](Vec2 a, Vec2 b) { return std::abs(Dot(a.Normalized(), b.Normalized())) <= kCrosses; };
@@ -114,6 +115,7 @@ std::optional<float> LetsCross(const Walker& one, const Walker& other, float bru
     const float mine = Cross(between, other.heading) / across, theirs = Cross(between, one.heading) / across;
     const float face = std::max(FaceAt({}).width, FaceAt({}).height);
     if (mine < 0 || theirs + face <= 0 || (theirs >= 0 && mine / pace <= theirs / theirPace)) return std::nullopt;
+    if (Distance(other.view->StandingPoint(), other.feet) < theirs) return std::nullopt;
     return std::max(mine - face, 0.f) / ((theirs + face) / theirPace) / pace;
 }
 
