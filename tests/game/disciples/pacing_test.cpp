@@ -1,4 +1,4 @@
-// How two who walk the same way, one on the other's heels, part along their way.
+// How walkers part along their ways: one on another's heels, and one whose way another crosses in front of it.
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "game/disciples/sect_stairs.h"
@@ -7,6 +7,7 @@
 #include "game/disciples/world/ground_spots.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
 #include <span>
 
 namespace Moxhaven::Game {
@@ -374,13 +376,10 @@ TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBelowIts
     ExpectNoneMeetsOneComingUpHeadOn(false);
 }
 
-TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
-    // As on a late sect: from the west, from below and along its foot from the east, seven come onto the east stair's
-    // foot within about a second, and go up it in one file. One that comes up from below behind those ahead keeps its
-    // place in the file, though those who come along the foot from the east walk on there, and does not crawl behind
-    // each of them in turn. Each walk takes its lane by the game's chance, so the file forms a little differently at
-    // each try.
-    const std::array<Comes, 7> comers{{
+/// As on a late sect: from the west, from below and along its foot from the east, seven come onto the east stair's foot
+/// within about a second, and go up it in one file.
+std::array<Comes, 7> OntoTheEastStairsFoot() {
+    return {{
         {{-1.12f, -5.62f}, {16.08f, 1.94f}, 0},
         {{12.35f, -5.88f}, {-1.78f, -0.23f}, 0.48f},
         {{8.24f, -7.93f}, {5.36f, 1.47f}, 1.33f},
@@ -389,7 +388,45 @@ TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawl
         {{4.21f, -5.66f}, {4.79f, -1.52f}, 2.78f},
         {{6.95f, -4.46f}, {7.72f, 1.25f}, 4.02f},
     }};
-    ExpectNoneCrawls(comers, 16);
+}
+
+TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
+    // One that comes up from below behind those ahead keeps its place in the file, though those who come along the foot
+    // from the east walk on there, and does not crawl behind each of them in turn. Each walk takes its lane by the
+    // game's chance, so the file forms a little differently at each try.
+    ExpectNoneCrawls(OntoTheEastStairsFoot(), 16);
+}
+
+TEST_F(Pacing, OfSevenWhoComeOntoTheEastStairFromEverySideFewPassThroughEachOther) {
+    // By the foot there is little room to step round one who crosses in front, and one lets it cross first: over
+    // twelve tries, no more than three pairs a try have their faces more than three tenths on each other while either
+    // walks. Walking on into each other's way, about twice as many would.
+    constexpr float kPassing = 0.3f;
+    constexpr size_t kTries = 12, kPairsATry = 3;
+    const std::array<Comes, 7> comers = OntoTheEastStairsFoot();
+    std::vector<int> ids;
+    while (ids.size() < comers.size()) ids.push_back(Enrol()->id);
+    std::vector<std::string> passing;
+    for (size_t attempt = 0; attempt < kTries; ++attempt) {
+        const std::vector<CharacterView*> file = FileOf(ids);
+        for (size_t i = 0; i < file.size(); ++i) file[i]->SetPosition(Vec3(comers[i].from));
+        std::set<std::pair<size_t, size_t>> pairs;
+        for (int frame = 0; frame < 14 * 60; ++frame) {
+            for (size_t i = 0; i < file.size(); ++i)
+                if (frame == static_cast<int>(comers[i].after * 60)) file[i]->MoveTo(comers[i].to, {});
+            game().Step();
+            for (size_t i = 0; i < file.size(); ++i)
+                for (size_t j = i + 1; j < file.size(); ++j) {
+                    const Vec2 at = file[i]->Body()->position().xy(), there = file[j]->Body()->position().xy();
+                    if ((file[i]->IsMoving() || file[j]->IsMoving()) &&
+                        FaceAt(at).Intersection(FaceAt(there)).Area() > FaceAt({}).Area() * kPassing &&
+                        pairs.insert({i, j}).second)
+                        passing.push_back(
+                            fmt::format("try {}: walkers {} and {} at {:.2f},{:.2f}", attempt, i, j, at.x, at.y));
+                }
+        }
+    }
+    EXPECT_LE(passing.size(), kTries * kPairsATry) << fmt::format("{}", fmt::join(passing, "\n"));
 }
 
 TEST_F(Pacing, NoneOfSixWhoComeDownOntoTheEastStairsHeadFromEverySideCrawls) {
