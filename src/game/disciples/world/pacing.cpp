@@ -19,6 +19,16 @@ struct Walker {
     Vec2 feet, velocity, heading, comesTo;
 };
 
+/// Where a stair's foot is on the grounds, and which way is up its steps.
+struct StairLine {
+    explicit StairLine(const WalkStair& stair) {
+        const Affine& toWorld = stair.node().localToWorld();
+        foot = toWorld.Point(stair.foot), up = (toWorld.Point(stair.head) - foot).Normalized();
+    }
+
+    Vec2 foot, up;
+};
+
 /// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
 /// there is no room to step round the one ahead. Coming up to a stair's foot from below, only within 0.7 of its steps:
 /// farther out the ground beside the foot is open still, and those who come along the foot from the side would come
@@ -28,8 +38,7 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
         const float from = stair->DistanceTo(feet);
         if (from >= kNear) return false;
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
+        const auto [foot, up] = StairLine(*stair);
         return from < kComingUp || Dot(feet - foot, up) >= 0 || Dot(heading, up) <= 0;
     });
 }
@@ -45,8 +54,7 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
 std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kNear = 1;
     for (const Ref<WalkStair>& stair : map.stairs()) {
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
+        const auto [foot, up] = StairLine(*stair);
         const auto goesDown = [&](const Walker& walker) {
             return Dot(walker.comesTo - walker.feet, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
                    stair->DistanceTo(walker.feet) < kNear;
@@ -62,8 +70,7 @@ std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Wa
 bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kOnIt = 0.01f, kNear = 1;
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 up = (toWorld.Point(stair->head) - toWorld.Point(stair->foot)).Normalized();
+        const Vec2 up = StairLine(*stair).up;
         return stair->DistanceTo(one.feet) < kOnIt && stair->DistanceTo(other.feet) < kNear &&
                Dot(one.comesTo - one.feet, up) < 0 && Dot(other.comesTo - other.feet, up) > 0;
     });
