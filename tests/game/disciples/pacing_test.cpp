@@ -429,6 +429,46 @@ TEST_F(Pacing, OfSevenWhoComeOntoTheEastStairFromEverySideFewPassThroughEachOthe
     EXPECT_LE(passing.size(), kTries * kPairsATry) << fmt::format("{}", fmt::join(passing, "\n"));
 }
 
+TEST_F(Pacing, DISABLED_OfFourWhoMeetAtACrossingByTheEdgeOfTheGroundsNonePassesThroughAnother) {
+    // Off for now: four set off at once toward a crossing just above the grounds' south edge, each from the right of
+    // the next, a unit and a half from it and a little aside of its middle, the one going north from beyond the edge.
+    // The one going east slows to let the one going north cross first, and so comes up to the crossing just as the one
+    // going south does, whose way ends at the edge just across its own. Waiting where it is would not keep it clear of
+    // that one, so it does not wait for it, and once the one going north is by, it walks on at its pace into the
+    // other's face. Were none to let another cross first, none would be more than three tenths on another. It fails in
+    // both cases:
+    //   pacing_test.cpp: Expected: (most) <= (kPassing), actual: 0.797978 vs 0.3
+    //   walkers 0 and 3, each 0.35 aside of the crossing's middle
+    // and 0.725936 for the same two 0.2 aside.
+    constexpr float kPassing = 0.3f, kFrom = 1.5f;
+    const Vec2 crossing{2, -7.5f};
+    const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id, Enrol()->id};
+    for (const float aside : {0.2f, 0.35f}) {
+        SCOPED_TRACE(fmt::format("each {} aside of the crossing's middle", aside));
+        const std::vector<CharacterView*> four = FileOf(ids);
+        // East, north, west and south, each turned a quarter from the one before.
+        const std::array<Vec2, 4> headings{Vec2{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (size_t i = 0; i < four.size(); ++i) {
+            const Vec2 heading = headings[i], right{heading.y, -heading.x};
+            four[i]->SetPosition(Vec3(crossing - heading * kFrom + right * aside));
+            four[i]->MoveTo(crossing + heading * (kFrom + 2) + right * aside, {});
+        }
+        float most = 0;
+        std::string who;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            game().Step();
+            for (size_t i = 0; i < four.size(); ++i)
+                for (size_t j = i + 1; j < four.size(); ++j) {
+                    const Rect both =
+                        FaceAt(four[i]->Body()->position().xy()).Intersection(FaceAt(four[j]->Body()->position().xy()));
+                    if (both.Area() / FaceAt({}).Area() > most)
+                        most = both.Area() / FaceAt({}).Area(), who = fmt::format("walkers {} and {}", i, j);
+                }
+        }
+        EXPECT_LE(most, kPassing) << who;
+    }
+}
+
 TEST_F(Pacing, NoneOfSixWhoComeDownOntoTheEastStairsHeadFromEverySideCrawls) {
     // As on a late sect: one comes down onto the east stair's head along the stair's line, and five others come onto
     // the head far off that line within two seconds, and all go down the stair in one file. The one on the stair's
