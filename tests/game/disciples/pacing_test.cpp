@@ -1,4 +1,4 @@
-// How two who walk the same way, one on the other's heels, part along their way.
+// How walkers part along their ways: one on another's heels, and one whose way another crosses in front of it.
 
 #include "engine/animation/skeleton/skeleton.h"
 #include "game/disciples/sect_stairs.h"
@@ -7,6 +7,7 @@
 #include "game/disciples/world/ground_spots.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <set>
 #include <span>
 
 namespace Moxhaven::Game {
@@ -374,13 +376,10 @@ TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBelowIts
     ExpectNoneMeetsOneComingUpHeadOn(false);
 }
 
-TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
-    // As on a late sect: from the west, from below and along its foot from the east, seven come onto the east stair's
-    // foot within about a second, and go up it in one file. One that comes up from below behind those ahead keeps its
-    // place in the file, though those who come along the foot from the east walk on there, and does not crawl behind
-    // each of them in turn. Each walk takes its lane by the game's chance, so the file forms a little differently at
-    // each try.
-    const std::array<Comes, 7> comers{{
+/// As on a late sect: from the west, from below and along its foot from the east, seven come onto the east stair's foot
+/// within about a second, and go up it in one file.
+std::array<Comes, 7> OntoTheEastStairsFoot() {
+    return {{
         {{-1.12f, -5.62f}, {16.08f, 1.94f}, 0},
         {{12.35f, -5.88f}, {-1.78f, -0.23f}, 0.48f},
         {{8.24f, -7.93f}, {5.36f, 1.47f}, 1.33f},
@@ -389,7 +388,85 @@ TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawl
         {{4.21f, -5.66f}, {4.79f, -1.52f}, 2.78f},
         {{6.95f, -4.46f}, {7.72f, 1.25f}, 4.02f},
     }};
-    ExpectNoneCrawls(comers, 16);
+}
+
+TEST_F(Pacing, NoneOfSevenWhoComeOntoTheEastStairFromEverySideWithinASecondCrawls) {
+    // One that comes up from below behind those ahead keeps its place in the file, though those who come along the foot
+    // from the east walk on there, and does not crawl behind each of them in turn. Each walk takes its lane by the
+    // game's chance, so the file forms a little differently at each try.
+    ExpectNoneCrawls(OntoTheEastStairsFoot(), 16);
+}
+
+TEST_F(Pacing, OfSevenWhoComeOntoTheEastStairFromEverySideFewPassThroughEachOther) {
+    // By the foot there is little room to step round one who crosses in front, and one lets it cross first: over
+    // twelve tries, no more than three pairs a try have their faces more than three tenths on each other while either
+    // walks. Walking on into each other's way, about twice as many would.
+    constexpr float kPassing = 0.3f;
+    constexpr size_t kTries = 12, kPairsATry = 3;
+    const std::array<Comes, 7> comers = OntoTheEastStairsFoot();
+    std::vector<int> ids;
+    while (ids.size() < comers.size()) ids.push_back(Enrol()->id);
+    std::vector<std::string> passing;
+    for (size_t attempt = 0; attempt < kTries; ++attempt) {
+        const std::vector<CharacterView*> file = FileOf(ids);
+        for (size_t i = 0; i < file.size(); ++i) file[i]->SetPosition(Vec3(comers[i].from));
+        std::set<std::pair<size_t, size_t>> pairs;
+        for (int frame = 0; frame < 14 * 60; ++frame) {
+            for (size_t i = 0; i < file.size(); ++i)
+                if (frame == static_cast<int>(comers[i].after * 60)) file[i]->MoveTo(comers[i].to, {});
+            game().Step();
+            for (size_t i = 0; i < file.size(); ++i)
+                for (size_t j = i + 1; j < file.size(); ++j) {
+                    const Vec2 at = file[i]->Body()->position().xy(), there = file[j]->Body()->position().xy();
+                    if ((file[i]->IsMoving() || file[j]->IsMoving()) &&
+                        FaceAt(at).Intersection(FaceAt(there)).Area() > FaceAt({}).Area() * kPassing &&
+                        pairs.insert({i, j}).second)
+                        passing.push_back(
+                            fmt::format("try {}: walkers {} and {} at {:.2f},{:.2f}", attempt, i, j, at.x, at.y));
+                }
+        }
+    }
+    EXPECT_LE(passing.size(), kTries * kPairsATry) << fmt::format("{}", fmt::join(passing, "\n"));
+}
+
+TEST_F(Pacing, DISABLED_OfFourWhoMeetAtACrossingByTheEdgeOfTheGroundsNonePassesThroughAnother) {
+    // Off for now: four set off at once toward a crossing just above the grounds' south edge, each from the right of
+    // the next, a unit and a half from it and a little aside of its middle, the one going north from beyond the edge.
+    // The one going east slows to let the one going north cross first, and so comes up to the crossing just as the one
+    // going south does, whose way ends at the edge just across its own. Waiting where it is would not keep it clear of
+    // that one, so it does not wait for it, and once the one going north is by, it walks on at its pace into the
+    // other's face. Were none to let another cross first, none would be more than three tenths on another. It fails in
+    // both cases:
+    //   pacing_test.cpp: Expected: (most) <= (kPassing), actual: 0.797978 vs 0.3
+    //   walkers 0 and 3, each 0.35 aside of the crossing's middle
+    // and 0.725936 for the same two 0.2 aside.
+    constexpr float kPassing = 0.3f, kFrom = 1.5f;
+    const Vec2 crossing{2, -7.5f};
+    const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id, Enrol()->id};
+    for (const float aside : {0.2f, 0.35f}) {
+        SCOPED_TRACE(fmt::format("each {} aside of the crossing's middle", aside));
+        const std::vector<CharacterView*> four = FileOf(ids);
+        // East, north, west and south, each turned a quarter from the one before.
+        const std::array<Vec2, 4> headings{Vec2{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        for (size_t i = 0; i < four.size(); ++i) {
+            const Vec2 heading = headings[i], right{heading.y, -heading.x};
+            four[i]->SetPosition(Vec3(crossing - heading * kFrom + right * aside));
+            four[i]->MoveTo(crossing + heading * (kFrom + 2) + right * aside, {});
+        }
+        float most = 0;
+        std::string who;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            game().Step();
+            for (size_t i = 0; i < four.size(); ++i)
+                for (size_t j = i + 1; j < four.size(); ++j) {
+                    const Rect both =
+                        FaceAt(four[i]->Body()->position().xy()).Intersection(FaceAt(four[j]->Body()->position().xy()));
+                    if (both.Area() / FaceAt({}).Area() > most)
+                        most = both.Area() / FaceAt({}).Area(), who = fmt::format("walkers {} and {}", i, j);
+                }
+        }
+        EXPECT_LE(most, kPassing) << who;
+    }
 }
 
 TEST_F(Pacing, NoneOfThoseWhoComeToTheEastStairsFootFromEverySideAtOnceCrawls) {
@@ -681,6 +758,34 @@ TEST_F(Pacing, OneThatComesUpOnTheEdgeOfAFaceAheadHoldsItsPaceUntilClearlyApart)
                 }
                 EXPECT_THAT(slowed, testing::IsEmpty());
             }
+}
+
+TEST_F(Pacing, OneWalksOnAtItsPaceByAnotherThatStopsShortOfItsWay) {
+    // One comes up from the edge of the grounds toward the walker's way and stops short of it. It never crosses, and
+    // the walker does not slow to let it by: it walks on at its pace, its face never more than three tenths on the
+    // other's.
+    constexpr float kPassing = 0.3f;
+    const Vec2 ground{2, -6};
+    const std::array ids{Enrol()->id, Enrol()->id};
+    for (const float shortBy : {0.6f, 0.4f, 0.2f}) {
+        SCOPED_TRACE(fmt::format("{} short of its way", shortBy));
+        const std::vector<CharacterView*> pair = FileOf(ids);
+        CharacterView &walker = *pair[0], &comer = *pair[1];
+        walker.SetPosition(Vec3(ground + Vec2{-2, 0}));
+        walker.MoveTo(ground + Vec2{3, 0}, {});
+        comer.SetPosition(Vec3(ground + Vec2{0, -1.9f}));
+        comer.MoveTo(ground + Vec2{0, -shortBy}, {});
+        float slowest = 1, most = 0;
+        for (int frame = 0; frame < 4 * 60 && walker.IsMoving(); ++frame) {
+            game().Step();
+            slowest = std::min(slowest, walker.Share());
+            const Rect both =
+                FaceAt(walker.Body()->position().xy()).Intersection(FaceAt(comer.Body()->position().xy()));
+            most = std::max(most, both.Area() / FaceAt({}).Area());
+        }
+        EXPECT_EQ(slowest, 1) << "at " << slowest << " of its pace at the slowest";
+        EXPECT_LE(most, kPassing);
+    }
 }
 
 } // namespace

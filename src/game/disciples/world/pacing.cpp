@@ -19,6 +19,16 @@ struct Walker {
     Vec2 feet, velocity, heading, comesTo;
 };
 
+/// Where a stair's foot and head are on the grounds, and which way is up its steps.
+struct StairLine {
+    explicit StairLine(const WalkStair& stair) {
+        const Affine& toWorld = stair.node().localToWorld();
+        foot = toWorld.Point(stair.foot), head = toWorld.Point(stair.head), up = (head - foot).Normalized();
+    }
+
+    Vec2 foot, head, up;
+};
+
 /// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
 /// there is no room to step round the one ahead. Coming up to a stair's foot from below, only within 0.7 of its steps:
 /// farther out the ground beside the foot is open still, and those who come along the foot from the side would come
@@ -32,9 +42,7 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
         const float from = stair->DistanceTo(feet);
         if (from >= kNear) return false;
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), head = toWorld.Point(stair->head),
-                   up = (head - foot).Normalized();
+        const auto [foot, head, up] = StairLine(*stair);
         const bool comesUp = Dot(feet - foot, up) < 0 && Dot(heading, up) > 0;
         const bool comesAcross = Dot(feet - head, up) > 0 && Dot(heading, up) < 0 && Dot(heading, up) > -kAlongIt;
         return from < kComingUp || !(comesUp || comesAcross);
@@ -52,8 +60,7 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
 std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kNear = 1;
     for (const Ref<WalkStair>& stair : map.stairs()) {
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), up = (toWorld.Point(stair->head) - foot).Normalized();
+        const auto [foot, head, up] = StairLine(*stair);
         const auto goesDown = [&](const Walker& walker) {
             return Dot(walker.comesTo - walker.feet, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
                    stair->DistanceTo(walker.feet) < kNear;
@@ -72,9 +79,7 @@ std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Wa
 std::optional<float> UpOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kNear = 1, kOnIt = 0.01f;
     for (const Ref<WalkStair>& stair : map.stairs()) {
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 foot = toWorld.Point(stair->foot), head = toWorld.Point(stair->head),
-                   up = (head - foot).Normalized();
+        const auto [foot, head, up] = StairLine(*stair);
         const auto goesUp = [&](const Walker& walker) {
             return Dot(walker.comesTo - walker.feet, up) > 0 && Dot(walker.feet - head, up) < 0 &&
                    stair->DistanceTo(walker.feet) < kNear && stair->DistanceTo(walker.comesTo) < kOnIt;
@@ -95,8 +100,7 @@ std::optional<float> UpOneStair(const WalkMap& map, const Walker& one, const Wal
 bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other) {
     constexpr float kOnIt = 0.01f, kNear = 1;
     return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
-        const Affine& toWorld = stair->node().localToWorld();
-        const Vec2 up = (toWorld.Point(stair->head) - toWorld.Point(stair->foot)).Normalized();
+        const Vec2 up = StairLine(*stair).up;
         return stair->DistanceTo(one.feet) < kOnIt && stair->DistanceTo(other.feet) < kNear &&
                Dot(one.comesTo - one.feet, up) < 0 && Dot(other.comesTo - other.feet, up) > 0;
     });
@@ -125,8 +129,9 @@ std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& 
 /// end there is seldom room to step round one who crosses in front, and their faces would pass through each other:
 /// their ways cross, now and in the next half second, round any bend; the other comes toward it, not away; its face
 /// would meet the other's within half a second at its own pace, and waiting where it is, it stays clear of the other;
-/// and the other comes to where their ways cross sooner, or is already past it. It slows only as much as lets the
-/// other be a face past there by the time it comes there itself.
+/// and the other comes to where their ways cross sooner, or is already past it, and does not stop short of it: one
+/// that stops short never crosses, and it would slow for nothing. It slows only as much as lets the other be a face
+/// past there by the time it comes there itself.
 std::optional<float> LetsCross(const Walker& one, const Walker& other, float brush) {
     constexpr float kCrosses = 0.7f, kWithin = 0.5f, kEach = 0.1f;
     const auto crosses = [](Vec2 a, Vec2 b) { return std::abs(Dot(a.Normalized(), b.Normalized())) <= kCrosses; };
@@ -147,6 +152,7 @@ std::optional<float> LetsCross(const Walker& one, const Walker& other, float bru
     const float mine = Cross(between, other.heading) / across, theirs = Cross(between, one.heading) / across;
     const float face = std::max(FaceAt({}).width, FaceAt({}).height);
     if (mine < 0 || theirs + face <= 0 || (theirs >= 0 && mine / pace <= theirs / theirPace)) return std::nullopt;
+    if (Distance(other.view->StandingPoint(), other.feet) < theirs) return std::nullopt;
     return std::max(mine - face, 0.f) / ((theirs + face) / theirPace) / pace;
 }
 
