@@ -19,9 +19,12 @@
 #include "game/tasks/challenge/chapter_mgr.h"
 #include "game/tasks/rewards/reward_mgr.h"
 
+#include <algorithm>
 #include <iostream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -66,8 +69,17 @@ void Enrol(Driver&, CommandWords& words) {
     }
 }
 
+/// A disciple by its id, or "lowest", the one of the lowest level: it is below the lobby's cap in any sect that has
+/// room to grow, and so has a stage to rise to, whoever the bot happened to take in.
+CharacterItemPtr DiscipleNamed(const std::string& who) {
+    CharacterMgr& sect = *MainGameMgr::S().characterMgr();
+    if (who != "lowest") return sect.GetCharacterItem(ParseInt(who));
+    const std::vector<CharacterItemPtr>& all = sect.GetAllCharacterList();
+    return all.empty() ? nullptr : *std::ranges::min_element(all, {}, &CharacterItem::level);
+}
+
 void AddExperience(Driver&, CommandWords& words) {
-    const CharacterItemPtr disciple = MainGameMgr::S().characterMgr()->GetCharacterItem(ParseInt(words.Next()));
+    const CharacterItemPtr disciple = DiscipleNamed(words.Next());
     Require(disciple).AddCharacterExp(ParseInt(words.Next()));
 }
 
@@ -150,7 +162,7 @@ std::vector<Command> GameCommands() {
         {"move-clock", "SECONDS", "set the date forward or back, with no time passing", MoveClock},
         {"preference", "KEY VALUE", "set a number or a text among the preferences", SetPreference},
         {"enrol", "COUNT LEVEL", "take in disciples of that level, or of the lobby's cap", Enrol},
-        {"experience", "ID COUNT", "give a disciple experience", AddExperience},
+        {"experience", "ID|lowest COUNT", "give a disciple, or the one of the lowest level, experience", AddExperience},
         {"kungfu-experience", "ID COUNT", "share kungfu experience among a disciple's kungfu, as a task does",
          AddKungfuExperience},
         {"conquer", "COUNT", "pass every challenge of the first clans", Conquer},
