@@ -55,15 +55,19 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
 /// same way, none would fall back as they came onto the head, and the one behind would then fall back at the stair's
 /// pace from each in turn, which reads as a crawl. One that comes along the head, across the stair or even a little
 /// uphill, goes down with them once its way turns down the steps within the next half second, as it would otherwise
-/// walk onto the face of one coming down onto the head and turn down in front of it. Once past the foot they part, each
-/// its own way.
+/// walk onto the face of one coming down onto the head and turn down in front of it. But one whose way passes along the
+/// head a little downhill and does not come onto the steps within the next second crosses the file's way and is not
+/// in it: taken for one of the file, it would fall back at the stair's pace behind each who turned down in front of it
+/// in turn, and crawl. Once past the foot they part, each its own way.
 std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
-    constexpr float kNear = 1;
+    constexpr float kNear = 1, kOnIt = 0.01f, kOnto = 1;
     for (const Ref<WalkStair>& stair : map.stairs()) {
         const auto [foot, head, up] = StairLine(*stair);
         const auto goesDown = [&](const Walker& walker) {
+            const bool ontoTheSteps = stair->DistanceTo(walker.feet) < kOnIt ||
+                                      stair->DistanceTo(walker.view->WhereAtItsPaceIn(kOnto)) < kOnIt;
             return Dot(walker.comesTo - walker.feet, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
-                   stair->DistanceTo(walker.feet) < kNear;
+                   stair->DistanceTo(walker.feet) < kNear && ontoTheSteps;
         };
         if (goesDown(one) && goesDown(other)) return -up;
     }
