@@ -524,6 +524,57 @@ TEST_F(GroundSpotsOfStrollers, OneWhoWouldStopInAFilesWayAtAWayPointStrollsToAno
     }
 }
 
+// One who strolls to a way point chooses where to stop as it sets off, seconds before it comes there; one who sets off
+// after that may come through that spot just as it stops there, too soon for it to step out of the way, and the
+// other's side-step does not take its face clear. As it comes near, it looks again, and stops where the other's face
+// passes clear of its own, whether the other comes by as it stops or a little later.
+TEST_F(GroundSpotsOfStrollers, OneWhoStrollsToAWayPointStopsOutOfTheWayOfOneWhoSetOffAfterItChose) {
+    const Vec2 point{10.5f, 0.7f}, start{5, 0.7f};
+    const Ref<RandomWayPoints> wayPoints = Scene::FindComponent<RandomWayPoints>();
+    wayPoints->wayPointList = {Node::Create("WayPoint")};
+    wayPoints->wayPointList.back()->SetPosition(Vec3(point));
+    constexpr float kFrame = 0.05f, kPassing = 0.3f, kOn = 3;
+    for (const float later : {0.f, 0.4f, 0.8f}) {
+        SCOPED_TRACE(fmt::format("comes by {} s after it would stop", later));
+        Random::Seed(7);
+        CharacterController& strolls = controller(Enrol()->id);
+        CharacterView& stroller = *strolls.characterView();
+        stroller.SetPosition(Vec3(start));
+        strolls.SetState(CharacterStateID::Wander);
+        // Until it sets off to where it will stop, past any step aside.
+        const auto setsOff = [&] { return stroller.IsMoving() && Distance(stroller.StandingPoint(), start) > 1; };
+        for (float waited = 0; waited < 10 && !setsOff(); waited += kFrame) game().Wait(kFrame);
+        ASSERT_TRUE(setsOff());
+        // Head on from the east, through the spot it chose, to come there that much later than it does.
+        const Vec2 spot = stroller.StandingPoint(), at = stroller.node().position().xy(), west{-1, 0};
+        const float pace = stroller.WalkPace(), comesIn = Distance(at, spot) / pace;
+        CharacterController& walks = controller(Enrol()->id);
+        CharacterView& walker = *walks.characterView();
+        walker.SetPosition(Vec3(spot - west * (comesIn + later) * pace));
+        walks.SetState(CharacterStateID::Wander);
+        walker.StopAllRoutines();
+        walker.MoveTo(spot + west * kOn * pace, {});
+        // The most of the stroller's face that the walker's covers, as drawn, once it has stopped.
+        float most = 0;
+        Vec2 stood, passed;
+        for (float t = 0; t < comesIn + later + kOn && walker.IsMoving(); t += kFrame) {
+            game().Wait(kFrame);
+            if (stroller.IsMoving()) continue;
+            const Vec2 face = stroller.Body()->position().xy(), other = walker.Body()->position().xy();
+            if (const float share = FaceAt(face).Intersection(FaceAt(other)).Area() / FaceAt({}).Area(); share > most)
+                most = share, stood = face, passed = other;
+        }
+        EXPECT_LE(most, kPassing) << fmt::format(
+            "chose {:.2f},{:.2f}, stood at {:.2f},{:.2f}, a walker at {:.2f},{:.2f}", spot.x, spot.y, stood.x, stood.y,
+            passed.x, passed.y);
+        for (CharacterView* each : {&stroller, &walker}) {
+            each->StopAllRoutines();
+            each->PlayIdleAnim();
+            each->SetPosition(Vec3(40, 40));
+        }
+    }
+}
+
 TEST_F(GroundSpotsOfStrollers, ThoseWhoStopByAGatheringPlaceLeaveItFreeForOneWhoComesToGatherThere) {
     // One sent to gather walks straight to a free place of its own, whoever stands beside it.
     Random::Seed(7);

@@ -52,10 +52,27 @@ Routine CharacterStateWander::IdleThenStroll(int seconds) {
         co_await WaitSeconds(static_cast<float>(seconds));
         if (const std::optional<Vec2> spot = SpotToStrollTo()) {
             m_Controller->MoveTo(*spot, {this, &CharacterStateWander::StartCycle});
+            co_await StopsOutOfTheWay(*spot);
             co_return;
         }
         seconds = Random::Range(3, 8);
     }
+}
+
+Routine CharacterStateWander::StopsOutOfTheWay(Vec2 spot) {
+    // Near enough to see who will pass there as it stops, and far enough to walk round to another spot before they come
+    // by; and again a little nearer, as others set off.
+    constexpr float kLooksAgain = 1.5f, kEvery = 0.5f;
+    CharacterView* view = m_Controller->characterView().get();
+    // Once it stops, or goes elsewhere, it has nothing to look at.
+    const auto goesThere = [view, spot] { return view->IsMoving() && view->StandingPoint() == spot; };
+    const auto comesIn = [view, spot] { return Distance(view->node().position().xy(), spot) / view->WalkPace(); };
+    co_await WaitUntil([goesThere, comesIn] { return !goesThere() || comesIn() < kLooksAgain; });
+    for (; goesThere(); co_await WaitSeconds(kEvery))
+        if (const std::optional<Vec2> clear = SpotOutOfTheirWay(spot, view, comesIn())) {
+            view->WalkOnTo(*clear, {this, &CharacterStateWander::StartCycle});
+            co_return;
+        }
 }
 
 std::optional<Vec2> CharacterStateWander::SpotToStrollTo() const {

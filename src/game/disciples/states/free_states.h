@@ -36,6 +36,8 @@ public:
 private:
     void StartCycle();
     Routine IdleThenStroll(int seconds);
+    /// As it comes near `spot`, where it strolls to, it stops out of the way of those who have set off since.
+    Routine StopsOutOfTheWay(Vec2 spot);
     /// Where it strolls to next; none where it had better stand on a while.
     std::optional<Vec2> SpotToStrollTo() const;
 

@@ -157,11 +157,15 @@ void CharacterView::StepTo(Vec2 point, Action onArrival) {
     SetOff(point, 1, std::nullopt, std::move(onArrival));
 }
 
+void CharacterView::WalkOnTo(Vec2 point, Action onArrival) {
+    SetOff(point, m_Pace / WalkPace(), m_Lane, std::move(onArrival));
+}
+
 void CharacterView::SetOff(Vec2 point, float pace, std::optional<float> lane, Action onArrival) {
     // Sent off while it steps, it finishes its step first: where the step ends it stands clear of the roofs, which
     // halfway may be too near for it to fade before its feet go under.
     const std::optional<Vec2> stepsTo = Steps() ? std::optional(m_Goal) : std::nullopt;
-    m_IsMoving = true, m_Steps = !lane;
+    m_IsMoving = true, m_Steps = !lane, m_Lane = lane;
     m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
     // The side-step it aimed at was for its last way, which may have gone elsewhere: until it looks along this one, it
     // steps back toward it, as stepping on could take it too near a wall to step back in time.

@@ -36,6 +36,8 @@ public:
     void RunTo(Vec2 point, Action onArrival);
     /// A walk to a spot in plain view, straight, and so taking no lane by chance.
     void StepTo(Vec2 point, Action onArrival);
+    /// Walks on to `point` instead, at the same pace and in the same lane as the walk it is on.
+    void WalkOnTo(Vec2 point, Action onArrival);
     /// At once, and through anything.
     void Move(Vec2 offset) { SetPosition(node().position() + Vec3(offset)); }
     /// Moved so while it steps, it no longer does, and a walk sent then sets off from there.
@@ -137,6 +139,7 @@ private:
     float m_Pace = 0;        ///< The walk's own, in world units a second.
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Vec2 m_AsideAim;
+    std::optional<float> m_Lane; ///< That of the walk, or none for a step.
     Ref<CharacterWorkProgressBar> m_WorkProgressBar;
     Ref<CharacterWorkTip> m_WorkTip;
 

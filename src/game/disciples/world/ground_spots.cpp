@@ -457,6 +457,13 @@ bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn
         .InAWalkersWay(feet);
 }
 
+std::optional<Vec2> SpotOutOfTheirWay(Vec2 spot, const CharacterView* who, float comesIn) {
+    if (!InTheWayOfThoseWalkingBy(spot, who, comesIn)) return std::nullopt;
+    const Vec2 other = FindSpot(spot, kAroundWayPoint, who, 0, false, comesIn);
+    if (!StandsClear(other, who) || InTheWayOfThoseWalkingBy(other, who, comesIn)) return std::nullopt;
+    return other;
+}
+
 bool IsTaken(Vec2 point) {
     constexpr float kOnIt = 0.3f;
     return std::ranges::any_of(Scene::FindComponents<CharacterView>(), [&](const Ref<CharacterView>& view) {

@@ -107,6 +107,11 @@ bool StandsClear(Vec2 feet, const CharacterView* who);
 /// until three seconds after it `comesIn` there, in seconds.
 bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn);
 
+/// Where `who`, coming to stop at `spot` in `comesIn` seconds, stands clear instead, about it and out of the way of
+/// those walking by, who may have set off since it chose the spot, drawing nothing from the game's chance; none where
+/// the spot is out of their way, or no spot about it is.
+std::optional<Vec2> SpotOutOfTheirWay(Vec2 spot, const CharacterView* who, float comesIn);
+
 /// Whether someone stands at `point`, or is walking there.
 bool IsTaken(Vec2 point);
 
