@@ -1105,6 +1105,45 @@ TEST_F(Steering, TwoWhoTurnRoundTheEndOfTheEastStairsWestRailTheOppositeWaysPass
                 }
 }
 
+TEST_F(Steering, TwoWhoMeetHeadOnBesideOneIdlingPassWithNoFaceThroughAnother) {
+    // They meet on open ground, across it and up it, just where one idles beside their way, a little to either side:
+    // the walker on that side has little room to step aside, and across the ground the other's side-step alone leaves
+    // their faces a third on each other. The first steps a little toward the one idling, and brushes both faces.
+    const auto [one, other] = TakenOffTheirStrolls();
+    const int idles = Enrol()->id;
+    CharacterView& idler = *controller(idles).characterView();
+    constexpr float kPassing = 0.3f;
+    const auto on = [](const CharacterView& a, const CharacterView& b) {
+        return FaceAt(a.Body()->position().xy()).Intersection(FaceAt(b.Body()->position().xy())).Area() /
+               FaceAt({}).Area();
+    };
+    for (const auto& [from, to] : {std::pair{Vec2{0, -7}, Vec2{4, -7}}, {Vec2{2, -9}, Vec2{2, -5}}})
+        for (const float beside : {-0.7f, -0.5f, 0.5f, 0.7f})
+            for (const int64_t turn : {0, 1, 2, 3}) {
+                const Vec2 along = (to - from).Normalized(), right{along.y, -along.x};
+                const Vec2 stander = (from + to) / 2 + right * beside;
+                SCOPED_TRACE(fmt::format("from {},{} to {},{}, by one at {:.2f},{:.2f}, at frame {} of the turn",
+                                         from.x, from.y, to.x, to.y, stander.x, stander.y, turn));
+                ASSERT_TRUE(WaitUntilIdle(idler, idles));
+                idler.StopAllRoutines();
+                game().Wait(0.5);
+                while (Time::frameCount() % 4 != turn) game().Step();
+                idler.SetPosition(Vec3(stander)), idler.StepTo(stander, {});
+                one.SetPosition(Vec3(from)), other.SetPosition(Vec3(to));
+                one.DrawAside({}), other.DrawAside({}), idler.DrawAside({});
+                one.MoveTo(to, {}), other.MoveTo(from, {});
+                float most = 0, mostOnTheIdler = 0;
+                for (int frame = 0; frame < 240 && (one.IsMoving() || other.IsMoving()); ++frame) {
+                    game().Step();
+                    most = std::max(most, on(one, other));
+                    mostOnTheIdler = std::max({mostOnTheIdler, on(one, idler), on(other, idler)});
+                }
+                EXPECT_FALSE(one.IsMoving() || other.IsMoving());
+                EXPECT_LE(most, kPassing) << "heads on each other";
+                EXPECT_LE(mostOnTheIdler, kPassing) << "a head on the idler's";
+            }
+}
+
 TEST_F(Steering, OneWhoIdlesOnAWalkersWayStepsOutOfItAndIdlesOn) {
     const int walks = Enrol()->id, idles = Enrol()->id;
     CharacterView& walker = *controller(walks).characterView();

@@ -22,6 +22,15 @@ float Share(const Rect& face, const Rect& other) {
     return both.IsEmpty() ? 0 : both.width * both.height / (face.width * face.height);
 }
 
+/// What it costs a walker that `share` of its face is on another's. A brush costs as much as it covers; past a brush
+/// its face passes through the other's, which costs many times as much. Where two meet head on beside one who idles,
+/// the one on that side has little room to step aside, and the other's side-step alone leaves their faces a third on
+/// each other: the first steps a little toward the one idling, and brushes two faces rather than pass through one.
+float OnAFace(float share) {
+    constexpr float kBrush = 0.2f, kThrough = 8;
+    return share + kThrough * std::max(0.f, share - kBrush);
+}
+
 /// The share of a walk straight from `from` to `to` along which the face is under `mark`.
 float ShareUnder(Vec2 from, Vec2 to, const Rect& mark) {
     const Rect face = FaceAt(from);
@@ -102,9 +111,13 @@ struct Surroundings {
     mutable std::optional<std::vector<Ref<CharacterView>>> everyone;
 };
 
-/// Those that a walker may meet within the time it looks ahead, wherever it steps.
+/// Those that a walker may meet within the time it looks ahead, wherever it steps. Only in the `open`, off a stair and
+/// away from its ends, does passing through the face of one who walks its way cost more than a brush: between the rails
+/// there is no farther step to take, and it would only swing its aim from one side of its way to the other. One who
+/// idles, or steps out of a walker's way, costs what it covers: the walker would step wide of it at once, and the other
+/// would step out of where it is drawn, into its way, just as it comes back onto it.
 struct Nearby {
-    Nearby(const Moments& way, Vec2 velocity, const Surroundings& around, size_t self) : way(way) {
+    Nearby(const Moments& way, Vec2 velocity, const Surroundings& around, size_t self, bool open) : way(way) {
         const Vec2 feet = way.front();
         // Faces are apart, whatever the steps aside, when the feet are farther than this.
         const float clear = std::max(FaceAt({}).width, FaceAt({}).height) + 4 * kSteps * kStep;
@@ -118,9 +131,10 @@ struct Nearby {
             if (i == self || Distance(other.feet, feet) >= clear + kAhead.back() * Distance(other.velocity, velocity))
                 continue;
             const Moments& at = SeenStepping(other, velocity) ? other.stepping : other.ahead;
+            const bool walks = open && other.velocity != Vec2{} && !other.view->Steps();
             for (size_t moment = 0; moment < kAhead.size(); ++moment) {
                 const Rect face = FaceAt(at[moment]);
-                if (face.Overlaps(reaches[moment])) faces[moment].push_back(face);
+                if (face.Overlaps(reaches[moment])) (walks ? walking : faces)[moment].push_back(face);
             }
         }
         const float reach = clear + kAhead.back() * velocity.Length();
@@ -142,14 +156,15 @@ struct Nearby {
         return turned < 0 || other.view->AsideAim().Length() >= other.view->DrawnAside().Length();
     }
 
-    /// How much of the walker's face their faces and the marks cover with it drawn `aside` of where it walks, no
-    /// farther than a side-step.
+    /// What it costs that their faces and the marks cover the walker's face with it drawn `aside` of where it walks,
+    /// no farther than a side-step.
     float Covered(Vec2 aside) const {
         float total = 0, weight = 1;
         for (size_t moment = 0; moment < kAhead.size(); ++moment) {
             const Rect face = FaceAt(way[moment] + aside);
             float covered = 0;
             for (const Rect& other : faces[moment]) covered += Share(face, other);
+            for (const Rect& other : walking[moment]) covered += OnAFace(Share(face, other));
             for (const Rect& mark : marks) covered += UnderMark(moment, aside, mark) + Share(face, mark);
             total += weight * covered;
             weight *= kLater;
@@ -174,8 +189,8 @@ struct Nearby {
 
     /// Where the walker walks at each moment ahead.
     Moments way;
-    /// The faces of the others near, at each moment ahead.
-    std::array<std::vector<Rect>, kAhead.size()> faces;
+    /// The faces of the others near, at each moment ahead: of those who walk their ways in the open, and of the rest.
+    std::array<std::vector<Rect>, kAhead.size()> walking, faces;
     std::vector<Rect> marks;
 };
 
@@ -216,7 +231,9 @@ Vec2 ClearestAside(const CharacterView& view, const Surroundings& around, size_t
     Moments way = DrawnAt(view, {});
     if (!map || map->FromStairs(feet) >= kNearAStair)
         for (size_t moment = 0; moment < kAhead.size(); ++moment) way[moment] = feet + velocity * kAhead[moment];
-    const Nearby nearby(way, velocity, around, self);
+    // It is in the open two units or more from a stair, clear of where those who come onto it close up into a file.
+    constexpr float kOffAStair = 2;
+    const Nearby nearby(way, velocity, around, self, !map || map->FromStairs(feet) >= kOffAStair);
     // In sight where its way only grazes a roof, as across the tip of one, it keeps its feet out from under it, and
     // stays in sight; one that has begun to fade goes on as it would.
     const bool grazes = GrazesARoof(view, around.grounds, wayAhead);
