@@ -11,42 +11,82 @@
 namespace Moxhaven::Game {
 namespace {
 
-/// Where a walker walks, whatever the steering draws: it may part two across their way for a moment, and only falling
-/// back parts them along it. `comesTo` is where its way takes it in the next half second, round any bend: one walking
-/// along a stair's head may be about to turn down the steps.
-struct Walker {
-    CharacterView* view;
-    Vec2 feet, velocity, heading, comesTo;
-};
+/// Within this of a stair's steps there is no room to step round the one ahead; within this of them one is on them.
+constexpr float kNearAStair = 1, kOnTheSteps = 0.01f;
 
 /// Where a stair's foot and head are on the grounds, and which way is up its steps.
 struct StairLine {
-    explicit StairLine(const WalkStair& stair) {
+    explicit StairLine(const WalkStair& stair) : stair(&stair) {
         const Affine& toWorld = stair.node().localToWorld();
         foot = toWorld.Point(stair.foot), head = toWorld.Point(stair.head), up = (head - foot).Normalized();
     }
 
+    const WalkStair* stair;
     Vec2 foot, head, up;
 };
 
-/// Whether one whose feet are at `feet`, going along `heading`, is on a stair or within a unit of its steps, where
-/// there is no room to step round the one ahead. Coming up to a stair's foot from below, only within 0.7 of its steps:
-/// farther out the ground beside the foot is open still, and those who come along the foot from the side would come
-/// onto the steps before one that fell back there at the stair's pace, which would then crawl behind each in turn. So
-/// too coming down onto a head from beside it, across the stair's line: keeping to its right round the rail's end, it
-/// falls in behind those who come onto the head from above, and, falling back from a unit out at the stair's pace
-/// behind each of them in turn, it would crawl.
-bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
-    // Across the stair's line: more than about 45 degrees from its way down.
-    constexpr float kNear = 1, kComingUp = 0.7f, kAlongIt = 0.7f;
-    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
-        const float from = stair->DistanceTo(feet);
-        if (from >= kNear) return false;
-        const auto [foot, head, up] = StairLine(*stair);
-        const bool comesUp = Dot(feet - foot, up) < 0 && Dot(heading, up) > 0;
-        const bool comesAcross = Dot(feet - head, up) > 0 && Dot(heading, up) < 0 && Dot(heading, up) > -kAlongIt;
-        return from < kComingUp || !(comesUp || comesAcross);
-    });
+/// Where a walker is by a stair that it is on or within a unit of, and which way its way takes it there.
+struct ByTheStair {
+    size_t stair; ///< Which of the map's stairs.
+    Vec2 up;
+    /// How far up it is: along the steps once on them, and short of them by as far as it is from them.
+    float climbed;
+    bool onTheSteps, wayUp, wayDown;
+    /// Its way goes up and onto the steps within the next half second, and it is short of the head.
+    bool goesUp;
+    /// Its way goes down, it is not past the foot, and it is on the steps or will be a second from now at its pace.
+    bool goesDown;
+};
+
+/// Where a walker walks, whatever the steering draws: it may part two across their way for a moment, and only falling
+/// back parts them along it. `comesTo` is where its way takes it in the next half second, round any bend: one walking
+/// along a stair's head may be about to turn down the steps.
+struct Walker {
+    /// Sees where it is by each stair that it is on or within a unit of. Whether it is on the steps a second from now
+    /// is looked at last, as only one going down by a stair's head needs it.
+    void SeeStairs(const std::vector<StairLine>& lines) {
+        // Across the stair's line: more than about 45 degrees from its way down.
+        constexpr float kComingUp = 0.7f, kAlongIt = 0.7f, kOnto = 1;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto& [stair, foot, head, up] = lines[i];
+            const float from = stair->DistanceTo(feet);
+            if (from >= kNearAStair) continue;
+            const float way = Dot(comesTo - feet, up), upward = Dot(heading, up);
+            const float along = Dot(feet - foot, up), pastTheHead = Dot(feet - head, up);
+            const bool onTheSteps = from < kOnTheSteps;
+            const bool wayUp = way > 0, wayDown = way < 0;
+            // There is no room to step round the one ahead here, but coming up to a stair's foot from below, only
+            // within 0.7 of its steps: farther out the ground beside the foot is open still, and those who come along
+            // the foot from the side would come onto the steps before one that fell back there at the stair's pace,
+            // which would then crawl behind each in turn. So too coming down onto a head from beside it, across the
+            // stair's line: keeping to its right round the rail's end, it falls in behind those who come onto the head
+            // from above, and, falling back from a unit out at the stair's pace behind each of them in turn, it would
+            // crawl.
+            const bool comesUp = along < 0 && upward > 0;
+            const bool comesAcross = pastTheHead > 0 && upward < 0 && upward > -kAlongIt;
+            noRoom = noRoom || from < kComingUp || !(comesUp || comesAcross);
+            const bool goesUp = wayUp && pastTheHead < 0 && stair->DistanceTo(comesTo) < kOnTheSteps;
+            const bool goesDown =
+                wayDown && along > 0 && (onTheSteps || stair->DistanceTo(view->WhereAtItsPaceIn(kOnto)) < kOnTheSteps);
+            stairs.push_back({i, up, along >= 0 ? along : -from, onTheSteps, wayUp, wayDown, goesUp, goesDown});
+        }
+    }
+
+    CharacterView* view;
+    Vec2 feet, velocity, heading, comesTo;
+    /// Each stair that it is on or within a unit of, in the map's order.
+    std::vector<ByTheStair> stairs;
+    /// It is on a stair or by its ends, where there is no room to step round the one ahead.
+    bool noRoom = false;
+};
+
+/// Where `one` and `other` are by the first stair that both are by and of which `both` holds, if there is one.
+template <typename Both>
+std::optional<std::pair<ByTheStair, ByTheStair>> BothBy(const Walker& one, const Walker& other, Both both) {
+    for (const ByTheStair& mine : one.stairs)
+        for (const ByTheStair& theirs : other.stairs)
+            if (mine.stair == theirs.stair && both(mine, theirs)) return std::pair{mine, theirs};
+    return std::nullopt;
 }
 
 /// The way down the stair that `one` and `other` both go down, if they do, each on its steps or within a unit of its
@@ -56,22 +96,13 @@ bool ByAStair(const WalkMap& map, Vec2 feet, Vec2 heading) {
 /// pace from each in turn, which reads as a crawl. One that comes along the head, across the stair or even a little
 /// uphill, goes down with them once its way turns down the steps within the next half second, as it would otherwise
 /// walk onto the face of one coming down onto the head and turn down in front of it. But one whose way passes along the
-/// head a little downhill and does not come onto the steps within the next second crosses the file's way and is not
-/// in it: taken for one of the file, it would fall back at the stair's pace behind each who turned down in front of it
-/// in turn, and crawl. Once past the foot they part, each its own way.
-std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
-    constexpr float kNear = 1, kOnIt = 0.01f, kOnto = 1;
-    for (const Ref<WalkStair>& stair : map.stairs()) {
-        const auto [foot, head, up] = StairLine(*stair);
-        const auto goesDown = [&](const Walker& walker) {
-            const bool ontoTheSteps = stair->DistanceTo(walker.feet) < kOnIt ||
-                                      stair->DistanceTo(walker.view->WhereAtItsPaceIn(kOnto)) < kOnIt;
-            return Dot(walker.comesTo - walker.feet, up) < 0 && Dot(walker.feet - foot, up) > 0 &&
-                   stair->DistanceTo(walker.feet) < kNear && ontoTheSteps;
-        };
-        if (goesDown(one) && goesDown(other)) return -up;
-    }
-    return std::nullopt;
+/// head a little downhill and is not on the steps a second from now crosses the file's way and is not in it: taken for
+/// one of the file, it would fall back at the stair's pace behind each who turned down in front of it in turn, and
+/// crawl. Once past the foot they part, each its own way.
+std::optional<Vec2> DownOneStair(const Walker& one, const Walker& other) {
+    const auto down =
+        BothBy(one, other, [](const auto& mine, const auto& theirs) { return mine.goesDown && theirs.goesDown; });
+    return down ? std::optional(-down->first.up) : std::nullopt;
 }
 
 /// How far `other` is ahead of `one` up the stair that both are about to go up, if they are: each short of its head,
@@ -80,34 +111,19 @@ std::optional<Vec2> DownOneStair(const WalkMap& map, const Walker& one, const Wa
 /// behind it at the stair's pace. Those who come to the foot side by side, from below and along it from either side,
 /// would otherwise each walk on, or fall back from one that came nearer it along its heading and then from the next,
 /// and meet on the lowest steps.
-std::optional<float> UpOneStair(const WalkMap& map, const Walker& one, const Walker& other) {
-    constexpr float kNear = 1, kOnIt = 0.01f;
-    for (const Ref<WalkStair>& stair : map.stairs()) {
-        const auto [foot, head, up] = StairLine(*stair);
-        const auto goesUp = [&](const Walker& walker) {
-            return Dot(walker.comesTo - walker.feet, up) > 0 && Dot(walker.feet - head, up) < 0 &&
-                   stair->DistanceTo(walker.feet) < kNear && stair->DistanceTo(walker.comesTo) < kOnIt;
-        };
-        // How far up it is: along the steps once on them, and short of them by as far as it is from them.
-        const auto climbed = [&](const Walker& walker) {
-            const float along = Dot(walker.feet - foot, up);
-            return along >= 0 ? along : -stair->DistanceTo(walker.feet);
-        };
-        if (goesUp(one) && goesUp(other)) return climbed(other) - climbed(one);
-    }
-    return std::nullopt;
+std::optional<float> UpOneStair(const Walker& one, const Walker& other) {
+    const auto up =
+        BothBy(one, other, [](const auto& mine, const auto& theirs) { return mine.goesUp && theirs.goesUp; });
+    return up ? std::optional(up->second.climbed - up->first.climbed) : std::nullopt;
 }
 
 /// Whether `one`, going down a stair's steps or at their very edge, meets `other` coming up that stair, on it or within
 /// a unit of it. Their ways may cross aslant where the other comes onto the steps at the foot, but they meet there
 /// rather than cross, and one that slowed on the steps to let the other by would only stay in its way.
-bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other) {
-    constexpr float kOnIt = 0.01f, kNear = 1;
-    return std::ranges::any_of(map.stairs(), [&](const Ref<WalkStair>& stair) {
-        const Vec2 up = StairLine(*stair).up;
-        return stair->DistanceTo(one.feet) < kOnIt && stair->DistanceTo(other.feet) < kNear &&
-               Dot(one.comesTo - one.feet, up) < 0 && Dot(other.comesTo - other.feet, up) > 0;
-    });
+bool MeetsOneComingUp(const Walker& one, const Walker& other) {
+    return BothBy(one, other,
+                  [](const auto& mine, const auto& theirs) { return mine.onTheSteps && mine.wayDown && theirs.wayUp; })
+        .has_value();
 }
 
 /// How far `other` is ahead of `one` in the file they walk in, if they go the same way. Within about 45 degrees of
@@ -118,13 +134,13 @@ bool MeetsOneComingUp(const WalkMap& map, const Walker& one, const Walker& other
 /// turn, at the stair's pace, though none of them is ahead of it down the steps. Of two that are each ahead of the
 /// other one of these ways, neither falls back. Coming up to a foot, those who come along it from the side walk on, as
 /// the ground beside it is open, until both are about to go up the steps (UpOneStair).
-std::optional<float> Ahead(const WalkMap* map, const Walker& one, const Walker& other) {
+std::optional<float> Ahead(const Walker& one, const Walker& other) {
     constexpr float kSameWay = 0.7f;
     const float turned = Dot(one.heading, other.heading);
     const float along = Dot(other.feet - one.feet, one.heading + other.heading);
     if (turned > kSameWay) return along;
-    if (turned <= 0 || !map) return std::nullopt;
-    const std::optional<Vec2> down = DownOneStair(*map, one, other);
+    if (turned <= 0) return std::nullopt;
+    const std::optional<Vec2> down = DownOneStair(one, other);
     if (!down) return std::nullopt;
     return std::min(along, Dot(other.feet - one.feet, *down));
 }
@@ -180,29 +196,35 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // own pace; and it walks no faster for a fifth of a second after it has slowed.
     constexpr float kSoon = 0.2f;
     constexpr float kTurns = 0.5f;
-    const WalkMap* map = WalkMap::Current();
+    std::vector<StairLine> stairs;
+    if (const WalkMap* map = WalkMap::Current())
+        for (const Ref<WalkStair>& stair : map->stairs()) stairs.emplace_back(*stair);
     std::vector<Walker> walkers;
     for (const Ref<CharacterController>& each : figures) {
         const Ref<CharacterView>& view = each->characterView();
-        if (each->CurState() != CharacterStateID::Battle && view->Body()->activeInHierarchy() && view->IsMoving())
+        if (each->CurState() != CharacterStateID::Battle && view->Body()->activeInHierarchy() && view->IsMoving()) {
             walkers.push_back({view.get(), view->node().position().xy(), view->Velocity(),
                                view->Velocity().Normalized(), view->WhereAtItsPaceIn(kTurns)});
+            walkers.back().SeeStairs(stairs);
+        }
     }
     for (size_t i = 0; i < walkers.size(); ++i) {
-        const auto& [view, feet, velocity, heading, comesTo] = walkers[i];
-        const bool byAStair = map && ByAStair(*map, feet, heading), behind = view->Share() < 1;
+        const Walker& one = walkers[i];
+        CharacterView* const view = one.view;
+        const bool behind = view->Share() < 1;
         const float brush = FaceAt({}).Area() * kBrush;
-        const Rect face = FaceAt(feet), soon = FaceAt(feet + heading * (view->Pace() * kSoon));
+        const Rect face = FaceAt(one.feet), soon = FaceAt(one.feet + one.heading * (view->Pace() * kSoon));
         float share = 1;
         for (size_t j = 0; j < walkers.size(); ++j) {
-            const Vec2 there = walkers[j].feet;
+            if (j == i) continue;
+            const Walker& other = walkers[j];
             // Two about to go up one stair go up in one file, as on the steps, whatever their headings.
-            const std::optional<float> upFile = j != i && map ? UpOneStair(*map, walkers[i], walkers[j]) : std::nullopt;
-            const std::optional<float> ahead = upFile || j == i ? upFile : Ahead(map, walkers[i], walkers[j]);
-            const bool noRoom = byAStair || upFile;
+            const std::optional<float> upFile = UpOneStair(one, other);
+            const std::optional<float> ahead = upFile ? upFile : Ahead(one, other);
+            const bool noRoom = one.noRoom || upFile;
             // One whose way another is about to cross lets it by first.
-            const bool crossing = j != i && !ahead && !(map && MeetsOneComingUp(*map, walkers[i], walkers[j]));
-            if (const auto lets = crossing ? LetsCross(walkers[i], walkers[j], brush) : std::nullopt)
+            const bool crossing = !ahead && !MeetsOneComingUp(one, other);
+            if (const auto lets = crossing ? LetsCross(one, other, brush) : std::nullopt)
                 share = std::min(share, std::clamp(*lets, kStalls, 1.f));
             // Of two on the very same spot, the one later in the list falls back.
             if (!ahead || *ahead < 0 || (*ahead == 0 && j > i)) continue;
@@ -210,16 +232,16 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             // that it would be on by more than a brush in a fifth of a second: at the edge of one ahead that draws away
             // nearly as fast as it walks, as two who step off a stair one behind the other are, it holds its pace.
             const float clear = noRoom ? brush : 0;
-            const bool onItNow = face.Intersection(FaceAt(there)).Area() > clear;
+            const bool onItNow = face.Intersection(FaceAt(other.feet)).Area() > clear;
             const bool onItSoon =
-                soon.Intersection(FaceAt(there + walkers[j].velocity * kSoon)).Area() > (behind ? clear : brush);
+                soon.Intersection(FaceAt(other.feet + other.velocity * kSoon)).Area() > (behind ? clear : brush);
             // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way,
             // or across it while it walks at its own pace: one that cuts in front nearly across this heading, coming
             // down onto a stair's head, hardly draws away along it and yet clears the way as it walks on, where one
             // that falls back into the file stays in the way.
-            const float aheadWalks = walkers[j].velocity.Length() / view->Pace();
-            const float across = walkers[j].view->Share() < 1 ? 0 : std::abs(Cross(walkers[j].velocity, heading));
-            const float drawsAway = std::max(Dot(walkers[j].velocity, heading), across) / view->Pace();
+            const float aheadWalks = other.velocity.Length() / view->Pace();
+            const float across = other.view->Share() < 1 ? 0 : std::abs(Cross(other.velocity, one.heading));
+            const float drawsAway = std::max(Dot(other.velocity, one.heading), across) / view->Pace();
             if (onItNow && (onItSoon || behind))
                 share = std::min(share, noRoom ? std::clamp(kBehind * aheadWalks, kStalls, kByAStair) : kBehind);
             else if (onItSoon && behind)
