@@ -410,9 +410,9 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
     return FindSpot(feet, kAroundWayPoint, who, 0, true, 0);
 }
 
-std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
-                                    const std::function<float(Vec2)>& clearFor, Vec2 stepped) {
+std::optional<Vec2> SpotAcrossAWalkersWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                          const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
+                                          const std::function<float(Vec2)>& clearFor, Vec2 stepped) {
     WalkMap* map = WalkMap::Current();
     if (!map) return std::nullopt;
     // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
@@ -457,7 +457,7 @@ bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn
         .InAWalkersWay(feet);
 }
 
-std::optional<Vec2> SpotOutOfTheirWay(Vec2 spot, const CharacterView* who, float comesIn) {
+std::optional<Vec2> SpotToStopAtInstead(Vec2 spot, const CharacterView* who, float comesIn) {
     if (!InTheWayOfThoseWalkingBy(spot, who, comesIn)) return std::nullopt;
     const Vec2 other = FindSpot(spot, kAroundWayPoint, who, 0, false, comesIn);
     if (!StandsClear(other, who) || InTheWayOfThoseWalkingBy(other, who, comesIn)) return std::nullopt;
