@@ -71,6 +71,28 @@ Vec2 DrawnFrom(Vec2 point, int i) {
 /// stand.
 const float kStrollersApart = std::hypot(FaceAt({}).width, FaceAt({}).height);
 
+/// Whether the face of one walking by, at any of the points `passing`, would pass more than a brush through that of one
+/// standing at `feet`.
+bool InAWalkersWay(const std::vector<Vec2>& passing, Vec2 feet) {
+    constexpr float kBrush = 0.3f;
+    const Rect face = FaceAt(feet);
+    return std::ranges::any_of(
+        passing, [&](Vec2 walker) { return face.Intersection(FaceAt(walker)).Area() > kBrush * face.Area(); });
+}
+
+/// Where those of `everyone` but `who` who walk within `reach` of `point` will be from now until three seconds after
+/// `who` `comesIn` there, a tenth of a second apart; not those who step, who stand again at once.
+std::vector<Vec2> PassingBy(const CharacterView* who, const std::vector<Ref<CharacterView>>& everyone, Vec2 point,
+                            float reach, float comesIn) {
+    constexpr float kAhead = 3, kEach = 0.1f;
+    std::vector<Vec2> passing;
+    for (const Ref<CharacterView>& other : everyone)
+        if (other.get() != who && other->IsMoving() && !other->Steps())
+            for (float t = 0; t <= comesIn + kAhead; t += kEach)
+                if (const Vec2 at = other->WhereIn(t); Distance(at, point) < reach) passing.push_back(at);
+    return passing;
+}
+
 /// What a figure that stops keeps clear of, about the grounds as they are drawn; a face's diagonal from those who
 /// stroll when `roomy`.
 struct Crowd {
@@ -105,7 +127,7 @@ struct Crowd {
         const bool nearTheSteps = leavesRoomToPass && fromStairs >= kOffTheSteps && fromStairs < kClearOfTheSteps;
         constexpr float kNearTheSteps = 0.5f, kJustShort = 0.99f;
         const float clear = room - 2.f * static_cast<float>(faults) - (nearTheSteps ? kNearTheSteps : 0.f);
-        return clear >= 1 && leavesRoomToPass && InAWalkersWay(feet) ? kJustShort : clear;
+        return clear >= 1 && leavesRoomToPass && InAWalkersWay(passing, feet) ? kJustShort : clear;
     }
 
     /// `feet` moved straight off the one whose berth it stands deepest in, to a hair beyond that berth; where it stands
@@ -136,14 +158,6 @@ struct Crowd {
                     return true;
             }
         return false;
-    }
-
-    /// Whether the face of one walking by would pass more than a brush through that of one standing there.
-    bool InAWalkersWay(Vec2 feet) const {
-        constexpr float kBrush = 0.3f;
-        const Rect face = FaceAt(feet);
-        return std::ranges::any_of(
-            passing, [&](Vec2 walker) { return face.Intersection(FaceAt(walker)).Area() > kBrush * face.Area(); });
     }
 
     /// How far the feet of one who stands keep off the steps of every stair, where those who climb it would squeeze
@@ -181,11 +195,7 @@ Crowd WhereToStop(const CharacterView* who, const std::vector<Ref<CharacterView>
                   float comesIn) {
     Crowd crowd(who, everyone, grounds, roomy);
     for (const Vec2 place : places) crowd.standing.emplace_back(place, FaceAt({}).width);
-    constexpr float kAhead = 3, kEach = 0.1f;
-    for (const Ref<CharacterView>& other : everyone)
-        if (other.get() != who && other->IsMoving() && !other->Steps())
-            for (float t = 0; t <= comesIn + kAhead; t += kEach)
-                if (const Vec2 at = other->WhereIn(t); Distance(at, point) < reach) crowd.passing.push_back(at);
+    crowd.passing = PassingBy(who, everyone, point, reach, comesIn);
     crowd.leavesRoomToPass = true;
     return crowd;
 }
@@ -450,11 +460,10 @@ bool StandsClear(Vec2 feet, const CharacterView* who) {
 }
 
 bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn) {
-    const DrawnGrounds grounds;
-    // No face farther than a face's height and width from `feet` reaches its own.
+    // No face farther than a face's height and width from `feet` reaches its own. The grounds as drawn do not bear on
+    // it, and drawing them would cost more than the rest, as a stroller asks it often as it comes to its spot.
     const float reach = FaceAt({}).width + FaceAt({}).height;
-    return WhereToStop(who, Scene::FindComponents<CharacterView>(), grounds, {}, false, feet, reach, comesIn)
-        .InAWalkersWay(feet);
+    return InAWalkersWay(PassingBy(who, Scene::FindComponents<CharacterView>(), feet, reach, comesIn), feet);
 }
 
 std::optional<Vec2> SpotToStopAtInstead(Vec2 spot, const CharacterView* who, float comesIn) {
