@@ -1395,7 +1395,7 @@ TEST_F(Steering, OneJustStoppedAsideByARoofsCornerStepsOutOfAWalkersWayOnlyWhere
     const auto clearFor = [&](Vec2 spot) {
         return spot.x > stands.x + 0.5f ? std::numeric_limits<float>::infinity() : 0.f;
     };
-    const std::optional<Vec2> spot = SpotOutOfTheWay(
+    const std::optional<Vec2> spot = SpotAcrossAWalkersWay(
         stands, walker, heading, &idler, Scene::FindComponents<CharacterView>(), DrawnGrounds{}, clearFor, {});
     if (!spot) return;
     idler.StepTo(*spot, {});

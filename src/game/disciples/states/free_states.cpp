@@ -69,7 +69,7 @@ Routine CharacterStateWander::StopsOutOfTheWay(Vec2 spot) {
     const auto comesIn = [view, spot] { return Distance(view->node().position().xy(), spot) / view->WalkPace(); };
     co_await WaitUntil([goesThere, comesIn] { return !goesThere() || comesIn() < kLooksAgain; });
     for (; goesThere(); co_await WaitSeconds(kEvery))
-        if (const std::optional<Vec2> clear = SpotOutOfTheirWay(spot, view, comesIn())) {
+        if (const std::optional<Vec2> clear = SpotToStopAtInstead(spot, view, comesIn())) {
             view->WalkOnTo(*clear, {this, &CharacterStateWander::StartCycle});
             co_return;
         }

@@ -71,6 +71,28 @@ Vec2 DrawnFrom(Vec2 point, int i) {
 /// stand.
 const float kStrollersApart = std::hypot(FaceAt({}).width, FaceAt({}).height);
 
+/// Whether the face of one walking by, at any of the points `passing`, would pass more than a brush through that of one
+/// standing at `feet`.
+bool InAWalkersWay(const std::vector<Vec2>& passing, Vec2 feet) {
+    constexpr float kBrush = 0.3f;
+    const Rect face = FaceAt(feet);
+    return std::ranges::any_of(
+        passing, [&](Vec2 walker) { return face.Intersection(FaceAt(walker)).Area() > kBrush * face.Area(); });
+}
+
+/// Where those of `everyone` but `who` who walk within `reach` of `point` will be from now until three seconds after
+/// `who` `comesIn` there, a tenth of a second apart; not those who step, who stand again at once.
+std::vector<Vec2> PassingBy(const CharacterView* who, const std::vector<Ref<CharacterView>>& everyone, Vec2 point,
+                            float reach, float comesIn) {
+    constexpr float kAhead = 3, kEach = 0.1f;
+    std::vector<Vec2> passing;
+    for (const Ref<CharacterView>& other : everyone)
+        if (other.get() != who && other->IsMoving() && !other->Steps())
+            for (float t = 0; t <= comesIn + kAhead; t += kEach)
+                if (const Vec2 at = other->WhereIn(t); Distance(at, point) < reach) passing.push_back(at);
+    return passing;
+}
+
 /// What a figure that stops keeps clear of, about the grounds as they are drawn; a face's diagonal from those who
 /// stroll when `roomy`.
 struct Crowd {
@@ -105,7 +127,7 @@ struct Crowd {
         const bool nearTheSteps = leavesRoomToPass && fromStairs >= kOffTheSteps && fromStairs < kClearOfTheSteps;
         constexpr float kNearTheSteps = 0.5f, kJustShort = 0.99f;
         const float clear = room - 2.f * static_cast<float>(faults) - (nearTheSteps ? kNearTheSteps : 0.f);
-        return clear >= 1 && leavesRoomToPass && InAWalkersWay(feet) ? kJustShort : clear;
+        return clear >= 1 && leavesRoomToPass && InAWalkersWay(passing, feet) ? kJustShort : clear;
     }
 
     /// `feet` moved straight off the one whose berth it stands deepest in, to a hair beyond that berth; where it stands
@@ -136,14 +158,6 @@ struct Crowd {
                     return true;
             }
         return false;
-    }
-
-    /// Whether the face of one walking by would pass more than a brush through that of one standing there.
-    bool InAWalkersWay(Vec2 feet) const {
-        constexpr float kBrush = 0.3f;
-        const Rect face = FaceAt(feet);
-        return std::ranges::any_of(
-            passing, [&](Vec2 walker) { return face.Intersection(FaceAt(walker)).Area() > kBrush * face.Area(); });
     }
 
     /// How far the feet of one who stands keep off the steps of every stair, where those who climb it would squeeze
@@ -181,11 +195,7 @@ Crowd WhereToStop(const CharacterView* who, const std::vector<Ref<CharacterView>
                   float comesIn) {
     Crowd crowd(who, everyone, grounds, roomy);
     for (const Vec2 place : places) crowd.standing.emplace_back(place, FaceAt({}).width);
-    constexpr float kAhead = 3, kEach = 0.1f;
-    for (const Ref<CharacterView>& other : everyone)
-        if (other.get() != who && other->IsMoving() && !other->Steps())
-            for (float t = 0; t <= comesIn + kAhead; t += kEach)
-                if (const Vec2 at = other->WhereIn(t); Distance(at, point) < reach) crowd.passing.push_back(at);
+    crowd.passing = PassingBy(who, everyone, point, reach, comesIn);
     crowd.leavesRoomToPass = true;
     return crowd;
 }
@@ -410,9 +420,9 @@ Vec2 SpotAside(Vec2 feet, const CharacterView* who) {
     return FindSpot(feet, kAroundWayPoint, who, 0, true, 0);
 }
 
-std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
-                                    const std::function<float(Vec2)>& clearFor, Vec2 stepped) {
+std::optional<Vec2> SpotAcrossAWalkersWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                          const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
+                                          const std::function<float(Vec2)>& clearFor, Vec2 stepped) {
     WalkMap* map = WalkMap::Current();
     if (!map) return std::nullopt;
     // Across the way, a face and a hair from it, on the side where it stands first, and a little farther if that is
@@ -450,14 +460,13 @@ bool StandsClear(Vec2 feet, const CharacterView* who) {
 }
 
 bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn) {
-    const DrawnGrounds grounds;
-    // No face farther than a face's height and width from `feet` reaches its own.
+    // No face farther than a face's height and width from `feet` reaches its own. The grounds as drawn do not bear on
+    // it, and drawing them would cost more than the rest, as a stroller asks it often as it comes to its spot.
     const float reach = FaceAt({}).width + FaceAt({}).height;
-    return WhereToStop(who, Scene::FindComponents<CharacterView>(), grounds, {}, false, feet, reach, comesIn)
-        .InAWalkersWay(feet);
+    return InAWalkersWay(PassingBy(who, Scene::FindComponents<CharacterView>(), feet, reach, comesIn), feet);
 }
 
-std::optional<Vec2> SpotOutOfTheirWay(Vec2 spot, const CharacterView* who, float comesIn) {
+std::optional<Vec2> SpotToStopAtInstead(Vec2 spot, const CharacterView* who, float comesIn) {
     if (!InTheWayOfThoseWalkingBy(spot, who, comesIn)) return std::nullopt;
     const Vec2 other = FindSpot(spot, kAroundWayPoint, who, 0, false, comesIn);
     if (!StandsClear(other, who) || InTheWayOfThoseWalkingBy(other, who, comesIn)) return std::nullopt;

@@ -86,7 +86,7 @@ Vec2 SpotNear(Vec2 point, float radius, const CharacterView* who = nullptr, floa
 /// with its feet under a roof, as it comes back onto its feet, that draws nothing from the game's chance.
 Vec2 SpotAside(Vec2 feet, const CharacterView* who);
 
-/// As far from the feet as `SpotOutOfTheWay` looks, for a walker whose face passes through theirs.
+/// As far from the feet as `SpotAcrossAWalkersWay` looks, for a walker whose face passes through theirs.
 constexpr float kOutOfTheWay = 2.5f;
 
 /// A spot a step across a walker's way from `feet`, or across and along it, where `who` stands clear of `everyone` on
@@ -96,9 +96,9 @@ constexpr float kOutOfTheWay = 2.5f;
 /// else the one clear for longest; none when the ground has no such spot near that is clear for longer than `feet`.
 /// After `stepped`, a step just taken to `feet`, it looks only on from there: stepping back, or across, at once would
 /// read as a twitch.
-std::optional<Vec2> SpotOutOfTheWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
-                                    const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
-                                    const std::function<float(Vec2)>& clearFor, Vec2 stepped);
+std::optional<Vec2> SpotAcrossAWalkersWay(Vec2 feet, Vec2 walker, Vec2 heading, const CharacterView* who,
+                                          const std::vector<Ref<CharacterView>>& everyone, const DrawnGrounds& grounds,
+                                          const std::function<float(Vec2)>& clearFor, Vec2 stepped);
 
 /// Whether `who` stands there clear of the others, of the tip marks, of the buildings' pictures and of the stairs.
 bool StandsClear(Vec2 feet, const CharacterView* who);
@@ -110,7 +110,7 @@ bool InTheWayOfThoseWalkingBy(Vec2 feet, const CharacterView* who, float comesIn
 /// Where `who`, coming to stop at `spot` in `comesIn` seconds, stands clear instead, about it and out of the way of
 /// those walking by, who may have set off since it chose the spot, drawing nothing from the game's chance; none where
 /// the spot is out of their way, or no spot about it is.
-std::optional<Vec2> SpotOutOfTheirWay(Vec2 spot, const CharacterView* who, float comesIn);
+std::optional<Vec2> SpotToStopAtInstead(Vec2 spot, const CharacterView* who, float comesIn);
 
 /// Whether someone stands at `point`, or is walking there.
 bool IsTaken(Vec2 point);

@@ -390,8 +390,8 @@ void MakeWay(size_t self, const Surroundings& around) {
         const Vec2 drawn = aheadOf(self).feet[*through];
         const std::vector<size_t> passers = passersBy(other.feet);
         const auto clearThere = [&](Vec2 spot) { return clearFor(passers, spot); };
-        if (const auto spot = SpotOutOfTheWay(other.feet, drawn, velocity, other.view, around.Everyone(),
-                                              around.grounds, clearThere, other.view->JustStepped()))
+        if (const auto spot = SpotAcrossAWalkersWay(other.feet, drawn, velocity, other.view, around.Everyone(),
+                                                    around.grounds, clearThere, other.view->JustStepped()))
             other.view->StepTo(*spot, {});
     }
 }
