@@ -1,6 +1,7 @@
 // How walkers part along their ways: one on another's heels, and one whose way another crosses in front of it.
 
 #include "engine/animation/skeleton/skeleton.h"
+#include "engine/navigation/walk_map.h"
 #include "game/disciples/sect_stairs.h"
 #include "game/disciples/sect_test.h"
 #include "game/disciples/world/character_view.h"
@@ -429,44 +430,50 @@ TEST_F(Pacing, OfSevenWhoComeOntoTheEastStairFromEverySideFewPassThroughEachOthe
     EXPECT_LE(passing.size(), kTries * kPairsATry) << fmt::format("{}", fmt::join(passing, "\n"));
 }
 
-TEST_F(Pacing, DISABLED_OfFourWhoMeetAtACrossingByTheEdgeOfTheGroundsNonePassesThroughAnother) {
-    // Off for now: four set off at once toward a crossing just above the grounds' south edge, each from the right of
-    // the next, a unit and a half from it and a little aside of its middle, the one going north from beyond the edge.
-    // The one going east slows to let the one going north cross first, and so comes up to the crossing just as the one
-    // going south does, whose way ends at the edge just across its own. Waiting where it is would not keep it clear of
-    // that one, so it does not wait for it, and once the one going north is by, it walks on at its pace into the
-    // other's face. Were none to let another cross first, none would be more than three tenths on another. It fails in
-    // both cases:
-    //   pacing_test.cpp: Expected: (most) <= (kPassing), actual: 0.797978 vs 0.3
-    //   walkers 0 and 3, each 0.35 aside of the crossing's middle
-    // and 0.725936 for the same two 0.2 aside.
-    constexpr float kPassing = 0.3f, kFrom = 1.5f;
-    const Vec2 crossing{2, -7.5f};
+TEST_F(Pacing, DISABLED_OfFourWhoMeetAtACrossingInTheOpenNonePassesThroughAnother) {
+    // Four set off at once toward a crossing in the open ground south of the east stair, each from the right of the
+    // next, a unit and a half from it and a little aside of its middle, and each walks on two units past it. Each way
+    // is straight whatever lane it takes, so they meet the same way every time. Were none to let another cross first,
+    // none would be more than a tenth on another.
+    //
+    // Off for now: the ones going north and south each let the one coming from their left cross first, slowing nearly
+    // to a stop, but take up their pace again before it is by, and walk on into it:
+    //   pacing_test.cpp: Expected: (most) <= (kPassing), actual: 0.415893 vs 0.3
+    //   walkers 2 and 3, at 11,-6.75, each 0.2 aside of the crossing's middle
+    // and 0.3056 for walkers 0 and 1 at 11,-7, 0.2 aside.
+    constexpr float kPassing = 0.3f, kFrom = 1.5f, kPast = 2;
+    const WalkGraph& ground = WalkMap::Current()->graph();
     const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id, Enrol()->id};
-    for (const float aside : {0.2f, 0.35f}) {
-        SCOPED_TRACE(fmt::format("each {} aside of the crossing's middle", aside));
-        const std::vector<CharacterView*> four = FileOf(ids);
-        // East, north, west and south, each turned a quarter from the one before.
-        const std::array<Vec2, 4> headings{Vec2{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-        for (size_t i = 0; i < four.size(); ++i) {
-            const Vec2 heading = headings[i], right{heading.y, -heading.x};
-            four[i]->SetPosition(Vec3(crossing - heading * kFrom + right * aside));
-            four[i]->MoveTo(crossing + heading * (kFrom + 2) + right * aside, {});
+    for (const Vec2 crossing : {Vec2{11, -7}, Vec2{11, -6.75f}})
+        for (const float aside : {0.2f, 0.35f}) {
+            SCOPED_TRACE(
+                fmt::format("at {},{}, each {} aside of the crossing's middle", crossing.x, crossing.y, aside));
+            const std::vector<CharacterView*> four = FileOf(ids);
+            // East, north, west and south, each turned a quarter from the one before.
+            const std::array<Vec2, 4> headings{Vec2{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+            for (size_t i = 0; i < four.size(); ++i) {
+                const Vec2 heading = headings[i], right{heading.y, -heading.x};
+                const Vec2 from = crossing - heading * kFrom + right * aside,
+                           to = crossing + heading * kPast + right * aside;
+                ASSERT_TRUE(ground.IsWalkable(from));
+                for (const float lane : {0.f, kWidestLane}) ASSERT_EQ(WayInLane(from, to, lane), std::vector{to});
+                four[i]->SetPosition(Vec3(from));
+                four[i]->MoveTo(to, {});
+            }
+            float most = 0;
+            std::string who;
+            for (int frame = 0; frame < 4 * 60; ++frame) {
+                game().Step();
+                for (size_t i = 0; i < four.size(); ++i)
+                    for (size_t j = i + 1; j < four.size(); ++j) {
+                        const Rect both = FaceAt(four[i]->Body()->position().xy())
+                                              .Intersection(FaceAt(four[j]->Body()->position().xy()));
+                        if (both.Area() / FaceAt({}).Area() > most)
+                            most = both.Area() / FaceAt({}).Area(), who = fmt::format("walkers {} and {}", i, j);
+                    }
+            }
+            EXPECT_LE(most, kPassing) << who;
         }
-        float most = 0;
-        std::string who;
-        for (int frame = 0; frame < 4 * 60; ++frame) {
-            game().Step();
-            for (size_t i = 0; i < four.size(); ++i)
-                for (size_t j = i + 1; j < four.size(); ++j) {
-                    const Rect both =
-                        FaceAt(four[i]->Body()->position().xy()).Intersection(FaceAt(four[j]->Body()->position().xy()));
-                    if (both.Area() / FaceAt({}).Area() > most)
-                        most = both.Area() / FaceAt({}).Area(), who = fmt::format("walkers {} and {}", i, j);
-                }
-        }
-        EXPECT_LE(most, kPassing) << who;
-    }
 }
 
 TEST_F(Pacing, NoneOfThoseWhoComeToTheEastStairsFootFromEverySideAtOnceCrawls) {
