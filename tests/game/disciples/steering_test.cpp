@@ -821,6 +821,25 @@ TEST_F(Steering, OneSentOffWhileItStepsOutOfAWayPastARoofIsNotSeenOnIt) {
     EXPECT_GT(walked, 1000);
 }
 
+TEST_F(Steering, OneSetSomewhereNewWhileItStepsAndThenSentOnStepsThere) {
+    // Set down elsewhere halfway through a step, it no longer steps; sent on from there in the same kind of walk, it
+    // steps again, straight to the spot, and once there it has just stepped.
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    ASSERT_TRUE(WaitUntilIdle(walker, walks));
+    walker.StopAllRoutines();
+    walker.SetPosition({-1.81f, -4.12f, 0});
+    walker.StepTo({-1.46f, -5.08f}, {});
+    game().Step();
+    walker.SetPosition({-1.6f, -4.6f, 0});
+    EXPECT_FALSE(walker.Steps());
+    walker.WalkOnTo({-1.2f, -5.2f}, {});
+    EXPECT_TRUE(walker.Steps());
+    for (int frame = 0; frame < 120 && walker.IsMoving(); ++frame) game().Step();
+    ASSERT_FALSE(walker.IsMoving());
+    EXPECT_NE(walker.JustStepped(), Vec2{});
+}
+
 TEST_F(Steering, OneThatPassesBehindTheGreatHallsBannerPoleStaysInSight) {
     // Just behind the pole at the hall's west corner, thinner than a figure's feet: the pole is drawn over them, and
     // the figure stays in sight. Farther up, the hall's wall hides the feet, and there it fades.

@@ -165,7 +165,7 @@ void CharacterView::SetOff(Vec2 point, float pace, std::optional<float> lane, Ac
     // Sent off while it steps, it finishes its step first: where the step ends it stands clear of the roofs, which
     // halfway may be too near for it to fade before its feet go under.
     const std::optional<Vec2> stepsTo = Steps() ? std::optional(m_Goal) : std::nullopt;
-    m_IsMoving = true, m_Lane = lane;
+    m_IsMoving = true, m_Steps = !lane, m_Lane = lane;
     m_SetOffFrom = m_Body->position().xy(), m_Stepped = {};
     // The side-step it aimed at was for its last way, which may have gone elsewhere: until it looks along this one, it
     // steps back toward it, as stepping on could take it too near a wall to step back in time.
@@ -188,7 +188,7 @@ void CharacterView::WalkOn() {
 }
 
 void CharacterView::OnReach() {
-    if (!m_Lane) m_Stepped = m_Body->position().xy() - m_SetOffFrom, m_StoppedAt = Time::time();
+    if (m_Steps) m_Stepped = m_Body->position().xy() - m_SetOffFrom, m_StoppedAt = Time::time();
     // Whoever asked for the walk may have lost interest, and would leave the figure walking on the spot.
     PlayIdleAnim();
     std::exchange(m_OnReachDestinationCallback, nullptr)();

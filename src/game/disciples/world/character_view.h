@@ -40,15 +40,15 @@ public:
     void WalkOnTo(Vec2 point, Action onArrival);
     /// At once, and through anything.
     void Move(Vec2 offset) { SetPosition(node().position() + Vec3(offset)); }
-    /// Moved so while it steps, it no longer does: it walks on from there by the shortest way, in the lane nearest the
-    /// walls, and a walk sent then sets off from there.
+    /// Moved so while it steps, it no longer does, and a walk sent then sets off from there; sent on from there, it
+    /// takes no lane, as the walk it was on took none.
     void SetPosition(Vec3 position) {
         node().SetPosition(position);
-        if (m_IsMoving && !m_Lane) m_Lane = 0;
+        m_Steps = false;
     }
     bool IsMoving() const { return m_IsMoving; }
     /// Whether it walks a step, straight to a spot in plain view, rather than a walk that takes a lane.
-    bool Steps() const { return m_IsMoving && !m_Lane; }
+    bool Steps() const { return m_IsMoving && m_Steps; }
     /// The step it has taken, as drawn from where it set off to where it stopped, while it has stood less than a second
     /// since; else none. Stepping straight back then would read as a twitch.
     Vec2 JustStepped() const;
@@ -130,6 +130,7 @@ private:
     Ref<PathAgent> m_NavAgent;
     Action m_OnReachDestinationCallback;
     bool m_IsMoving = false;
+    bool m_Steps = false;
     std::vector<Vec2> m_Way; ///< The points still to walk through; the next is last.
     Vec2 m_Goal;             ///< The end of the walk.
     Vec2 m_SetOffFrom;       ///< Where the walk began, as drawn.
