@@ -23,6 +23,7 @@ protected:
         m_Canvas = screen.Instantiate()->Find("Canvas");
     }
     ~UiTest() override {
+        Text::translate = m_Translate; // A test may look keys up its own way.
         Input::Reset();
         EXPECT_TRUE(m_Exceptions.empty()) << m_Exceptions.front();
     }
@@ -58,6 +59,9 @@ protected:
     void Tap(std::string_view name) const { TapAt(RectOf(name).center()); }
 
     Ref<Node> m_Canvas;
+
+private:
+    const decltype(Text::translate) m_Translate = Text::translate;
 };
 
 inline void PrintTo(const Rect& rect, std::ostream* out) {
