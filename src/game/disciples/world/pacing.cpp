@@ -43,7 +43,7 @@ struct ByTheStair {
 /// along a stair's head may be about to turn down the steps.
 struct Walker {
     /// Sees where it is by each stair that it is on or within a unit of. Whether it is on the steps a second from now
-    /// is looked at last, as only one going down by a stair's head needs it.
+    /// is looked at last, as only one whose way goes down beside the steps, above the foot, needs it.
     void SeeStairs(const std::vector<StairLine>& lines) {
         // Across the stair's line: more than about 45 degrees from its way down.
         constexpr float kComingUp = 0.7f, kAlongIt = 0.7f, kOnto = 1;
