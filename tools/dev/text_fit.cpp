@@ -122,8 +122,8 @@ bool AreOneTitle(const SetText& one, const SetText& other) {
     return false;
 }
 
-/// Texts of one screen that share ink, or stand so close on a line that they read as one. Single letters, and the
-/// parts of one title, are meant to stand close.
+/// Texts of one screen that share ink, or stand so close on a line that they read as one. The letters of a sign set
+/// one at a time, and the parts of one title, are meant to stand close; a single letter beside a longer text is not.
 void CompareTexts(std::vector<SetText>& shown, float slack, std::vector<std::string>& faults) {
     for (auto one = shown.begin(); one != shown.end(); ++one)
         for (auto other = one + 1; other != shown.end(); ++other) {
@@ -135,7 +135,7 @@ void CompareTexts(std::vector<SetText>& shown, float slack, std::vector<std::str
                 faults.push_back(Named(*one) + " overlaps " + Named(*other));
             else if (both.height > slack &&
                      gap + kRounding * DesignScale() < kLeastGap * std::min(one->letter, other->letter) &&
-                     !IsOneLetter(*one) && !IsOneLetter(*other) && !AreOneTitle(*one, *other))
+                     !(IsOneLetter(*one) && IsOneLetter(*other)) && !AreOneTitle(*one, *other))
                 faults.push_back(Named(*one) + " runs into " + Named(*other));
         }
 }

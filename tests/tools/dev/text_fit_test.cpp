@@ -49,7 +49,8 @@ TEST_F(TextFitTest, WordsThatFitPass) {
                           <List height="200" pos="0 200"><Column name="Cell"><Image size="100" color="#3a6ea5"/>
                             <Text text="Ring" margin="0 -10 0 0"/></Column></List>
                           <Row name="Title" gap="10" pos="0 -300"><Text text="Delete" fontSize="40"/>
-                            <Text text="account" fontSize="40"/></Row>)"),
+                            <Text text="account" fontSize="40"/></Row>
+                          <Row pos="0 -400"><Text text="讲" fontSize="40"/><Text text="武" fontSize="40"/></Row>)"),
               "");
 }
 
@@ -60,6 +61,8 @@ TEST_F(TextFitTest, FindsWordsThatDoNotFit) {
         {R"(<Text text="Lingshuang" fontSize="20" width="96"/>)", "\"Lingshuang\" is 17."},
         {R"(<Row gap="8"><Text text="991/1500" fontSize="20"/><Text text="995/1300" fontSize="20"/></Row>)",
          "\"991/1500\" runs into Screen/Canvas/Panel/Row/Text \"995/1300\""},
+        {R"(<Row gap="2"><Text text="1500" fontSize="20"/><Text text="5" fontSize="20"/></Row>)",
+         "\"1500\" runs into Screen/Canvas/Panel/Row/Text \"5\""},
         {R"(<Text text="Learn" size="80 30"/><Text text="Founder's" pos="0 10"/>)", "\"Learn\" overlaps"},
         {R"(<Text text="far too long for its box" width="40" height="30" maxLines="1"/>)", "runs out of its rectangle"},
         {R"(<Text text="Off the edge" anchor="left" pos="-30 0"/>)", "runs off the screen"},
