@@ -103,7 +103,6 @@ struct Figure {
     Vec2 feet; ///< As drawn, which a walker's side-step moves off its way.
     bool walking;
     float shown;
-    Vec2 velocity;
     Ref<CharacterView> view; ///< Where it will be drawn, as it walks on and steps aside.
 
     /// Who it is, doing what and where, as a fault names it; told only when one is seen.
@@ -115,13 +114,7 @@ struct Figure {
 /// As `each` is drawn now.
 Figure FigureOf(const CharacterController& each) {
     const Ref<CharacterView>& view = each.characterView();
-    return {each.CurState(),
-            each.CharacterId(),
-            view->Body()->position().xy(),
-            view->IsMoving(),
-            view->Shown(),
-            view->Velocity(),
-            view};
+    return {each.CurState(), each.CharacterId(), view->Body()->position().xy(), view->IsMoving(), view->Shown(), view};
 }
 
 std::vector<Figure> Figures() {
@@ -134,9 +127,11 @@ std::vector<Figure> Figures() {
 
 /// Whether the picture of a building, of a level or a ruin, hides the feet of a walker within a fifth of a second of
 /// where they are drawn, the time in which it fades, or more as the edge of a picture is drawn softly: ahead where it
-/// will be drawn as it walks on, held where it is drawn aside or stepping toward its side or back onto its way, and
-/// behind along its heading; and on its way wherever it would be drawn in a building's wall there, as it is then.
-/// Frame by frame, as the walker looks: the tip of a post may be thinner than its walk in a frame and a half.
+/// will be drawn as it walks on, held where it is drawn aside or stepping toward its side or back onto its way, and on
+/// its way wherever it would be drawn in a building's wall there, as it is then; or where the walker last had its feet
+/// hidden, so short a while ago, no farther off than it could have walked and stepped aside since, whichever way its
+/// way has turned. Frame by frame, as the walker looks: the tip of a post may be thinner than its walk in a frame and a
+/// half.
 bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
     const auto hidden = [&](Vec2 there) {
         return std::ranges::any_of(pictures, [&](const DrawnPicture& picture) {
@@ -146,10 +141,13 @@ bool HiddenNear(const Figure& walker, std::span<const DrawnPicture> pictures) {
                        0.3f;
         });
     };
-    constexpr float kNear = 0.3f, kEach = WayAhead::kEach;
+    constexpr float kNear = 0.3f, kEach = WayAhead::kEach, kHair = 0.01f;
     const CharacterView& view = *walker.view;
-    for (float t = kEach; t <= kNear; t += kEach)
-        if (hidden(walker.feet - walker.velocity * t)) return true;
+    const Vec2 lastHidden = view.FeetLastHidden();
+    const auto since = static_cast<float>(view.FeetHiddenFor());
+    if (since <= kNear && Distance(lastHidden, walker.feet) <= (view.Pace() + kAsidePace) * since + kHair &&
+        hidden(lastHidden))
+        return true;
     const DrawnGrounds grounds;
     for (float t = 0; t <= kNear; t += kEach) {
         const Vec2 onTheWay = view.WhereIn(t);

@@ -723,6 +723,31 @@ TEST_F(Steering, OneWhoseWayComesOutBetweenTwoBuildingsForLessThanAFadeAfterItIs
         }
 }
 
+TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlicker) {
+    // East from behind the second west living room, past the pole at its east end, where its way turns down toward the
+    // back of the east practice field: its feet are in the open for less than it takes to come back into sight and stay
+    // so for a fade and a look, and it stays out of sight across the gap, as it would walking straight on. Looked for
+    // back along its heading once it has turned, the pole it has just come out from under lies nowhere near, and it
+    // would come back partway and go again.
+    Build(FacilityType::Lobby, FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby));
+    for (const FacilityType type : {FacilityType::LivableRoomWest2, FacilityType::PracticeFieldEast})
+        Build(type, FacilityMgr::GetFacilityMaxLevel(type));
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    for (const auto& [from, bend, to] : {std::tuple{Vec2{0.31f, 0.75f}, Vec2{1.09f, 0.56f}, Vec2{1.47f, -0.2f}},
+                                         {{0.31f, 0.72f}, {1.1f, 0.53f}, {1.5f, -0.22f}}})
+        for (const int64_t turn : {0, 1, 2, 3}) {
+            SCOPED_TRACE(fmt::format("from {},{} round {},{} to {},{}, at frame {} of the turn", from.x, from.y, bend.x,
+                                     bend.y, to.x, to.y, turn));
+            ASSERT_TRUE(SetsOffHeldAside(walker, walks, from, bend, 0, turn, false));
+            walker.WalkOnTo(to, {});
+            // Set off under the room's roof, it is out of sight there.
+            walker.SetShown(0);
+            const std::optional<float> back = FollowTurningItsFadeAFadeApart(walker, 120);
+            EXPECT_EQ(back, 0) << fmt::format("back {:.0f}% in sight", back.value_or(1) * 100);
+        }
+}
+
 TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
     // West along the back of the board from the open east of it, drawn aside toward its front: a step on toward the
     // front comes to the band where it would be drawn in the board's wall, and on its way, behind the board, its feet

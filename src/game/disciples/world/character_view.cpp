@@ -91,6 +91,14 @@ double CharacterView::SlowedFor() const {
     return Time::time() - m_SlowedAt;
 }
 
+void CharacterView::HideFeet(Vec2 feet) {
+    m_FeetHidden = feet, m_FeetHiddenAt = Time::time();
+}
+
+double CharacterView::FeetHiddenFor() const {
+    return Time::time() - m_FeetHiddenAt;
+}
+
 void CharacterView::DrawAside(Vec2 offset) const {
     // The head's anchor is where it stands in the figure's template.
     constexpr float kHeadHeight = 1.5f;

@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "game/model/battle_types.h"
 
+#include <limits>
+
 class PathAgent;
 class Skeleton;
 
@@ -41,10 +43,10 @@ public:
     /// At once, and through anything.
     void Move(Vec2 offset) { SetPosition(node().position() + Vec3(offset)); }
     /// Moved so while it steps, it no longer does, and a walk sent then sets off from there; sent on from there, it
-    /// takes no lane, as the walk it was on took none.
+    /// takes no lane, as the walk it was on took none. Nor were its feet hidden anywhere near.
     void SetPosition(Vec3 position) {
         node().SetPosition(position);
-        m_Steps = false;
+        m_Steps = false, m_FeetHiddenAt = kNever;
     }
     bool IsMoving() const { return m_IsMoving; }
     /// Whether it walks a step, straight to a spot in plain view, rather than a walk that takes a lane.
@@ -83,6 +85,12 @@ public:
     /// Where it steps aside to, while it walks.
     Vec2 AsideAim() const { return m_AsideAim; }
     void AimAside(Vec2 offset) { m_AsideAim = offset; }
+    /// Tells it that its feet, as drawn this frame at `feet`, are hidden under a building's picture.
+    void HideFeet(Vec2 feet);
+    /// Where its feet, as drawn, were last hidden under a building's picture, and how long since: forever if they have
+    /// not been since it was put where it is.
+    Vec2 FeetLastHidden() const { return m_FeetHidden; }
+    double FeetHiddenFor() const;
     /// How opaque it is drawn, from 0 to 1.
     float Shown() const;
     void SetShown(float opacity) const;
@@ -115,6 +123,8 @@ public:
     void ReleaseWorkTip();
 
 private:
+    static constexpr double kNever = -std::numeric_limits<double>::infinity();
+
     void EachFrame() override;
     /// Sets off in a walk's `lane`, or as a step where there is none.
     void SetOff(Vec2 point, float pace, std::optional<float> lane, Action onArrival);
@@ -141,6 +151,10 @@ private:
     Vec3 m_SimPos;           ///< Where it stood on the grounds before a battle.
     Vec2 m_AsideAim;
     std::optional<float> m_Lane; ///< That of the walk, or none for a step.
+
+    double m_FeetHiddenAt = kNever; ///< When its feet were last hidden under a building's picture.
+    Vec2 m_FeetHidden;              ///< Where, as drawn.
+
     Ref<CharacterWorkProgressBar> m_WorkProgressBar;
     Ref<CharacterWorkTip> m_WorkTip;
 

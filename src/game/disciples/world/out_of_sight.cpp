@@ -130,24 +130,16 @@ bool KeepsOffARoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 
     return !ahead.FeetUnderARoof(aim);
 }
 
-/// Whether the feet of a walker drawn `aside` of its way were under a roof within `within` seconds, looking back along
-/// its heading from where it is drawn once it has walked on this frame.
-bool CameOutFromUnderARoofIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed,
-                             float within) {
-    const Vec2 drawn = view.WhereIn(elapsed) + aside, heading = view.Velocity();
-    for (float t = 0; t < within + WayAhead::kEach / 2; t += WayAhead::kEach)
-        if (grounds.OutOfSight(drawn - heading * t)) return true;
-    return false;
-}
-
 /// Whether a walker drawn `aside` of its way, not wholly in sight, would have its feet under a roof, held where it is
 /// drawn, before it could be wholly back and stay so for a fade and a look, where it is hidden within a fade and a look
-/// behind it or ahead: in the gap between two buildings a little apart, it would come back partway and go again. Hidden
-/// no nearer either way, it would be out of sight where nothing hides it.
+/// ahead, or its feet were within a fade and a look before: in the gap between two buildings a little apart, it would
+/// come back partway and go again. It knows when they were, as its way may have turned since it came out from under
+/// the roof, or it may have slowed, and a roof looked for back along its heading would lie nowhere near. Hidden no
+/// nearer either way, it would be out of sight where nothing hides it.
 bool InAGapTooShortToComeBack(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
     const std::optional<float> ahead =
         UnderARoofIn(view, grounds, aside, aside, elapsed, (1 - view.Shown()) * kFadeTime + kFadeAndALook);
-    return ahead && (*ahead <= kFadeAndALook || CameOutFromUnderARoofIn(view, grounds, aside, elapsed, kFadeAndALook));
+    return ahead && (*ahead <= kFadeAndALook || view.FeetHiddenFor() < kFadeAndALook + WayAhead::kEach / 2);
 }
 
 } // namespace
@@ -207,7 +199,7 @@ float Faded(float shown) {
 }
 
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed) {
-    std::vector<Vec2> way{view.WhereIn(0), view.WhereIn(0) - view.Velocity() * kFadeAndALook};
+    std::vector<Vec2> way{view.WhereIn(0)};
     const float until = WaitAndStepOutAndBack(view.DrawnAside(), view.AsideAim());
     for (float t = 0; t < until + WayAhead::kEach / 2; t += WayAhead::kEach)
         way.push_back(view.WhereAtItsPaceIn(elapsed + t));

@@ -68,14 +68,14 @@ Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 a
 /// drawn far aside, it fades as much quicker as it must to be out of sight by then. It comes back once its feet would
 /// stay clear in both, and along its step until it looks again and for a fade after: come back for less, it would turn
 /// back out before it could step elsewhere. Nor does it come back while, held where it is drawn, its feet would go
-/// under a roof before it were wholly back and had stayed so for as long, where it was hidden a little behind or is a
-/// little ahead: it stays as faded as it is, or in the gap between two buildings a little apart it would come back
-/// partway and go again, never wholly in sight. Sent elsewhere later in a frame, it stands where it is for that frame,
-/// its side-step going on, and may then walk back the way it came: one not wholly in sight also looks as if it stood
-/// this frame, and while only that look finds a roof, it comes no more than half into sight. One that has stopped while
-/// drawn aside steps back onto its feet, and fades along that step as a walker does; where it waits to take that step,
-/// held where it is drawn, it fades at a fade's pace, as it steps only once out of sight; once on its feet it is in
-/// sight.
+/// under a roof before it were wholly back and had stayed so for as long, where they were hidden a little while ago or
+/// it is a little ahead: it stays as faded as it is, or in the gap between two buildings a little apart it would come
+/// back partway and go again, never wholly in sight. Sent elsewhere later in a frame, it stands where it is for that
+/// frame, its side-step going on, and may then walk back the way it came: one not wholly in sight also looks as if it
+/// stood this frame, and while only that look finds a roof, it comes no more than half into sight. One that has stopped
+/// while drawn aside steps back onto its feet, and fades along that step as a walker does; where it waits to take that
+/// step, held where it is drawn, it fades at a fade's pace, as it steps only once out of sight; once on its feet it is
+/// in sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed);
 
 /// How opaque a fade leaves a figure, once its frames have added up to `shown`: a fifth of a second's frames add up to
@@ -85,8 +85,7 @@ float Faded(float shown);
 /// The pictures and walls about where a walker may be drawn while it waits to fade and then steps out and back, on its
 /// way or off it as far as it is drawn aside or aims to be: all that its fade and its step toward its side ask about,
 /// found once a frame. Its way is looked along from where it stands before it walks on this frame, as far as its walk's
-/// own pace would take it, which is no shorter than where it goes slowed, and back along its heading for a fade and a
-/// look, where it may have come out from under a roof.
+/// own pace would take it, which is no shorter than where it goes slowed.
 DrawnGrounds AboutAWalker(const CharacterView& view, const DrawnGrounds& grounds, float elapsed);
 
 } // namespace Moxhaven::Game

@@ -469,6 +469,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
             std::tie(aside, fading) = drawnThisFrame();
         }
         view.DrawAside(aside);
+        // Come out from under a roof, it knows where it was hidden, whichever way its way turns or however it slows.
+        if (around.grounds.OutOfSight(drawnOnTheWay + aside)) view.HideFeet(drawnOnTheWay + aside);
         // Put back on its way out of sight, farther than any step round a wall goes, it comes back into sight from the
         // next frame on, so that it is seen only where it is put.
         constexpr float kFartherThanAStep = 2;
