@@ -440,7 +440,13 @@ TEST_F(Pacing, DISABLED_OfFourWhoMeetAtACrossingInTheOpenNonePassesThroughAnothe
     // to a stop, but take up their pace again before it is by, and walk on into it:
     //   pacing_test.cpp: Expected: (most) <= (kPassing), actual: 0.415893 vs 0.3
     //   walkers 2 and 3, at 11,-6.75, each 0.2 aside of the crossing's middle
-    // and 0.3056 for walkers 0 and 1 at 11,-7, 0.2 aside.
+    // and 0.3056 for walkers 0 and 1 at 11,-7, 0.2 aside. Slowed to a fifth of its pace, each edges on to within a face
+    // of the other's way, where waiting no longer keeps it clear and it walks on. Were it to wait on there while the
+    // other is short of its way, it would stand at the edge of the ways of the ones going east and west, whose faces
+    // are 0.4 apart as they pass each other: each steps aside toward one who waits and, kept off its face, back onto
+    // the other's (0.311 for walkers 0 and 2 at 11,-6.75, 0.2 aside). Waiting on, a side-step farther short of the
+    // other's way, none is more than 0.23 on another; but in a late sect's crowd that much waiting brings more faces
+    // onto others than it keeps apart, and the waiting on alone does so too.
     constexpr float kPassing = 0.3f, kFrom = 1.5f, kPast = 2;
     const WalkGraph& ground = WalkMap::Current()->graph();
     const std::array ids{Enrol()->id, Enrol()->id, Enrol()->id, Enrol()->id};
