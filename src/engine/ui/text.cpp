@@ -89,9 +89,11 @@ std::vector<int> Text::lineStarts() {
 /// The left end of a line, halfway up.
 Vec2 Text::LineOrigin(const Setting& setting, std::size_t line, const Rect& rect) const {
     const float pitch = setting.fontSize * m_LineHeight;
-    const Vec2 size{setting.lines[line].width * setting.fontSize, pitch * static_cast<float>(setting.lines.size())};
+    const Paragraph::Line& letters = setting.lines[line];
+    const Vec2 size{(letters.indent + letters.width) * setting.fontSize,
+                    pitch * static_cast<float>(setting.lines.size())};
     const Rect block = AlignWithin(rect, size, m_Align);
-    return {block.x, block.max().y - pitch * (static_cast<float>(line) + 0.5f)};
+    return {block.x + letters.indent * setting.fontSize, block.max().y - pitch * (static_cast<float>(line) + 0.5f)};
 }
 
 Rect Text::CaretAt(int character) {

@@ -66,6 +66,21 @@ TEST_F(LayoutTest, TextBreaksWhereEachLanguageAllows) {
     }
 }
 
+TEST_F(LayoutTest, ABulletedLineWrapsUnderItsTextAndTheNextBulletStartsAtTheEdge) {
+    const struct {
+        const char* text;
+        int secondLine, nextBullet; ///< Letters.
+    } cases[] = {{"· hello whole world\n· one", 8, 20}, {"· 一二三四五六七\n· 八", 6, 10}};
+    Show(R"(<Text width="100" fontSize="20" align="left"/>)");
+    const Ref<Text> text = Get<Text>("Root");
+    for (const auto& [source, secondLine, nextBullet] : cases) {
+        text->SetText(source);
+        ASSERT_EQ(text->lineStarts().at(1), secondLine) << source;
+        EXPECT_EQ(text->CaretAt(secondLine).x, text->CaretAt(2).x) << source;
+        EXPECT_EQ(text->CaretAt(nextBullet).x, text->CaretAt(0).x) << source;
+    }
+}
+
 TEST_F(LayoutTest, LongLabelsStayInsideTheirButtons) {
     Show(R"(<Row width="480" gap="10"><Button name="A" style="primary" text="Yes"/>
               <Button name="B" style="advert" text="Watch an advertisement to double the reward"/></Row>)");

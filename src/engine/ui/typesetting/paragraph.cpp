@@ -10,6 +10,7 @@ namespace {
 constexpr std::u32string_view kColorOpen = U"<color=", kColorClose = U"</color>";
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！…—～·）》」』】”’％,.;:?!)]%";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+constexpr std::u32string_view kBullets = U"·•";
 /// Lets a text fit the width that was measured from it, in spite of rounding.
 constexpr float kTolerance = 0.01f;
 
@@ -57,23 +58,25 @@ std::vector<Paragraph::Line> Paragraph::Wrap(float maxWidth) const {
     std::vector<Line> lines;
     const int count = static_cast<int>(m_Letters.size());
     int first = 0, lastBreak = 0;
-    float width = 0;
+    float width = 0, indent = 0, hanging = HangingIndent(0);
     for (int i = 0; i < count; ++i) {
         const Letter& letter = m_Letters[i];
         if (i > first && MayBreakBefore(i)) lastBreak = i;
         width += letter.advance;
-        const bool overflows = width > maxWidth + kTolerance && letter.character != U' ' && i > first;
+        const bool overflows = indent + width > maxWidth + kTolerance && letter.character != U' ' && i > first;
         if (letter.character != U'\n' && !overflows) continue;
 
         const bool cutsWord = letter.character != U'\n' && lastBreak <= first;
         const int next = letter.character == U'\n' ? i + 1 : cutsWord ? i : lastBreak;
-        lines.push_back(MakeLine(first, next));
+        lines.push_back(MakeLine(first, next, indent));
         lines.back().cutsWord = cutsWord;
+        if (letter.character == U'\n') hanging = HangingIndent(next);
+        indent = letter.character == U'\n' ? 0 : hanging;
         first = next;
         width = 0;
         i = next - 1;
     }
-    lines.push_back(MakeLine(first, count));
+    lines.push_back(MakeLine(first, count, indent));
     return lines;
 }
 
@@ -84,15 +87,21 @@ bool Paragraph::MayBreakBefore(int letter) const {
     return before == U' ' || afterDash || IsIdeographic(before) || IsIdeographic(after);
 }
 
-Paragraph::Line Paragraph::MakeLine(int first, int end) const {
+float Paragraph::HangingIndent(int first) const {
+    const bool isBulleted = first + 1 < static_cast<int>(m_Letters.size()) &&
+                            IsOneOf(m_Letters[first].character, kBullets) && m_Letters[first + 1].character == U' ';
+    return isBulleted ? m_Letters[first].advance + m_Letters[first + 1].advance : 0;
+}
+
+Paragraph::Line Paragraph::MakeLine(int first, int end, float indent) const {
     while (end > first && IsOneOf(m_Letters[end - 1].character, U" \n")) --end;
-    Line line{first, end};
+    Line line{first, end, 0, indent};
     for (int i = first; i < end; ++i) line.width += m_Letters[i].advance;
     return line;
 }
 
 float WidestOf(std::span<const Paragraph::Line> lines) {
     float widest = 0;
-    for (const Paragraph::Line& line : lines) widest = std::max(widest, line.width);
+    for (const Paragraph::Line& line : lines) widest = std::max(widest, line.indent + line.width);
     return widest;
 }

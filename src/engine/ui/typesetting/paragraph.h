@@ -21,7 +21,8 @@ public:
     /// The letters [first, end), less the blanks and the line feed that close the line.
     struct Line {
         int first = 0, end = 0;
-        float width = 0;
+        float width = 0;       ///< Of the letters.
+        float indent = 0;      ///< Before the letters: a bulleted paragraph's later lines hang under its text.
         bool cutsWord = false; ///< It ends inside a word that is longer than a line.
     };
 
@@ -30,12 +31,15 @@ public:
     Paragraph(std::string_view source, bool readTags);
 
     const std::vector<Letter>& letters() const { return m_Letters; }
-    /// At least one line, also for an empty text.
+    /// At least one line, also for an empty text. A paragraph that opens with a bullet and a blank wraps under
+    /// the text that follows them.
     std::vector<Line> Wrap(float maxWidth) const;
 
 private:
     bool MayBreakBefore(int letter) const;
-    Line MakeLine(int first, int end) const;
+    /// The width of the bullet and blank that open the paragraph beginning at `first`, or 0.
+    float HangingIndent(int first) const;
+    Line MakeLine(int first, int end, float indent) const;
 
     std::vector<Letter> m_Letters;
 };
