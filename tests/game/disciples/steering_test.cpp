@@ -748,6 +748,41 @@ TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlicker) {
         }
 }
 
+TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlickerAfterALongFrame) {
+    // As above, with a frame as long as a stall may make one, about when its feet come out from under the room's roof:
+    // they come out well before the frame ends, and it stays out of sight across the gap, as it does frame by frame.
+    Build(FacilityType::Lobby, FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby));
+    for (const FacilityType type : {FacilityType::LivableRoomWest2, FacilityType::PracticeFieldEast})
+        Build(type, FacilityMgr::GetFacilityMaxLevel(type));
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const auto setsOff = [&] {
+        if (!SetsOffHeldAside(walker, walks, {0.31f, 0.75f}, {1.09f, 0.56f}, 0, 0, false)) return false;
+        walker.WalkOnTo({1.47f, -0.2f}, {});
+        walker.SetShown(0);
+        return true;
+    };
+    const auto feetHidden = [&] {
+        return DrawnGrounds().OutOfSight(walker.Body()->position().xy() + walker.DrawnAside());
+    };
+    ASSERT_TRUE(setsOff());
+    int out = 0;
+    for (; walker.IsMoving() && feetHidden(); ++out) game().Step();
+    ASSERT_TRUE(walker.IsMoving());
+    for (const double stall : {0.2, 0.25, 0.3})
+        for (const int before : {-1, 0, 1, 3}) {
+            SCOPED_TRACE(fmt::format("a frame of {}s, {} frames before its feet come out", stall, before));
+            ASSERT_TRUE(setsOff());
+            for (int frame = 0; frame < out - before; ++frame) game().Step();
+            game().Step(stall);
+            // Followed across the gap, until its feet are hidden again.
+            float back = 0;
+            for (bool cameOut = false; walker.IsMoving() && !(cameOut && feetHidden()); game().Step())
+                cameOut = cameOut || !feetHidden(), back = std::max(back, walker.Shown());
+            EXPECT_EQ(back, 0) << fmt::format("back {:.0f}% in sight", back * 100);
+        }
+}
+
 TEST_F(Steering, OneDrawnAsideTowardTheBulletinBoardsFrontPastItsEastEndStaysInSightWhileNothingHidesItsFeet) {
     // West along the back of the board from the open east of it, drawn aside toward its front: a step on toward the
     // front comes to the band where it would be drawn in the board's wall, and on its way, behind the board, its feet

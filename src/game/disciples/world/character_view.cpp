@@ -91,8 +91,8 @@ double CharacterView::SlowedFor() const {
     return Time::time() - m_SlowedAt;
 }
 
-void CharacterView::HideFeet(Vec2 feet) {
-    m_FeetHidden = feet, m_FeetHiddenAt = Time::time();
+void CharacterView::HideFeet(Vec2 feet, float ago) {
+    m_FeetHidden = feet, m_FeetHiddenAt = Time::time() - ago;
 }
 
 double CharacterView::FeetHiddenFor() const {

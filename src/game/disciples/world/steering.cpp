@@ -396,6 +396,20 @@ void MakeWay(size_t self, const Surroundings& around) {
     }
 }
 
+/// Where along this frame's walk, drawn from `was` aside to `aside`, its feet were last hidden under a building's
+/// picture, and how long before the walk's end, if they were: looked for at each look's moment back from its end, as
+/// a long frame may take them out from under a roof well before it ends.
+std::optional<std::pair<Vec2, float>> LastHiddenIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 was,
+                                                   Vec2 aside, float elapsed) {
+    const int moments = std::max(1, static_cast<int>(std::ceil(elapsed / WayAhead::kEach - 1e-3f)));
+    for (int i = 0; i < moments; ++i) {
+        const float back = static_cast<float>(i) / static_cast<float>(moments), ago = elapsed * back;
+        const Vec2 drawn = view.WhereIn(elapsed - ago) + Toward(aside, was, Distance(aside, was) * back);
+        if (grounds.OutOfSight(drawn)) return std::pair{drawn, ago};
+    }
+    return std::nullopt;
+}
+
 /// A tip mark that would cover the face of anyone seen goes faint, before a walker's face comes under it.
 void FadeMarks(const std::vector<Ref<CharacterView>>& views, const std::vector<Ref<FacilityView>>& facilities,
                float elapsed) {
@@ -470,7 +484,8 @@ void SteerWalkers(const std::vector<Ref<CharacterController>>& figures, float el
         }
         view.DrawAside(aside);
         // Come out from under a roof, it knows where it was hidden, whichever way its way turns or however it slows.
-        if (around.grounds.OutOfSight(drawnOnTheWay + aside)) view.HideFeet(drawnOnTheWay + aside);
+        if (const auto hidden = LastHiddenIn(view, around.grounds, was, aside, elapsed))
+            view.HideFeet(hidden->first, hidden->second);
         // Put back on its way out of sight, farther than any step round a wall goes, it comes back into sight from the
         // next frame on, so that it is seen only where it is put.
         constexpr float kFartherThanAStep = 2;
