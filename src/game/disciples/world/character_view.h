@@ -87,7 +87,7 @@ public:
     void AimAside(Vec2 offset) { m_AsideAim = offset; }
     /// Tells it that its feet, as drawn at `feet` `ago` seconds before the end of this frame's walk, were hidden under
     /// a building's picture.
-    void HideFeet(Vec2 feet, float ago = 0);
+    void HideFeet(Vec2 feet, float ago);
     /// Where its feet, as drawn, were last hidden under a building's picture, and how long since: forever if they have
     /// not been since it was put where it is.
     Vec2 FeetLastHidden() const { return m_FeetHidden; }
