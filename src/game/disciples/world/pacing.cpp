@@ -182,7 +182,7 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // Slow enough to fall a head back in a few seconds, and never so slow that the walk seems to stall. On a stair and
     // by its ends, where there is no room to step round the one ahead, it falls back within the few steps there are,
     // slower than the one ahead walks, a runner too, and one behind another that falls back; but never slower than a
-    // fifth of its pace, behind one that has only just set off or a long file.
+    // fifth of its pace while its face is on the one ahead, behind one that has only just set off or a long file.
     constexpr float kBehind = 0.8f, kByAStair = 0.4f, kStalls = 0.2f;
     // On a stair a head is most of a unit back along the steps, as the steps climb steeply and a head is taller than it
     // is wide: one in a file that fell back until its head was wholly clear would hold the next back for over half a
@@ -193,7 +193,8 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // At the edge of a face ahead that draws away more slowly than it walks, one would be on it one frame and clear the
     // next, and its pace would flicker. So it falls back only from a face that it would still be on in a fifth of a
     // second at its own pace; once clear, it keeps pace with the one ahead until it would stay clear for as long at its
-    // own pace; and it walks no faster for a fifth of a second after it has slowed.
+    // own pace, however slowly that one draws away, and stands behind one that stands or turns across its way, as any
+    // faster it would walk back onto it; and it walks no faster for a fifth of a second after it has slowed.
     constexpr float kSoon = 0.2f;
     constexpr float kTurns = 0.5f;
     std::vector<StairLine> stairs;
