@@ -81,6 +81,15 @@ protected:
         game().Wait(2);
     }
 
+    /// One newly enrolled, once the Great Hall, the second west living room and the east practice field are built at
+    /// their highest levels: its way east past the pole at the room's east end turns down toward the back of the field.
+    int OneByTheSecondWestRoom() {
+        Build(FacilityType::Lobby, FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby));
+        for (const FacilityType type : {FacilityType::LivableRoomWest2, FacilityType::PracticeFieldEast})
+            Build(type, FacilityMgr::GetFacilityMaxLevel(type));
+        return Enrol()->id;
+    }
+
     /// Once `walker` idles, sets it off at frame `turn` of the walkers' turn to look, from `from` to `to`, wholly in
     /// sight and drawn `aside` to its left, walking or running.
     bool SetsOffHeldAside(CharacterView& walker, int id, Vec2 from, Vec2 to, float aside, int64_t turn, bool runs) {
@@ -729,10 +738,7 @@ TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlicker) {
     // so for a fade and a look, and it stays out of sight across the gap, as it would walking straight on. Looked for
     // back along its heading once it has turned, the pole it has just come out from under lies nowhere near, and it
     // would come back partway and go again.
-    Build(FacilityType::Lobby, FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby));
-    for (const FacilityType type : {FacilityType::LivableRoomWest2, FacilityType::PracticeFieldEast})
-        Build(type, FacilityMgr::GetFacilityMaxLevel(type));
-    const int walks = Enrol()->id;
+    const int walks = OneByTheSecondWestRoom();
     CharacterView& walker = *controller(walks).characterView();
     for (const auto& [from, bend, to] : {std::tuple{Vec2{0.31f, 0.75f}, Vec2{1.09f, 0.56f}, Vec2{1.47f, -0.2f}},
                                          {{0.31f, 0.72f}, {1.1f, 0.53f}, {1.5f, -0.22f}}})
@@ -751,10 +757,7 @@ TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlicker) {
 TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlickerAfterALongFrame) {
     // As above, with a frame as long as a stall may make one, about when its feet come out from under the room's roof:
     // they come out well before the frame ends, and it stays out of sight across the gap, as it does frame by frame.
-    Build(FacilityType::Lobby, FacilityMgr::GetFacilityMaxLevel(FacilityType::Lobby));
-    for (const FacilityType type : {FacilityType::LivableRoomWest2, FacilityType::PracticeFieldEast})
-        Build(type, FacilityMgr::GetFacilityMaxLevel(type));
-    const int walks = Enrol()->id;
+    const int walks = OneByTheSecondWestRoom();
     CharacterView& walker = *controller(walks).characterView();
     const auto setsOff = [&] {
         if (!SetsOffHeldAside(walker, walks, {0.31f, 0.75f}, {1.09f, 0.56f}, 0, 0, false)) return false;
