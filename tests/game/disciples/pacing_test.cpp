@@ -363,16 +363,31 @@ TEST_F(Pacing, OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) 
 // road to the gate, whose mouth below the foot, between the map's edge and the corner of the lower terrace, is about
 // 0.75 wide, hardly more than a head. The climber comes round that corner and makes aslant for its lane on the east of
 // the foot, while the file comes off its lane on the west of the foot straight for the mouth: their ways are 0.6 apart
-// at the foot and 0.07 at the corner. As they come within sight of each other the first of the file is by the end of
-// the west rail, on its right, and the climber beside the corner, on its right too, and each steps to its left, toward
-// the other; one of the file that the file's own side-steps have drawn to its left comes back onto its way only at a
-// side-step's pace, into the climber. Below the upper stair the climber, idle where the file will pass, steps out of
-// its way to the west; sent off in the middle of that step, it finishes it and then walks back across the file's way
-// toward its lane on the east of the foot. It fails in three of the twelve cases:
-//   pacing_test.cpp:169: Expected: (most) <= (kPassing), actual: 0.670675 vs 0.3
+// at the foot and 0.07 at the corner.
+// - 0.8 s after: more than a unit from the steps, the climber looks along its heading and not round its bend onto its
+//   lane, and sees the first of the file dead ahead. Its right is off the map at the corner, so it steps to its left;
+//   the first of the file, with the end of the west rail on its right, sees it step toward its way and steps to its
+//   own left. Each steps across the other's way, and their faces pass through each other on the way across. Seen
+//   round its bends within two units of a stair, the climber keeps to its way and they pass, but walkers by the east
+//   stair then crawl and swing their aims. Reckoning the faces where it is drawn on its way across, at a side-step's
+//   pace, mends this case and the next, but on the late sects faces then come onto faces a fifth more often.
+// - 2 s after: the first of the file lets the climber cross as it walks to the corner, and walks on as the climber
+//   turns the corner toward it. They meet in the mouth, the first of the file stepped to its right as far as the ground
+//   lets it and the climber with no room to step either way: only one waiting for the other would keep them apart.
+// Below the upper stair the climber's way to its lane on the east of the foot passes under a tip mark at 2.77,2.66,
+// and the only step that keeps its face clear of it is to the west, toward the file's lane.
+// - 1.3 s after: the climber steps west from under the mark; the first of the file sees it step toward its way and
+//   steps to its own left, across the climber's lane, and once the climber is clear of the mark both step back toward
+//   their ways at once.
+// - 2 s after: idle where the file will pass, the climber first steps out of the file's way to the west; sent off in
+//   the middle of that step, it finishes it and then walks back across the file's way. Turned back at once instead, it
+//   walks into the file, the mark pushing it west.
+// It fails in four of the twelve cases:
+//   pacing_test.cpp:172: Expected: (most) <= (kPassing), actual: 0.58084 vs 0.3
 //   on the stair from -2.89,-3.47, one coming up 0.8 s after the file set off, heads on each other: walker 0 of the
 //   file
-// and 0.624234 on the same stair 2 s after (walker 1), 0.367565 on the stair from 3.36,3.75 2 s after (walker 1).
+// and 0.411536 on the same stair 2 s after (walker 0), 0.851496 on the stair from 3.36,3.75 1.3 s after (walker 0),
+// 0.36459 on that stair 2 s after (walker 2).
 TEST_F(Pacing, DISABLED_OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBelowItsFoot) {
     ExpectNoneMeetsOneComingUpHeadOn(false);
 }
