@@ -108,6 +108,18 @@ TEST_F(BuildingsTest, EveryPriceShowsItsAmountsWholeAtTheSmallestReadableSize) {
     }
 }
 
+TEST_F(BuildingsTest, TheGreatHallListsWhatItsNextLevelOpensAndAtTheTopSaysPlainlyThatNothingIs) {
+    for (const auto& [level, opens] : {std::pair{5, "· " + Tr("灵芝与黑熊")}, {8, Tr("无")}}) {
+        SCOPED_TRACE(level);
+        RaiseFacilityTo(Lobby, level);
+        VisitFacility(game(), "Lobby");
+        game().Wait(0.5, 0.1);
+        const std::string shown = game().Find("LobbyPanel/UnlockContentValue").GetComponent<Text>()->text();
+        EXPECT_EQ(shown.substr(0, shown.find('\n')), opens);
+        game().TapWhenReady("CloseBtn");
+    }
+}
+
 TEST_F(BuildingsTest, SitesOpenWithTheLobbyAndWithTheBuildingBefore) {
     EXPECT_TRUE(Shows(Kitchen, "Site"));
     EXPECT_TRUE(Shows(KongfuLibrary, "Locked"));

@@ -1,5 +1,7 @@
 #include "game/facilities/lobby/lobby_panel.h"
 
+#include "engine/ui/text.h"
+#include "framework/data/language/tr.h"
 #include "game/model/item_icom.h"
 
 namespace Moxhaven::Game {
@@ -13,7 +15,12 @@ void LobbyPanel::OnUIInit() {
 void LobbyPanel::RefreshPanelInfo() {
     Super::RefreshPanelInfo();
     const FacilityLevelInfo* next = NextLevelInfo();
-    ShowLines(*m_UnlockContentValue, next ? next->unlockContent : std::vector<std::string>{"无"});
+    // At the top there is nothing to list: the text says so plainly, with no bullet.
+    if (next) {
+        ShowLines(*m_UnlockContentValue, next->unlockContent);
+    } else {
+        m_UnlockContentValue->SetText(Tr("无"));
+    }
 }
 
 void LobbyPanel::AddRecruitmentBox(RecruitType medal, const std::string& spriteName) {
