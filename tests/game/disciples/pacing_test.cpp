@@ -591,10 +591,12 @@ TEST_F(Pacing, OneComingAcrossTheEastStairsHeadFromItsSideDoesNotCrawlBehindThos
 TEST_F(Pacing, DISABLED_NoneGoingDownOntoTheEastStairsHeadWalksOnAtItsPaceWithItsFaceOnThatOfOneAheadOfIt) {
     // In the same scene, one going down onto the head or its steps that has ahead of it, along its heading, one whose
     // face its own is on by more than a brush falls back, or the other does; it does not walk on at its pace. Most of
-    // the faults are at the head's west corner, where those from the west and those from above come together. Some are
-    // two of whom neither is ahead of the other, the one from the west behind along their headings and ahead down the
-    // steps, walking on as the other falls back behind those ahead of it; but with such a one falling back as those
-    // in a file do, it still fails at most tries, and it then crawls behind those higher up.
+    // the faults are at the head's west corner, where those from the west meet those from above and from the east.
+    // About half are two more than 90 degrees apart in heading, both about to turn down the steps, of whom neither is
+    // ahead of the other, and both walk on. The rest are two side by side at the head, the other already falling back
+    // behind the one at its pace, which walks on across its face. Letting the one farther down the steps go first of
+    // two so far apart in heading fails a third fewer tries, but those who fall back then linger at the head, where
+    // those coming up the stair walk onto them, and faces on faces in the scene rise by about a seventh.
     constexpr float kWalk = 1.5f, kPassing = 0.3f, kNear = 1;
     const std::array<Comes, 23> comers = AcrossTheEastStairsHead();
     std::vector<int> ids;
