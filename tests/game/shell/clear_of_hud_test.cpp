@@ -170,6 +170,9 @@ TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndO
     disciple->SpawnTaskRewardBubble();
     const Ref<Collider> bubble = disciple->characterView()->GetComponentInChildren<Collider>(false);
     ASSERT_TRUE(bubble && bubble->node().layer() == static_cast<int>(Layer::Bubble));
+    // The others let go of, so that nothing but the HUD moves it or hides it.
+    for (const Ref<ClearOfHud>& each : Scene::FindComponents<ClearOfHud>(true))
+        if (&each->node() != &bubble->node()) each->SetEnabled(false);
 
     CharacterView& view = *disciple->characterView();
     Skeleton& figure = *view.GetComponentInChildren<Skeleton>();
@@ -357,6 +360,17 @@ void Look(std::vector<Kept>& kept, const std::vector<std::pair<std::string, Rect
                               fmt::format("{} by {:.0f} where its home went {:.0f}", name, step, homeStep), extra);
         }
         each.last = {rect, homeRect};
+    }
+    // One moved clear of the HUD must not come down on another that can be tapped, whether that one is moved or not.
+    for (const Kept& each : kept) {
+        if (!each.last) continue;
+        const auto& [rect, homeRect] = *each.last;
+        if (Distance(rect.center(), homeRect.center()) < 0.5f) continue;
+        for (const Kept& other : kept)
+            if (&other != &each && other.last && rect.Overlaps(other.last->first) &&
+                !homeRect.Overlaps(other.last->second))
+                findings.Note("moved onto another", fmt::format("{} onto {}", each.node->Path(), other.node->Path()),
+                              rect.Intersection(other.last->first).Area());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene.h"
 #include "framework/ui/manager/ui_mgr.h"
 #include "game/model/ui_id.h"
 #include "game/shell/panels/main_menu_panel.h"
@@ -48,6 +49,14 @@ Rect Moved(Rect rect, Vec2 by) {
     return {rect.x + by.x, rect.y + by.y, rect.width, rect.height};
 }
 
+/// Each that is on, in the order it came on: of two moved onto each other at once, the one that came on first stays.
+std::vector<ClearOfHud*>& Running() {
+    static std::vector<ClearOfHud*> running;
+    return running;
+}
+
+bool g_KeepingApart = false; ///< This frame's `KeepApart` is waiting.
+
 } // namespace
 
 std::optional<Vec2> ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen, float reach) {
@@ -78,7 +87,16 @@ Rect ClearOfHud::HomeBounds() const {
     return Moved(bounds, back.xy());
 }
 
+void ClearOfHud::WhenEnabled() {
+    m_Home = node().localPosition();
+    m_HomeOnScreen = m_OnScreen = {};
+    m_ClearOfHud = true;
+    m_OnAnother = false;
+    Running().push_back(this);
+}
+
 void ClearOfHud::WhenDisabled() {
+    std::erase(Running(), this);
     node().SetLocalPosition(m_Home);
     Show(true);
 }
@@ -90,9 +108,34 @@ void ClearOfHud::Show(bool shown) {
     for (const Ref<SpriteRenderer>& sprite : GetComponentsInChildren<SpriteRenderer>(true)) sprite->SetEnabled(shown);
 }
 
+void ClearOfHud::KeepApart() {
+    g_KeepingApart = false;
+    // Those shown already first, so that of two moved onto each other the one that was there stays.
+    std::vector<ClearOfHud*> order = Running();
+    std::ranges::stable_sort(order, {}, &ClearOfHud::m_Hidden);
+    std::vector<const ClearOfHud*> shown;
+    for (ClearOfHud* each : order) {
+        // It keeps off where each other belongs, shown or not, and off each moved one that is shown. Moved out of
+        // hiding, it comes up only with room about it; and once on another, it waits to stand where it belongs: so it
+        // does not come and go as it slips between others.
+        const Rect& at = each->m_OnScreen;
+        const Rect room = at.Expanded(each->m_Hidden ? std::min(at.width, at.height) : 0);
+        const auto on = [&](const ClearOfHud* other, const Rect& there) {
+            return other != each && room.Overlaps(there) && !each->m_HomeOnScreen.Overlaps(other->m_HomeOnScreen);
+        };
+        const bool onAnother =
+            std::ranges::any_of(order, [&](const ClearOfHud* other) { return on(other, other->m_HomeOnScreen); }) ||
+            std::ranges::any_of(shown, [&](const ClearOfHud* other) { return on(other, other->m_OnScreen); });
+        each->m_OnAnother = each->moved() && (each->m_OnAnother || onAnother);
+        each->Show(each->m_ClearOfHud && !each->m_OnAnother);
+        if (each->moved() && !each->m_Hidden) shown.push_back(each);
+    }
+}
+
 void ClearOfHud::AfterFrame() {
     Vec3 wanted = m_Home;
     bool shown = true;
+    m_HomeOnScreen = m_OnScreen = {};
     const Camera* camera = Camera::Main();
     const auto hud = UIMgr::S().FindPanel(UIID::MainMenuPanel).As<MainMenuPanel>();
     if (camera && hud && hud->node().activeInHierarchy()) {
@@ -104,12 +147,15 @@ void ClearOfHud::AfterFrame() {
         const Vec2 worldMove = camera->ScreenToWorldPoint(screen.center() + move.value_or(Vec2{})) -
                                camera->ScreenToWorldPoint(screen.center());
         shown = move.has_value() && worldMove.y >= -drop;
+        m_HomeOnScreen = screen;
+        m_OnScreen = Moved(screen, move.value_or(Vec2{}));
         const Node* parent = node().parent();
         const Vec2 localMove = parent ? parent->localToWorld().Inverse().Direction(worldMove) : worldMove;
         wanted += Vec3{localMove.x, localMove.y, 0};
     }
     if (wanted != node().localPosition()) node().SetLocalPosition(wanted);
-    Show(shown);
+    m_ClearOfHud = shown;
+    if (!std::exchange(g_KeepingApart, true)) Scene::AtFrameEnd(&ClearOfHud::KeepApart);
 }
 
 } // namespace Moxhaven::Game

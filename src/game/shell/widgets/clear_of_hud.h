@@ -15,8 +15,10 @@ namespace Moxhaven::Game {
 std::optional<Vec2> ClearingMove(Rect thing, std::span<const Rect> kept, Rect screen, float reach);
 
 /// On a bubble or a mark over the sect: each frame it stands where it belongs, or near it and clear of the display.
-/// Where that cannot be, it hides, as what stands under the display does, until the map is moved. The node's collider,
-/// else its sprite, is what must lie clear.
+/// Where that cannot be, it hides, as what stands under the display does, until the map is moved. Moved, it keeps off
+/// the others too, where they belong and where they are shown: moved onto one, it hides until it is back where it
+/// belongs, unless the two cover each other there anyway. The node's collider, else its sprite, is what must lie
+/// clear.
 class ClearOfHud : public Component {
     COMPONENT(ClearOfHud, Component)
 
@@ -25,7 +27,7 @@ public:
     float drop = 1.5f;
 
 protected:
-    void WhenEnabled() override { m_Home = node().localPosition(); }
+    void WhenEnabled() override;
     void WhenDisabled() override;
     void AfterFrame() override;
 
@@ -33,9 +35,16 @@ private:
     /// In the world, where it would be unmoved.
     Rect HomeBounds() const;
     void Show(bool shown);
+    bool moved() const { return m_OnScreen != m_HomeOnScreen; }
+    /// Once every one has found its place in the frame: shows each that is clear of the display and of the others.
+    static void KeepApart();
 
     Vec3 m_Home;
     bool m_Hidden = false;
+    /// On the screen, where it belongs and where it stands this frame; and whether it is clear of the display there.
+    Rect m_HomeOnScreen, m_OnScreen;
+    bool m_ClearOfHud = true;
+    bool m_OnAnother = false; ///< Hidden since it was moved onto another.
 
     FIELDS(drop)
 };
