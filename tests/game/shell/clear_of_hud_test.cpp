@@ -157,22 +157,45 @@ TEST_P(ClearOfHudTest, EveryBubbleAndMarkCanBeBroughtClearOfTheHudSomewhereTheMa
     EXPECT_EQ(lost, std::vector<std::string>{}) << "never whole on the screen and clear of the HUD";
 }
 
-TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndOffItsFaceOrWaits) {
-    Driver game({.width = 720, .height = 1280});
+/// Enters a middle sect at 720x1280 with the whole HUD up.
+void EnterWithTheWholeHud(Driver& game) {
     game.Boot();
     EnterSect(game, SectAge::Middle);
     Clan().SetClanName("Snowglen");
     VisitorSystem::S().CreateVisitor();
     VisitorSystem::S().CreateVisitor();
     game.Wait(1);
-    ASSERT_EQ(HudRects().size(), 7);
-    const Ref<CharacterController> disciple = MainGameMgr::S().characterMgr()->CharacterControllerList().at(0);
+}
+
+/// Gives the `index`th disciple a reward bubble, and lets go of every other that keeps clear of the HUD but those of
+/// `kept`.
+Ref<Collider> RewardBubble(int index, std::span<const Ref<Collider>> kept = {}) {
+    const Ref<CharacterController> disciple = MainGameMgr::S().characterMgr()->CharacterControllerList().at(index);
     disciple->SpawnTaskRewardBubble();
     const Ref<Collider> bubble = disciple->characterView()->GetComponentInChildren<Collider>(false);
-    ASSERT_TRUE(bubble && bubble->node().layer() == static_cast<int>(Layer::Bubble));
-    // The others let go of, so that nothing but the HUD moves it or hides it.
+    if (!bubble || bubble->node().layer() != static_cast<int>(Layer::Bubble)) return nullptr;
     for (const Ref<ClearOfHud>& each : Scene::FindComponents<ClearOfHud>(true))
-        if (&each->node() != &bubble->node()) each->SetEnabled(false);
+        each->SetEnabled(&each->node() == &bubble->node() || std::ranges::any_of(kept, [&](const Ref<Collider>& other) {
+            return &each->node() == &other->node();
+        }));
+    return bubble;
+}
+
+/// Stands the disciple under `bubble` so that the bubble's middle would be at `screen` unmoved.
+void StandUnder(const Collider& bubble, Vec2 screen, Vec2 rise) {
+    CharacterView& view = Require(bubble.node().GetComponentInParent<CharacterView>());
+    const Vec2 feet = Camera::Main()->ScreenToWorldPoint(screen) - rise;
+    view.SetPosition({feet.x, feet.y, view.node().position().z});
+}
+
+TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndOffItsFaceOrWaits) {
+    Driver game({.width = 720, .height = 1280});
+    EnterWithTheWholeHud(game);
+    ASSERT_EQ(HudRects().size(), 7);
+    // The others let go of, so that nothing but the HUD moves it or hides it.
+    const Ref<Collider> bubble = RewardBubble(0);
+    ASSERT_TRUE(bubble);
+    const Ref<CharacterController> disciple = MainGameMgr::S().characterMgr()->CharacterControllerList().at(0);
 
     CharacterView& view = *disciple->characterView();
     Skeleton& figure = *view.GetComponentInChildren<Skeleton>();
@@ -211,6 +234,34 @@ TEST(ClearOfHud, ARewardBubbleOverADiscipleComesOutFromUnderEachPartOfTheHudAndO
     // waits for the map to move.
     EXPECT_EQ(hidden,
               (std::vector<std::string>{"NamePlate middle", "Counters middle", "Shelf middle", "Buttons middle"}));
+}
+
+TEST(ClearOfHud, OneMovedOutFromUnderTheHudAndHiddenForAnotherThatCameUnderItIsShownAgainOnceThatOneGoes) {
+    Driver game({.width = 720, .height = 1280});
+    EnterWithTheWholeHud(game);
+    const Ref<Collider> moved = RewardBubble(0);
+    const Ref<Collider> other = RewardBubble(1, std::array{moved});
+    ASSERT_TRUE(moved && other);
+    const Vec2 rise =
+        other->bounds().center() - Require(other->node().GetComponentInParent<CharacterView>()).node().position().xy();
+    const Rect counters = HudRects().at(1).second;
+    ASSERT_EQ(HudRects().at(1).first, "Counters");
+
+    // Its home a quarter of it in under the counters, it stands moved down clear of them.
+    const float height = OnScreen(moved->bounds()).height;
+    StandUnder(*moved, {counters.center().x, counters.y - height / 4}, rise);
+    StandUnder(*other, Screen::size() / 2, rise);
+    game.Wait(0.05);
+    const std::optional<Rect> shown = ShownBounds(moved->node());
+    ASSERT_TRUE(shown) << "moved clear of the counters";
+    // Another walks in just under where it is shown: it hides for that one.
+    StandUnder(*other, OnScreen(*shown).center() - Vec2{0, height * 0.85f}, rise);
+    game.Wait(0.05);
+    EXPECT_FALSE(ShownBounds(moved->node())) << "on where another belongs";
+    // That one walks on, and it stands as it stood, clear of the HUD and of every other.
+    StandUnder(*other, Screen::size() / 2, rise);
+    game.Wait(0.5);
+    EXPECT_TRUE(ShownBounds(moved->node())) << "nothing is under it now";
 }
 
 TEST(ClearingMove, ARectangleSlidPastTheCornersOfTheHudMovesOnlyAsFarAsItSlidAndHidesBeyondReach) {

@@ -91,7 +91,6 @@ void ClearOfHud::WhenEnabled() {
     m_Home = node().localPosition();
     m_HomeOnScreen = m_OnScreen = {};
     m_ClearOfHud = true;
-    m_OnAnother = false;
     Running().push_back(this);
 }
 
@@ -115,9 +114,8 @@ void ClearOfHud::KeepApart() {
     std::ranges::stable_sort(order, {}, &ClearOfHud::m_Hidden);
     std::vector<const ClearOfHud*> shown;
     for (ClearOfHud* each : order) {
-        // It keeps off where each other belongs, shown or not, and off each moved one that is shown. Moved out of
-        // hiding, it comes up only with room about it; and once on another, it waits to stand where it belongs: so it
-        // does not come and go as it slips between others.
+        // It keeps off where each other belongs, shown or not, and off each moved one that is shown. Hidden, it comes
+        // up only with room about it, so it does not come and go as it slips between others.
         const Rect& at = each->m_OnScreen;
         const Rect room = at.Expanded(each->m_Hidden ? std::min(at.width, at.height) : 0);
         const auto on = [&](const ClearOfHud* other, const Rect& there) {
@@ -126,8 +124,7 @@ void ClearOfHud::KeepApart() {
         const bool onAnother =
             std::ranges::any_of(order, [&](const ClearOfHud* other) { return on(other, other->m_HomeOnScreen); }) ||
             std::ranges::any_of(shown, [&](const ClearOfHud* other) { return on(other, other->m_OnScreen); });
-        each->m_OnAnother = each->moved() && (each->m_OnAnother || onAnother);
-        each->Show(each->m_ClearOfHud && !each->m_OnAnother);
+        each->Show(each->m_ClearOfHud && !(each->moved() && onAnother));
         if (each->moved() && !each->m_Hidden) shown.push_back(each);
     }
 }

@@ -16,9 +16,9 @@ std::optional<Vec2> ClearingMove(Rect thing, std::span<const Rect> kept, Rect sc
 
 /// On a bubble or a mark over the sect: each frame it stands where it belongs, or near it and clear of the display.
 /// Where that cannot be, it hides, as what stands under the display does, until the map is moved. Moved, it keeps off
-/// the others too, where they belong and where they are shown: moved onto one, it hides until it is back where it
-/// belongs, unless the two cover each other there anyway. The node's collider, else its sprite, is what must lie
-/// clear.
+/// the others too, where they belong and where they are shown: moved onto one, it hides until there is room about it
+/// again, unless the two cover each other where they belong anyway. The node's collider, else its sprite, is what must
+/// lie clear.
 class ClearOfHud : public Component {
     COMPONENT(ClearOfHud, Component)
 
@@ -44,7 +44,6 @@ private:
     /// On the screen, where it belongs and where it stands this frame; and whether it is clear of the display there.
     Rect m_HomeOnScreen, m_OnScreen;
     bool m_ClearOfHud = true;
-    bool m_OnAnother = false; ///< Hidden since it was moved onto another.
 
     FIELDS(drop)
 };
