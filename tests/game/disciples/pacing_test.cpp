@@ -27,6 +27,9 @@ struct FileOnAStair {
     bool down, run;
     size_t length;
     float behind;
+
+    /// A run's pace or a walk's.
+    float Pace() const { return run ? 2.25f : 1.5f; }
 };
 
 /// One who comes onto a stair: where it sets off from, where it walks to, and how many seconds after the first.
@@ -108,10 +111,11 @@ protected:
         return longest;
     }
 
-    /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
-    /// seconds, which reads as a crawl.
-    void ExpectNoneCrawls(std::span<const FileOnAStair> files) {
-        constexpr float kWalk = 1.5f, kRun = 2.25f, kLongest = 3;
+    /// Sets each of `files` off over each stair of the sect, from its head going down or its foot going up, those
+    /// behind the first farther back along its line, to two units past its other end, and has `watch` look on.
+    void SetOffOverEachStair(
+        std::span<const FileOnAStair> files,
+        const std::function<void(const FileOnAStair&, const Stair&, std::span<CharacterView* const>)>& watch) {
         std::vector<int> ids;
         for (const FileOnAStair& each : files)
             while (ids.size() < each.length) ids.push_back(Enrol()->id);
@@ -130,10 +134,50 @@ protected:
                     else
                         file[i]->MoveTo(to + way * 2, {});
                 }
-                const std::vector<float> longest = LongestCrawls(file, each.run ? kRun : kWalk, 14 * 60);
-                for (size_t i = 1; i < each.length; ++i)
-                    EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
+                watch(each, stair, file);
             }
+    }
+
+    /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
+    /// seconds, which reads as a crawl.
+    void ExpectNoneCrawls(std::span<const FileOnAStair> files) {
+        constexpr float kLongest = 3;
+        SetOffOverEachStair(files, [&](const FileOnAStair& each, const Stair&, std::span<CharacterView* const> file) {
+            const std::vector<float> longest = LongestCrawls(file, each.Pace(), 14 * 60);
+            for (size_t i = 1; i < each.length; ++i)
+                EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
+        });
+    }
+
+    /// Each of `files` sets off over each stair of the sect, and none in it that has walked at its pace on the steps
+    /// falls back there again to half its pace or less.
+    void ExpectNoneFallsBackAgainOnTheSteps(std::span<const FileOnAStair> files) {
+        constexpr float kAtItsPace = 0.95f, kCrawl = 0.5f, kFrame = 1.f / 60;
+        // The stair's foot and head are half a unit past the ends of its steps.
+        constexpr float kLanding = 0.5f;
+        SetOffOverEachStair(
+            files, [&](const FileOnAStair& each, const Stair& stair, std::span<CharacterView* const> file) {
+                std::vector<Vec2> were;
+                for (const CharacterView* walker : file) were.push_back(walker->node().position().xy());
+                std::vector<bool> atItsPace(each.length);
+                std::vector<std::string> again;
+                for (int frame = 0; frame < 10 * 60; ++frame) {
+                    game().Step();
+                    for (size_t i = 0; i < each.length; ++i) {
+                        const Vec2 at = file[i]->node().position().xy();
+                        const float along = stair.Along(at), speed = Distance(at, were[i]) / kFrame;
+                        were[i] = at;
+                        if (!file[i]->IsMoving() || along < kLanding || along > stair.Length() - kLanding) continue;
+                        atItsPace[i] = atItsPace[i] || speed >= each.Pace() * kAtItsPace;
+                        if (atItsPace[i] && speed <= each.Pace() * kCrawl) {
+                            again.push_back(fmt::format("walker {} at {:.2f} up the stair, {:.2f} s", i, along,
+                                                        static_cast<float>(frame) * kFrame));
+                            atItsPace[i] = false;
+                        }
+                    }
+                }
+                EXPECT_THAT(again, testing::IsEmpty());
+            });
     }
 
     /// Four set off down each stair of the sect a tenth apart, and one comes up it from a unit and a half below its
@@ -350,6 +394,14 @@ TEST_F(Pacing, DISABLED_NoneInAFileOfEightGoingDownAStairCrawls) {
     //   pacing_test.cpp:132: Expected: (longest[i]) <= (kLongest), actual: 4.81667 vs 3
     //   walker 7 of the file, down the stair from -2.89,-3.47 walking, 8 0.1 apart
     ExpectNoneCrawls({{{.down = true, .run = false, .length = 8, .behind = 0.1f}}});
+}
+
+TEST_F(Pacing, OneOfAFileGoingDownAStairThatHasTakenUpItsPaceOnTheStepsKeepsIt) {
+    // Each falls back from the one ahead until their heads are on each other by no more than a brush, and walks on.
+    // As the first comes off the steps and bends toward where it goes, its face comes back on the next one's by a
+    // hair; were that one to fall back at the stair's pace, each behind it on the steps would fall back once more.
+    ExpectNoneFallsBackAgainOnTheSteps({{{.down = true, .run = false, .length = 4, .behind = 0.2f},
+                                         {.down = true, .run = true, .length = 4, .behind = 0.2f}}});
 }
 
 TEST_F(Pacing, OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) {
