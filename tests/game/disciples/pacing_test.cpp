@@ -22,11 +22,15 @@
 namespace Moxhaven::Game {
 namespace {
 
-/// A file on a stair: going down it or up, running or walking, how many, and how far apart they set off.
+/// A file on a stair: going down it or up, running or walking, how many, how far apart they set off, and how far past
+/// the stair's other end they walk to.
 struct FileOnAStair {
     bool down, run;
     size_t length;
-    float behind;
+    float behind, past = 2;
+
+    /// A run's pace or a walk's.
+    float Pace() const { return run ? 2.25f : 1.5f; }
 };
 
 /// One who comes onto a stair: where it sets off from, where it walks to, and how many seconds after the first.
@@ -108,10 +112,11 @@ protected:
         return longest;
     }
 
-    /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
-    /// seconds, which reads as a crawl.
-    void ExpectNoneCrawls(std::span<const FileOnAStair> files) {
-        constexpr float kWalk = 1.5f, kRun = 2.25f, kLongest = 3;
+    /// Sets each of `files` off over each stair of the sect, from its head going down or its foot going up, those
+    /// behind the first farther back along its line, to past its other end, and has `watch` look on.
+    void SetOffOverEachStair(
+        std::span<const FileOnAStair> files,
+        const std::function<void(const FileOnAStair&, const Stair&, std::span<CharacterView* const>)>& watch) {
         std::vector<int> ids;
         for (const FileOnAStair& each : files)
             while (ids.size() < each.length) ids.push_back(Enrol()->id);
@@ -126,14 +131,54 @@ protected:
                 for (size_t i = 0; i < each.length; ++i) {
                     file[i]->SetPosition(Vec3(from - way * (each.behind * static_cast<float>(i))));
                     if (each.run)
-                        file[i]->RunTo(to + way * 2, {});
+                        file[i]->RunTo(to + way * each.past, {});
                     else
-                        file[i]->MoveTo(to + way * 2, {});
+                        file[i]->MoveTo(to + way * each.past, {});
                 }
-                const std::vector<float> longest = LongestCrawls(file, each.run ? kRun : kWalk, 14 * 60);
-                for (size_t i = 1; i < each.length; ++i)
-                    EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
+                watch(each, stair, file);
             }
+    }
+
+    /// Each of `files` sets off over each stair of the sect, and none in it walks at half its pace or less for three
+    /// seconds, which reads as a crawl.
+    void ExpectNoneCrawls(std::span<const FileOnAStair> files) {
+        constexpr float kLongest = 3;
+        SetOffOverEachStair(files, [&](const FileOnAStair& each, const Stair&, std::span<CharacterView* const> file) {
+            const std::vector<float> longest = LongestCrawls(file, each.Pace(), 14 * 60);
+            for (size_t i = 1; i < each.length; ++i)
+                EXPECT_LE(longest[i], kLongest) << "walker " << i << " of the file";
+        });
+    }
+
+    /// Each of `files` sets off over each stair of the sect, and none in it that has walked at its pace on the steps
+    /// falls back there again to half its pace or less.
+    void ExpectNoneFallsBackAgainOnTheSteps(std::span<const FileOnAStair> files) {
+        constexpr float kAtItsPace = 0.95f, kCrawl = 0.5f, kFrame = 1.f / 60;
+        // The stair's foot and head are half a unit past the ends of its steps.
+        constexpr float kLanding = 0.5f;
+        SetOffOverEachStair(
+            files, [&](const FileOnAStair& each, const Stair& stair, std::span<CharacterView* const> file) {
+                std::vector<Vec2> were;
+                for (const CharacterView* walker : file) were.push_back(walker->node().position().xy());
+                std::vector<bool> atItsPace(each.length);
+                std::vector<std::string> again;
+                for (int frame = 0; frame < 10 * 60; ++frame) {
+                    game().Step();
+                    for (size_t i = 0; i < each.length; ++i) {
+                        const Vec2 at = file[i]->node().position().xy();
+                        const float along = stair.Along(at), speed = Distance(at, were[i]) / kFrame;
+                        were[i] = at;
+                        if (!file[i]->IsMoving() || along < kLanding || along > stair.Length() - kLanding) continue;
+                        atItsPace[i] = atItsPace[i] || speed >= each.Pace() * kAtItsPace;
+                        if (atItsPace[i] && speed <= each.Pace() * kCrawl) {
+                            again.push_back(fmt::format("walker {} at {:.2f} up the stair, {:.2f} s", i, along,
+                                                        static_cast<float>(frame) * kFrame));
+                            atItsPace[i] = false;
+                        }
+                    }
+                }
+                EXPECT_THAT(again, testing::IsEmpty());
+            });
     }
 
     /// Four set off down each stair of the sect a tenth apart, and one comes up it from a unit and a half below its
@@ -338,18 +383,33 @@ TEST_F(Pacing, NoneInAFileOfEightGoingUpAStairCrawls) {
     ExpectNoneCrawls({{{.down = false, .run = false, .length = 8, .behind = 0.2f}}});
 }
 
-TEST_F(Pacing, DISABLED_NoneInAFileOfEightGoingDownAStairCrawls) {
-    // Off for now: as each waits for all those ahead of it, the last of a file crawls about half a second longer for
-    // each walker more. Going down close behind each other, the last two of eight walk at half their pace or less for
-    // 3.3 to 4.8 s, the longer as one that steps off the stair, where its head must be wholly clear of the one ahead,
-    // falls back again and slows those behind it on the steps once more. No pace alone mends it: on the steep steps a
-    // head is clear but for a brush only some 0.75 back along them, so the last of eight that set off a tenth apart
-    // must fall about 4.5 behind the first, and at a fifth of a walk it falls back from the first by 1.2 a second,
-    // which takes over 3.7 s however the file shares it out. The last ones of a long file would have to walk nearer
-    // than 0.6 behind the one ahead, or step round it. It fails on every stair:
-    //   pacing_test.cpp:132: Expected: (longest[i]) <= (kLongest), actual: 4.81667 vs 3
-    //   walker 7 of the file, down the stair from -2.89,-3.47 walking, 8 0.1 apart
-    ExpectNoneCrawls({{{.down = true, .run = false, .length = 8, .behind = 0.1f}}});
+TEST_F(Pacing, EachInAFileOfEightGoingDownAStairIsSlowNoLongerThanTheOnesAheadTakeToGoOnInTurn) {
+    // The steps climb steeply and a head is taller than it is wide: in one lane a head is clear of the next but for a
+    // brush only some 0.73 apart along them. Set off a tenth apart, the last of eight must fall 4.4 behind the first.
+    // Even if each stood until there was room, it would stand about 3 s; as none walks slower than a fifth of its pace,
+    // at a walk the last falls back from the first by 1.2 a second at most, and is at half its pace or less for 3.7 s
+    // or more. Behind one that walks on at its pace, each falls back at the stair's pace, two fifths of its own, and
+    // draws the 0.63 farther back in 0.7 s at a walk, 0.47 s at a run; once clear it walks no faster for a fifth of a
+    // second. So none is slow for longer than that for each ahead of it in the file, and a fifth of a second more.
+    // They walk on five units past the foot, so that the first do not stop there before the last are off the steps:
+    // the file would then queue behind them.
+    constexpr float kApart = 0.73f, kByAStair = 0.4f, kHolds = 0.2f;
+    const FileOnAStair files[] = {{.down = true, .run = false, .length = 8, .behind = 0.1f, .past = 5},
+                                  {.down = true, .run = true, .length = 8, .behind = 0.1f, .past = 5}};
+    SetOffOverEachStair(files, [&](const FileOnAStair& each, const Stair&, std::span<CharacterView* const> file) {
+        const float inTurn = (kApart - each.behind) / (each.Pace() * (1 - kByAStair));
+        const std::vector<float> longest = LongestCrawls(file, each.Pace(), 14 * 60);
+        for (size_t i = 1; i < each.length; ++i)
+            EXPECT_LE(longest[i], inTurn * static_cast<float>(i) + kHolds) << "walker " << i << " of the file";
+    });
+}
+
+TEST_F(Pacing, OneOfAFileGoingDownAStairThatHasTakenUpItsPaceOnTheStepsKeepsIt) {
+    // Each falls back from the one ahead until their heads are on each other by no more than a brush, and walks on.
+    // As the first comes off the steps and bends toward where it goes, its face comes back on the next one's by a
+    // hair; were that one to fall back at the stair's pace, each behind it on the steps would fall back once more.
+    ExpectNoneFallsBackAgainOnTheSteps({{{.down = true, .run = false, .length = 4, .behind = 0.2f},
+                                         {.down = true, .run = true, .length = 4, .behind = 0.2f}}});
 }
 
 TEST_F(Pacing, OneComingUpAStairMeetsNoneOfAFileGoingDownHeadOnBetweenItsRails) {

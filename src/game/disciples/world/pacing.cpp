@@ -69,6 +69,7 @@ struct Walker {
             const bool goesDown =
                 wayDown && along > 0 && (onTheSteps || stair->DistanceTo(view->WhereAtItsPaceIn(kOnto)) < kOnTheSteps);
             stairs.push_back({i, up, along >= 0 ? along : -from, onTheSteps, wayUp, wayDown, goesUp, goesDown});
+            goesDownAStair = goesDownAStair || goesDown;
         }
     }
 
@@ -78,6 +79,8 @@ struct Walker {
     std::vector<ByTheStair> stairs;
     /// It is on a stair or by its ends, where there is no room to step round the one ahead.
     bool noRoom = false;
+    /// It goes down a stair's steps, or is about to.
+    bool goesDownAStair = false;
 };
 
 /// Where `one` and `other` are by the first stair that both are by and of which `both` holds, if there is one.
@@ -188,8 +191,8 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
     // is wide: one in a file that fell back until its head was wholly clear would hold the next back for over half a
     // second, and the last of a long file would crawl for as long as all those ahead of it took. So there it falls back
     // only until their heads are on each other by no more than a brush, a fourteenth of a face, and the file thins out
-    // about a third sooner.
-    constexpr float kBrush = 0.07f;
+    // about a third sooner. Within two brushes it is at the edge of the other's face.
+    constexpr float kBrush = 0.07f, kEdge = 2;
     // At the edge of a face ahead that draws away more slowly than it walks, one would be on it one frame and clear the
     // next, and its pace would flicker. So it falls back only from a face that it would still be on in a fifth of a
     // second at its own pace; once clear, it keeps pace with the one ahead until it would stay clear for as long at its
@@ -233,7 +236,8 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             // that it would be on by more than a brush in a fifth of a second: at the edge of one ahead that draws away
             // nearly as fast as it walks, as two who step off a stair one behind the other are, it holds its pace.
             const float clear = noRoom ? brush : 0;
-            const bool onItNow = face.Intersection(FaceAt(other.feet)).Area() > clear;
+            const float onBy = face.Intersection(FaceAt(other.feet)).Area();
+            const bool onItNow = onBy > clear;
             const bool onItSoon =
                 soon.Intersection(FaceAt(other.feet + other.velocity * kSoon)).Area() > (behind ? clear : brush);
             // As fast as the one ahead walks, as it was paced a frame ago, and as fast as it draws away along this way,
@@ -243,8 +247,14 @@ void PaceWalkers(const std::vector<Ref<CharacterController>>& figures) {
             const float aheadWalks = other.velocity.Length() / view->Pace();
             const float across = other.view->Share() < 1 ? 0 : std::abs(Cross(other.velocity, one.heading));
             const float drawsAway = std::max(Dot(other.velocity, one.heading), across) / view->Pace();
+            // Going down a stair, one at the edge of the face of one ahead that walks on at its pace falls back only
+            // as it would off the stair: as that one comes off the steps and bends toward where it goes, it brings its
+            // face back on this one's by a hair, and this one, falling back at the stair's pace, would slow each of
+            // those behind it on the steps once more.
+            const bool atTheEdge = one.goesDownAStair && other.view->Share() == 1 && onBy <= brush * kEdge;
+            const float slowest = atTheEdge ? kBehind : kByAStair;
             if (onItNow && (onItSoon || behind))
-                share = std::min(share, noRoom ? std::clamp(kBehind * aheadWalks, kStalls, kByAStair) : kBehind);
+                share = std::min(share, noRoom ? std::clamp(kBehind * aheadWalks, kStalls, slowest) : kBehind);
             else if (onItSoon && behind)
                 share = std::min(share, drawsAway);
         }
