@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ranges>
 
 namespace Moxhaven::Game {
 namespace {
@@ -783,6 +784,55 @@ TEST_F(Steering, OneWhoseWayTurnsInTheGapBetweenTwoBuildingsDoesNotFlickerAfterA
             for (bool cameOut = false; walker.IsMoving() && !(cameOut && feetHidden()); game().Step())
                 cameOut = cameOut || !feetHidden(), back = std::max(back, walker.Shown());
             EXPECT_EQ(back, 0) << fmt::format("back {:.0f}% in sight", back * 100);
+        }
+}
+
+TEST_F(Steering, OneSteppingBackOntoItsWayRoundTheEastPracticeFieldsEastCornerFadesOnceAndIsOutOfSightOnlyByARoof) {
+    // North-west to the field's east corner and round it north along the field's east end, drawn aside to the
+    // south-east as it stepped before its way bent, and stepping back onto its way: where it is drawn, its feet come
+    // to the thin tip of the picture's corner, and past the corner its way runs on in the open for a little more than a
+    // fade before the picture hides it again. Faded for where it is drawn while it stepped on, it would slip past the
+    // tip out of sight where nothing hides it, or come back partway and go again; it fades once, out of sight only as
+    // near where its feet are hidden as a player would not see it in the open, and comes back once past the field.
+    Build(FacilityType::PracticeFieldEast, 6);
+    FacilityController& field = *managers().facilityMgr()->GetFacilityController(FacilityType::PracticeFieldEast);
+    const int walks = Enrol()->id;
+    CharacterView& walker = *controller(walks).characterView();
+    const Vec2 from{4.966f, -0.559f}, bend{4.628f, -0.266f}, to{4.435f, 0.918f}, drawn{0.865f, -0.502f};
+    // Hidden within three tenths of a second of where it is out of sight, as the figures' checks look.
+    constexpr size_t kNear = 18;
+    for (const float aside : {0.33f, 0.35f, 0.37f, 0.385f, 0.4f})
+        for (const float back : {0.f, 0.01f, 0.02f}) {
+            SCOPED_TRACE(fmt::format("drawn {} aside, {} back", aside, back));
+            ASSERT_TRUE(WaitUntilIdle(walker, walks));
+            walker.StopAllRoutines();
+            walker.SetPosition(Vec3(from + (from - bend).Normalized() * back));
+            walker.DrawAside(drawn * aside), walker.AimAside({}), walker.SetShown(1);
+            walker.StepTo(bend, {});
+            walker.WalkOnTo(to, {});
+            // Each frame, whether its feet as drawn are hidden, and how far it is shown.
+            std::vector<std::pair<bool, float>> frames;
+            Vec2 wasAside = walker.DrawnAside();
+            while (walker.IsMoving()) {
+                field.RefreshExclamatoryMark(false);
+                game().Step();
+                wasAside = ExpectDrawnSoundly(walker, wasAside);
+                frames.emplace_back(DrawnGrounds().OutOfSight(walker.Body()->position().xy()), walker.Shown());
+            }
+            int turns = 0, fading = 0;
+            for (size_t i = 0; i + 1 < frames.size(); ++i) {
+                const float now = frames[i].second, next = frames[i + 1].second;
+                const int way = next < now ? -1 : next > now ? 1 : fading;
+                turns += fading != 0 && way != fading;
+                fading = way;
+                if (now > 0) continue;
+                const auto near =
+                    frames | std::views::drop(i >= kNear ? i - kNear : 0) | std::views::take(2 * kNear + 1);
+                EXPECT_TRUE(std::ranges::any_of(near, &std::pair<bool, float>::first))
+                    << fmt::format("out of sight where nothing hides it, {} frames on", i + 1);
+            }
+            EXPECT_EQ(turns, 1) << "fades out and back, or in again before it is out";
+            EXPECT_EQ(std::ranges::min(frames | std::views::values), 0);
         }
 }
 

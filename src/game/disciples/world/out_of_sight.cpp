@@ -40,6 +40,16 @@ bool IntoAWallIn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 as
     return false;
 }
 
+/// Whether a walker not wholly in sight, drawn `from` aside of its way as it walks, fades for where it is drawn: held
+/// there, its feet would go under a roof within a fade, and sooner than `under` along its step. Stepping on, it may
+/// slip past the roof, as past the thin tip of the east practice field's east corner, faded where nothing hides it.
+bool FadesForWhereItIsDrawn(const CharacterView& view, const DrawnGrounds& grounds, Vec2 from,
+                            std::optional<float> under, float elapsed) {
+    if (view.Shown() == 1 || !view.IsMoving()) return false;
+    const std::optional<float> whereDrawn = UnderARoofIn(view, grounds, from, from, elapsed, kFadeTime, false);
+    return whereDrawn && (!under || *whereDrawn < *under);
+}
+
 /// Whether a walker drawn `aside` of its way, which has come to `onTheWay`, is clear of any building's wall that its
 /// way is out of.
 bool ClearOfAWall(const DrawnGrounds& grounds, Vec2 aside, Vec2 onTheWay) {
@@ -131,14 +141,15 @@ bool KeepsOffARoof(const CharacterView& view, const DrawnGrounds& grounds, Vec2 
 }
 
 /// Whether a walker drawn `aside` of its way, not wholly in sight, would have its feet under a roof, held where it is
-/// drawn, before it could be wholly back and stay so for a fade and a look, where it is hidden within a fade and a look
-/// ahead, or its feet were within a fade and a look before: in the gap between two buildings a little apart, it would
-/// come back partway and go again. It knows when they were, as its way may have turned since it came out from under
-/// the roof, or it may have slowed, and a roof looked for back along its heading would lie nowhere near. Hidden no
-/// nearer either way, it would be out of sight where nothing hides it.
+/// drawn or stepping on toward its aim, before it could be wholly back and stay so for a fade and a look, where it is
+/// hidden within a fade and a look ahead, or its feet were within a fade and a look before: in the gap between two
+/// buildings a little apart, it would come back partway and go again. It knows when they were, as its way may have
+/// turned since it came out from under the roof, or it may have slowed, and a roof looked for back along its heading
+/// would lie nowhere near. Hidden no nearer either way, it would be out of sight where nothing hides it.
 bool InAGapTooShortToComeBack(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed) {
-    const std::optional<float> ahead =
-        UnderARoofIn(view, grounds, aside, aside, elapsed, (1 - view.Shown()) * kFadeTime + kFadeAndALook);
+    const float within = (1 - view.Shown()) * kFadeTime + kFadeAndALook;
+    std::optional<float> ahead = UnderARoofIn(view, grounds, aside, aside, elapsed, within);
+    if (!ahead) ahead = UnderARoofIn(view, grounds, aside, view.AsideAim(), elapsed, within);
     return ahead && (*ahead <= kFadeAndALook || view.FeetHiddenFor() < kFadeAndALook + WayAhead::kEach / 2);
 }
 
@@ -148,6 +159,8 @@ Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, flo
     const Vec2 from = view.DrawnAside(), aim = view.AsideAim(), to = Toward(from, aim, kAsidePace * elapsed);
     if (to == from || grounds.NoPictures()) return to;
     const std::optional<float> under = UnderARoofIn(view, grounds, to, aim, elapsed);
+    if (FadesForWhereItIsDrawn(view, grounds, from, under, elapsed) && !IntoAWallIn(view, grounds, from, aim, elapsed))
+        return from;
     if (!under || *under >= view.Shown() * kFadeTime) return to;
     const std::optional<float> underWhereDrawn = UnderARoofIn(view, grounds, from, from, elapsed);
     const bool waits =

@@ -40,7 +40,10 @@ bool GrazesARoof(const CharacterView& view, const DrawnGrounds& grounds, const A
 /// and steps on once it can. Otherwise a new
 /// step, or one given up as others pass, where its way goes on behind a building, would bring it onto the roof in
 /// sight. One that has stopped while drawn aside waits so too before it steps back onto its feet, as below the Great
-/// Hall's west corner, where that step crosses the corner of the hall's picture within a frame or two.
+/// Hall's west corner, where that step crosses the corner of the hall's picture within a frame or two. Not wholly in
+/// sight, a walker that fades for where it is drawn, as held there its feet go under a roof sooner than along its step,
+/// waits there too: stepping on, it would slip past the roof faded, as past the thin tip of the east practice field's
+/// east corner, out of sight where nothing hides it.
 Vec2 StepTowardAside(const CharacterView& view, const DrawnGrounds& grounds, float elapsed);
 
 /// Where a walker is drawn aside this frame, once its way has come to `onTheWay` in `elapsed`, taking its step `aside`
@@ -67,15 +70,15 @@ Vec2 ClearOfWalls(const CharacterView& view, const DrawnGrounds& grounds, Vec2 a
 /// where its feet come under a roof sooner than a fade, as when a task ends beside a building's corner while it is
 /// drawn far aside, it fades as much quicker as it must to be out of sight by then. It comes back once its feet would
 /// stay clear in both, and along its step until it looks again and for a fade after: come back for less, it would turn
-/// back out before it could step elsewhere. Nor does it come back while, held where it is drawn, its feet would go
-/// under a roof before it were wholly back and had stayed so for as long, where they were hidden a little while ago or
-/// it is a little ahead: it stays as faded as it is, or in the gap between two buildings a little apart it would come
-/// back partway and go again, never wholly in sight. Sent elsewhere later in a frame, it stands where it is for that
-/// frame, its side-step going on, and may then walk back the way it came: one not wholly in sight also looks as if it
-/// stood this frame, and while only that look finds a roof, it comes no more than half into sight. One that has stopped
-/// while drawn aside steps back onto its feet, and fades along that step as a walker does; where it waits to take that
-/// step, held where it is drawn, it fades at a fade's pace, as it steps only once out of sight; once on its feet it is
-/// in sight.
+/// back out before it could step elsewhere. Nor does it come back while, held where it is drawn or stepping on, its
+/// feet would go under a roof before it were wholly back and had stayed so for as long, where they were hidden a little
+/// while ago or it is a little ahead: it stays as faded as it is, or in the gap between two buildings a little apart it
+/// would come back partway and go again, never wholly in sight. Sent elsewhere later in a frame, it stands where it is
+/// for that frame, its side-step going on, and may then walk back the way it came: one not wholly in sight also looks
+/// as if it stood this frame, and while only that look finds a roof, it comes no more than half into sight. One that
+/// has stopped while drawn aside steps back onto its feet, and fades along that step as a walker does; where it waits
+/// to take that step, held where it is drawn, it fades at a fade's pace, as it steps only once out of sight; once on
+/// its feet it is in sight.
 float Fading(const CharacterView& view, const DrawnGrounds& grounds, Vec2 aside, float elapsed);
 
 /// How opaque a fade leaves a figure, once its frames have added up to `shown`: a fifth of a second's frames add up to
