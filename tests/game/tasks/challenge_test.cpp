@@ -26,6 +26,15 @@ protected:
         game().Wait(1);
     }
 
+    /// From the clans to the first level of the Gaibang's, fought by the disciples that the game picks.
+    void StartTheFirstBattle() {
+        OpenClans();
+        for (const char* button :
+             {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
+              "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn"})
+            game().TapWhenReady(button);
+    }
+
     /// From the dispatch panel to wherever the battle leads back to. `shownExp` is expected in the settlement.
     void Fight(Ending ending, int shownExp) {
         SetForce(ending == Ending::Lost ? 0.5f : 500);
@@ -105,11 +114,8 @@ TEST_F(ChallengeTest, ATaskPaysHalfItsExperienceWhenLostAndStaysWhenGivenUp) {
 }
 
 TEST_F(ChallengeTest, TheBattleStandsStillWhileThePlayerThinksOfGivingUp) {
-    OpenClans();
-    for (const char* button :
-         {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
-          "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn", "CombatInterfacePanel/CloseBtn"})
-        game().TapWhenReady(button);
+    StartTheFirstBattle();
+    game().TapWhenReady("CombatInterfacePanel/CloseBtn");
     game().Wait(0.1);
     const Ref<Text> clock = game().Find("CombatInterfacePanel/CombatTime").GetComponent<Text>();
     const std::string stoppedAt = clock->text();
@@ -123,11 +129,7 @@ TEST_F(ChallengeTest, TheBattleStandsStillWhileThePlayerThinksOfGivingUp) {
 
 TEST_F(ChallengeTest, TheLongestNameTheSectCanTakeCanBeReadOverItsSide) {
     clan().SetClanName("天下第一无敌大门");
-    OpenClans();
-    for (const char* button :
-         {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
-          "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn"})
-        game().TapWhenReady(button);
+    StartTheFirstBattle();
     game().Wait(0.5);
     EXPECT_EQ(FaultsNaming({"天下第一无敌大门"}, "the battle"), "");
 }
@@ -136,11 +138,7 @@ TEST_F(ChallengeTest, TheWholeBattleAreaShowsBetweenTheSidesAndTheRecordOnEveryS
     for (const auto& [width, height] :
          {std::pair{Screen::DESIGN_WIDTH, Screen::DESIGN_HEIGHT}, {720, 1680}, {960, 1280}}) {
         Screen::SetSize(width, height);
-        OpenClans();
-        for (const char* button :
-             {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
-              "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn"})
-            game().TapWhenReady(button);
+        StartTheFirstBattle();
         game().Wait(1);
         // Whoever stands at the area's back reaches as high as the tallest of ours, and a fallen head lies a head's
         // breadth beyond the sides: all of it shows between the sides' bars above and the record below.
