@@ -13,6 +13,7 @@
 #include "game/shell/save/game_data_handler.h"
 #include "game/shell/text/common_ui_method.h"
 #include "game/tables/quarters_tables.h"
+#include "support/fit_ways.h"
 #include "support/game_test.h"
 
 using namespace Moxhaven::Game;
@@ -63,6 +64,13 @@ TEST_F(MainMenuTest, ARebuiltMenuShowsTheNameTheBedsAndTheVisitorsWhoAreThere) {
     game().Wait(0.2);
     EXPECT_FALSE(IsShown("VisitorPanel") || IsShown("VisitorBtn2"));
     EXPECT_TRUE(IsShown("VisitorBtn1"));
+}
+
+TEST_F(MainMenuTest, TheLongestNameTheFieldTakesCanBeReadOnThePlate) {
+    // Eight characters are too wide for one line of the plate at a size that can be read.
+    clan().SetClanName("天下第一无敌大门");
+    game().Wait(0.5);
+    EXPECT_EQ(Moxhaven::FaultsNaming({"天下第一无敌大门"}, "the name plate"), "");
 }
 
 TEST_F(MainMenuTest, APriceIsRefusedForItsFirstShortfallOnly) {

@@ -4,10 +4,12 @@
 #include "engine/scene/time.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/widgets.h"
+#include "game/model/saved/clan_data.h"
 #include "game/tables/task_tables.h"
 #include "game/tasks/bulletin/common_task_mgr.h"
 #include "game/tasks/challenge/chapter_mgr.h"
 #include "support/battle_fixture.h"
+#include "support/fit_ways.h"
 
 namespace Moxhaven::Game {
 namespace {
@@ -117,6 +119,17 @@ TEST_F(ChallengeTest, TheBattleStandsStillWhileThePlayerThinksOfGivingUp) {
     game().TapWhenReady("LogPanel/RefuseBtn");
     game().Wait(2);
     EXPECT_LT(clock->text(), stoppedAt);
+}
+
+TEST_F(ChallengeTest, TheLongestNameTheSectCanTakeCanBeReadOverItsSide) {
+    clan().SetClanName("天下第一无敌大门");
+    OpenClans();
+    for (const char* button :
+         {"ChallengePanel/Gaibang/ChallengeBtn", "GaibangPanel/Level1", "IdentifyChallengesPanel/ChallengeBtn",
+          "SendDisciplesPanel/AutoSelectedBtn", "SendDisciplesPanel/AcceptBtn"})
+        game().TapWhenReady(button);
+    game().Wait(0.5);
+    EXPECT_EQ(FaultsNaming({"天下第一无敌大门"}, "the battle"), "");
 }
 
 TEST_F(ChallengeTest, TheWholeBattleAreaShowsBetweenTheSidesAndTheRecordOnEveryShapeOfScreen) {
