@@ -48,9 +48,12 @@ Action Opener(UIID panel) {
     return [panel] { UIMgr::S().OpenPanel(panel); };
 }
 
+bool IsLarderFull() {
+    return Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit();
+}
+
 void OfferFood() {
-    if (Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit())
-        return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
+    if (IsLarderFull()) return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
     UIMgr::S().OpenPanel(UIID::SupplementFoodPanel);
 }
 
@@ -88,6 +91,7 @@ void MainMenuPanel::OnUIInit() {
     OnClick(*m_SignInBtn, Opener(UIID::SignInPanel));
     OnClick(*m_ChallengeBtn, &OpenChallenges);
     OnClick(*m_VoldemortTowerBtn, [] { FloatMessage::S().ShowMsg(Tr("暂未开放，敬请期待")); });
+    m_VoldemortTowerBtn->SetReady(false); // a tap still says that it is not open yet
     OnClick(*m_CreateCoinBtn, nullptr);
     OnClick(*m_VisitorBtn1, [] { MeetVisitor(0); });
     OnClick(*m_VisitorBtn2, [] { MeetVisitor(1); });
@@ -115,6 +119,7 @@ void MainMenuPanel::RegisterEvents() {
 void MainMenuPanel::RefreshPanelInfo() {
     m_CoinValue->SetText(CommonUIMethod::GetTenThousand(Player().GetCoinNum()));
     m_BaoziValue->SetText(Format("{0}/{1}", Player().GetFoodNum(), GetFoodUpperLimit()));
+    m_CreateBaoziBtn->SetReady(!IsLarderFull()); // a tap still says that the larder is full
     m_WareHouseNumber->SetText(GetWareHouseAllPeopleNumber());
 }
 
