@@ -158,7 +158,12 @@ TEST_F(MainMenuTest, AButtonThatCannotActNowLooksSpentAndATapSaysWhy) {
     tapSays("MainMenuPanel/CreateBaoziBtn", "当前食物已经满了哦。");
     EXPECT_FALSE(LooksLive("MainMenuPanel/VoldemortTowerBtn"));
     tapSays("MainMenuPanel/VoldemortTowerBtn", "暂未开放，敬请期待");
+    EXPECT_FALSE(LooksLive("MainMenuPanel/ChallengeBtn"));
+    tapSays("MainMenuPanel/ChallengeBtn", "讲武堂2级后可解锁");
 
+    RaiseFacilityTo(FacilityType::Lobby, 2);
+    game().Wait(0.1);
+    EXPECT_TRUE(LooksLive("MainMenuPanel/ChallengeBtn"));
     RaiseFacilityTo(FacilityType::Kitchen, 1);
     player().ReduceFoodNum(1);
     game().Wait(0.1);

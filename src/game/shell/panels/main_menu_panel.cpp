@@ -57,9 +57,16 @@ void OfferFood() {
     UIMgr::S().OpenPanel(UIID::SupplementFoodPanel);
 }
 
+int LobbyLevelForChallenges() {
+    return TDSystemConfigTable::GetLobbyLevelRequired(GameFunctionSystem::SysChallenge);
+}
+
+bool AreChallengesOpen() {
+    return LevelOf(FacilityType::Lobby) >= LobbyLevelForChallenges();
+}
+
 void OpenChallenges() {
-    const int required = TDSystemConfigTable::GetLobbyLevelRequired(GameFunctionSystem::SysChallenge);
-    if (LevelOf(FacilityType::Lobby) < required) return FloatMessage::S().ShowMsg(Tr("讲武堂{0}级后可解锁", required));
+    if (!AreChallengesOpen()) return FloatMessage::S().ShowMsg(Tr("讲武堂{0}级后可解锁", LobbyLevelForChallenges()));
     UIMgr::S().OpenPanel(UIID::ChallengePanel);
 }
 
@@ -112,6 +119,8 @@ void MainMenuPanel::RegisterEvents() {
     RegisterEvent(EventID::OnCheckVisitorBtn, {this, &MainMenuPanel::CheckVisitorBtn});
     RegisterEvent(EventID::OnClanNameChange, {this, &MainMenuPanel::ChangeClanName});
     RegisterEvent(EventID::OnFoodRefreshEvent, {this, &MainMenuPanel::ShowFoodCountDown});
+    RegisterEvent(EventID::OnEndUpgradeFacility,
+                  {this, &MainMenuPanel::RefreshPanelInfo}); // the lobby opens challenges
     // Large counts are cut in the unit of the language.
     RegisterEvent(EngineEventID::OnLanguageTableSwitchFinish, {this, &MainMenuPanel::RefreshPanelInfo});
 }
@@ -119,7 +128,8 @@ void MainMenuPanel::RegisterEvents() {
 void MainMenuPanel::RefreshPanelInfo() {
     m_CoinValue->SetText(CommonUIMethod::GetTenThousand(Player().GetCoinNum()));
     m_BaoziValue->SetText(Format("{0}/{1}", Player().GetFoodNum(), GetFoodUpperLimit()));
-    m_CreateBaoziBtn->SetReady(!IsLarderFull()); // a tap still says that the larder is full
+    m_CreateBaoziBtn->SetReady(!IsLarderFull());   // a tap still says that the larder is full
+    m_ChallengeBtn->SetReady(AreChallengesOpen()); // and which level of the lobby opens them
     m_WareHouseNumber->SetText(GetWareHouseAllPeopleNumber());
 }
 
