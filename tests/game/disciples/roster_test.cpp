@@ -2,6 +2,7 @@
 #include "framework/data/language/i18_mgr.h"
 #include "framework/data/language/tr.h"
 #include "game/disciples/naming/sect_name_panel.h"
+#include "game/disciples/record/character_equipment.h"
 #include "game/disciples/sect_test.h"
 #include "game/tables/name_tables.h"
 
@@ -53,6 +54,34 @@ TEST_F(Roster, NamesFollowTheLanguageOfTheScreen) {
     EXPECT_TRUE(sect().CheckForDuplicateNames(shown));
     Open(UIID::DicipleDetailsPanel, {drawn});
     game().Expect("DicipleDetailsPanel", shown);
+}
+
+TEST_F(Roster, TemperingWithTooFewStonesLooksSpentAndATapSaysWhy) {
+    const CharacterItemPtr wearer = Enrol();
+    CharaceterEquipmentData& worn = wearer->characeterEquipmentData;
+    worn.Unlock(UnlockContent::EquipWeapon);
+    worn.Unlock(UnlockContent::EquipArmor);
+    worn.AddEquipment(CharacterArms(ArmsType::DaHuanDao));
+    worn.AddEquipment(CharacterArmor(ArmorType::ZiTenJia));
+    const std::pair<std::string, RawMaterial> places[]{
+        {"DicipleDetailsPanel/Arms/IntensifyBtn", RawMaterial::Agate},
+        {"DicipleDetailsPanel/Armor/IntensifyBtn", RawMaterial::Malachite}};
+    for (const auto& [button, stone] : places) {
+        SCOPED_TRACE(button);
+        Give(stone, 1);
+        Open(UIID::DicipleDetailsPanel, {wearer});
+        EXPECT_FALSE(LooksLive(button));
+        game().Tap(button);
+        ExpectMessage(Tr("Common_Popup_Materials"));
+        UIMgr::S().ClosePanelAsUIID(UIID::DicipleDetailsPanel);
+        game().Wait(1);
+
+        Give(stone, 1);
+        Open(UIID::DicipleDetailsPanel, {wearer});
+        EXPECT_TRUE(LooksLive(button));
+        UIMgr::S().ClosePanelAsUIID(UIID::DicipleDetailsPanel);
+        game().Wait(1);
+    }
 }
 
 using SectName = SectTest;

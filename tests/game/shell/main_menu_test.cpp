@@ -1,3 +1,4 @@
+#include "dev/facility_cheats.h"
 #include "engine/assets/assets.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +14,7 @@
 #include "game/shell/save/game_data_handler.h"
 #include "game/shell/text/common_ui_method.h"
 #include "game/tables/quarters_tables.h"
+#include "game/tables/workshop_tables.h"
 #include "support/fit_ways.h"
 #include "support/game_test.h"
 
@@ -142,6 +144,33 @@ TEST_F(MainMenuTest, TextsAndWordedPicturesFollowASwitchOfLanguage) {
     I18Mgr::S().SwitchLanguage(SystemLanguage::ChineseSimplified);
     EXPECT_EQ(title(), Assets::Find<Sprite>("WareHouse_title"));
     game().Expect("MainMenuPanel", "弟子");
+}
+
+TEST_F(MainMenuTest, AButtonThatCannotActNowLooksSpentAndATapSaysWhy) {
+    const auto tapSays = [&](const char* button, const char* message) {
+        game().Tap(button);
+        game().Wait(0.1);
+        game().Expect("FloatMessagePanel", message);
+        game().Wait(3);
+    };
+    // With no kitchen the larder holds nothing, so it is full.
+    EXPECT_FALSE(LooksLive("MainMenuPanel/CreateBaoziBtn"));
+    tapSays("MainMenuPanel/CreateBaoziBtn", "当前食物已经满了哦。");
+    EXPECT_FALSE(LooksLive("MainMenuPanel/VoldemortTowerBtn"));
+    tapSays("MainMenuPanel/VoldemortTowerBtn", "暂未开放，敬请期待");
+    EXPECT_FALSE(LooksLive("MainMenuPanel/ChallengeBtn"));
+    tapSays("MainMenuPanel/ChallengeBtn", "讲武堂2级后可解锁");
+
+    RaiseFacilityTo(FacilityType::Lobby, 2);
+    game().Wait(0.1);
+    EXPECT_TRUE(LooksLive("MainMenuPanel/ChallengeBtn"));
+    RaiseFacilityTo(FacilityType::Kitchen, 1);
+    player().ReduceFoodNum(1);
+    game().Wait(0.1);
+    EXPECT_TRUE(LooksLive("MainMenuPanel/CreateBaoziBtn"));
+    player().AddFoodNum(TDFacilityKitchenTable::GetFoodMaxLimit(1));
+    game().Wait(0.1);
+    EXPECT_FALSE(LooksLive("MainMenuPanel/CreateBaoziBtn"));
 }
 
 TEST_F(MainMenuTest, CostRowsShowMaterialsThenCoins) {

@@ -75,6 +75,7 @@ void EquipmentPlace::ShowUpgradeCost() const {
     const std::string held = std::to_string(GetCurItem(have, cost->Number));
     m_IntensifyValue->SetText(Format("{0}/{1}", have < cost->Number ? GetStrForColor(kRed, held) : held, cost->Number));
     m_IntensifyImg->SetSprite(m_Panel->FindSprite(TDItemConfigTable::GetIconName(cost->PropID)));
+    m_IntensifyBtn->SetReady(have >= cost->Number); // a tap still says that the stones are too few
 }
 
 void EquipmentPlace::Choose() const {

@@ -48,15 +48,25 @@ Action Opener(UIID panel) {
     return [panel] { UIMgr::S().OpenPanel(panel); };
 }
 
+bool IsLarderFull() {
+    return Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit();
+}
+
 void OfferFood() {
-    if (Player().GetFoodNum() >= MainMenuPanel::GetFoodUpperLimit())
-        return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
+    if (IsLarderFull()) return FloatMessage::S().ShowMsg(Tr("当前食物已经满了哦。"));
     UIMgr::S().OpenPanel(UIID::SupplementFoodPanel);
 }
 
+int LobbyLevelForChallenges() {
+    return TDSystemConfigTable::GetLobbyLevelRequired(GameFunctionSystem::SysChallenge);
+}
+
+bool AreChallengesOpen() {
+    return LevelOf(FacilityType::Lobby) >= LobbyLevelForChallenges();
+}
+
 void OpenChallenges() {
-    const int required = TDSystemConfigTable::GetLobbyLevelRequired(GameFunctionSystem::SysChallenge);
-    if (LevelOf(FacilityType::Lobby) < required) return FloatMessage::S().ShowMsg(Tr("讲武堂{0}级后可解锁", required));
+    if (!AreChallengesOpen()) return FloatMessage::S().ShowMsg(Tr("讲武堂{0}级后可解锁", LobbyLevelForChallenges()));
     UIMgr::S().OpenPanel(UIID::ChallengePanel);
 }
 
@@ -88,6 +98,7 @@ void MainMenuPanel::OnUIInit() {
     OnClick(*m_SignInBtn, Opener(UIID::SignInPanel));
     OnClick(*m_ChallengeBtn, &OpenChallenges);
     OnClick(*m_VoldemortTowerBtn, [] { FloatMessage::S().ShowMsg(Tr("暂未开放，敬请期待")); });
+    m_VoldemortTowerBtn->SetReady(false); // a tap still says that it is not open yet
     OnClick(*m_CreateCoinBtn, nullptr);
     OnClick(*m_VisitorBtn1, [] { MeetVisitor(0); });
     OnClick(*m_VisitorBtn2, [] { MeetVisitor(1); });
@@ -108,6 +119,8 @@ void MainMenuPanel::RegisterEvents() {
     RegisterEvent(EventID::OnCheckVisitorBtn, {this, &MainMenuPanel::CheckVisitorBtn});
     RegisterEvent(EventID::OnClanNameChange, {this, &MainMenuPanel::ChangeClanName});
     RegisterEvent(EventID::OnFoodRefreshEvent, {this, &MainMenuPanel::ShowFoodCountDown});
+    RegisterEvent(EventID::OnEndUpgradeFacility,
+                  {this, &MainMenuPanel::RefreshPanelInfo}); // the lobby opens challenges
     // Large counts are cut in the unit of the language.
     RegisterEvent(EngineEventID::OnLanguageTableSwitchFinish, {this, &MainMenuPanel::RefreshPanelInfo});
 }
@@ -115,6 +128,8 @@ void MainMenuPanel::RegisterEvents() {
 void MainMenuPanel::RefreshPanelInfo() {
     m_CoinValue->SetText(CommonUIMethod::GetTenThousand(Player().GetCoinNum()));
     m_BaoziValue->SetText(Format("{0}/{1}", Player().GetFoodNum(), GetFoodUpperLimit()));
+    m_CreateBaoziBtn->SetReady(!IsLarderFull());   // a tap still says that the larder is full
+    m_ChallengeBtn->SetReady(AreChallengesOpen()); // and which level of the lobby opens them
     m_WareHouseNumber->SetText(GetWareHouseAllPeopleNumber());
 }
 
